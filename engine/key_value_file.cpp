@@ -1,0 +1,242 @@
+#include "engine/key_value_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace Tavirone::Engine {
+
+struct KeyValueFile::Data {
+    nlohmann::json values = nlohmann::json::object();
+};
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool ParseObject(const std::string& text, nlohmann::json& out) {
+    auto parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return false;
+    out = std::move(parsed);
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Replaces `path` with `text` so that at every moment the file holds either its old or its new contents.
+bool ReplaceAtomically(const std::string& path, const std::string& text, std::string& error) {
+    const std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    if (!ok) error = std::strerror(errno);
+    ::close(fd);
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (Exists(path)) {
+        // Keep the copy that is about to be replaced: it was good, since we wrote or read it.
+        const std::string bakTmp = path + ".bak.tmp";
+        ::unlink(bakTmp.c_str());
+        if (::link(path.c_str(), bakTmp.c_str()) == 0) ::rename(bakTmp.c_str(), (path + ".bak").c_str());
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        error = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void SetAside(const std::string& path) {
+    for (int n = 1; n < 1000; ++n) {
+        std::string target = path + ".damaged-" + std::to_string(n);
+        if (!Exists(target)) {
+            ::rename(path.c_str(), target.c_str());
+            Log::Warning("Set aside a damaged file as " + target);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)), _data(std::make_unique<Data>()) { Load(); }
+
+KeyValueFile::~KeyValueFile() = default;
+
+bool KeyValueFile::Load() {
+    std::string text;
+    if (!Exists(_path)) {
+        // A kill between backing up and renaming cannot leave the file missing, but a lost file can be.
+        if (ReadFile(_path + ".bak", text) && ParseObject(text, _data->values)) {
+            _result = LoadResult::RecoveredFromBackup;
+            MarkDirty();
+            return true;
+        }
+        _result = LoadResult::Fresh;
+        return true;
+    }
+    if (ReadFile(_path, text) && ParseObject(text, _data->values)) {
+        _result = LoadResult::Loaded;
+        return true;
+    }
+    SetAside(_path);
+    if (ReadFile(_path + ".bak", text) && ParseObject(text, _data->values)) {
+        _result = LoadResult::RecoveredFromBackup;
+    } else {
+        _data->values = nlohmann::json::object();
+        _result = LoadResult::DamagedNoBackup;
+    }
+    MarkDirty();
+    return false;
+}
+
+void KeyValueFile::MarkDirty() {
+    if (!_dirty) _dirtySince = _lastTick;
+    _dirty = true;
+}
+
+bool KeyValueFile::HasKey(const std::string& key) const { return _data->values.contains(key); }
+void KeyValueFile::DeleteKey(const std::string& key) {
+    if (_data->values.erase(key) > 0) MarkDirty();
+}
+void KeyValueFile::DeleteAll() {
+    _data->values = nlohmann::json::object();
+    MarkDirty();
+}
+
+void KeyValueFile::SetInt(const std::string& key, int value) {
+    _data->values[key] = value;
+    MarkDirty();
+}
+void KeyValueFile::SetFloat(const std::string& key, float value) {
+    _data->values[key] = static_cast<double>(value);
+    MarkDirty();
+}
+void KeyValueFile::SetString(const std::string& key, const std::string& value) {
+    _data->values[key] = value;
+    MarkDirty();
+}
+void KeyValueFile::SetBool(const std::string& key, bool value) {
+    _data->values[key] = value;
+    MarkDirty();
+}
+void KeyValueFile::SetStringList(const std::string& key, const std::vector<std::string>& value) {
+    _data->values[key] = value;
+    MarkDirty();
+}
+void KeyValueFile::SetDateTime(const std::string& key, const DateTime& value) {
+    _data->values[key] = value.ToIso();
+    MarkDirty();
+}
+
+int KeyValueFile::GetInt(const std::string& key, int fallback) const {
+    auto it = _data->values.find(key);
+    if (it == _data->values.end() || !it->is_number_integer()) return fallback;
+    const auto v = it->get<int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return fallback;
+    return static_cast<int>(v);
+}
+float KeyValueFile::GetFloat(const std::string& key, float fallback) const {
+    auto it = _data->values.find(key);
+    return (it == _data->values.end() || !it->is_number()) ? fallback : static_cast<float>(it->get<double>());
+}
+std::string KeyValueFile::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = _data->values.find(key);
+    return (it == _data->values.end() || !it->is_string()) ? fallback : it->get<std::string>();
+}
+bool KeyValueFile::GetBool(const std::string& key, bool fallback) const {
+    auto it = _data->values.find(key);
+    return (it == _data->values.end() || !it->is_boolean()) ? fallback : it->get<bool>();
+}
+std::vector<std::string> KeyValueFile::GetStringList(const std::string& key,
+                                                     const std::vector<std::string>& fallback) const {
+    auto it = _data->values.find(key);
+    if (it == _data->values.end() || !it->is_array()) return fallback;
+    std::vector<std::string> out;
+    for (const auto& v : *it) {
+        if (!v.is_string()) return fallback;
+        out.push_back(v.get<std::string>());
+    }
+    return out;
+}
+DateTime KeyValueFile::GetDateTime(const std::string& key, const DateTime& fallback) const {
+    auto it = _data->values.find(key);
+    DateTime out;
+    if (it == _data->values.end() || !it->is_string() || !DateTime::FromIso(it->get<std::string>(), out))
+        return fallback;
+    return out;
+}
+
+bool KeyValueFile::Flush() {
+    if (!_dirty) return true;
+    std::string error;
+    if (ReplaceAtomically(_path, _data->values.dump(2) + "\n", error)) {
+        _dirty = false;
+        _failureReported = false;
+        return true;
+    }
+    Log::Error("Could not write " + _path + ": " + error);
+    if (!_failureReported) {
+        _failureReported = true;
+        if (_onFailure) _onFailure(error);
+    }
+    _dirtySince = _lastTick;  // try again at the next save, not every frame
+    return false;
+}
+
+void KeyValueFile::Tick(double now, double maxDelay) {
+    _lastTick = now;
+    if (_dirty && _dirtySince < 0) _dirtySince = now;
+    if (_dirty && now - _dirtySince >= maxDelay) Flush();
+}
+
+}  // namespace Tavirone::Engine

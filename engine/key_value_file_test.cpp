@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/key_value_file.h"
+#include "tests/engine_stubs.h"
+
+namespace Tavirone::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(KeyValueFile, TypedValuesSurviveAndWrongTypesReadAsDefaults) {
+    Stubs::Platform p;
+    const std::string path = (p.dir / "profile.json").string();
+    {
+        KeyValueFile f(path);
+        EXPECT_EQ(f.Result(), KeyValueFile::LoadResult::Fresh);
+        f.SetInt("Coin", 42);
+        f.SetBool("IsSeOn", false);
+        f.SetString("DisplayName", "Ada <b>");
+        f.SetStringList("Inventory", {"c000", "c011"});
+        f.SetDateTime("WatchAdDateTime", {2026, 12, 28, 9, 30, 0});
+        f.SetString("Volume", "loud");
+        EXPECT_TRUE(f.Flush());
+    }
+    KeyValueFile f(path);
+    EXPECT_EQ(f.Result(), KeyValueFile::LoadResult::Loaded);
+    EXPECT_EQ(f.GetInt("Coin"), 42);
+    EXPECT_FALSE(f.GetBool("IsSeOn", true));
+    EXPECT_EQ(f.GetString("DisplayName"), "Ada <b>");
+    EXPECT_EQ(f.GetStringList("Inventory", {}), (std::vector<std::string>{"c000", "c011"}));
+    EXPECT_EQ(f.GetDateTime("WatchAdDateTime", {}), (DateTime{2026, 12, 28, 9, 30, 0}));
+    EXPECT_EQ(f.GetInt("Volume", 100), 100);  // stored as text
+    EXPECT_EQ(f.GetInt("Missing", 7), 7);
+}
+
+TEST(KeyValueFile, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
+    Stubs::Platform p;
+    const fs::path path = p.dir / "profile.json";
+    {
+        KeyValueFile f(path.string());
+        f.SetInt("Coin", 1);
+        f.Flush();
+        f.SetInt("Coin", 2);
+        f.Flush();  // the copy holding 1 is now the backup
+    }
+    std::ofstream(path) << "{\"Coin\": 3,";  // cut off mid-write by something else
+    KeyValueFile f(path.string());
+    EXPECT_EQ(f.Result(), KeyValueFile::LoadResult::RecoveredFromBackup);
+    EXPECT_EQ(f.GetInt("Coin"), 1);
+    EXPECT_EQ(Read(p.dir / "profile.json.damaged-1"), "{\"Coin\": 3,");
+    EXPECT_TRUE(f.Flush());
+    EXPECT_EQ(Read(p.dir / "profile.json.damaged-1"), "{\"Coin\": 3,");  // never overwritten
+
+    std::ofstream(path) << "[]";
+    fs::remove(p.dir / "profile.json.bak");
+    KeyValueFile g(path.string());
+    EXPECT_EQ(g.Result(), KeyValueFile::LoadResult::DamagedNoBackup);
+    EXPECT_EQ(g.GetInt("Coin", 5), 5);
+    EXPECT_TRUE(fs::exists(p.dir / "profile.json.damaged-2"));
+}
+
+TEST(KeyValueFile, UnflushedValuesReachTheDiskWithinASecond) {
+    Stubs::Platform p;
+    const fs::path path = p.dir / "preferences.json";
+    KeyValueFile f(path.string());
+    f.Tick(10.0);
+    f.SetInt("klondike_PlayNum", 3);
+    f.Tick(10.2);
+    EXPECT_FALSE(fs::exists(path));
+    f.Tick(10.6);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_NE(Read(path).find("klondike_PlayNum"), std::string::npos);
+}
+
+TEST(KeyValueFile, AFailedWriteIsToldOnceAndRetried) {
+    Stubs::Platform p;
+    const fs::path path = p.dir / "profile.json";
+    KeyValueFile f(path.string());
+    int told = 0;
+    f.SetFailureHandler([&](const std::string&) { ++told; });
+    fs::create_directories(p.dir / "profile.json.tmp");  // the temporary file cannot be made, even by root
+    f.SetInt("Coin", 9);
+    EXPECT_FALSE(f.Flush());
+    f.SetInt("Coin", 10);
+    EXPECT_FALSE(f.Flush());
+    EXPECT_EQ(told, 1);
+    fs::remove(p.dir / "profile.json.tmp");
+    EXPECT_TRUE(f.Flush());
+    EXPECT_FALSE(f.IsDirty());
+}
+
+}  // namespace
+}  // namespace Tavirone::Engine
