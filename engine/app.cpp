@@ -8,11 +8,19 @@ namespace {
 thread_local App* current = nullptr;
 }
 
-App& App::Current() { return *current; }
-bool App::HasCurrent() { return current != nullptr; }
+App& App::Current() {
+    return *current;
+}
+bool App::HasCurrent() {
+    return current != nullptr;
+}
 
-App::Scope::Scope(App& app) : _previous(current) { current = &app; }
-App::Scope::~Scope() { current = _previous; }
+App::Scope::Scope(App& app) : _previous(current) {
+    current = &app;
+}
+App::Scope::~Scope() {
+    current = _previous;
+}
 
 App::App(PlatformServices services, const SceneRegistry& registry, AppOptions options)
     : _services(services), _registry(registry), _options(std::move(options)), _random(_options.seed) {

@@ -34,14 +34,14 @@ struct PlatformServices {
 };
 
 struct AppOptions {
-    std::string dataDir;        // where profile.json and preferences.json live
+    std::string dataDir;  // where profile.json and preferences.json live
     std::string language = "en";
     uint32_t seed = 1;
     std::map<std::string, std::string> settings;
 };
 
 class App {
-public:
+  public:
     App(PlatformServices services, const SceneRegistry& registry, AppOptions options);
     ~App();
     App(const App&) = delete;
@@ -51,13 +51,13 @@ public:
     static App& Current();
     static bool HasCurrent();
     class Scope {
-    public:
+      public:
         explicit Scope(App& app);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         App* _previous;
     };
 
@@ -108,7 +108,7 @@ public:
     // Work done at the start of each frame, before touches: network and advert reports.
     void AddPump(const Lifetime& owner, std::function<void()> pump);
 
-private:
+  private:
     PlatformServices _services;
     const SceneRegistry& _registry;
     AppOptions _options;

@@ -15,13 +15,19 @@ double AsNumber(const ControlValue& v) {
 }
 }  // namespace
 
-void Control::SetVisible(bool visible) const { SetProperty("visible", visible); }
-bool Control::IsVisible() const { return As<bool>(Property("visible"), false); }
+void Control::SetVisible(bool visible) const {
+    SetProperty("visible", visible);
+}
+bool Control::IsVisible() const {
+    return As<bool>(Property("visible"), false);
+}
 void Control::SetPosition(Vec2 p) const {
     SetProperty("anchoredX", static_cast<double>(p.x));
     SetProperty("anchoredY", static_cast<double>(p.y));
 }
-void Control::SetOpacity(float opacity) const { SetProperty("opacity", static_cast<double>(opacity)); }
+void Control::SetOpacity(float opacity) const {
+    SetProperty("opacity", static_cast<double>(opacity));
+}
 void Control::SetProperty(const std::string& property, const ControlValue& value) const {
     if (Valid()) _set->Backend().Set(_id, property, value);
 }
@@ -32,33 +38,63 @@ std::string Control::StringProperty(const std::string& property) const {
     return As<std::string>(Property(property), {});
 }
 
-void TextControl::SetText(const std::string& text) const { SetProperty("text", text); }
-std::string TextControl::Text() const { return StringProperty("text"); }
-void TextControl::SetColor(Color color) const { SetProperty("color", color); }
+void TextControl::SetText(const std::string& text) const {
+    SetProperty("text", text);
+}
+std::string TextControl::Text() const {
+    return StringProperty("text");
+}
+void TextControl::SetColor(Color color) const {
+    SetProperty("color", color);
+}
 
 void ButtonControl::OnClick(std::function<void()> handler) const {
     if (Valid()) _set->On(_id, "clicked", [h = std::move(handler)](const ControlValue&) { h(); });
 }
-void ButtonControl::SetInteractable(bool on) const { SetProperty("enabled", on); }
-bool ButtonControl::IsInteractable() const { return As<bool>(Property("enabled"), false); }
-void ButtonControl::SetText(const std::string& text) const { SetProperty("text", text); }
+void ButtonControl::SetInteractable(bool on) const {
+    SetProperty("enabled", on);
+}
+bool ButtonControl::IsInteractable() const {
+    return As<bool>(Property("enabled"), false);
+}
+void ButtonControl::SetText(const std::string& text) const {
+    SetProperty("text", text);
+}
 
-void ImageControl::SetImage(const std::string& path) const { SetProperty("image", path); }
-void ImageControl::SetColor(Color color) const { SetProperty("color", color); }
+void ImageControl::SetImage(const std::string& path) const {
+    SetProperty("image", path);
+}
+void ImageControl::SetColor(Color color) const {
+    SetProperty("color", color);
+}
 
-float SliderControl::Value() const { return static_cast<float>(AsNumber(Property("value"))); }
-void SliderControl::SetValue(float value) const { SetProperty("value", static_cast<double>(value)); }
+float SliderControl::Value() const {
+    return static_cast<float>(AsNumber(Property("value")));
+}
+void SliderControl::SetValue(float value) const {
+    SetProperty("value", static_cast<double>(value));
+}
 void SliderControl::OnChanged(std::function<void(float)> handler) const {
     if (Valid())
         _set->On(_id, "moved", [h = std::move(handler)](const ControlValue& v) { h(static_cast<float>(AsNumber(v))); });
 }
 
-std::string FieldControl::Text() const { return StringProperty("text"); }
-void FieldControl::SetText(const std::string& text) const { SetProperty("text", text); }
+std::string FieldControl::Text() const {
+    return StringProperty("text");
+}
+void FieldControl::SetText(const std::string& text) const {
+    SetProperty("text", text);
+}
 
-int DropDownControl::Index() const { return static_cast<int>(AsNumber(Property("currentIndex"))); }
-void DropDownControl::SetIndex(int index) const { SetProperty("currentIndex", index); }
-void DropDownControl::SetOptions(const std::vector<std::string>& options) const { SetProperty("model", options); }
+int DropDownControl::Index() const {
+    return static_cast<int>(AsNumber(Property("currentIndex")));
+}
+void DropDownControl::SetIndex(int index) const {
+    SetProperty("currentIndex", index);
+}
+void DropDownControl::SetOptions(const std::vector<std::string>& options) const {
+    SetProperty("model", options);
+}
 void DropDownControl::OnChanged(std::function<void(int)> handler) const {
     if (Valid())
         _set->On(_id, "activated",
@@ -102,7 +138,9 @@ void ControlSet::Forget(int id) {
     std::erase_if(_handlers, [id](const Handler& h) { return h.id == id; });
 }
 
-void ControlSet::Queue(ControlEvent event) { _queue.push_back(std::move(event)); }
+void ControlSet::Queue(ControlEvent event) {
+    _queue.push_back(std::move(event));
+}
 
 void ControlSet::Dispatch() {
     auto events = std::move(_queue);
@@ -112,7 +150,8 @@ void ControlSet::Dispatch() {
         std::vector<std::function<void(const ControlValue&)>> run;
         for (const auto& h : _handlers)
             if (h.id == e.id && h.signal == e.signal) run.push_back(h.fn);
-        for (auto& fn : run) fn(e.value);
+        for (auto& fn : run)
+            fn(e.value);
     }
 }
 

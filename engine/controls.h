@@ -16,7 +16,7 @@ using ControlValue = std::variant<std::monostate, bool, int, double, std::string
 
 // The platform's side: items of one scene by id.
 class IControlBackend {
-public:
+  public:
     virtual ~IControlBackend() = default;
     static constexpr int Root = 0;
     // The id of the item named `name` under `parent` (searching all descendants), or -1.
@@ -41,7 +41,7 @@ struct ControlEvent {
 class ControlSet;
 
 class Control {
-public:
+  public:
     Control() = default;
     bool Valid() const { return _set != nullptr && _id >= 0; }
     int Id() const { return _id; }
@@ -49,13 +49,13 @@ public:
 
     void SetVisible(bool visible) const;
     bool IsVisible() const;
-    void SetPosition(Vec2 anchored) const;   // design units on the control's canvas
+    void SetPosition(Vec2 anchored) const;  // design units on the control's canvas
     void SetOpacity(float opacity) const;
     void SetProperty(const std::string& property, const ControlValue& value) const;
     ControlValue Property(const std::string& property) const;
     std::string StringProperty(const std::string& property) const;
 
-protected:
+  protected:
     friend class ControlSet;
     friend class ListControl;
     ControlSet* _set = nullptr;
@@ -64,14 +64,14 @@ protected:
 };
 
 class TextControl : public Control {
-public:
+  public:
     void SetText(const std::string& text) const;
     std::string Text() const;
     void SetColor(Color color) const;
 };
 
 class ButtonControl : public Control {
-public:
+  public:
     void OnClick(std::function<void()> handler) const;
     void SetInteractable(bool on) const;
     bool IsInteractable() const;
@@ -79,26 +79,26 @@ public:
 };
 
 class ImageControl : public Control {
-public:
+  public:
     void SetImage(const std::string& resourcePath) const;
     void SetColor(Color color) const;
 };
 
 class SliderControl : public Control {
-public:
+  public:
     float Value() const;
     void SetValue(float value) const;
     void OnChanged(std::function<void(float)> handler) const;
 };
 
 class FieldControl : public Control {
-public:
+  public:
     std::string Text() const;
     void SetText(const std::string& text) const;
 };
 
 class DropDownControl : public Control {
-public:
+  public:
     int Index() const;
     void SetIndex(int index) const;
     void SetOptions(const std::vector<std::string>& options) const;
@@ -109,20 +109,20 @@ class ListControl;
 
 // One row of a list: its controls are found by name within it.
 class RowControl : public Control {
-public:
+  public:
     template <class T>
     T Find(const std::string& name) const;
 };
 
 class ListControl : public Control {
-public:
+  public:
     RowControl AddRow() const;
     void RemoveRow(const RowControl& row) const;
 };
 
 // The controls of one scene. Handles found through it stay valid while the scene lives.
 class ControlSet {
-public:
+  public:
     explicit ControlSet(std::unique_ptr<IControlBackend> backend);
     ~ControlSet();
 
@@ -149,7 +149,7 @@ public:
     void Queue(ControlEvent event);
     void Dispatch();
 
-private:
+  private:
     void Bind(Control& handle, const std::string& name, int parent, bool optional = false);
     std::unique_ptr<IControlBackend> _backend;
     std::vector<std::string> _errors;

@@ -31,7 +31,8 @@ TEST(Random, ShuffleIsAPermutationAndRepeatable) {
     EXPECT_EQ(x, y);
     auto sorted = x;
     std::sort(sorted.begin(), sorted.end());
-    for (int i = 0; i < 52; ++i) EXPECT_EQ(sorted[i], i);
+    for (int i = 0; i < 52; ++i)
+        EXPECT_EQ(sorted[i], i);
     EXPECT_NE(x, sorted);
 }
 
@@ -64,12 +65,14 @@ TEST_F(TweenFixture, CountsFromCreationThroughDelayUntilCallbackReturns) {
     app.Frame(0.2);
     EXPECT_EQ(s->position.x, 0);  // still in its delay
     EXPECT_EQ(app.Tweens().PlayingCount(), 1);
-    for (int i = 0; i < 40 && completed == 0; ++i) app.Frame(1.0 / 60);
+    for (int i = 0; i < 40 && completed == 0; ++i)
+        app.Frame(1.0 / 60);
     EXPECT_EQ(completed, 1);
     EXPECT_FLOAT_EQ(s->position.x, 100);
     EXPECT_TRUE(countedInsideCallback);
     EXPECT_EQ(app.Tweens().PlayingCount(), 1);  // the scale started in the callback
-    for (int i = 0; i < 10; ++i) app.Frame(1.0 / 60);
+    for (int i = 0; i < 10; ++i)
+        app.Frame(1.0 / 60);
     EXPECT_EQ(app.Tweens().PlayingCount(), 0);
     EXPECT_FLOAT_EQ(s->scale.x, 2);
 }
@@ -81,7 +84,8 @@ TEST_F(TweenFixture, LaterTweenWinsAndKilledTweensRunNoCallback) {
     app.Tweens().Move(s, {100, 0, 0}, {.duration = 1, .onComplete = [&] { firstDone = true; }});
     app.Frame(0.1);
     app.Tweens().Move(s, {-50, 0, 0}, {.duration = 0.2f});
-    for (int i = 0; i < 80; ++i) app.Frame(1.0 / 60);
+    for (int i = 0; i < 80; ++i)
+        app.Frame(1.0 / 60);
     EXPECT_FLOAT_EQ(s->position.x, -50);
     EXPECT_TRUE(firstDone);
 
@@ -169,11 +173,13 @@ TEST_F(TweenFixture, ARequestDuringAnExitRoutineReplacesTheDestination) {
     m.fsm.Start(Machine::S::Setup);
     m.fsm.ChangeState(Machine::S::C);
     m.fsm.ChangeState(Machine::S::B);
-    for (int i = 0; i < 40; ++i) app.Frame(1.0 / 60);
+    for (int i = 0; i < 40; ++i)
+        app.Frame(1.0 / 60);
     m.log.clear();
     m.fsm.ChangeState(Machine::S::A);  // B's exit is a routine
     m.fsm.ChangeState(Machine::S::C);
-    for (int i = 0; i < 40; ++i) app.Frame(1.0 / 60);
+    for (int i = 0; i < 40; ++i)
+        app.Frame(1.0 / 60);
     EXPECT_EQ(m.fsm.Current(), Machine::S::C);
     EXPECT_EQ(m.log, (std::vector<std::string>{"B-", "B-done", "C+"}));
 }
@@ -217,7 +223,8 @@ TEST_F(TweenFixture, RoutinesAwaitRoutinesAndDieWithTheirOwner) {
     Lifetime owner;
     app.Routines().Start(outer(), owner);
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));
-    for (int i = 0; i < 10; ++i) app.Frame(1.0 / 60);
+    for (int i = 0; i < 10; ++i)
+        app.Frame(1.0 / 60);
     EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5}));
 
     steps.clear();
@@ -225,7 +232,8 @@ TEST_F(TweenFixture, RoutinesAwaitRoutinesAndDieWithTheirOwner) {
         Lifetime shortLived;
         app.Routines().Start(outer(), shortLived);
     }
-    for (int i = 0; i < 10; ++i) app.Frame(1.0 / 60);
+    for (int i = 0; i < 10; ++i)
+        app.Frame(1.0 / 60);
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));
 }
 

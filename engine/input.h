@@ -12,25 +12,23 @@ enum class TouchPhase { None, Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     TouchPhase phase = TouchPhase::None;
-    Vec2 screen;          // window pixels from the top left
-    Vec2 delta;           // pixels moved since the previous frame, while moving
+    Vec2 screen;  // window pixels from the top left
+    Vec2 delta;   // pixels moved since the previous frame, while moving
     bool overControl = false;
 };
 
 // Maps window pixels to table coordinates; the platform keeps it in step with the window.
 struct ScreenFit {
     float windowWidth = DesignWidth, windowHeight = DesignHeight;
-    float scale = 1;       // pixels per design unit
+    float scale = 1;         // pixels per design unit
     float halfHeight = 568;  // half the visible world height, in design units
-    Vec2 ScreenToWorld(Vec2 p) const {
-        return {(p.x - windowWidth / 2) / scale, (windowHeight / 2 - p.y) / scale};
-    }
+    Vec2 ScreenToWorld(Vec2 p) const { return {(p.x - windowWidth / 2) / scale, (windowHeight / 2 - p.y) / scale}; }
     Vec2 WorldToScreen(Vec2 w) const { return {w.x * scale + windowWidth / 2, windowHeight / 2 - w.y * scale}; }
     static ScreenFit For(float width, float height);
 };
 
 class Input {
-public:
+  public:
     struct RawEvent {
         TouchPhase phase;
         Vec2 screen;
@@ -51,7 +49,7 @@ public:
     ScreenFit& Fit() { return _fit; }
     const ScreenFit& Fit() const { return _fit; }
 
-private:
+  private:
     std::deque<RawEvent> _queue;
     Touch _touch;
     Vec2 _pointer;

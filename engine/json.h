@@ -12,7 +12,7 @@
 namespace Tavirone::Engine {
 
 class Json {
-public:
+  public:
     Json() = default;
     static Json Parse(std::string_view text, std::string* error = nullptr);
 
@@ -42,7 +42,7 @@ public:
 
     std::string Dump() const;
 
-private:
+  private:
     struct Node;
     Json(std::shared_ptr<const void> root, const void* node) : _root(std::move(root)), _node(node) {}
     std::shared_ptr<const void> _root;

@@ -108,7 +108,9 @@ void SetAside(const std::string& path) {
 
 }  // namespace
 
-KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)), _data(std::make_unique<Data>()) { Load(); }
+KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)), _data(std::make_unique<Data>()) {
+    Load();
+}
 
 KeyValueFile::~KeyValueFile() = default;
 
@@ -144,7 +146,9 @@ void KeyValueFile::MarkDirty() {
     _dirty = true;
 }
 
-bool KeyValueFile::HasKey(const std::string& key) const { return _data->values.contains(key); }
+bool KeyValueFile::HasKey(const std::string& key) const {
+    return _data->values.contains(key);
+}
 void KeyValueFile::DeleteKey(const std::string& key) {
     if (_data->values.erase(key) > 0) MarkDirty();
 }

@@ -16,7 +16,7 @@
 namespace Tavirone::Engine {
 
 class KeyValueFile {
-public:
+  public:
     enum class LoadResult { Fresh, Loaded, RecoveredFromBackup, DamagedNoBackup };
     using FailureHandler = std::function<void(const std::string& message)>;
 
@@ -54,7 +54,7 @@ public:
     void Tick(double now, double maxDelay = 0.5);
     void SetFailureHandler(FailureHandler handler) { _onFailure = std::move(handler); }
 
-private:
+  private:
     struct Data;
     void MarkDirty();
     bool Load();

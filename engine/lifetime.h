@@ -6,7 +6,7 @@
 namespace Tavirone::Engine {
 
 class Lifetime {
-public:
+  public:
     Lifetime() : _token(std::make_shared<char>(0)) {}
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
@@ -14,7 +14,7 @@ public:
     // Ends every tween, routine and callback tied to this owner so far.
     void Renew() { _token = std::make_shared<char>(0); }
 
-private:
+  private:
     std::shared_ptr<void> _token;
 };
 

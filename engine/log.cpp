@@ -25,11 +25,21 @@ void Write(LogLevel level, std::string_view text) {
 }
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-void Log::SetEnabled(bool on) { enabled.store(on); }
-bool Log::IsEnabled() { return enabled.load(); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+void Log::SetEnabled(bool on) {
+    enabled.store(on);
+}
+bool Log::IsEnabled() {
+    return enabled.load();
+}
 void Log::SetSink(Sink sink) {
     std::lock_guard lock(sinkMutex);
     CurrentSink() = std::move(sink);

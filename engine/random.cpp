@@ -12,12 +12,15 @@ uint32_t SplitMix(uint32_t& x) {
     z = (z ^ (z >> 13)) * 0xC2B2AE35u;
     return z ^ (z >> 16);
 }
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
     uint32_t x = seed;
-    for (auto& s : _s) s = SplitMix(x);
+    for (auto& s : _s)
+        s = SplitMix(x);
     if ((_s[0] | _s[1] | _s[2] | _s[3]) == 0) _s[0] = 1;
 }
 
@@ -55,7 +58,8 @@ std::vector<int> Random::ShuffledIndices(int n) {
     std::vector<int> indices(std::max(n, 0));
     std::iota(indices.begin(), indices.end(), 0);
     std::vector<float> keys(indices.size());
-    for (auto& k : keys) k = Value();
+    for (auto& k : keys)
+        k = Value();
     std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) { return keys[a] < keys[b]; });
     return indices;
 }

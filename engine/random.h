@@ -8,7 +8,7 @@
 namespace Tavirone::Engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed = 1) { InitState(seed); }
 
     void InitState(uint32_t seed);
@@ -23,7 +23,7 @@ public:
     // The indices 0 … n − 1 ordered by one Value() each, drawn in index order; equal keys keep index order.
     std::vector<int> ShuffledIndices(int n);
 
-private:
+  private:
     uint32_t _s[4];
 };
 

@@ -10,7 +10,8 @@ bool Routine::Step() {
     if (Done()) return true;
     // Find the innermost awaited routine; it decides whether anything runs this frame.
     Handle h = _handle;
-    while (h.promise().child && !h.promise().child.promise().done) h = h.promise().child;
+    while (h.promise().child && !h.promise().child.promise().done)
+        h = h.promise().child;
     auto& p = h.promise();
     if (p.ready && !p.ready()) return false;
     p.ready = nullptr;
@@ -71,7 +72,8 @@ void RoutineScheduler::StopOwner(const Lifetime& owner) {
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& e : _entries) e->stopped = true;
+    for (auto& e : _entries)
+        e->stopped = true;
 }
 
 bool RoutineScheduler::IsRunning(Id id) const {
@@ -81,15 +83,15 @@ bool RoutineScheduler::IsRunning(Id id) const {
 
 bool RoutineScheduler::IsRunning(const Lifetime& owner, const std::string& name) const {
     auto token = owner.Token().lock();
-    return std::any_of(_entries.begin(), _entries.end(), [&](const auto& e) {
-        return e->name == name && !e->stopped && e->owner.lock() == token;
-    });
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const auto& e) { return e->name == name && !e->stopped && e->owner.lock() == token; });
 }
 
 void RoutineScheduler::Update() {
     // Routines started during this pass wait for the next frame; they already ran to their first wait.
     const size_t count = _entries.size();
-    for (size_t i = 0; i < count && i < _entries.size(); ++i) Resume(*_entries[i]);
+    for (size_t i = 0; i < count && i < _entries.size(); ++i)
+        Resume(*_entries[i]);
     std::erase_if(_entries, [](const auto& e) { return e->stopped; });
 }
 

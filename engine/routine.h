@@ -9,10 +9,10 @@
 // A routine may await another routine. It dies with its owner, without running further.
 
 #include <coroutine>
-#include <utility>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/lifetime.h"
@@ -20,13 +20,13 @@
 namespace Tavirone::Engine {
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
-        std::function<bool()> ready;   // what the innermost frame waits for; none = run on
-        Handle child;                  // a routine awaited by this one
+        std::function<bool()> ready;  // what the innermost frame waits for; none = run on
+        Handle child;                 // a routine awaited by this one
         std::coroutine_handle<> parent;
         bool done = false;
 
@@ -72,7 +72,7 @@ public:
     }
     void await_resume() noexcept {}
 
-private:
+  private:
     void Destroy() {
         if (_handle) _handle.destroy();
         _handle = {};
@@ -92,7 +92,7 @@ WaitUntil NextFrame();
 
 // The routines of one app.
 class RoutineScheduler {
-public:
+  public:
     using Id = uint64_t;
 
     // Runs the routine at once up to its first wait, then once a frame. A routine with a name replaces nothing:
@@ -109,7 +109,7 @@ public:
 
     void Update();
 
-private:
+  private:
     struct Entry {
         Id id;
         Routine routine;

@@ -7,12 +7,16 @@
 
 namespace Tavirone::Engine {
 
-App& Component::GetApp() const { return _scene->GetApp(); }
+App& Component::GetApp() const {
+    return _scene->GetApp();
+}
 
 uint64_t Component::StartRoutine(Routine routine, std::string name) {
     return GetApp().Routines().Start(std::move(routine), _life, std::move(name));
 }
-void Component::StopRoutine(const std::string& name) { GetApp().Routines().StopByName(_life, name); }
+void Component::StopRoutine(const std::string& name) {
+    GetApp().Routines().StopByName(_life, name);
+}
 bool Component::IsRoutineRunning(const std::string& name) const {
     return GetApp().Routines().IsRunning(_life, name);
 }
@@ -34,10 +38,12 @@ void Scene::AttachControls(std::unique_ptr<IControlBackend> backend) {
 }
 
 void Scene::AwakeAll() {
-    for (size_t i = 0; i < _components.size(); ++i) _components[i]->Awake();
+    for (size_t i = 0; i < _components.size(); ++i)
+        _components[i]->Awake();
 }
 void Scene::StartAll() {
-    for (size_t i = 0; i < _components.size(); ++i) _components[i]->Start();
+    for (size_t i = 0; i < _components.size(); ++i)
+        _components[i]->Start();
 }
 void Scene::UpdateAll() {
     for (size_t i = 0; i < _components.size(); ++i)
@@ -50,11 +56,19 @@ const SceneInfo* SceneRegistry::Find(const std::string& name) const {
     return nullptr;
 }
 
-SceneManager::~SceneManager() { UnloadAll(); }
+SceneManager::~SceneManager() {
+    UnloadAll();
+}
 
-void SceneManager::Load(const std::string& name) { _requests.push_back({Request::Single, name}); }
-void SceneManager::LoadAdditive(const std::string& name) { _requests.push_back({Request::Additive, name}); }
-void SceneManager::Unload(const std::string& name) { _requests.push_back({Request::Remove, name}); }
+void SceneManager::Load(const std::string& name) {
+    _requests.push_back({Request::Single, name});
+}
+void SceneManager::LoadAdditive(const std::string& name) {
+    _requests.push_back({Request::Additive, name});
+}
+void SceneManager::Unload(const std::string& name) {
+    _requests.push_back({Request::Remove, name});
+}
 
 void SceneManager::FadeTo(const std::string& name, float speed) {
     if (IsFading()) return;
@@ -73,7 +87,8 @@ Scene* SceneManager::Find(const std::string& name) const {
 void SceneManager::UpdateScenes() {
     // A scene loaded during this pass starts updating next frame.
     const size_t count = _scenes.size();
-    for (size_t i = 0; i < count && i < _scenes.size(); ++i) _scenes[i]->UpdateAll();
+    for (size_t i = 0; i < count && i < _scenes.size(); ++i)
+        _scenes[i]->UpdateAll();
 }
 
 void SceneManager::UpdateFade(double dt) {
@@ -98,7 +113,8 @@ void SceneManager::Destroy(size_t index) {
 }
 
 void SceneManager::UnloadAll() {
-    while (!_scenes.empty()) Destroy(_scenes.size() - 1);
+    while (!_scenes.empty())
+        Destroy(_scenes.size() - 1);
 }
 
 bool SceneManager::Create(const std::string& name) {

@@ -20,7 +20,7 @@ class App;
 class Scene;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     virtual void Awake() {}
     virtual void Start() {}
@@ -37,7 +37,7 @@ public:
     // Ends every routine, tween and callback this component started, without running any of them further.
     void StopEverything();
 
-private:
+  private:
     friend class Scene;
     Scene* _scene = nullptr;
     Lifetime _life;
@@ -51,7 +51,7 @@ struct Cell {
 };
 
 class Scene {
-public:
+  public:
     Scene(App& app, std::string name);
     virtual ~Scene();
     Scene(const Scene&) = delete;
@@ -86,6 +86,9 @@ public:
     void AttachControls(std::unique_ptr<IControlBackend> backend);
 
     void AddCell(Cell cell) { _cells.push_back(std::move(cell)); }
+    void ClearCells() { _cells.clear(); }
+    // What the driver reports as the scene's state: the game's current state by name.
+    std::function<std::string()> describeState;
     const std::vector<Cell>& Cells() const { return _cells; }
 
     // Frame steps, in order, from the scene manager.
@@ -93,7 +96,7 @@ public:
     void StartAll();
     void UpdateAll();
 
-private:
+  private:
     App& _app;
     std::string _name;
     std::vector<std::unique_ptr<Component>> _components;
@@ -109,18 +112,18 @@ struct SceneInfo {
 };
 
 class SceneRegistry {
-public:
+  public:
     void Add(SceneInfo info) { _scenes.push_back(std::move(info)); }
     const SceneInfo* Find(const std::string& name) const;
     const std::vector<SceneInfo>& All() const { return _scenes; }
 
-private:
+  private:
     std::vector<SceneInfo> _scenes;
 };
 
 // The platform shows scenes: it makes a scene's controls from its layout and draws its sprites.
 class IPresenter {
-public:
+  public:
     virtual ~IPresenter() = default;
     virtual std::unique_ptr<IControlBackend> Attach(Scene& scene, const SceneInfo& info, std::string& error) = 0;
     virtual void Detach(Scene& scene) = 0;
@@ -129,7 +132,7 @@ public:
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(App& app) : _app(app) {}
     ~SceneManager();
 
@@ -153,7 +156,7 @@ public:
     void ProcessRequests();
     void UnloadAll();
 
-private:
+  private:
     enum class FadePhase { None, Out, In };
     struct Request {
         enum Kind { Single, Additive, Remove } kind;

@@ -15,13 +15,13 @@ struct DateTime {
     // Days since 1 January 1970, for comparing dates.
     int64_t DayNumber() const;
     bool SameOrLaterDayThan(const DateTime& other) const { return DayNumber() >= other.DayNumber(); }
-    std::string ToIso() const;                       // 2009-12-01T00:00:00
+    std::string ToIso() const;  // 2009-12-01T00:00:00
     static bool FromIso(const std::string& text, DateTime& out);
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
 class ISound {
-public:
+  public:
     virtual ~ISound() = default;
     // Plays the named effect once, over whatever plays already. Answers false when no such effect exists.
     virtual bool Play(const std::string& name) = 0;
@@ -31,13 +31,13 @@ public:
 };
 
 class ILinks {
-public:
+  public:
     virtual ~ILinks() = default;
     virtual void Open(const std::string& url) = 0;
 };
 
 class IDate {
-public:
+  public:
     virtual ~IDate() = default;
     virtual DateTime Now() const = 0;
 };
@@ -45,7 +45,7 @@ public:
 // Read-only data that ships with the app: terms, layouts, card images, sounds. Paths are relative to the data
 // folder and use '/'.
 class IResources {
-public:
+  public:
     virtual ~IResources() = default;
     virtual bool Exists(const std::string& path) const = 0;
     virtual bool ReadText(const std::string& path, std::string& out) const = 0;

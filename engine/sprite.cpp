@@ -6,8 +6,8 @@ namespace Tavirone::Engine {
 
 namespace {
 std::vector<std::string>& Layers() {
-    static std::vector<std::string> layers = {"Background", "Default", "Field",       "FieldUp", "Hand",
-                                              "Animation",  "AnimationUp", "Drag", "Front"};
+    static std::vector<std::string> layers = {"Background", "Default",     "Field", "FieldUp", "Hand",
+                                              "Animation",  "AnimationUp", "Drag",  "Front"};
     return layers;
 }
 }  // namespace

@@ -13,7 +13,7 @@ namespace Tavirone::Engine {
 
 // Drawing layers from back to front. A game may add layers of its own through SortingLayers::Add.
 class SortingLayers {
-public:
+  public:
     static int Index(const std::string& name);  // unknown names draw on "Default"
     static const std::string& Name(int index);
     static int Add(const std::string& name, const std::string& after);
@@ -29,19 +29,19 @@ struct CardInfo {
 };
 
 class Sprite {
-public:
-    std::string image;       // a resource path such as "CardSet/c011/c011_12"; empty draws nothing
-    Vec3 position;           // centre, world units
+  public:
+    std::string image;  // a resource path such as "CardSet/c011/c011_12"; empty draws nothing
+    Vec3 position;      // centre, world units
     Vec2 scale{1, 1};
     Color tint;
-    Vec2 size{144, 200};     // image size in world units at scale 1; also the hit box
-    int layer = 1;           // SortingLayers index
+    Vec2 size{144, 200};  // image size in world units at scale 1; also the hit box
+    int layer = 1;        // SortingLayers index
     int order = 0;
     bool visible = true;
-    bool hitTest = true;     // takes part in touch tests while visible
+    bool hitTest = true;       // takes part in touch tests while visible
     Sprite* parent = nullptr;  // a child is drawn with its parent's position and scale, and only when both show
     Vec2 localOffset;
-    CardInfo card;           // set for card sprites
+    CardInfo card;  // set for card sprites
     Lifetime life;
 
     bool IsShown() const { return visible && (!parent || parent->IsShown()); }
@@ -55,7 +55,7 @@ using SpritePtr = std::shared_ptr<Sprite>;
 
 // The sprites of one scene.
 class SpriteWorld {
-public:
+  public:
     SpritePtr Create();
     void Remove(const SpritePtr& sprite);
     const std::vector<SpritePtr>& All() const { return _sprites; }
@@ -64,7 +64,7 @@ public:
     // The frontmost shown sprite under the point that takes touches.
     const Sprite* TopAt(Vec2 world) const;
 
-private:
+  private:
     std::vector<SpritePtr> _sprites;
 };
 

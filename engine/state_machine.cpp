@@ -5,7 +5,9 @@
 namespace Tavirone::Engine {
 
 StateMachineCore::StateMachineCore() = default;
-StateMachineCore::~StateMachineCore() { Halt(); }
+StateMachineCore::~StateMachineCore() {
+    Halt();
+}
 
 void StateMachineCore::Start(int initial) {
     _started = true;

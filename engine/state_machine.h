@@ -19,7 +19,7 @@
 namespace Tavirone::Engine {
 
 class StateMachineCore {
-public:
+  public:
     struct Ops {
         std::function<void()> enter, update, exit;
         std::function<Routine()> enterRoutine, exitRoutine;
@@ -40,7 +40,7 @@ public:
     // Ends a change in progress without running the rest of it.
     void Halt();
 
-private:
+  private:
     Routine Transition();
     std::unordered_map<int, Ops> _ops;
     int _current = -1;
@@ -55,9 +55,9 @@ private:
 
 template <class Owner, class States>
 class StateMachine {
-public:
+  public:
     class Binder {
-    public:
+      public:
         Binder(Owner* o, StateMachineCore::Ops& ops) : _o(o), _ops(ops) {}
         Binder& Enter(void (Owner::*f)()) { return _ops.enter = Bind(f), *this; }
         Binder& Enter(Routine (Owner::*f)()) { return _ops.enterRoutine = BindR(f), *this; }
@@ -66,7 +66,7 @@ public:
         Binder& Exit(Routine (Owner::*f)()) { return _ops.exitRoutine = BindR(f), *this; }
         Binder& Interruptible() { return _ops.interruptible = true, *this; }
 
-    private:
+      private:
         std::function<void()> Bind(void (Owner::*f)()) {
             Owner* o = _o;
             return [o, f] { (o->*f)(); };
@@ -88,7 +88,7 @@ public:
     bool InTransition() const { return _core.InTransition(); }
     void Halt() { _core.Halt(); }
 
-private:
+  private:
     Owner* _owner;
     StateMachineCore _core;
 };

@@ -48,6 +48,8 @@ std::string Terms::Key(int id) {
     return buf;
 }
 
-std::string Terms::Text(int id) const { return Text(Key(id)); }
+std::string Terms::Text(int id) const {
+    return Text(Key(id));
+}
 
 }  // namespace Tavirone::Engine

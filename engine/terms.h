@@ -12,7 +12,7 @@
 namespace Tavirone::Engine {
 
 class Terms {
-public:
+  public:
     static constexpr const char* Languages[] = {"en", "ja"};
 
     void Load(const IResources& resources, const std::string& language);
@@ -26,7 +26,7 @@ public:
     // Every key with the languages it has a text in.
     const std::map<std::string, std::map<std::string, std::string>>& All() const { return _all; }
 
-private:
+  private:
     std::string _language = "en";
     std::map<std::string, std::map<std::string, std::string>> _all;
     mutable std::set<std::string> _missing;

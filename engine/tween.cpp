@@ -8,12 +8,14 @@ namespace Tavirone::Engine {
 float ApplyEase(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
+        case Ease::Linear:
+            return t;
         case Ease::OutCubic: {
             float u = t - 1;
             return u * u * u + 1;
         }
-        case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
+        case Ease::InExpo:
+            return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
     }
     return t;
 }
@@ -32,15 +34,20 @@ struct TweenManager::Tween {
     float from[4] = {}, to[4] = {};
     std::function<void(float)> setter;
 
-    bool OwnerGone() const {
-        return spriteKey ? sprite.expired() : owner.expired();
-    }
+    bool OwnerGone() const { return spriteKey ? sprite.expired() : owner.expired(); }
     void Capture(Sprite& s) {
         switch (channel) {
-            case TweenChannel::Position: from[0] = s.position.x, from[1] = s.position.y, from[2] = s.position.z; break;
-            case TweenChannel::Scale: from[0] = s.scale.x, from[1] = s.scale.y; break;
-            case TweenChannel::Tint: from[0] = s.tint.r, from[1] = s.tint.g, from[2] = s.tint.b, from[3] = s.tint.a; break;
-            case TweenChannel::Value: break;
+            case TweenChannel::Position:
+                from[0] = s.position.x, from[1] = s.position.y, from[2] = s.position.z;
+                break;
+            case TweenChannel::Scale:
+                from[0] = s.scale.x, from[1] = s.scale.y;
+                break;
+            case TweenChannel::Tint:
+                from[0] = s.tint.r, from[1] = s.tint.g, from[2] = s.tint.b, from[3] = s.tint.a;
+                break;
+            case TweenChannel::Value:
+                break;
         }
     }
     void Apply(float k) {
@@ -52,10 +59,17 @@ struct TweenManager::Tween {
         auto s = sprite.lock();
         if (!s) return;
         switch (channel) {
-            case TweenChannel::Position: s->position = {lerp(0), lerp(1), lerp(2)}; break;
-            case TweenChannel::Scale: s->scale = {lerp(0), lerp(1)}; break;
-            case TweenChannel::Tint: s->tint = {lerp(0), lerp(1), lerp(2), lerp(3)}; break;
-            case TweenChannel::Value: break;
+            case TweenChannel::Position:
+                s->position = {lerp(0), lerp(1), lerp(2)};
+                break;
+            case TweenChannel::Scale:
+                s->scale = {lerp(0), lerp(1)};
+                break;
+            case TweenChannel::Tint:
+                s->tint = {lerp(0), lerp(1), lerp(2), lerp(3)};
+                break;
+            case TweenChannel::Value:
+                break;
         }
     }
 };
@@ -148,7 +162,8 @@ void TweenManager::Update(double now) {
     }
     _updating = false;
     std::erase_if(_tweens, [](const auto& t) { return t->dead; });
-    for (auto& t : _incoming) _tweens.push_back(std::move(t));
+    for (auto& t : _incoming)
+        _tweens.push_back(std::move(t));
     _incoming.clear();
 }
 
@@ -188,7 +203,8 @@ void TweenManager::KillOwner(const Lifetime& owner) {
 
 void TweenManager::KillAll() {
     for (auto* list : {&_tweens, &_incoming})
-        for (auto& t : *list) t->dead = true;
+        for (auto& t : *list)
+            t->dead = true;
 }
 
 }  // namespace Tavirone::Engine

@@ -29,7 +29,7 @@ struct TweenOptions {
 };
 
 class TweenManager {
-public:
+  public:
     using Id = uint64_t;
 
     TweenManager();
@@ -45,15 +45,15 @@ public:
 
     void Update(double now);
 
-    int PlayingCount() const;                      // tweens that count, running or in their delay
-    bool IsTweening(const Sprite& sprite) const;   // any tween, decoration too
+    int PlayingCount() const;                     // tweens that count, running or in their delay
+    bool IsTweening(const Sprite& sprite) const;  // any tween, decoration too
     // Stop without callbacks.
     void Kill(const Sprite& sprite);
     void Kill(Id id);
     void KillOwner(const Lifetime& owner);
     void KillAll();
 
-private:
+  private:
     struct Tween;
     Id Add(std::unique_ptr<Tween> tween);
     std::vector<std::unique_ptr<Tween>> _tweens;

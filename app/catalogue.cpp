@@ -1,0 +1,29 @@
+#include "app/catalogue.h"
+
+#include "core/flow/game_catalogue.h"
+#include "launcher/launcher.h"
+
+namespace Tavirone::AppShell {
+
+namespace {
+
+template <class S>
+Engine::SceneInfo Scene(std::string name, std::string qml) {
+    return {std::move(name), std::move(qml), [](Engine::App& app) { return std::make_unique<S>(app); }};
+}
+
+}  // namespace
+
+const Engine::SceneRegistry& Catalogue() {
+    static const Engine::SceneRegistry registry = [] {
+        Engine::SceneRegistry r;
+        r.Add(Scene<Launcher::LauncherScene>("Launcher", "scenes/launcher/Launcher.qml"));
+
+        std::vector<GameEntry> games;
+        GameCatalogue::Set(std::move(games));
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace Tavirone::AppShell

@@ -1,0 +1,25 @@
+#include "core/cards/card_types.h"
+
+namespace Tavirone {
+
+const char* const StrSuit[5] = {"スペード", "ハート", "ダイヤ", "クラブ", "ジョーカー"};
+const char* const StrRank[14] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", ""};
+
+std::string CardName(CardID id) {
+    if (id == CardID::Joker) return "Joker";
+    static const char suits[] = {'S', 'H', 'D', 'C'};
+    const int v = static_cast<int>(id);
+    if (v < 0 || v > 51) return "?";
+    return std::string(1, suits[v / 13]) + StrRank[v % 13];
+}
+
+bool ParseCardName(const std::string& text, CardID& out) {
+    for (int v = 0; v <= 52; ++v)
+        if (CardName(static_cast<CardID>(v)) == text) {
+            out = static_cast<CardID>(v);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace Tavirone

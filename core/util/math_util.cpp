@@ -1,0 +1,33 @@
+#include "core/util/math_util.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Tavirone::MathUtil {
+
+std::string GetRatioText(int winNum, int playNum, bool isPercent) {
+    const double ratio = playNum > 0 ? static_cast<double>(winNum) / playNum : 0.0;
+    char buf[32];
+    if (isPercent)
+        std::snprintf(buf, sizeof buf, "%.2f%%", ratio * 100);
+    else
+        std::snprintf(buf, sizeof buf, "%.2f", ratio);
+    return buf;
+}
+
+float WeightedAverage(const std::vector<float>& pairs) {
+    float sum = 0, weights = 0;
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        sum += pairs[i] * pairs[i + 1];
+        weights += pairs[i + 1];
+    }
+    return sum / weights;
+}
+
+float Intersection(const Engine::Bounds& a, const Engine::Bounds& b) {
+    if (!a.Intersects(b)) return 0;
+    return (std::min(a.Right(), b.Right()) - std::max(a.Left(), b.Left())) *
+           (std::min(a.Top(), b.Top()) - std::max(a.Bottom(), b.Bottom()));
+}
+
+}  // namespace Tavirone::MathUtil

@@ -1,0 +1,106 @@
+import QtQuick
+import Tavirone.Ui
+
+// The home screen: layout only; every decision is in launcher.cpp.
+SceneRoot {
+    id: scene
+
+    // Profile header
+    Panel {
+        id: header
+        x: 16; y: 16
+        width: parent.width - 32
+        height: 196
+        Picture { x: 20; y: 24; width: 72; height: 72; image: "Icon/person" }
+        Label {
+            objectName: "displayNameText"
+            x: 104; y: 20
+            width: parent.width - 104 - 150
+            height: 56
+            font.pixelSize: Theme.textLarge
+            font.weight: Font.Bold
+        }
+        AppButton {
+            objectName: "nameChangeButton"
+            x: parent.width - 140; y: 14
+            width: 124
+            text: terms.t("LauncherChangeName")
+            primary: false
+            fill: Theme.ivoryDeep
+            ink: Theme.ink
+        }
+        Label { objectName: "levelText"; x: 104; y: 80; width: 120; height: 40; font.weight: Font.DemiBold; color: Theme.action }
+        Label { objectName: "expText"; x: 224; y: 80; width: parent.width - 244; height: 40; color: Theme.inkSoft }
+        Row {
+            x: 20; y: 128
+            spacing: 10
+            Picture { width: 44; height: 44; image: "Icon/coin"; anchors.verticalCenter: parent.verticalCenter }
+            Label { objectName: "coinText"; width: 140; height: 52; font.pixelSize: Theme.textLarge; font.weight: Font.Bold }
+        }
+        AppButton {
+            objectName: "storeButton"
+            x: parent.width - 320; y: 114
+            width: 150
+            icon: "Icon/store"
+            text: terms.t("LauncherStore")
+        }
+        AppButton {
+            objectName: "settingsButton"
+            x: parent.width - 158; y: 114
+            width: 142
+            icon: "Icon/settings"
+            text: terms.t("LauncherOptions")
+        }
+    }
+
+    // The games
+    Flickable {
+        id: games
+        x: 0; y: header.y + header.height + 8
+        width: parent.width
+        height: parent.height - y
+        contentHeight: column.height + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: column
+            x: 16
+            width: games.width - 32
+            spacing: 12
+            Label { text: terms.t("LauncherVersusGames"); color: Theme.onFelt; font.pixelSize: Theme.textLarge; font.weight: Font.Bold; height: 56; width: parent.width }
+            TileGrid { objectName: "versusTiles"; width: parent.width }
+            Label { text: terms.t("LauncherPatienceGames"); color: Theme.onFelt; font.pixelSize: Theme.textLarge; font.weight: Font.Bold; height: 56; width: parent.width }
+            TileGrid { objectName: "patienceTiles"; width: parent.width }
+        }
+    }
+
+    DialogFrame {
+        objectName: "nameChangeDialog"
+        title: terms.t("LauncherChangeNameTitle")
+        InputField { objectName: "nameInputField"; width: parent.width }
+        footer: [
+            AppButton { objectName: "cancelButton"; width: 200; text: terms.t("00028"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink },
+            AppButton { objectName: "okButton"; width: 200; text: terms.t("OK") }
+        ]
+    }
+
+    DialogFrame {
+        objectName: "optionDialog"
+        title: terms.t("LauncherOptions")
+        Label { text: terms.t("SoundEffects"); width: parent.width; height: 44 }
+        SwitchRow { objectName: "seSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 160 }
+        Label { text: terms.t("Volume"); width: parent.width; height: 44 }
+        ValueSlider { objectName: "volumeSlider"; width: parent.width }
+        AppButton { objectName: "reportButton"; width: parent.width; icon: "Icon/mail"; text: terms.t("LauncherReport"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink }
+        AppButton { objectName: "informationButton"; width: parent.width; icon: "Icon/info"; text: terms.t("LauncherNews"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink }
+        footer: [ AppButton { objectName: "closeButton"; width: 240; text: terms.t("Close") } ]
+    }
+
+    DialogFrame {
+        objectName: "informationDialog"
+        title: terms.t("LauncherNews")
+        z: 110
+        Label { objectName: "information"; width: parent.width; wrapMode: Text.Wrap; elide: Text.ElideNone; height: implicitHeight }
+        footer: [ AppButton { objectName: "okButton"; width: 200; text: terms.t("OK") } ]
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import Tavirone.Ui
+
+// The tiles of one group of games, made at run time from the catalogue.
+Flow {
+    id: grid
+    property string controlKind: "list"
+    property Component rowTemplate: tile
+    property Item rowParent: grid
+    spacing: 12
+
+    Component {
+        id: tile
+        Rectangle {
+            id: button
+            property string controlKind: "button"
+            property bool isControl: true
+            property alias text: name.text
+            property string emblem: ""
+            property bool online: false
+            signal clicked()
+            width: (grid.width - 2 * grid.spacing) / 3
+            height: width + 44
+            radius: Theme.radius
+            color: mouse.pressed ? Theme.ivoryDeep : Theme.ivory
+            border.color: Qt.darker(Theme.ivory, 1.2)
+            border.width: 2
+            scale: mouse.pressed ? 0.97 : 1
+            Picture { x: 14; y: 12; width: parent.width - 28; height: width; image: button.emblem }
+            Picture {
+                visible: button.online
+                image: "Icon/online"
+                width: 44; height: 44
+                anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6
+            }
+            Label {
+                id: name
+                x: 8; width: parent.width - 16
+                anchors.bottom: parent.bottom; anchors.bottomMargin: 6
+                height: 40
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.textSmall
+                font.weight: Font.DemiBold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 20
+            }
+            MouseArea { id: mouse; anchors.fill: parent; onClicked: button.clicked() }
+        }
+    }
+}

@@ -1,0 +1,177 @@
+#include "launcher/launcher.h"
+
+#include "core/flow/game_catalogue.h"
+#include "core/saves/save_data_global.h"
+#include "core/sound/sound_manager.h"
+#include "core/util/uri.h"
+
+namespace Tavirone::Launcher {
+
+namespace Term {
+inline constexpr const char* News = "80000";
+inline constexpr const char* MailSubject = "MailSubject";
+inline constexpr const char* MailBody = "MailBody";
+}  // namespace Term
+
+void NameChangeDialog::SetUp() {
+    _nameInputField = Find<Engine::FieldControl>("nameInputField");
+    Bind("okButton", [this] { OnClickOKButton(); });
+    Bind("cancelButton", [this] {
+        SoundManager::Instance().Play("button_cancel");
+        Close();
+    });
+}
+
+void NameChangeDialog::Open() {
+    DialogBase::Open();
+    _nameInputField.SetText(SaveDataGlobal::Instance().DisplayName);
+}
+
+void NameChangeDialog::OnClickOKButton() {
+    auto& profile = SaveDataGlobal::Instance();
+    profile.DisplayName = _nameInputField.Text();
+    if (launcher) launcher->UpdatePlayerInfoDisplay();
+    profile.Save();
+    SoundManager::Instance().Play("button3");
+    Close();
+}
+
+void InformationDialog::SetUp() {
+    _information = Find<Engine::TextControl>("information");
+    Bind("okButton", [this] { OnClickOKButton(); });
+}
+
+void InformationDialog::Start() {
+    _information.SetText("");
+    _information.SetText(GetApp().Texts().Text(Term::News));
+}
+
+void InformationDialog::OnClickOKButton() {
+    SoundManager::Instance().Play("button3");
+    Close();
+}
+
+void OptionDialog::SetUp() {
+    _volumeSlider = Find<Engine::SliderControl>("volumeSlider");
+    Bind("closeButton", [this] { OnClickCloseButton(); });
+    Bind("reportButton", [this] { OnClickReportButton(); });
+    Bind("informationButton", [this] { OnClickInformationButton(); });
+}
+
+void OptionDialog::Start() {
+    auto& profile = SaveDataGlobal::Instance();
+    seSwitch->SetIsOn(profile.IsSeOn);
+    _volumeSlider.SetValue(static_cast<float>(profile.Volume));
+}
+
+void OptionDialog::Open() {
+    SoundManager::Instance().Play("button3");
+    DialogBase::Open();
+}
+
+void OptionDialog::OnClickCloseButton() {
+    auto& profile = SaveDataGlobal::Instance();
+    profile.IsSeOn = seSwitch->IsOn();
+    const float value = _volumeSlider.Value();
+    profile.Volume = static_cast<int>(value);
+    profile.Save();
+    SoundManager::Instance().SetVolume(value / 100);
+    SoundManager::Instance().Play("button3");
+    Close();
+}
+
+std::string OptionDialog::MailLink() const {
+    auto& texts = GetApp().Texts();
+    return "mailto:" + GetApp().Setting("supportAddress") + "?subject=" + Uri::Escape(texts.Text(Term::MailSubject)) +
+           "&body=" + Uri::Escape(texts.Text(Term::MailBody));
+}
+
+void OptionDialog::OnClickReportButton() {
+    GetApp().Links().Open(MailLink());
+    SoundManager::Instance().Play("button3");
+}
+
+void OptionDialog::OnClickInformationButton() {
+    informationDialog->Open();
+    SoundManager::Instance().Play("button3");
+}
+
+void LauncherManager::Awake() {
+    auto& controls = GetScene().Controls();
+    _displayNameText = controls.Find<Engine::TextControl>("displayNameText");
+    _levelText = controls.Find<Engine::TextControl>("levelText");
+    _expText = controls.Find<Engine::TextControl>("expText");
+    _coinText = controls.Find<Engine::TextControl>("coinText");
+    controls.Find<Engine::ButtonControl>("settingsButton").OnClick([this] { OnClickSettingsButton(); });
+    controls.Find<Engine::ButtonControl>("storeButton").OnClick([this] { OnClickStoreButton(); });
+    controls.Find<Engine::ButtonControl>("nameChangeButton").OnClick([this] { OnClickNameChangeButton(); });
+    MakeTiles();
+    UpdatePlayerInfoDisplay();
+}
+
+void LauncherManager::MakeTiles() {
+    auto& controls = GetScene().Controls();
+    auto versus = controls.Find<Engine::ListControl>("versusTiles");
+    auto patience = controls.Find<Engine::ListControl>("patienceTiles");
+    auto& texts = GetApp().Texts();
+    for (const auto& game : GameCatalogue::All()) {
+        auto tile = (game.family == GameFamily::Versus ? versus : patience).AddRow();
+        tile.SetProperty("objectName", "launch" + game.scene);
+        tile.SetProperty("text", texts.Text(game.nameTerm));
+        tile.SetProperty("emblem", game.emblem);
+        tile.SetProperty("online", game.online);
+        const std::string scene = game.scene;
+        GetScene().Controls().On(tile.Id(), "clicked",
+                                 [this, scene](const Engine::ControlValue&) { OnClickLaunchButton(scene); });
+    }
+}
+
+void LauncherManager::Start() {
+    SoundManager::Instance().SetVolume(SaveDataGlobal::Instance().Volume / 100.0f);
+}
+
+void LauncherManager::UpdatePlayerInfoDisplay() {
+    auto& profile = SaveDataGlobal::Instance();
+    const int level = profile.GetLevel();
+    _displayNameText.SetText(profile.DisplayName);
+    _levelText.SetText("Lv." + std::to_string(level));
+    _expText.SetText("Exp." + std::to_string(profile.GetEarnExpForNextLevel(level)) + "/" +
+                     std::to_string(profile.GetExpForNextLevel(level)));
+    _coinText.SetText(std::to_string(profile.Coin));
+}
+
+void LauncherManager::OnClickSettingsButton() {
+    optionDialog->Open();
+}
+
+void LauncherManager::OnClickStoreButton() {
+    SoundManager::Instance().Play("button");
+    GetApp().Scenes().FadeTo("Store", 4);
+}
+
+void LauncherManager::OnClickNameChangeButton() {
+    SoundManager::Instance().Play("button3");
+    nameChangeDialog->Open();
+}
+
+void LauncherManager::OnClickLaunchButton(const std::string& sceneName) {
+    if (GetApp().Scenes().IsFading()) return;
+    SoundManager::Instance().Play("button");
+    GetApp().Scenes().FadeTo(sceneName, 4);
+}
+
+void LauncherScene::Build() {
+    auto& manager = Add<LauncherManager>();
+    auto& nameDialog = Add<NameChangeDialog>();
+    auto& seSwitch = Add<ButtonSwitch>("seSwitch");
+    auto& info = Add<InformationDialog>();
+    auto& options = Add<OptionDialog>();
+    nameDialog.launcher = &manager;
+    options.seSwitch = &seSwitch;
+    options.informationDialog = &info;
+    manager.nameChangeDialog = &nameDialog;
+    manager.optionDialog = &options;
+    describeState = [] { return std::string("Home"); };
+}
+
+}  // namespace Tavirone::Launcher

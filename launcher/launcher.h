@@ -1,0 +1,89 @@
+#pragma once
+// The home screen: the player's profile in the header, the games as tiles in two groups (against the computer,
+// with a mark on the online ones, and patience), the store, the name change and the options.
+
+#include <memory>
+
+#include "core/dialogs/common_dialogs.h"
+#include "core/widgets/button_switch.h"
+#include "engine/app.h"
+#include "engine/controls.h"
+#include "engine/scene.h"
+
+namespace Tavirone::Launcher {
+
+class LauncherManager;
+
+class NameChangeDialog : public DialogBase {
+  public:
+    NameChangeDialog() : DialogBase("nameChangeDialog") {}
+    void Open() override;
+    void OnClickOKButton();
+    LauncherManager* launcher = nullptr;
+
+  protected:
+    void SetUp() override;
+
+  private:
+    Engine::FieldControl _nameInputField;
+};
+
+class InformationDialog : public DialogBase {
+  public:
+    InformationDialog() : DialogBase("informationDialog") {}
+    void Start() override;
+    void OnClickOKButton();
+
+  protected:
+    void SetUp() override;
+
+  private:
+    Engine::TextControl _information;
+};
+
+class OptionDialog : public DialogBase {
+  public:
+    OptionDialog() : DialogBase("optionDialog") {}
+    void Start() override;
+    void Open() override;
+    void OnClickCloseButton();
+    void OnClickReportButton();
+    void OnClickInformationButton();
+    // The bug-report mail link.
+    std::string MailLink() const;
+
+    ButtonSwitch* seSwitch = nullptr;
+    InformationDialog* informationDialog = nullptr;
+
+  protected:
+    void SetUp() override;
+
+  private:
+    Engine::SliderControl _volumeSlider;
+};
+
+class LauncherManager : public Engine::Component {
+  public:
+    void Awake() override;
+    void Start() override;
+    void UpdatePlayerInfoDisplay();
+    void OnClickSettingsButton();
+    void OnClickStoreButton();
+    void OnClickNameChangeButton();
+    void OnClickLaunchButton(const std::string& sceneName);
+
+    NameChangeDialog* nameChangeDialog = nullptr;
+    OptionDialog* optionDialog = nullptr;
+
+  private:
+    void MakeTiles();
+    Engine::TextControl _displayNameText, _levelText, _expText, _coinText;
+};
+
+class LauncherScene : public Engine::Scene {
+  public:
+    explicit LauncherScene(Engine::App& app) : Scene(app, "Launcher") {}
+    void Build() override;
+};
+
+}  // namespace Tavirone::Launcher

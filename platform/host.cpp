@@ -1,0 +1,333 @@
+#include "platform/host.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTouchEvent>
+#include <algorithm>
+
+#include "engine/log.h"
+#include "platform/qml_controls.h"
+#include "platform/sprite_layer.h"
+#include "platform/stepped_animation.h"
+#include "platform/terms_bridge.h"
+
+namespace Tavirone::Platform {
+
+namespace {
+
+class ImageProvider : public QQuickImageProvider {
+  public:
+    explicit ImageProvider(QString root)
+        : QQuickImageProvider(QQuickImageProvider::Image), _resources(std::move(root)), _cache(_resources) {}
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
+        QSize natural = _cache.NaturalSize(id);
+        QSize want = requested.isValid() && requested.width() > 0 && requested.height() > 0 ? requested : natural;
+        if (requested.isValid() && (requested.width() <= 0) != (requested.height() <= 0) && natural.isValid()) {
+            // One side asked for: keep the image's proportions.
+            want =
+                requested.width() > 0
+                    ? QSize(requested.width(), requested.width() * natural.height() / std::max(1, natural.width()))
+                    : QSize(requested.height() * natural.width() / std::max(1, natural.height()), requested.height());
+        }
+        QImage image = _cache.Get(id, want);
+        if (size) *size = image.size();
+        return image;
+    }
+
+  private:
+    FileResources _resources;
+    ImageCache _cache;
+};
+
+std::shared_ptr<QQmlEngine> SharedEngine(const QString& dataRoot) {
+    static std::weak_ptr<QQmlEngine> shared;
+    if (auto e = shared.lock()) return e;
+    static bool registered = false;
+    if (!registered) {
+        qmlRegisterType<SpriteLayer>("Tavirone.Platform", 1, 0, "SpriteLayer");
+        registered = true;
+    }
+    auto engine = std::make_shared<QQmlEngine>();
+    engine->addImportPath(dataRoot + "/qml");
+    engine->addImageProvider("tavirone", new ImageProvider(dataRoot));
+    engine->setOutputWarningsToStandardError(false);
+    QObject::connect(engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+        for (const auto& w : warnings)
+            Engine::Log::Warning("QML: " + w.toString().toStdString());
+    });
+    shared = engine;
+    return engine;
+}
+
+}  // namespace
+
+Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
+    : _options(std::move(options)), _resources(_options.dataRoot), _images(_resources) {
+    Engine::PlatformServices services;
+    if (_options.offscreen) {
+        _recordingSound = std::make_unique<RecordingSound>(_resources);
+        _recordingLinks = std::make_unique<RecordingLinks>();
+        _fixedDate = std::make_unique<FixedDate>();
+        services.sound = _recordingSound.get();
+        services.links = _recordingLinks.get();
+        services.date = _fixedDate.get();
+    } else {
+        _sound = std::make_unique<QtSound>(_resources);
+        _links = std::make_unique<DesktopLinks>();
+        _date = std::make_unique<SystemDate>();
+        services.sound = _sound.get();
+        services.links = _links.get();
+        services.date = _date.get();
+    }
+    services.resources = &_resources;
+    services.presenter = this;
+
+    if (_options.offscreen) SteppedAnimationDriver::Instance();
+    _engine = SharedEngine(_options.dataRoot);
+    _window = new QQuickWindow();
+    _window->setTitle("Tavirone");
+    _window->setColor(QColor("#0B3524"));
+    _window->resize(_options.width, _options.height);
+    _window->setMinimumSize(QSize(240, 320));
+
+    QQmlComponent shell(_engine.get(), QUrl::fromLocalFile(_options.dataRoot + "/qml/Shell.qml"));
+    QObject* created = shell.create();
+    _shell = qobject_cast<QQuickItem*>(created);
+    if (!_shell) {
+        Engine::Log::Error("Shell.qml: " + shell.errorString().toStdString());
+        _shell = new QQuickItem();
+    }
+    _shell->setParentItem(_window->contentItem());
+    _stage = qobject_cast<QQuickItem*>(FindDescendant(_shell, "stage"));
+    _fade = qobject_cast<QQuickItem*>(FindDescendant(_shell, "fade"));
+    if (!_stage) _stage = _shell;
+
+    Engine::AppOptions appOptions;
+    appOptions.dataDir = _options.saveDir;
+    appOptions.language = _options.language;
+    appOptions.seed = _options.seed;
+    appOptions.settings = _options.settings;
+    _app = std::make_unique<Engine::App>(services, registry, appOptions);
+    _app->OnSaveFailure(
+        [this](const std::string&) { Notify(QString::fromStdString(_app->Texts().Text("SaveFailed"))); });
+
+    _window->installEventFilter(this);
+    connect(_window, &QWindow::widthChanged, this, [this] { Relayout(); });
+    connect(_window, &QWindow::heightChanged, this, [this] { Relayout(); });
+    _window->show();
+    Relayout();
+}
+
+Host::~Host() {
+    _timer.stop();
+    {
+        Engine::App::Scope scope(*_app);
+        _app.reset();
+    }
+    for (auto& [_, a] : _attached)
+        delete a.root.data();
+    _attached.clear();
+    delete _shell;
+    delete _window;
+}
+
+QQuickItem* Host::SceneRoot(const Engine::Scene& scene) const {
+    auto it = _attached.find(&scene);
+    return it == _attached.end() ? nullptr : it->second.root.data();
+}
+
+QmlControlBackend* Host::Backend(const Engine::Scene& scene) const {
+    auto it = _attached.find(&scene);
+    return it == _attached.end() ? nullptr : it->second.backend;
+}
+
+void Host::Relayout() {
+    const float w = static_cast<float>(std::max(1, _window->width()));
+    const float h = static_cast<float>(std::max(1, _window->height()));
+    Engine::ScreenFit fit = Engine::ScreenFit::For(w, h);
+    if (_app) _app->Touches().Fit() = fit;
+    _pixelsPerUnit = fit.scale;
+    _shell->setSize(QSizeF(w, h));
+    const double stageHeight = fit.halfHeight * 2;
+    _stage->setSize(QSizeF(Engine::DesignWidth, stageHeight));
+    _stage->setTransformOrigin(QQuickItem::TopLeft);
+    _stage->setScale(fit.scale);
+    _stage->setPosition(QPointF((w - Engine::DesignWidth * fit.scale) / 2, (h - stageHeight * fit.scale) / 2));
+    _shell->setProperty("pixelsPerUnit", fit.scale * _window->effectiveDevicePixelRatio());
+    for (auto& [_, a] : _attached)
+        if (a.sprites) a.sprites->Refresh(_pixelsPerUnit);
+}
+
+std::unique_ptr<Engine::IControlBackend> Host::Attach(Engine::Scene& scene, const Engine::SceneInfo& info,
+                                                      std::string& error) {
+    QQmlComponent component(_engine.get(),
+                            QUrl::fromLocalFile(_options.dataRoot + "/qml/" + QString::fromStdString(info.qml)));
+    if (component.isError()) {
+        error = component.errorString().toStdString();
+        return nullptr;
+    }
+    auto* context = new QQmlContext(_engine->rootContext());
+    context->setContextProperty("terms", new TermsBridge(_app->Texts(), context));
+    QObject* object = component.create(context);
+    auto* root = qobject_cast<QQuickItem*>(object);
+    if (!root) {
+        error = component.errorString().toStdString();
+        delete object;
+        delete context;
+        return nullptr;
+    }
+    context->setParent(root);
+    root->setParentItem(_stage);
+    root->setZ(++_zCounter);
+    root->setSize(_stage->size());
+    connect(_stage, &QQuickItem::heightChanged, root, [root, this] { root->setSize(_stage->size()); });
+    Attached a;
+    a.root = root;
+    a.context = context;
+    a.sprites = qobject_cast<SpriteLayer*>(FindDescendant(root, "sprites"));
+    if (a.sprites) a.sprites->Bind(&scene.Sprites(), &_images, _pixelsPerUnit);
+    auto backend = std::make_unique<QmlControlBackend>(root, context, [this, s = &scene](Engine::ControlEvent e) {
+        if (_attached.count(s) && s->HasControls()) s->Controls().Queue(std::move(e));
+        Wake();
+    });
+    a.backend = backend.get();
+    _attached[&scene] = a;
+    return backend;
+}
+
+void Host::Detach(Engine::Scene& scene) {
+    auto it = _attached.find(&scene);
+    if (it == _attached.end()) return;
+    QQuickItem* root = it->second.root.data();
+    _attached.erase(it);
+    if (root) {
+        root->setParentItem(nullptr);
+        root->setVisible(false);
+        root->deleteLater();
+    }
+}
+
+void Host::SetFade(float alpha) {
+    if (_fade) _fade->setOpacity(alpha);
+}
+
+void Host::Present() {
+    for (auto& [_, a] : _attached)
+        if (a.sprites) a.sprites->Refresh(_pixelsPerUnit);
+}
+
+void Host::Run() {
+    _clock.start();
+    _lastTick = 0;
+    _timer.setTimerType(Qt::PreciseTimer);
+    _timer.setInterval(16);
+    connect(&_timer, &QTimer::timeout, this, &Host::Tick, Qt::UniqueConnection);
+    _timer.start();
+}
+
+void Host::Tick() {
+    const double now = _clock.elapsed() / 1000.0;
+    const double dt = std::clamp(now - _lastTick, 0.0, 0.1);
+    _lastTick = now;
+    _app->Frame(dt);
+    // Nothing ticks fast while nothing moves: after a second of stillness, ten frames a second.
+    if (_app->IsIdle()) {
+        if (_idleSince < 0) _idleSince = now;
+        if (now - _idleSince > 1.0 && _timer.interval() != 100) _timer.setInterval(100);
+    } else {
+        _idleSince = -1;
+        if (_timer.interval() != 16) _timer.setInterval(16);
+    }
+}
+
+void Host::Wake() {
+    _idleSince = -1;
+    if (_timer.isActive() && _timer.interval() != 16) {
+        _timer.setInterval(16);
+        QTimer::singleShot(0, this, &Host::Tick);
+    }
+}
+
+void Host::Step(double seconds) {
+    _app->Frame(seconds);
+    SteppedAnimationDriver::Instance().AdvanceBy(seconds);
+}
+
+bool Host::IsOverControl(QPointF windowPos) const {
+    std::function<bool(QQuickItem*)> visit = [&](QQuickItem* item) -> bool {
+        if (!item->isVisible() || item->opacity() <= 0.001) return false;
+        for (QQuickItem* child : item->childItems())
+            if (visit(child)) return true;
+        if (!item->property("isControl").toBool()) return false;
+        return item->contains(item->mapFromScene(windowPos));
+    };
+    return visit(_window->contentItem());
+}
+
+bool Host::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != _window) return QObject::eventFilter(watched, event);
+    auto queue = [this](Engine::TouchPhase phase, QPointF p) {
+        _app->Touches().Queue({phase, {static_cast<float>(p.x()), static_cast<float>(p.y())}, IsOverControl(p)});
+        Wake();
+    };
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            if (m->source() != Qt::MouseEventNotSynthesized) break;  // already seen as a touch
+            if (event->type() == QEvent::MouseMove) {
+                if (m->buttons() & Qt::LeftButton) queue(Engine::TouchPhase::Moved, m->scenePosition());
+            } else if (m->button() == Qt::LeftButton) {
+                queue(
+                    event->type() == QEvent::MouseButtonRelease ? Engine::TouchPhase::Ended : Engine::TouchPhase::Began,
+                    m->scenePosition());
+            }
+            break;
+        }
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: {
+            auto* t = static_cast<QTouchEvent*>(event);
+            if (t->points().isEmpty()) {
+                if (event->type() == QEvent::TouchCancel) queue(Engine::TouchPhase::Canceled, {});
+                break;
+            }
+            const QEventPoint& p = t->points().first();
+            Engine::TouchPhase phase = Engine::TouchPhase::Moved;
+            if (event->type() == QEvent::TouchCancel)
+                phase = Engine::TouchPhase::Canceled;
+            else if (p.state() == QEventPoint::Pressed)
+                phase = Engine::TouchPhase::Began;
+            else if (p.state() == QEventPoint::Released)
+                phase = Engine::TouchPhase::Ended;
+            else if (p.state() == QEventPoint::Stationary)
+                break;
+            queue(phase, p.scenePosition());
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
+}
+
+void Host::Notify(const QString& text) {
+    QMetaObject::invokeMethod(_shell, "notify", Q_ARG(QVariant, text));
+}
+
+QImage Host::Grab() {
+    Present();
+    return _window->grabWindow();
+}
+
+}  // namespace Tavirone::Platform

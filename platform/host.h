@@ -1,0 +1,111 @@
+#pragma once
+// One app on Qt: its window (real or offscreen), its QML scenes and the services behind the engine. The app's
+// main() runs it on the real clock; the harness steps it by hand.
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/app.h"
+#include "platform/image_cache.h"
+#include "platform/qt_services.h"
+
+class QQmlContext;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace Tavirone::Platform {
+
+class SpriteLayer;
+class QmlControlBackend;
+
+struct HostOptions {
+    QString dataRoot;     // the installed data: qml/, CardSet/, terms/, ...
+    std::string saveDir;  // profile.json and preferences.json
+    std::string language = "en";
+    uint32_t seed = 1;
+    std::map<std::string, std::string> settings;
+    bool offscreen = false;          // the harness: recording services, stepped clock
+    int width = 640, height = 1136;  // window size in logical pixels
+};
+
+class Host : public QObject, private Engine::IPresenter {
+    Q_OBJECT
+  public:
+    Host(const Engine::SceneRegistry& registry, HostOptions options);
+    ~Host() override;
+
+    Engine::App& App() { return *_app; }
+    QQuickWindow* Window() const { return _window; }
+    QQuickItem* Shell() const { return _shell; }
+    QQuickItem* SceneRoot(const Engine::Scene& scene) const;
+    QmlControlBackend* Backend(const Engine::Scene& scene) const;
+    ImageCache& Images() { return _images; }
+    const FileResources& Resources() const { return _resources; }
+    RecordingSound* Recorder() { return _recordingSound.get(); }
+    RecordingLinks* LinkRecorder() { return _recordingLinks.get(); }
+    FixedDate* Clock() { return _fixedDate.get(); }
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+
+    // The real clock: frames at 60 per second, fewer while nothing moves, and at once on any input.
+    void Run();
+    // One frame of the stepped clock.
+    void Step(double seconds);
+    // Lays the stage out for the window's current size.
+    void Relayout();
+    // Whether a point of the window lies on something that takes touches away from the table.
+    bool IsOverControl(QPointF windowPos) const;
+    // Shows a short notice at the bottom of the screen.
+    void Notify(const QString& text);
+
+    // Draws the window into an image (the harness and screenshots).
+    QImage Grab();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::unique_ptr<Engine::IControlBackend> Attach(Engine::Scene& scene, const Engine::SceneInfo& info,
+                                                    std::string& error) override;
+    void Detach(Engine::Scene& scene) override;
+    void SetFade(float alpha) override;
+    void Present() override;
+    void Tick();
+    void Wake();
+
+    HostOptions _options;
+    FileResources _resources;
+    ImageCache _images;
+    std::unique_ptr<QtSound> _sound;
+    std::unique_ptr<RecordingSound> _recordingSound;
+    std::unique_ptr<DesktopLinks> _links;
+    std::unique_ptr<RecordingLinks> _recordingLinks;
+    std::unique_ptr<SystemDate> _date;
+    std::unique_ptr<FixedDate> _fixedDate;
+    std::shared_ptr<QQmlEngine> _engine;
+    QQuickWindow* _window = nullptr;
+    QQuickItem* _shell = nullptr;
+    QQuickItem* _stage = nullptr;
+    QQuickItem* _fade = nullptr;
+    struct Attached {
+        QPointer<QQuickItem> root;
+        SpriteLayer* sprites = nullptr;
+        QmlControlBackend* backend = nullptr;
+        QQmlContext* context = nullptr;
+    };
+    std::map<const Engine::Scene*, Attached> _attached;
+    float _pixelsPerUnit = 1;
+    std::unique_ptr<Engine::App> _app;
+    QTimer _timer;
+    QElapsedTimer _clock;
+    double _lastTick = 0;
+    double _idleSince = -1;
+    int _zCounter = 0;
+};
+
+}  // namespace Tavirone::Platform

@@ -1,0 +1,30 @@
+#pragma once
+// Card and picture images rasterised from their vector files at the size they are drawn, and kept.
+
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QSize>
+#include <QString>
+
+namespace Tavirone::Platform {
+
+class FileResources;
+
+class ImageCache {
+  public:
+    explicit ImageCache(const FileResources& resources) : _resources(resources) {}
+    // The image at `path` (a resource path without extension) rasterised to `pixels`, multiplied by `tint`
+    // (r, g, b in 0…255). A null image when the file is missing.
+    QImage Get(const QString& path, QSize pixels, QRgb tint = 0xFFFFFFFF);
+    // The image's own size in its units, (0, 0) when missing.
+    QSize NaturalSize(const QString& path);
+
+  private:
+    const FileResources& _resources;
+    QMutex _mutex;
+    QHash<QString, QImage> _images;
+    QHash<QString, QSize> _sizes;
+};
+
+}  // namespace Tavirone::Platform

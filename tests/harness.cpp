@@ -1,0 +1,374 @@
+#include "tests/harness.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "app/catalogue.h"
+#include "app/settings.h"
+#include "platform/host.h"
+#include "platform/qml_controls.h"
+
+namespace Tavirone::Testing {
+
+namespace {
+
+std::unique_ptr<QGuiApplication>& QtApp() {
+    static std::unique_ptr<QGuiApplication> app;
+    return app;
+}
+
+void Rect(QQuickItem* item, double out[4]) {
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    out[0] = std::round(r.x());
+    out[1] = std::round(r.y());
+    out[2] = std::round(r.width());
+    out[3] = std::round(r.height());
+}
+
+bool ShownInTree(QQuickItem* item) {
+    for (QQuickItem* p = item; p; p = p->parentItem())
+        if (!p->isVisible() || p->opacity() <= 0.001) return false;
+    return true;
+}
+
+// The order in which items are drawn: later keys are above earlier ones.
+std::vector<std::pair<double, int>> StackKey(QQuickItem* item) {
+    std::vector<std::pair<double, int>> key;
+    for (QQuickItem* p = item; p && p->parentItem(); p = p->parentItem()) {
+        const auto siblings = p->parentItem()->childItems();
+        key.insert(key.begin(), {p->z(), static_cast<int>(siblings.indexOf(p))});
+    }
+    return key;
+}
+
+bool IsAncestor(QQuickItem* ancestor, QQuickItem* item) {
+    for (QQuickItem* p = item; p; p = p->parentItem())
+        if (p == ancestor) return true;
+    return false;
+}
+
+void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& fn) {
+    fn(item);
+    for (QQuickItem* child : item->childItems())
+        Walk(child, fn);
+}
+
+}  // namespace
+
+const LookControl* Look::Control(const std::string& name) const {
+    for (const auto& c : controls)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+const LookText* Look::Text(const std::string& name) const {
+    for (const auto& t : texts)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+std::string Look::ToJson() const {
+    using J = nlohmann::json;
+    auto rect = [](const double r[4]) { return J::array({r[0], r[1], r[2], r[3]}); };
+    J j;
+    j["ok"] = true;
+    j["time"] = std::round(time * 1000) / 1000;
+    j["scenes"] = scenes;
+    j["state"] = state;
+    j["tweening"] = tweening;
+    j["dialogs"] = dialogs;
+    j["controls"] = J::array();
+    for (const auto& c : controls)
+        j["controls"].push_back(
+            {{"name", c.name}, {"kind", c.kind}, {"text", c.text}, {"enabled", c.enabled}, {"rect", rect(c.rect)}});
+    j["texts"] = J::array();
+    for (const auto& t : texts)
+        j["texts"].push_back(
+            {{"name", t.name}, {"text", t.text}, {"size", t.size}, {"clipped", t.clipped}, {"rect", rect(t.rect)}});
+    j["cards"] = J::array();
+    for (const auto& c : cards)
+        j["cards"].push_back({{"uid", c.uid},
+                              {"id", c.id},
+                              {"faceUp", c.faceUp},
+                              {"selected", c.selected},
+                              {"greyed", c.greyed},
+                              {"rect", rect(c.rect)}});
+    j["cells"] = J::array();
+    for (const auto& c : cells)
+        j["cells"].push_back({{"name", c.name}, {"rect", rect(c.rect)}});
+    j["sounds"] = sounds;
+    j["opened"] = opened;
+    return j.dump(-1, ' ', false, J::error_handler_t::replace);
+}
+
+void Harness::EnsureQt() {
+    if (QtApp() || QCoreApplication::instance()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    static int argc = 1;
+    static char name[] = "tavirone-harness";
+    static char* argv[] = {name, nullptr};
+    QtApp() = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+std::string Harness::DataRoot() {
+    if (const char* env = std::getenv("TAVIRONE_DATA_DIR")) return env;
+    return AppShell::DefaultDataRoot().toStdString();
+}
+
+Harness::Harness(HarnessOptions options) {
+    EnsureQt();
+    if (options.dataDir.empty()) {
+        auto base = std::filesystem::temp_directory_path() / "tavirone-harness";
+        std::filesystem::create_directories(base);
+        char tmpl[] = "run-XXXXXX";
+        std::string path = (base / tmpl).string();
+        std::vector<char> buf(path.begin(), path.end());
+        buf.push_back('\0');
+        _saveDir = mkdtemp(buf.data());
+        _ownsSaveDir = true;
+    } else {
+        _saveDir = options.dataDir;
+        std::filesystem::create_directories(_saveDir);
+    }
+    Platform::HostOptions host;
+    host.dataRoot = QString::fromStdString(DataRoot());
+    host.saveDir = _saveDir;
+    host.language = options.language;
+    host.seed = options.seed;
+    host.offscreen = true;
+    host.width = options.width;
+    host.height = options.height;
+    AppShell::Settings settings = AppShell::Settings::Defaults();
+    if (!options.rooms.empty()) settings.values["roomsAddress"] = options.rooms;
+    host.settings = settings.values;
+    _host = std::make_unique<Platform::Host>(AppShell::Catalogue(), host);
+    Engine::App::Scope scope(_host->App());
+    _host->App().Scenes().Load(options.scene);
+    Frame();
+}
+
+Harness::~Harness() {
+    _host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (_ownsSaveDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(_saveDir, ec);
+    }
+}
+
+Engine::App& Harness::App() {
+    return _host->App();
+}
+
+void Harness::Frame() {
+    QCoreApplication::processEvents();
+    _host->Step(1.0 / 60);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Harness::Step(double seconds) {
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+    for (int i = 0; i < frames; ++i)
+        Frame();
+}
+
+bool Harness::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
+    for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
+        if (condition()) return true;
+        Frame();
+    }
+    return condition();
+}
+
+namespace {
+void SendMouse(QQuickWindow* window, QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, p, p, window->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &e);
+}
+}  // namespace
+
+void Harness::Down(double x, double y) {
+    _finger = {static_cast<float>(x), static_cast<float>(y)};
+    SendMouse(_host->Window(), QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton);
+    Frame();
+}
+
+void Harness::Move(double x, double y) {
+    _finger = {static_cast<float>(x), static_cast<float>(y)};
+    QMouseEvent e(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), _host->Window()->mapToGlobal(QPointF(x, y)),
+                  Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(_host->Window(), &e);
+    Frame();
+}
+
+void Harness::Up() {
+    SendMouse(_host->Window(), QEvent::MouseButtonRelease, QPointF(_finger.x, _finger.y), Qt::NoButton);
+    Frame();
+}
+
+void Harness::Tap(double x, double y) {
+    Down(x, y);
+    Up();
+}
+
+void Harness::Drag(double x1, double y1, double x2, double y2, int moves) {
+    Down(x1, y1);
+    for (int i = 1; i <= moves; ++i)
+        Move(x1 + (x2 - x1) * i / moves, y1 + (y2 - y1) * i / moves);
+    Up();
+}
+
+std::string Harness::Press(const std::string& name) {
+    Engine::App::Scope scope(App());
+    const auto& scenes = App().Scenes().Loaded();
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
+        Platform::QmlControlBackend* backend = _host->Backend(**it);
+        if (!backend) continue;
+        int id = backend->Find(Engine::IControlBackend::Root, name);
+        if (id < 0) continue;
+        auto* item = qobject_cast<QQuickItem*>(backend->Object(id));
+        if (!item) return "\"" + name + "\" is not an item";
+        if (!ShownInTree(item)) return "\"" + name + "\" is not visible";
+        if (!item->isEnabled()) return "\"" + name + "\" is disabled";
+        backend->ScrollIntoView(id);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (centre.x() < 0 || centre.y() < 0 || centre.x() >= _host->Window()->width() ||
+            centre.y() >= _host->Window()->height())
+            return "\"" + name + "\" lies outside the window";
+        // The finger reaches it only when nothing that takes touches lies above it there.
+        QQuickItem* top = nullptr;
+        Walk(_host->Window()->contentItem(), [&](QQuickItem* i) {
+            if (!ShownInTree(i) || !i->property("isControl").toBool()) return;
+            if (!i->contains(i->mapFromScene(centre))) return;
+            if (!top || StackKey(i) > StackKey(top)) top = i;
+        });
+        if (top && !IsAncestor(item, top) && !IsAncestor(top, item))
+            return "\"" + name + "\" is covered by \"" + top->objectName().toStdString() + "\"";
+        Tap(centre.x(), centre.y());
+        return {};
+    }
+    return "no control named \"" + name + "\"";
+}
+
+std::string Harness::Type(const std::string& text) {
+    QQuickItem* focus = _host->Window()->activeFocusItem();
+    if (!focus || !focus->property("controlKind").isValid() || focus->property("controlKind").toString() != "field")
+        return "no field has the focus";
+    focus->setProperty("text", QString::fromStdString(text));
+    Frame();
+    return {};
+}
+
+Engine::Vec2 Harness::ToWindow(Engine::Vec2 world) const {
+    return _host->App().Touches().Fit().WorldToScreen(world);
+}
+
+std::vector<std::string> Harness::SceneErrors() const {
+    return _host->App().Scenes().Errors();
+}
+
+Look Harness::TakeLook() {
+    Engine::App::Scope scope(App());
+    Look look;
+    auto& app = App();
+    look.time = app.Time();
+    look.tweening = app.Tweens().PlayingCount() > 0;
+    QQuickItem* content = _host->Window()->contentItem();
+
+    // What covers: opened dialogs and overlays, in drawing order.
+    std::vector<QQuickItem*> covers;
+    Walk(content, [&](QQuickItem* i) {
+        const bool dialog = i->property("controlKind").toString() == "dialog" && i->property("opened").toBool();
+        const bool overlay = i->property("isOverlay").toBool() && ShownInTree(i);
+        if (dialog || overlay) covers.push_back(i);
+        if (dialog) look.dialogs.push_back(i->objectName().toStdString());
+    });
+    auto covered = [&](QQuickItem* item) {
+        auto key = StackKey(item);
+        for (QQuickItem* c : covers)
+            if (!IsAncestor(c, item) && StackKey(c) > key) return true;
+        return false;
+    };
+
+    for (const auto& scene : app.Scenes().Loaded()) {
+        look.scenes.push_back(scene->Name());
+        if (scene->describeState) look.state = scene->describeState();
+        QQuickItem* root = _host->SceneRoot(*scene);
+        if (!root) continue;
+        Walk(root, [&](QQuickItem* i) {
+            const QString kind = i->property("controlKind").toString();
+            if (kind.isEmpty() || !ShownInTree(i)) return;
+            if (kind == "text") {
+                LookText t;
+                t.name = i->objectName().toStdString();
+                t.text = i->property("text").toString().toStdString();
+                t.size = std::round(i->property("font").value<QFont>().pixelSize() * _host->PixelsPerUnit());
+                t.clipped = i->property("clipped").toBool();
+                Rect(i, t.rect);
+                look.texts.push_back(t);
+            } else if ((kind == "button" || kind == "slider" || kind == "field" || kind == "dropdown") && !covered(i)) {
+                LookControl c;
+                c.name = i->objectName().toStdString();
+                c.kind = kind.toStdString();
+                c.text = i->property(kind == "dropdown" ? "displayText" : "text").toString().toStdString();
+                c.enabled = i->isEnabled();
+                Rect(i, c.rect);
+                look.controls.push_back(c);
+            }
+        });
+        const auto& fit = app.Touches().Fit();
+        for (const auto* s : scene->Sprites().DrawList()) {
+            if (s->card.uid < 0) continue;
+            LookCard c;
+            c.uid = s->card.uid;
+            c.id = s->card.id;
+            c.faceUp = s->card.faceUp;
+            c.selected = s->card.selected;
+            c.greyed = s->card.greyed;
+            auto b = s->WorldBounds();
+            auto tl = fit.WorldToScreen({b.Left(), b.Top()});
+            c.rect[0] = std::round(tl.x);
+            c.rect[1] = std::round(tl.y);
+            c.rect[2] = std::round(b.extents.x * 2 * fit.scale);
+            c.rect[3] = std::round(b.extents.y * 2 * fit.scale);
+            look.cards.push_back(c);
+        }
+        for (const auto& cell : scene->Cells()) {
+            if (cell.visible && !cell.visible()) continue;
+            LookCell c;
+            c.name = cell.name;
+            auto b = cell.bounds();
+            auto tl = fit.WorldToScreen({b.Left(), b.Top()});
+            c.rect[0] = std::round(tl.x);
+            c.rect[1] = std::round(tl.y);
+            c.rect[2] = std::round(b.extents.x * 2 * fit.scale);
+            c.rect[3] = std::round(b.extents.y * 2 * fit.scale);
+            look.cells.push_back(c);
+        }
+    }
+    if (auto* r = _host->Recorder()) look.sounds = r->TakePlayed();
+    if (auto* l = _host->LinkRecorder()) look.opened = l->TakeOpened();
+    return look;
+}
+
+QImage Harness::Shot() {
+    Engine::App::Scope scope(App());
+    return _host->Grab();
+}
+
+bool Harness::Shot(const std::string& file) {
+    return Shot().save(QString::fromStdString(file));
+}
+
+}  // namespace Tavirone::Testing

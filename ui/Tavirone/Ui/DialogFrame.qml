@@ -1,0 +1,66 @@
+import QtQuick
+import Tavirone.Ui
+
+// A dialog: it dims and blocks what lies under it, and takes no touch from the moment it starts to close. Its
+// content scrolls rather than shrinks.
+Item {
+    id: dialog
+    property string controlKind: "dialog"
+    property bool opened: false
+    property alias title: titleLabel.text
+    property alias titleLabel: titleLabel
+    property real panelWidth: 560
+    property real maxPanelHeight: parent ? parent.height - 160 : 900
+    property alias content: column.data
+    property alias footer: footerRow.data
+    property alias scroller: flick
+    default property alias items: column.data
+
+    anchors.fill: parent
+    visible: opacity > 0.001
+    opacity: opened ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 150 } }
+    z: 100
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.dim
+        property bool isControl: dialog.opened
+        MouseArea { anchors.fill: parent; enabled: dialog.opened }
+    }
+    Panel {
+        id: panel
+        width: dialog.panelWidth
+        height: Math.min(dialog.maxPanelHeight, titleLabel.height + flick.contentHeight + footerRow.height + 3 * Theme.margin + 16)
+        anchors.centerIn: parent
+        property bool isControl: dialog.opened
+        enabled: dialog.opened
+        Label {
+            id: titleLabel
+            x: Theme.margin; y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            height: text === "" ? 0 : 48
+            font.pixelSize: Theme.textLarge
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Flickable {
+            id: flick
+            x: Theme.margin
+            y: titleLabel.y + titleLabel.height + 8
+            width: parent.width - 2 * Theme.margin
+            height: panel.height - y - footerRow.height - 2 * Theme.margin
+            contentHeight: column.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            Column { id: column; width: flick.width; spacing: Theme.spacing }
+        }
+        Row {
+            id: footerRow
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.margin
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacing
+        }
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Tavirone.Ui
+
+// Text shown as written, never as markup: names and room titles come from other people.
+Text {
+    property string controlKind: "text"
+    readonly property bool clipped: truncated || (wrapMode === Text.NoWrap && elide === Text.ElideNone && contentWidth > width + 0.5)
+    textFormat: Text.PlainText
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.textBody
+    color: Theme.ink
+    elide: Text.ElideRight
+    verticalAlignment: Text.AlignVCenter
+}

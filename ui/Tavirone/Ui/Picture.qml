@@ -1,0 +1,16 @@
+import QtQuick
+
+// An image by its data path ("Emblem/hearts"), drawn sharp at its size on screen.
+Image {
+    property string controlKind: "image"
+    property string image: ""
+    property color color: "white"
+    readonly property real pixels: (Window.window && Window.window.contentItem.children.length > 0
+                                    ? Window.window.contentItem.children[0].pixelsPerUnit : 1) || 1
+    source: image !== "" ? "image://tavirone/" + image : ""
+    sourceSize: Qt.size(Math.max(1, Math.round(width * pixels)), Math.max(1, Math.round(height * pixels)))
+    fillMode: Image.PreserveAspectFit
+    opacity: color.a
+    smooth: true
+    cache: true
+}
