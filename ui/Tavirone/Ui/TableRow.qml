@@ -1,0 +1,32 @@
+import QtQuick
+import Tavirone.Ui
+
+// One row of a table of texts; the first cell is the name, the others are right-aligned values.
+Rectangle {
+    id: row
+    property var cells: []
+    property string style: ""
+    width: parent ? parent.width : 400
+    height: 56
+    radius: 8
+    color: style === "header" ? Theme.action : style === "highlight" ? "#33FFD700" : style === "total" ? Theme.ivoryDeep : "transparent"
+    Row {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        Repeater {
+            model: row.cells
+            Label {
+                width: index === 0 ? row.width * (row.cells.length > 2 ? 0.4 : 0.6) - 12
+                                   : (row.width * (row.cells.length > 2 ? 0.6 : 0.4) - 12) / Math.max(1, row.cells.length - 1)
+                height: row.height
+                text: modelData
+                horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
+                color: row.style === "header" ? Theme.onFelt : Theme.ink
+                font.weight: row.style === "header" || row.style === "total" ? Font.Bold : Font.Normal
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 20
+            }
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Tavirone.Ui
+
+DialogFrame {
+    objectName: "commonYesNoDialog"
+    z: 290
+    titleLabel.objectName: "titleText"
+    Label { objectName: "messageText"; width: parent.width; wrapMode: Text.Wrap; elide: Text.ElideNone; height: implicitHeight; horizontalAlignment: Text.AlignHCenter }
+    footer: [
+        SecondaryButton { objectName: "noButton"; width: 220; label.objectName: "noButtonText" },
+        AppButton { objectName: "yesButton"; width: 220; label.objectName: "yesButtonText" }
+    ]
+}
