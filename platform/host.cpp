@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QTouchEvent>
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/log.h"
 #include "platform/qml_controls.h"
@@ -199,6 +200,7 @@ std::unique_ptr<Engine::IControlBackend> Host::Attach(Engine::Scene& scene, cons
     });
     a.backend = backend.get();
     _attached[&scene] = a;
+    if (qEnvironmentVariableIsSet("TAVIRONE_TRACE_SCENES")) std::fprintf(stderr, "tavirone: scene %s\n", scene.Name().c_str());
     return backend;
 }
 
