@@ -20,8 +20,9 @@ namespace Tavirone::Testing {
 
 namespace {
 
-std::unique_ptr<QGuiApplication>& QtApp() {
-    static std::unique_ptr<QGuiApplication> app;
+// Made once and never destroyed: Qt's application object must outlive every static that refers to it.
+QGuiApplication*& QtApp() {
+    static QGuiApplication* app = nullptr;
     return app;
 }
 
@@ -118,7 +119,7 @@ void Harness::EnsureQt() {
     static int argc = 1;
     static char name[] = "tavirone-harness";
     static char* argv[] = {name, nullptr};
-    QtApp() = std::make_unique<QGuiApplication>(argc, argv);
+    QtApp() = new QGuiApplication(argc, argv);
 }
 
 std::string Harness::DataRoot() {
@@ -152,7 +153,7 @@ Harness::Harness(HarnessOptions options) {
     AppShell::Settings settings = AppShell::Settings::Defaults();
     if (!options.rooms.empty()) settings.values["roomsAddress"] = options.rooms;
     host.settings = settings.values;
-    _host = std::make_unique<Platform::Host>(AppShell::Catalogue(), host);
+    _host = std::make_unique<Platform::Host>(options.registry ? *options.registry : AppShell::Catalogue(), host);
     Engine::App::Scope scope(_host->App());
     _host->App().Scenes().Load(options.scene);
     Frame();
