@@ -94,7 +94,8 @@ TEST(Foundation, ATapIsAPushAndARelease_OverAControlItIsNeither) {
     // A finger that goes down on the table and comes up over a control is lost, not released.
     h.Step(0.5);
     log->frames.clear();
-    const auto* tap = h.TakeLook().Control("tapButton");
+    const auto look = h.TakeLook();
+    const auto* tap = look.Control("tapButton");
     ASSERT_NE(tap, nullptr);
     h.Down(400, 800);
     h.Move(tap->rect[0] + 10, tap->rect[1] + 10);
@@ -138,7 +139,8 @@ TEST(Foundation, AClosingDialogTakesNoSecondTap) {
         dialog->Open();
     }
     h.Step(0.3);
-    const auto* inside = h.TakeLook().Control("insideButton");
+    const auto look = h.TakeLook();
+    const auto* inside = look.Control("insideButton");
     ASSERT_NE(inside, nullptr);
     const double x = inside->rect[0] + 20, y = inside->rect[1] + 20;
     h.Tap(x, y);
