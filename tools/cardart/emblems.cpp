@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -5,19 +6,22 @@
 
 #include "tools/cardart/glyphs.h"
 #include "tools/cardart/icons.h"
+#include "tools/cardart/palette.h"
 
 namespace Tavirone::Tools {
 
 namespace {
 
 constexpr double E = 256;
-const std::string Ivory = "#FAF6EC";
-const std::string Ink = "#1E2A26";
-const std::string Action = "#2C685A";
-const std::string Gold = "#FFD700";
-const std::string Red = "#C62828";
-const std::string Felt = "#17603F";
-const std::string FeltEdge = "#0B3524";
+using namespace Palette;
+
+// Separate straight strokes, each given as x1, y1, x2, y2.
+Path Segments(std::initializer_list<std::array<double, 4>> lines) {
+    Path p;
+    for (const auto& l : lines)
+        p.MoveTo(l[0], l[1]).LineTo(l[2], l[3]);
+    return p;
+}
 
 std::string SuitInk(SuitMark s) {
     return s == SuitMark::Heart || s == SuitMark::Diamond ? Red : Ink;
@@ -103,17 +107,11 @@ const std::map<std::string, Motif>& Motifs() {
              MiniCard(s, 90, 150, 64, -10, "7", SuitMark::Heart);
              MiniCard(s, 166, 150, 64, 10, "7", SuitMark::Club);
              s.Draw(Path().Arc(128, 132, 74, 200, 340), Stroke(Gold, 10));
-             s.Draw(Path()
-                        .MoveTo(70, 106)
-                        .LineTo(70, 130)
-                        .MoveTo(98, 80)
-                        .LineTo(98, 110)
-                        .MoveTo(128, 58)
-                        .LineTo(128, 100)
-                        .MoveTo(158, 80)
-                        .LineTo(158, 110)
-                        .MoveTo(186, 106)
-                        .LineTo(186, 130),
+             s.Draw(Segments({{70, 106, 70, 130},
+                              {98, 80, 98, 110},
+                              {128, 58, 128, 100},
+                              {158, 80, 158, 110},
+                              {186, 106, 186, 130}}),
                     Stroke(Gold, 5));
          }},
         {"sevens",
@@ -232,15 +230,7 @@ const std::map<std::string, Motif>& Motifs() {
              const std::string label[] = {"A", "2", "3", "4"};
              for (int i = 0; i < 4; ++i)
                  MiniCard(s, 50 + i * 52, 96, 46, 0, label[i], SuitMark::Club);
-             s.Draw(Path()
-                        .MoveTo(88, 188)
-                        .LineTo(124, 188)
-                        .MoveTo(106, 170)
-                        .LineTo(106, 206)
-                        .MoveTo(140, 170)
-                        .LineTo(168, 206)
-                        .MoveTo(168, 170)
-                        .LineTo(140, 206),
+             s.Draw(Segments({{88, 188, 124, 188}, {106, 170, 106, 206}, {140, 170, 168, 206}, {168, 170, 140, 206}}),
                     Stroke(Gold, 9));
          }},
         {"golf",
