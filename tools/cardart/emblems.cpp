@@ -71,6 +71,18 @@ void Crown(Svg& svg, double cx, double y, double w) {
     svg.Pop();
 }
 
+struct CardFace {
+    std::string label;
+    SuitMark suit;
+};
+
+// Two cards leaning apart under the number the game counts to.
+void SumOfTwo(Svg& svg, const CardFace& left, const CardFace& right, const std::string& number) {
+    MiniCard(svg, 82, 150, 62, -13, left.label, left.suit);
+    MiniCard(svg, 174, 150, 62, 13, right.label, right.suit);
+    Big(svg, number, 128, 84, 90, Gold, 17);
+}
+
 using Motif = std::function<void(Svg&)>;
 
 const std::map<std::string, Motif>& Motifs() {
@@ -136,9 +148,7 @@ const std::map<std::string, Motif>& Motifs() {
          }},
         {"fiftyone",
          [](Svg& s) {
-             MiniCard(s, 84, 150, 60, -14, "A", SuitMark::Diamond);
-             MiniCard(s, 172, 150, 60, 14, "K", SuitMark::Diamond);
-             Big(s, "51", 128, 88, 96, Gold, 18);
+             SumOfTwo(s, {"A", SuitMark::Diamond}, {"K", SuitMark::Diamond}, "51");
          }},
         {"ginrummy",
          [](Svg& s) {
@@ -260,9 +270,7 @@ const std::map<std::string, Motif>& Motifs() {
          }},
         {"ten",
          [](Svg& s) {
-             MiniCard(s, 80, 150, 62, -12, "4", SuitMark::Club);
-             MiniCard(s, 176, 150, 62, 12, "6", SuitMark::Heart);
-             Big(s, "10", 128, 80, 84, Gold, 16);
+             SumOfTwo(s, {"4", SuitMark::Club}, {"6", SuitMark::Heart}, "10");
          }},
         {"yotsuba",
          [](Svg& s) {
