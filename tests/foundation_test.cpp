@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/cards/cards_manager_base.h"
 #include "core/dialogs/dialog_base.h"
 #include "core/input/mouse_input.h"
 #include "core/saves/save_data_global.h"
@@ -55,6 +56,34 @@ class ProbeScene : public Engine::Scene {
     }
 };
 
+struct Card : CardBase {};
+struct Cards : CardsManagerBase<Card> {
+    void BeginGame() override {}
+    void Start() override {
+        GetScene().Get<SpriteManager>()->Load();
+        CreateCards();
+        SetSprite();
+        for (int i = 0; i < 3; ++i) {
+            Card& c = *AllCards[i * 13];
+            c.SetPosition(-100.0f + 100 * i, 0);
+            c.SetIsHeads(i != 2);
+            c.SetVisible(true);
+            c.SetSortingLayer("Field");
+            c.SetSortingOrder(i * 2);
+        }
+        AllCards[13]->SetFrameSelected();
+    }
+};
+
+class CardsScene : public Engine::Scene {
+  public:
+    explicit CardsScene(Engine::App& app) : Scene(app, "Cards") {}
+    void Build() override {
+        auto& sprites = Add<SpriteManager>();
+        Add<Cards>().SetSpriteManager(&sprites);
+    }
+};
+
 class BrokenScene : public Engine::Scene {
   public:
     explicit BrokenScene(Engine::App& app) : Scene(app, "Broken") {}
@@ -65,6 +94,7 @@ const Engine::SceneRegistry& Registry() {
     static Engine::SceneRegistry r = [] {
         Engine::SceneRegistry reg;
         reg.Add({"Probe", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<ProbeScene>(a); }});
+        reg.Add({"Cards", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<CardsScene>(a); }});
         reg.Add({"Broken", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<BrokenScene>(a); }});
         return reg;
     }();
@@ -147,6 +177,31 @@ TEST(Foundation, AClosingDialogTakesNoSecondTap) {
     h.Tap(x, y);  // while it fades out
     h.Step(0.5);
     EXPECT_EQ(dialog->inside, 1);
+}
+
+TEST(Foundation, CardsAreDrawnWhereTheTableSaysAndSeenByTheDriver) {
+    auto o = Probe();
+    o.scene = "Cards";
+    Harness h(o);
+    h.Step(0.1);
+    auto look = h.TakeLook();
+    ASSERT_EQ(look.cards.size(), 3u);
+    EXPECT_EQ(look.cards[0].id, "SA");
+    EXPECT_EQ(look.cards[1].id, "HA");
+    EXPECT_TRUE(look.cards[1].selected);
+    EXPECT_FALSE(look.cards[2].faceUp);
+    EXPECT_EQ(look.cards[2].id, "DA");  // named even face down
+    // 0.6 of a 144 × 200 image, centred on the table's origin, which is the window's centre.
+    EXPECT_EQ(look.cards[1].rect[0], 320 - 43);
+    EXPECT_EQ(look.cards[1].rect[2], 86);
+    EXPECT_EQ(look.cards[1].rect[3], 120);
+    QImage shot = h.Shot();
+    ASSERT_FALSE(shot.isNull());
+    // The stock is warm white where the cards lie, felt elsewhere.
+    const QColor onCard = shot.pixelColor(320, 568 + 40), offCard = shot.pixelColor(40, 900);
+    EXPECT_GT(onCard.lightness(), 180);
+    EXPECT_LT(offCard.lightness(), 120);
+    h.Shot("/tmp/tavirone-cards-probe.png");
 }
 
 TEST(Foundation, AMissingControlFailsTheLoadClearly) {

@@ -8,8 +8,8 @@ namespace Tavirone {
 StoreItems StoreItems::Load(const Engine::IResources& resources) {
     StoreItems items;
     std::string text;
-    if (!resources.ReadText("store/items.json", text)) {
-        Engine::Log::Error("store/items.json is missing");
+    if (!resources.ReadText("Store/items.json", text)) {
+        Engine::Log::Error("Store/items.json is missing");
         return items;
     }
     Engine::Json json = Engine::Json::Parse(text);
