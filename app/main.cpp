@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
     {
         Engine::App::Scope scope(host.App());
         host.App().Scenes().Load(firstScene);
+        host.App().Frame(0);  // the first scene is there before the window's first frame
     }
     host.Run();
     const int code = app.exec();

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -58,11 +60,17 @@ double CpuSeconds(qint64 pid) {
     return (std::stod(fields[11]) + std::stod(fields[12])) / 100.0;  // utime + stime in clock ticks
 }
 
-// Child: an empty Qt Quick window; prints "ready <pss>" after its first frame.
+// Child: an empty Qt Quick window, its root item made by a QML engine as any Qt Quick app's is; prints
+// "ready <pss>" after its first frame.
 int EmptyWindow(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QQuickWindow window;
     window.resize(540, 960);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nItem { anchors.fill: parent }", QUrl());
+    auto* root = qobject_cast<QQuickItem*>(component.create());
+    if (root) root->setParentItem(window.contentItem());
     QObject::connect(&window, &QQuickWindow::frameSwapped, [] {
         std::printf("ready %.2f\n", PssMiB());
         std::fflush(stdout);
