@@ -100,7 +100,9 @@ TEST(HeartsMind, Passes) {
         AIBase ai(t, 0, 0);
         ai.SetStmModeForTest(c.moon);
         const Hand pass = ai.ChangeCards();
-        if (*c.pass) EXPECT_EQ(pass, H(c.pass)) << c.hand;
+        if (*c.pass) {
+            EXPECT_EQ(pass, H(c.pass)) << c.hand;
+        }
         EXPECT_TRUE(t.SetPass(0, pass)) << c.hand;
     }
 }

@@ -136,10 +136,9 @@ GameRecord PlayGame(const Rules& rules, const std::array<int, SeatCount>& types,
         for (int s = 0; s < SeatCount; ++s)
             before[s] = table.Seats[s].RoundPoint;
         table.EndRound();
-        int sum = 0, zeros = 0;
+        int sum = 0;
         for (const Seat& s : table.Seats) {
             sum += s.Point;
-            zeros += s.Point == 0;
             EXPECT_LE(s.Point, 0);
         }
         if (table.Info.ShootTheMoonPlayer >= 0) {
@@ -158,14 +157,15 @@ GameRecord PlayGame(const Rules& rules, const std::array<int, SeatCount>& types,
         }
         EXPECT_FALSE(reachedBefore) << "seed " << seed;
         EXPECT_EQ(table.Info.IsGameEnd(), reached) << "seed " << seed;
-        (void)zeros;
     }
     if (table.Info.IsGameEnd()) {
         int best = table.Seats[0].RoundPoint;
         for (const Seat& s : table.Seats)
             best = std::max(best, s.RoundPoint);
         EXPECT_EQ(table.Seats[table.Info.GameWinnerUid].RoundPoint, best);
-        if (table.Seats[0].RoundPoint == best) EXPECT_EQ(table.Info.GameWinnerUid, 0) << "a tie is the local win";
+        if (table.Seats[0].RoundPoint == best) {
+            EXPECT_EQ(table.Info.GameWinnerUid, 0) << "a tie is the local win";
+        }
     }
     return record;
 }
