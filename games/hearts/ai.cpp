@@ -342,19 +342,27 @@ float WinCleanTrickInMiddle(const Mind& m, const Card& c) {
     return m.P2(SuitOf(c.x)) == 0 ? 0.01f : 0.1f * Low(c.x) + 0.1f;
 }
 
+// The rows that a middle seat and the last seat share.
+constexpr Tactic NeverTakeTheQueen = {"never take the queen",
+                                      [](const Mind& m, const Card& c) { return m.FieldSQ() && c.wins; },
+                                      [](const Mind&, const Card&) { return 0.0f; }};
+constexpr Tactic TossUnderTheQueen = {"queen on the table: toss",
+                                      [](const Mind& m, const Card&) { return m.FieldSQ(); },
+                                      [](const Mind& m, const Card& c) { return m.Toss(c.x, c.rest); }};
+constexpr Tactic TossUnderHearts = {"hearts on the table: toss, and give no hearts to a moon shooter",
+                                    [](const Mind& m, const Card&) { return m.FieldHearts() >= 1; },
+                                    [](const Mind& m, const Card& c) {
+                                        return m.AlertApplies(m.FieldHearts()) ? m.AlertToss(c.x, true)
+                                                                               : m.Toss(c.x, c.rest);
+                                    }};
+
 constexpr Tactic BetweenTactics[] = {
-    {"never take the queen", [](const Mind& m, const Card& c) { return m.FieldSQ() && c.wins; },
-     [](const Mind&, const Card&) { return 0.0f; }},
-    {"queen on the table: toss", [](const Mind& m, const Card&) { return m.FieldSQ(); },
-     [](const Mind& m, const Card& c) { return m.Toss(c.x, c.rest); }},
+    NeverTakeTheQueen,
+    TossUnderTheQueen,
     {"hearts on the table: take them only with a low card",
      [](const Mind& m, const Card& c) { return m.FieldHearts() >= 1 && c.wins; },
      [](const Mind&, const Card& c) { return c.x == CardID::SQ ? 0.0f : Low(c.x) / 10.0f + 0.1f; }},
-    {"hearts on the table: toss, and give no hearts to a moon shooter",
-     [](const Mind& m, const Card&) { return m.FieldHearts() >= 1; },
-     [](const Mind& m, const Card& c) {
-         return m.AlertApplies(m.FieldHearts()) ? m.AlertToss(c.x, true) : m.Toss(c.x, c.rest);
-     }},
+    TossUnderHearts,
     {"the first trick carries no points: take it",
      [](const Mind& m, const Card& c) { return c.wins && m.IsFirstTrick(); },
      [](const Mind&, const Card&) { return 0.5f; }},
@@ -365,18 +373,12 @@ constexpr Tactic BetweenTactics[] = {
 };
 
 constexpr Tactic RearTactics[] = {
-    {"never take the queen", [](const Mind& m, const Card& c) { return m.FieldSQ() && c.wins; },
-     [](const Mind&, const Card&) { return 0.0f; }},
-    {"queen on the table: toss", [](const Mind& m, const Card&) { return m.FieldSQ(); },
-     [](const Mind& m, const Card& c) { return m.Toss(c.x, c.rest); }},
+    NeverTakeTheQueen,
+    TossUnderTheQueen,
     {"hearts on the table: take them only if it must",
      [](const Mind& m, const Card& c) { return m.FieldHearts() >= 1 && c.wins; },
      [](const Mind&, const Card& c) { return c.x == CardID::SQ ? 0.0f : 0.1f; }},
-    {"hearts on the table: toss, and give no hearts to a moon shooter",
-     [](const Mind& m, const Card&) { return m.FieldHearts() >= 1; },
-     [](const Mind& m, const Card& c) {
-         return m.AlertApplies(m.FieldHearts()) ? m.AlertToss(c.x, true) : m.Toss(c.x, c.rest);
-     }},
+    TossUnderHearts,
     {"take a clean last trick, keeping low cards of the suit", [](const Mind&, const Card& c) { return c.wins; },
      [](const Mind& m, const Card& c) { return c.x == CardID::SQ             ? 0.0f
                                                : m.LowCount(SuitOf(c.x)) < 2 ? 0.5f

@@ -56,12 +56,17 @@ struct SaveScene : Engine::Scene {
     void Build() override {}
 };
 
-TEST(HeartsSaveData, DefaultsRoundTripAndReset) {
+// A save data on a fresh preference store.
+class HeartsSaveData : public ::testing::Test {
+  protected:
     Stubs::Platform platform;
     Engine::SceneRegistry registry;
-    Engine::App app(platform.Services(), registry, platform.Options());
-    SaveScene scene(app, "Hearts");
+    Engine::App app{platform.Services(), registry, platform.Options()};
+    SaveScene scene{app, "Hearts"};
     SaveData& data = scene.Add<SaveData>();
+};
+
+TEST_F(HeartsSaveData, DefaultsRoundTripAndReset) {
     data.Load();
     EXPECT_EQ(data.GetRules(), SaveData::DefaultRules());
     EXPECT_EQ(data.Limit, -60);
@@ -91,12 +96,7 @@ TEST(HeartsSaveData, DefaultsRoundTripAndReset) {
     EXPECT_EQ(again.Limit, -60) << "a limit the settings cannot show";
 }
 
-TEST(HeartsSaveData, RecordsAndRewards) {
-    Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app(platform.Services(), registry, platform.Options());
-    SaveScene scene(app, "Hearts");
-    SaveData& data = scene.Add<SaveData>();
+TEST_F(HeartsSaveData, RecordsAndRewards) {
     Table t;
     t.BeginGame(0, 2);
     t.Info.ShootTheMoonPlayer = 2;

@@ -103,6 +103,15 @@ TEST(HeartsRules, GameEndAndWinners) {
     }
 }
 
+TEST(HeartsRules, ScreenSeats) {
+    for (int my = 0; my < SeatCount; ++my) {
+        EXPECT_EQ(DispIndexOf(my, my), 0);
+        EXPECT_EQ(DispIndexOf((my + 1) % 4, my), 1) << "the next seat sits at screen seat 1";
+        EXPECT_EQ(DispIndexOf((my + 3) % 4, my), 3);
+    }
+    EXPECT_EQ(DispIndexOf(0, 3), 1) << "never negative";
+}
+
 TEST(HeartsTable, DealRefusesAnOrderThatIsNotAPermutation) {
     Table t;
     t.BeginGame(0, 0);
