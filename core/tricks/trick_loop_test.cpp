@@ -37,11 +37,8 @@ TEST(TrickJudge, LedSuitAndTrumps) {
         int winner;  // index of the taking play
     } cases[] = {
         {"S5 HA SK S2", Suit::Invalid, 2},  // the ace of another suit never takes
-        {"S5 HA SK S2", Suit::Heart, 1},
-        {"D3 D4 C2 D2", Suit::Club, 2},
-        {"D3 D4 C2 CA", Suit::Club, 3},
-        {"SA S2 S3 S4", Suit::Invalid, 0},
-        {"D10 DJ DQ DK D9", Suit::Spade, 3},  // five seats
+        {"S5 HA SK S2", Suit::Heart, 1},   {"D3 D4 C2 D2", Suit::Club, 2},      {"D3 D4 C2 CA", Suit::Club, 3},
+        {"SA S2 S3 S4", Suit::Invalid, 0}, {"D10 DJ DQ DK D9", Suit::Spade, 3},  // five seats
     };
     for (const Case& c : cases) {
         const Trick t = TrickOf(c.cards, 0, 5);
