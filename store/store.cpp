@@ -89,6 +89,7 @@ void StoreExplanationDialog::OnClickOKButton() {
 // --- StoreManager
 
 void StoreManager::Awake() {
+    AdvertsScript::Instance();  // when the app starts here, the rewarded advert starts loading now
     auto& controls = GetScene().Controls();
     _cardSetScrollView = controls.Find<Engine::Control>("cardSetScrollView");
     _cardSetListContent = controls.Find<Engine::ListControl>("cardSetListContent");
