@@ -90,7 +90,7 @@ SceneRoot {
         Picture { objectName: "itemImage"; width: 216; height: 300; anchors.horizontalCenter: parent.horizontalCenter }
         AppButton { objectName: "selectButton"; width: parent.width; text: terms.t("30007") }
         AppButton { objectName: "cardViewerButton"; width: parent.width; icon: "Icon/preview"; text: terms.t("30008"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink }
-        footer: [ SecondaryButton { objectName: "cancelButton"; width: 240; text: terms.t("00028") } ]
+        footer: [ SecondaryButton { objectName: "cancelButton"; width: 240; text: terms.t("Cancel") } ]
     }
 
     DialogFrame {

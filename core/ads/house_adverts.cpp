@@ -178,6 +178,7 @@ void HouseAdProvider::ShowFullScreen(AdKind kind, const Creative& creative) {
     }
     auto& texts = _app.Texts();
     view.SetProperty("image", shown.image);
+    view.SetProperty("portrait", shown.scene.empty());
     view.SetProperty("headline", shown.headline);
     view.SetProperty("body", shown.body);
     view.SetProperty("rewarded", kind == AdKind::Rewarded);

@@ -10,6 +10,7 @@ Item {
     property bool rewarded: false
     property bool bound: false
     property string image: ""
+    property bool portrait: false  // a card design rather than a square emblem
     property string headline: ""
     property string body: ""
     property string countdownText: ""
@@ -41,7 +42,7 @@ Item {
                 color: Theme.inkSoft
                 Label { id: adTag; anchors.centerIn: parent; text: terms.t("AdLabel"); color: Theme.onFelt; font.pixelSize: Theme.textSmall }
             }
-            Picture { width: 320; height: 320; image: layer.image; anchors.horizontalCenter: parent.horizontalCenter }
+            Picture { width: layer.portrait ? 230 : 320; height: 320; image: layer.image; anchors.horizontalCenter: parent.horizontalCenter }
             Label {
                 width: parent.width; height: implicitHeight
                 text: layer.headline
