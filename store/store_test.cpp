@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/catalogue.h"
 #include "core/ads/adverts.h"
 #include "core/ads/house_adverts.h"
 #include "tests/play.h"
@@ -183,7 +184,8 @@ TEST_F(StoreFixture, TheDailyAdvertPaysAfterWatchingAndOnlyOnceADay) {
     EXPECT_FALSE(h->TakeLook().Control("rewardAdButton"));  // covered by the advert
     ASSERT_NE(h->TakeLook().Control("adCloseButton"), nullptr);
     h->Step(HouseAdProvider::WatchSeconds + 0.2);
-    EXPECT_EQ(Profile(*h).Coin, 5 + HouseAdProvider::RewardCoins);
+    // The reward comes from the adverts' own thread, within a few frames.
+    EXPECT_TRUE(h->StepUntil([&] { return Profile(*h).Coin == 5 + HouseAdProvider::RewardCoins; }, 1));
     EXPECT_EQ(h->TakeLook().Text("coinText")->text, std::to_string(5 + HouseAdProvider::RewardCoins));
     Press("adCloseButton");
     EXPECT_FALSE(h->TakeLook().Control("rewardAdButton")->enabled);
@@ -219,11 +221,13 @@ TEST_F(StoreFixture, AnAdvertClosedBeforeItsTimePaysNothing) {
 }
 
 TEST_F(StoreFixture, ConfirmingSpendsTheDayEvenWithNoAdvertLoaded) {
+    AppShell::Catalogue();                       // which sets the house adverts first
     AdvertsScript::SetProviderFactory(nullptr);  // every load fails
     Open(5);
     Press("rewardAdButton");
     Press("yesButton");
     h->Step(1);
+    ASSERT_NE(h->TakeLook().Control("rewardAdButton"), nullptr);
     EXPECT_FALSE(h->TakeLook().Control("rewardAdButton")->enabled);
     EXPECT_EQ(Profile(*h).Coin, 5);
     EXPECT_EQ(Profile(*h).WatchAdDateTime, h->Host().Clock()->now);

@@ -20,8 +20,10 @@ namespace Tavirone::Testing {
 
 namespace {
 
-std::unique_ptr<QGuiApplication>& QtApp() {
-    static std::unique_ptr<QGuiApplication> app;
+// Kept to the end of the process and never destroyed: Qt Quick's clean-up at exit crashes when the application
+// object goes with the other statics.
+QGuiApplication*& QtApp() {
+    static QGuiApplication* app = nullptr;
     return app;
 }
 
@@ -118,7 +120,7 @@ void Harness::EnsureQt() {
     static int argc = 1;
     static char name[] = "tavirone-harness";
     static char* argv[] = {name, nullptr};
-    QtApp() = std::make_unique<QGuiApplication>(argc, argv);
+    QtApp() = new QGuiApplication(argc, argv);
 }
 
 std::string Harness::DataRoot() {

@@ -69,8 +69,10 @@ TEST(NewPlayer, ProfileNameSoundAdvertPurchasePreviewAndChoiceSurviveARestart) {
         Press(h, "rewardAdButton");
         Press(h, "yesButton");
         h.Step(HouseAdProvider::WatchSeconds + 0.5);
-        Press(h, "adCloseButton");
         const int afterAdvert = wonCoins + HouseAdProvider::RewardCoins;
+        // The reward comes from the adverts' own thread, within a few frames.
+        EXPECT_TRUE(h.StepUntil([&] { return Profile(h).Coin == afterAdvert; }, 1));
+        Press(h, "adCloseButton");
         EXPECT_EQ(Text(h, "coinText"), std::to_string(afterAdvert));
 
         Press(h, "purchaseButton_c021");
