@@ -89,7 +89,7 @@ SceneRoot {
         z: 150
         Picture { objectName: "itemImage"; width: 216; height: 300; anchors.horizontalCenter: parent.horizontalCenter }
         AppButton { objectName: "selectButton"; width: parent.width; text: terms.t("30007") }
-        AppButton { objectName: "cardViewerButton"; width: parent.width; icon: "Icon/preview"; text: terms.t("30008"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink }
+        AppButton { objectName: "cardViewerButton"; width: parent.width; text: terms.t("30008"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink }
         footer: [ SecondaryButton { objectName: "cancelButton"; width: 240; text: terms.t("Cancel") } ]
     }
 

@@ -66,40 +66,40 @@ TEST_F(StoreFixture, ExplanationOpensOnEveryVisitUntilAcknowledged) {
 }
 
 TEST_F(StoreFixture, BuyingWithExactlyTheCoinsLeavesNoneAndNoKeepsTheOldDesign) {
-    Open(60);
-    EXPECT_EQ(TileText("c021"), "60");
-    Press("purchaseButton_c021");
+    Open(90);
+    EXPECT_EQ(TileText("c013"), "90");
+    Press("purchaseButton_c013");
     ASSERT_TRUE(Testing::DialogOpen(*h, "purchaseDialog"));
     Press("yesButton");
     EXPECT_EQ(Profile(*h).Coin, 0);
-    EXPECT_EQ(Owned("c021"), 1);
+    EXPECT_EQ(Owned("c013"), 1);
     EXPECT_EQ(h->TakeLook().Text("coinText")->text, "0");
     ASSERT_TRUE(Testing::DialogOpen(*h, "commonYesNoDialog"));
     ASSERT_NE(h->TakeLook().Text("titleText"), nullptr);
     EXPECT_EQ(h->TakeLook().Text("titleText")->text, Term(Term::Purchased));
     Press("noButton");
     EXPECT_EQ(Profile(*h).CardImageID, "c011");
-    EXPECT_EQ(TileText("c021"), Term(Term::Owned));
+    EXPECT_EQ(TileText("c013"), Term(Term::Owned));
     EXPECT_EQ(TileText("c011"), Term(Term::InUse));
 }
 
 TEST_F(StoreFixture, OneCoinShortTellsSoAndChangesNothing) {
-    Open(59);
-    Press("purchaseButton_c021");
+    Open(89);
+    Press("purchaseButton_c013");
     Press("yesButton");
     ASSERT_TRUE(Testing::DialogOpen(*h, "commonSimpleDialog"));
-    EXPECT_EQ(Profile(*h).Coin, 59);
-    EXPECT_EQ(Owned("c021"), 0);
-    EXPECT_EQ(TileText("c021"), "60");
+    EXPECT_EQ(Profile(*h).Coin, 89);
+    EXPECT_EQ(Owned("c013"), 0);
+    EXPECT_EQ(TileText("c013"), "90");
 }
 
 TEST_F(StoreFixture, ASecondQuickTapOnYesDoesNotBuyTwice) {
     Open(500);
-    Press("purchaseButton_c021");
+    Press("purchaseButton_c013");
     Testing::DoubleTapWithinAFrame(*h, Testing::CentreOf(*h, "yesButton"));
     h->Step(0.2);
-    EXPECT_EQ(Profile(*h).Coin, 440);
-    EXPECT_EQ(Owned("c021"), 1);
+    EXPECT_EQ(Profile(*h).Coin, 410);
+    EXPECT_EQ(Owned("c013"), 1);
     // What the second tap met was the closing purchase question, not the next question's yes.
     EXPECT_TRUE(Testing::DialogOpen(*h, "commonYesNoDialog"));
     EXPECT_EQ(Profile(*h).CardImageID, "c011");

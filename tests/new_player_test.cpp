@@ -75,29 +75,29 @@ TEST(NewPlayer, ProfileNameSoundAdvertPurchasePreviewAndChoiceSurviveARestart) {
         Press(h, "adCloseButton");
         EXPECT_EQ(Text(h, "coinText"), std::to_string(afterAdvert));
 
-        Press(h, "purchaseButton_c021");
+        Press(h, "purchaseButton_c012");
         Press(h, "yesButton");
         Press(h, "noButton");  // not straight away
-        Press(h, "purchaseButton_c021");
+        Press(h, "purchaseButton_c012");
         Press(h, "cardViewerButton");
         ASSERT_NE(h.App().Scenes().Find("CardViewer"), nullptr);
         Press(h, "nextButton");
         Press(h, "closeButton");
-        Press(h, "purchaseButton_c021");
+        Press(h, "purchaseButton_c012");
         Press(h, "selectButton");
-        EXPECT_EQ(Profile(h).CardImageID, "c021");
+        EXPECT_EQ(Profile(h).CardImageID, "c012");
         Press(h, "homeButton");
         ASSERT_TRUE(ReachScene(h, "Launcher"));
-        EXPECT_EQ(Text(h, "coinText"), std::to_string(afterAdvert - 60));
+        EXPECT_EQ(Text(h, "coinText"), std::to_string(afterAdvert - 30));
     }
     Harness h({.dataDir = dir.path.string()});
     EXPECT_EQ(Text(h, "displayNameText"), "Mika");
-    EXPECT_EQ(Text(h, "coinText"), std::to_string(wonCoins + HouseAdProvider::RewardCoins - 60));
+    EXPECT_EQ(Text(h, "coinText"), std::to_string(wonCoins + HouseAdProvider::RewardCoins - 30));
     auto& profile = Profile(h);
     EXPECT_FALSE(profile.IsSeOn);
     EXPECT_GT(profile.Volume, 30);
-    EXPECT_EQ(profile.CardImageID, "c021");
-    EXPECT_EQ(std::count(profile.Inventory.begin(), profile.Inventory.end(), "c021"), 1);
+    EXPECT_EQ(profile.CardImageID, "c012");
+    EXPECT_EQ(std::count(profile.Inventory.begin(), profile.Inventory.end(), "c012"), 1);
     Press(h, "storeButton");
     ASSERT_TRUE(ReachScene(h, "Store"));
     EXPECT_TRUE(h.TakeLook().dialogs.empty());                      // the explanation was read
