@@ -1,7 +1,9 @@
 #include "app/catalogue.h"
 
+#include "core/ads/house_adverts.h"
 #include "core/flow/game_catalogue.h"
 #include "launcher/launcher.h"
+#include "store/store.h"
 
 namespace Tavirone::AppShell {
 
@@ -18,6 +20,10 @@ const Engine::SceneRegistry& Catalogue() {
     static const Engine::SceneRegistry registry = [] {
         Engine::SceneRegistry r;
         r.Add(Scene<Launcher::LauncherScene>("Launcher", "scenes/launcher/Launcher.qml"));
+        r.Add(Scene<Store::StoreScene>("Store", "scenes/store/Store.qml"));
+        r.Add(Scene<Store::CardViewerScene>("CardViewer", "scenes/store/CardViewer.qml"));
+        // There is no advertising network: the collection advertises itself.
+        AdvertsScript::SetProviderFactory([](Engine::App& app) { return std::make_unique<HouseAdProvider>(app); });
 
         std::vector<GameEntry> games;
         GameCatalogue::Set(std::move(games));

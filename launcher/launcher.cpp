@@ -1,5 +1,6 @@
 #include "launcher/launcher.h"
 
+#include "core/ads/adverts.h"
 #include "core/flow/game_catalogue.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
@@ -97,6 +98,11 @@ void OptionDialog::OnClickInformationButton() {
 }
 
 void LauncherManager::Awake() {
+    // The first scene makes what lives across scenes: the profile, the sound and the adverts, whose rewarded
+    // advert starts loading now so that the store can show it.
+    SaveDataGlobal::Instance();
+    SoundManager::Instance();
+    AdvertsScript::Instance();
     auto& controls = GetScene().Controls();
     _displayNameText = controls.Find<Engine::TextControl>("displayNameText");
     _levelText = controls.Find<Engine::TextControl>("levelText");
@@ -145,6 +151,7 @@ void LauncherManager::OnClickSettingsButton() {
 }
 
 void LauncherManager::OnClickStoreButton() {
+    if (GetApp().Scenes().IsFading()) return;
     SoundManager::Instance().Play("button");
     GetApp().Scenes().FadeTo("Store", 4);
 }

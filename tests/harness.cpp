@@ -240,6 +240,14 @@ std::string Harness::Press(const std::string& name) {
         if (id < 0) continue;
         auto* item = qobject_cast<QQuickItem*>(backend->Object(id));
         if (!item) return "\"" + name + "\" is not an item";
+        // Several dialogs may each have an "okButton": the finger goes to the one on the screen.
+        if (!ShownInTree(item))
+            Walk(_host->SceneRoot(**it), [&](QQuickItem* i) {
+                if (i->objectName() == QString::fromStdString(name) && ShownInTree(i) && !ShownInTree(item)) {
+                    item = i;
+                    id = backend->IdOf(i);
+                }
+            });
         if (!ShownInTree(item)) return "\"" + name + "\" is not visible";
         if (!item->isEnabled()) return "\"" + name + "\" is disabled";
         backend->ScrollIntoView(id);
