@@ -54,8 +54,8 @@ std::string Dump(const json& j) {
 
 json PropertiesJson(const Properties& props) {
     json out = json::object();
-    for (const auto& [key, value] : props) {
-        std::visit([&](const auto& v) { out[key] = v; }, value);
+    for (const auto& entry : props) {
+        std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
     }
     return out;
 }

@@ -287,7 +287,8 @@ void Service::OnJoin(ConnectionId id, Connection& c, const Up::JoinRoom& m, doub
 
 void Service::OnJoinRandom(ConnectionId id, Connection& c, const Up::JoinRandom& m) {
     if (c.InRoom) return Send(id, Down::RandomFailed{Code::BadRequest, "Already in a room."});
-    for (auto& [serial, room] : _rooms) {
+    for (auto& entry : _rooms) {
+        Room* room = entry.second.get();
         // A private room is entered only with its password, which a random join has not.
         if (room->IsPrivate || room->IsFull() || room->IsClosed()) continue;
         if (m.MaxPlayers > 0 && room->MaxPlayers != m.MaxPlayers) continue;
