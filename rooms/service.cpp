@@ -34,7 +34,10 @@ bool IsNowPlayingKey(const std::string& key, const PropertyValue& value) {
 }  // namespace
 
 Service::Service(ISink& sink, ServiceOptions options)
-    : _sink(sink), _options(options), _random(options.Seed * 0x9E3779B97F4A7C15ull + 1) {}
+    : _sink(sink),
+      _options(options),
+      _random(options.Seed * 0x9E3779B97F4A7C15ull + 1),
+      _lobby(std::max<size_t>(1, options.LobbyGroups)) {}
 
 Service::~Service() = default;
 
@@ -165,9 +168,13 @@ void Service::Tick(double now) {
             if (_connections.count(d.Connection)) Send(d.Connection, d.Message);
         }
     }
-    if (now >= _nextLobbyFlush) {
-        FlushLobby();
-        _nextLobbyFlush = now + _options.LobbyBatchSeconds;
+    for (size_t g = 0; g < _lobby.size(); ++g) {
+        auto& next = _lobby[g].NextFlush;
+        if (!next) next = now + _options.LobbyBatchSeconds * double(g) / double(_lobby.size());
+        if (now >= *next) {
+            FlushLobby(g);
+            next = now + _options.LobbyBatchSeconds;
+        }
     }
     if (now < _nextScan) return;
     _nextScan = now + ScanSeconds;
@@ -213,15 +220,18 @@ void Service::OnHello(ConnectionId id, Connection& c, const Up::Hello& m) {
 
 void Service::OnJoinLobby(ConnectionId id, Connection& c) {
     if (c.InRoom) return Send(id, Down::Refused{Code::BadRequest, "Leave the room before joining the lobby."});
-    c.InLobby = true;
-    _lobby.insert(id);
+    if (!c.InLobby) {
+        c.InLobby = true;
+        c.LobbyGroup = _nextLobbyGroup++ % _lobby.size();
+        _lobby[c.LobbyGroup].Members.insert(id);
+    }
     Send(id, Down::LobbyJoined{});
     SendLobbySnapshot(id);
 }
 
 void Service::OnLeaveLobby(ConnectionId id, Connection& c) {
     c.InLobby = false;
-    _lobby.erase(id);
+    _lobby[c.LobbyGroup].Members.erase(id);
     Send(id, Down::LobbyLeft{});
 }
 
@@ -304,7 +314,7 @@ void Service::OnJoinRandom(ConnectionId id, Connection& c, const Up::JoinRandom&
 void Service::Enter(ConnectionId id, Connection& c, Room& room) {
     if (c.InLobby) {
         c.InLobby = false;
-        _lobby.erase(id);
+        _lobby[c.LobbyGroup].Members.erase(id);
         Send(id, Down::LobbyLeft{});
     }
     Player p{room.NextNumber++, id, c.Nickname, {}};
@@ -323,7 +333,7 @@ void Service::Enter(ConnectionId id, Connection& c, Room& room) {
 void Service::Depart(ConnectionId id, Connection& c) {
     if (c.InLobby) {
         c.InLobby = false;
-        _lobby.erase(id);
+        _lobby[c.LobbyGroup].Members.erase(id);
     }
     Room* room = c.InRoom;
     if (!room) return;
@@ -332,7 +342,7 @@ void Service::Depart(ConnectionId id, Connection& c) {
     players.erase(std::remove_if(players.begin(), players.end(), [&](const Player& p) { return p.Connection == id; }),
                   players.end());
     if (players.empty()) {
-        _dirty[room->Serial] = room->Name;
+        MarkDirty(*room);
         _roomsByName.erase(room->Name);
         _rooms.erase(room->Serial);
         return;
@@ -399,33 +409,35 @@ RoomRecord Service::RecordOf(const Room& room) const {
 }
 
 void Service::MarkDirty(const Room& room) {
-    _dirty[room.Serial] = room.Name;
+    for (auto& group : _lobby)
+        group.Dirty[room.Serial] = room.Name;
 }
 
-void Service::FlushLobby() {
-    if (_dirty.empty()) return;
+void Service::FlushLobby(size_t g) {
+    LobbyGroup& group = _lobby[g];
+    if (group.Dirty.empty()) return;
     _snapshotValid = false;
-    if (!_lobby.empty()) {
+    if (!group.Members.empty()) {
         Down::RoomList page;
         auto sendPage = [&] {
             const auto text = std::make_shared<const std::string>(Encode(page));
-            for (ConnectionId id : _lobby)
+            for (ConnectionId id : group.Members)
                 _sink.Send(id, text);
             page.Rooms.clear();
         };
-        for (const auto& [serial, name] : _dirty) {
+        for (const auto& [serial, name] : group.Dirty) {
             auto it = _rooms.find(serial);
             page.Rooms.push_back(it != _rooms.end() ? RecordOf(*it->second) : RoomRecord{name, {}, 0, 0, true});
             if (page.Rooms.size() >= _options.LobbyPageRooms) sendPage();
         }
         if (!page.Rooms.empty()) sendPage();
     }
-    _dirty.clear();
+    group.Dirty.clear();
 }
 
 void Service::SendLobbySnapshot(ConnectionId id) {
     // The snapshot and the changes not yet flushed make the present state together, so one snapshot serves
-    // every lobby join until the next flush.
+    // every lobby join until the next flush of any group.
     if (!_snapshotValid) {
         _snapshot.clear();
         Down::RoomList page;

@@ -47,8 +47,9 @@ struct ServiceOptions {
     double PingSeconds = 5;      // a connection silent this long is pinged
     double SilenceSeconds = 14;  // and dropped when silent this long (checked twice a second)
     double LobbyBatchSeconds = 0.5;
-    double FloodRate = 20;            // messages a second, kept up
-    double FloodBurst = 40;           // messages at once
+    size_t LobbyGroups = 10;  // the lobby is flushed a group at a time, spread over the batch, to spread the writes
+    double FloodRate = 20;    // messages a second, kept up
+    double FloodBurst = 40;   // messages at once
     double WrongPasswordSeconds = 1;  // a wrong guess is answered after this, and blocks the next until then
     int RoomGuesses = 10;             // wrong guesses a room takes at once ...
     double RoomGuessSeconds = 6;      // ... and one more for each this long
@@ -106,6 +107,7 @@ class Service {
         double Tokens = 0;
         double TokensAt = 0;
         bool InLobby = false;
+        size_t LobbyGroup = 0;
         Room* InRoom = nullptr;
         int Number = 0;
         double GuessBlockedUntil = 0;
@@ -138,7 +140,7 @@ class Service {
 
     RoomRecord RecordOf(const Room& room) const;
     void MarkDirty(const Room& room);
-    void FlushLobby();
+    void FlushLobby(size_t group);
     void SendLobbySnapshot(ConnectionId id);
     uint64_t NextRandom();
 
@@ -146,14 +148,18 @@ class Service {
     ServiceOptions _options;
     double _now = 0;
     double _nextScan = 0;
-    double _nextLobbyFlush = 0;
     uint64_t _random;
     std::unordered_map<ConnectionId, Connection> _connections;
     std::map<uint64_t, std::unique_ptr<Room>> _rooms;  // by serial: oldest first
     std::unordered_map<std::string, Room*> _roomsByName;
     uint64_t _nextSerial = 1;
-    std::set<ConnectionId> _lobby;
-    std::map<uint64_t, std::string> _dirty;  // serial to name of rooms the lobby has yet to hear of
+    struct LobbyGroup {
+        std::set<ConnectionId> Members;
+        std::map<uint64_t, std::string> Dirty;  // serial to name of rooms the group has yet to hear of
+        std::optional<double> NextFlush;
+    };
+    std::vector<LobbyGroup> _lobby;
+    size_t _nextLobbyGroup = 0;
     std::vector<SharedText> _snapshot;
     bool _snapshotValid = false;
     std::vector<DelayedAnswer> _delayed;
