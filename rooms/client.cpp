@@ -53,10 +53,6 @@ bool Client::Send(const ClientMessage& message) {
     return true;
 }
 
-void Client::Refuse(ServerMessage report) {
-    _inputs.push_back({Input::Local, {}, 0, std::move(report)});
-}
-
 bool Client::CanRequestRoom() const {
     return IsConnected() && !_room && _pending == Pending::None;
 }
@@ -71,35 +67,31 @@ bool Client::LeaveLobby() {
     return Send(Up::LeaveLobby{});
 }
 
-bool Client::CreateRoom(const Properties& props, const std::vector<std::string>& listedKeys, int maxPlayers,
-                        const std::string& password) {
+// A request to enter a room; one the server would refuse as malformed is answered here with the given failure.
+bool Client::RequestRoom(const ClientMessage& request, ServerMessage failure) {
     if (!CanRequestRoom()) return false;
-    if (!Send(Up::CreateRoom{props, listedKeys, maxPlayers, password})) {
-        Refuse(Down::CreateFailed{Code::BadRequest, "The room's properties break the protocol's limits."});
+    if (!Send(request)) {
+        _inputs.push_back({Input::Local, {}, 0, std::move(failure)});
         return false;
     }
     _pending = Pending::Entering;
     return true;
+}
+
+bool Client::CreateRoom(const Properties& props, const std::vector<std::string>& listedKeys, int maxPlayers,
+                        const std::string& password) {
+    return RequestRoom(Up::CreateRoom{props, listedKeys, maxPlayers, password},
+                       Down::CreateFailed{Code::BadRequest, "The room's properties break the protocol's limits."});
 }
 
 bool Client::JoinRoom(const std::string& name, const std::string& password) {
-    if (!CanRequestRoom()) return false;
-    if (!Send(Up::JoinRoom{name, password})) {
-        Refuse(Down::JoinFailed{Code::BadRequest, "The room name or password breaks the protocol's limits."});
-        return false;
-    }
-    _pending = Pending::Entering;
-    return true;
+    return RequestRoom(Up::JoinRoom{name, password},
+                       Down::JoinFailed{Code::BadRequest, "The room name or password breaks the protocol's limits."});
 }
 
 bool Client::JoinRandomRoom(const Properties& filter, int maxPlayers) {
-    if (!CanRequestRoom()) return false;
-    if (!Send(Up::JoinRandom{filter, maxPlayers})) {
-        Refuse(Down::RandomFailed{Code::BadRequest, "The filter breaks the protocol's limits."});
-        return false;
-    }
-    _pending = Pending::Entering;
-    return true;
+    return RequestRoom(Up::JoinRandom{filter, maxPlayers},
+                       Down::RandomFailed{Code::BadRequest, "The filter breaks the protocol's limits."});
 }
 
 bool Client::LeaveRoom() {

@@ -152,7 +152,7 @@ class Client {
     };
 
     bool Send(const ClientMessage& message);
-    void Refuse(ServerMessage report);
+    bool RequestRoom(const ClientMessage& request, ServerMessage failure);
     bool CanRequestRoom() const;
     void Process(const Input& input);
     void OnMessage(const ServerMessage& message);

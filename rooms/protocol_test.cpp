@@ -35,6 +35,17 @@ TEST(Password, HashesMatchPublishedVectors) {
     EXPECT_FALSE(empty.Matches(" "));
 }
 
+template <class Message, class Decode>
+void ExpectRoundTrips(const std::vector<Message>& messages, Decode decode) {
+    for (const auto& m : messages) {
+        const std::string text = Encode(m);
+        std::string error;
+        auto back = decode(text, &error);
+        ASSERT_TRUE(back) << text << ": " << error;
+        EXPECT_EQ(*back, m) << text;
+    }
+}
+
 TEST(Protocol, EveryMessageSurvivesItsTrip) {
     const Properties props{{"game", std::string("daifugo")},
                            {"private", false},
@@ -57,13 +68,7 @@ TEST(Protocol, EveryMessageSurvivesItsTrip) {
                                            Up::Event{0, {}},
                                            Up::Ping{},
                                            Up::Pong{}};
-    for (const auto& m : up) {
-        const std::string text = Encode(m);
-        std::string error;
-        auto back = DecodeClientMessage(text, &error);
-        ASSERT_TRUE(back) << text << ": " << error;
-        EXPECT_EQ(*back, m) << text;
-    }
+    ExpectRoundTrips(up, DecodeClientMessage);
     const std::vector<ServerMessage> down = {
         Down::Welcome{1},
         Down::Rejected{"another version"},
@@ -84,13 +89,7 @@ TEST(Protocol, EveryMessageSurvivesItsTrip) {
         Down::Refused{Code::NotMaster, "only the master"},
         Down::Ping{},
         Down::Pong{}};
-    for (const auto& m : down) {
-        const std::string text = Encode(m);
-        std::string error;
-        auto back = DecodeServerMessage(text, &error);
-        ASSERT_TRUE(back) << text << ": " << error;
-        EXPECT_EQ(*back, m) << text;
-    }
+    ExpectRoundTrips(down, DecodeServerMessage);
 }
 
 TEST(Protocol, DecoderRefusesWhatIsMalformedOversizedOrOutOfRange) {
