@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "rooms/client.h"
+#include "rooms/connection.h"
 
 class QWebSocket;
 
@@ -18,7 +19,7 @@ namespace Tavirone::Platform {
 
 class WebSocketTransport : public QObject, public Rooms::ITransport {
     Q_OBJECT
-public:
+  public:
     // `serverProgram` is started when the loopback server is missing; `wake` is called on every network event
     // so that the app answers it in its next frame.
     WebSocketTransport(QString serverProgram, std::function<void()> wake);
@@ -32,7 +33,7 @@ public:
     static constexpr int LoopbackPort = 47615;
     static std::string LoopbackUrl();
 
-private:
+  private:
     void Connect();
     void OnFailed();
     QString _serverProgram;
