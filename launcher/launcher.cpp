@@ -53,32 +53,9 @@ void InformationDialog::OnClickOKButton() {
 }
 
 void OptionDialog::SetUp() {
-    _volumeSlider = Find<Engine::SliderControl>("volumeSlider");
-    Bind("closeButton", [this] { OnClickCloseButton(); });
+    SoundSettingsDialog::SetUp();
     Bind("reportButton", [this] { OnClickReportButton(); });
     Bind("informationButton", [this] { OnClickInformationButton(); });
-}
-
-void OptionDialog::Start() {
-    auto& profile = SaveDataGlobal::Instance();
-    seSwitch->SetIsOn(profile.IsSeOn);
-    _volumeSlider.SetValue(static_cast<float>(profile.Volume));
-}
-
-void OptionDialog::Open() {
-    SoundManager::Instance().Play("button3");
-    DialogBase::Open();
-}
-
-void OptionDialog::OnClickCloseButton() {
-    auto& profile = SaveDataGlobal::Instance();
-    profile.IsSeOn = seSwitch->IsOn();
-    const float value = _volumeSlider.Value();
-    profile.Volume = static_cast<int>(value);
-    profile.Save();
-    SoundManager::Instance().SetVolume(value / 100);
-    SoundManager::Instance().Play("button3");
-    Close();
 }
 
 std::string OptionDialog::MailLink() const {
