@@ -97,7 +97,9 @@ TEST_F(WidgetFixture, TabMenuStartsOnTheMarkedTabsOrTheFirstAndFollowsClicks) {
         const double front = std::get<double>(Prop(scene, "page1", "z"));
         for (const char* other : {"page0", "page2"}) {
             auto z = Prop(scene, other, "z");
-            if (auto* d = std::get_if<double>(&z)) EXPECT_LT(*d, front);
+            if (auto* d = std::get_if<double>(&z)) {
+                EXPECT_LT(*d, front);
+            }
         }
         EXPECT_EQ(platform.sound.played, std::vector<std::string>{"button3"});
         tabs.clear();
