@@ -46,20 +46,6 @@ double PssMiB() {
     return 0;
 }
 
-double CpuSeconds(qint64 pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(in)), {});
-    auto close = all.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(all.substr(close + 2));
-    std::string field;
-    std::vector<std::string> fields;
-    while (rest >> field)
-        fields.push_back(field);
-    if (fields.size() < 13) return 0;
-    return (std::stod(fields[11]) + std::stod(fields[12])) / 100.0;  // utime + stime in clock ticks
-}
-
 // Child: an empty Qt Quick window, its root item made by a QML engine as any Qt Quick app's is; prints
 // "ready <pss>" after its first frame.
 int EmptyWindow(int argc, char** argv) {
