@@ -28,12 +28,18 @@ def style(combo=20, number_step=2, keep_top=2, top_penalty=25, steady=500, stead
     }
 
 STYLES = [
-    style(),
-    style(),
-    style(),
-    style(),
-    style(),
-    style(),
+    # 0: balanced, the strongest; also plays for a human who is away.
+    style(number_step=12, combo=8),
+    # 1: hoards the joker and the 2s and is loath to spend its best card.
+    style(joker=40, two=12, top_penalty=60, keep_top=1),
+    # 2: sheds as fast as it can, whatever the shape of what is left.
+    style(number_step=30, combo=4),
+    # 3: tidy: keeps the hand in few combinations.
+    style(combo=45, steady2=30),
+    # 4: bold: spends its strongest cards early and cares little for safe finishes.
+    style(top_penalty=0, steady=200, steady2=0),
+    # 5: cautious: waits for plays nobody can beat.
+    style(steady=900, steady2=60, power_scale=1.5),
 ]
 
 if __name__ == "__main__":
