@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "core/flow/game_catalogue.h"
+#include "games/daifugo/game_manager.h"
 #include "launcher/launcher.h"
 
 namespace Tavirone::AppShell {
@@ -19,7 +20,10 @@ const Engine::SceneRegistry& Catalogue() {
         Engine::SceneRegistry r;
         r.Add(Scene<Launcher::LauncherScene>("Launcher", "scenes/launcher/Launcher.qml"));
 
+        r.Add(Scene<Daifugo::DaifugoScene>("Daifugo", "scenes/daifugo/Daifugo.qml"));
+
         std::vector<GameEntry> games;
+        games.push_back({"daifugo", "Daifugo", GameFamily::Versus, true, "Emblem/daifugo", "GameDaifugo"});
         GameCatalogue::Set(std::move(games));
         return r;
     }();
