@@ -12,11 +12,19 @@ VersusScene {
     titleButtons: [
         AppButton { objectName: "singleButton"; width: 420; text: terms.t("DaifugoSingle") }
     ]
-    playButtons: [
-        AppButton { objectName: "changeButton"; width: 200; text: terms.t("DaifugoExchange"); visible: false },
-        SecondaryButton { objectName: "passButton"; width: 200; text: terms.t("DaifugoPass"); visible: false },
-        AppButton { objectName: "sendButton"; width: 200; text: terms.t("DaifugoPlay"); visible: false }
-    ]
+    // Placed by anchors, not by a row, so that they stand where they are drawn from the first frame.
+    AppButton {
+        objectName: "changeButton"; width: 240; text: terms.t("DaifugoExchange"); visible: false; z: 35
+        anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
+    }
+    SecondaryButton {
+        objectName: "passButton"; width: 220; text: terms.t("DaifugoPass"); visible: false; z: 35
+        anchors.right: parent.horizontalCenter; anchors.rightMargin: 8; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
+    }
+    AppButton {
+        objectName: "sendButton"; width: 220; text: terms.t("DaifugoPlay"); visible: false; z: 35
+        anchors.left: parent.horizontalCenter; anchors.leftMargin: 8; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
+    }
 
     settingsRows: [
         SettingRow { label: terms.t("DaifugoPlayers"); SwitchRow { objectName: "playerNumSwitch"; choices: ["4", "5", "6"]; buttonWidth: 120 } },
