@@ -70,9 +70,7 @@ class VersusFlow : public GameFlow<Derived, States> {
   private:
     void Title_Enter() { this->ShowTitle(); }
     void Title_Exit() { this->HideTitle(); }
-    void ShowAd_Enter() {
-        AdvertsScript::Instance().ShowInterstitial();
-    }
+    void ShowAd_Enter() { AdvertsScript::Instance().ShowInterstitial(); }
     void ShowAd_Update() {
         if (AdvertsScript::Instance().IsCloseInterstitial) this->ChangeState(States::Title);
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tavirone.Ui
 
 // The Daifugo table: layout only; every decision is in the game's C++.
@@ -39,7 +38,7 @@ VersusScene {
         SettingRow { label: terms.t("DaifugoSpade3"); SwitchRow { objectName: "spade3Switch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
         SettingRow {
             label: terms.t("DaifugoSpeed")
-            ValueSlider { objectName: "gameSpeedSlider"; width: 500; from: 1; to: 9; stepSize: 1; snapMode: Slider.SnapAlways }
+            ValueSlider { objectName: "gameSpeedSlider"; width: 500; from: 1; to: 9; stepSize: 1 }
         }
     ]
 

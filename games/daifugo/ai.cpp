@@ -15,7 +15,9 @@ constexpr int PassAtLeadWithForbiddenHand = -100;
 constexpr int QueenPower = 11;  // the Daifugo's walk for cards to give stops here
 constexpr int RunTopUnbeatable = 12;
 
-int RankIndex(const CardData* c) { return static_cast<int>(c->Rank); }
+int RankIndex(const CardData* c) {
+    return static_cast<int>(c->Rank);
+}
 
 template <size_t N>
 bool ReadArray(const Engine::Json& j, const char* name, std::array<int, N>& out, std::string& error) {
@@ -68,7 +70,8 @@ bool AITypes::Check(const AIParameter& p, std::string& error) {
             const int worst = p.Number[n] * p.weightNumber + p.Combination[m] * p.weightCombination + n * worstCard +
                               worstMost + std::min({0, p.SteadilyClear, p.SteadilyClear2});
             if (worst <= 0) {
-                error = "a hand of " + std::to_string(n) + " cards in " + std::to_string(m) + " combinations can score 0 or less";
+                error = "a hand of " + std::to_string(n) + " cards in " + std::to_string(m) +
+                        " combinations can score 0 or less";
                 return false;
             }
             bestCombination = std::max(bestCombination, p.Combination[m] * p.weightCombination);
@@ -78,7 +81,8 @@ bool AITypes::Check(const AIParameter& p, std::string& error) {
     const int emptyHand = p.Number[0] * p.weightNumber + p.Combination[0] * p.weightCombination +
                           std::min(0, p.MostPowerful[0] * p.weightMostPowerful) + std::min(0, p.SteadilyClear);
     for (int n = 1; n <= MaxHand; ++n) {
-        const int best = p.Number[n] * p.weightNumber + bestCombination + n * std::max(0, bestCard) + bestSteady + bestMost;
+        const int best =
+            p.Number[n] * p.weightNumber + bestCombination + n * std::max(0, bestCard) + bestSteady + bestMost;
         if (emptyHand <= best) {
             error = "emptying the hand must outweigh keeping " + std::to_string(n) + " cards";
             return false;
@@ -99,13 +103,13 @@ bool AITypes::CreateFromJSON(const std::string& json, AITypes& out, std::string&
         const auto j = root[name];
         auto& p = out.types[t];
         std::string e;
-        const bool ok = j.IsObject() && ReadArray(j, "CardPower", p.CardPower, e) &&
-                        ReadArray(j, "CardRPower", p.CardRPower, e) && ReadInt(j, "weightCardPower", p.weightCardPower, e) &&
-                        ReadArray(j, "Combination", p.Combination, e) &&
-                        ReadInt(j, "weightCombination", p.weightCombination, e) && ReadArray(j, "Number", p.Number, e) &&
-                        ReadInt(j, "weightNumber", p.weightNumber, e) && ReadArray(j, "MostPowerful", p.MostPowerful, e) &&
-                        ReadInt(j, "weightMostPowerful", p.weightMostPowerful, e) &&
-                        ReadInt(j, "SteadilyClear", p.SteadilyClear, e) && ReadInt(j, "SteadilyClear2", p.SteadilyClear2, e);
+        const bool ok =
+            j.IsObject() && ReadArray(j, "CardPower", p.CardPower, e) && ReadArray(j, "CardRPower", p.CardRPower, e) &&
+            ReadInt(j, "weightCardPower", p.weightCardPower, e) && ReadArray(j, "Combination", p.Combination, e) &&
+            ReadInt(j, "weightCombination", p.weightCombination, e) && ReadArray(j, "Number", p.Number, e) &&
+            ReadInt(j, "weightNumber", p.weightNumber, e) && ReadArray(j, "MostPowerful", p.MostPowerful, e) &&
+            ReadInt(j, "weightMostPowerful", p.weightMostPowerful, e) &&
+            ReadInt(j, "SteadilyClear", p.SteadilyClear, e) && ReadInt(j, "SteadilyClear2", p.SteadilyClear2, e);
         if (!ok || !Check(p, e)) {
             error = name + ": " + (j.IsObject() ? e : "missing");
             return false;
@@ -196,9 +200,12 @@ int PossibleSet::GetScore(const AIParameter& w) const {
     score += w.Number[RemainCards.size()] * w.weightNumber;
 
     const bool steady = IsSteadilyClear();
-    if (steady && m == 1) score += w.SteadilyClear;
-    else if (steady) score += HasSameRankCards() && !gi.Field.empty() ? w.SteadilyClear2 : 0;
-    else if (m == 0) score += w.SteadilyClear;
+    if (steady && m == 1)
+        score += w.SteadilyClear;
+    else if (steady)
+        score += HasSameRankCards() && !gi.Field.empty() ? w.SteadilyClear2 : 0;
+    else if (m == 0)
+        score += w.SteadilyClear;
 
     if (!Pass) {
         auto p = [revolution](const CardData* c) { return revolution ? c->Rpower : c->Power; };
@@ -226,7 +233,8 @@ int AIBase::ChangeCards(ActionChange& action) const {
             if (give.size() >= wanted) break;
             if (_gi.IsEightCut && c->Rank == Rank::R8) continue;
             if (c->Power >= QueenPower) break;
-            const auto same = std::count_if(hand.begin(), hand.end(), [c](const CardData* o) { return o->Power == c->Power; });
+            const auto same =
+                std::count_if(hand.begin(), hand.end(), [c](const CardData* o) { return o->Power == c->Power; });
             if (same == 1) give.push_back(const_cast<CardData*>(c));
         }
     };
@@ -247,7 +255,8 @@ int AIBase::ChangeCards(ActionChange& action) const {
             if (hand.size() >= 1) give.push_back(hand[hand.size() - 1]);
             if (hand.size() >= 2) give.push_back(hand[hand.size() - 2]);
             break;
-        default: break;
+        default:
+            break;
     }
     return 1;
 }
@@ -292,7 +301,9 @@ void AIBase::ScanLead() {
     const int n = static_cast<int>(_cards.size());
     for (int a = 0; a < n; ++a)
         Add({a});
-    auto shares = [&](int x, int y) { return _cards[x]->IsJoker() || _cards[y]->IsJoker() || _cards[x]->Rank == _cards[y]->Rank; };
+    auto shares = [&](int x, int y) {
+        return _cards[x]->IsJoker() || _cards[y]->IsJoker() || _cards[x]->Rank == _cards[y]->Rank;
+    };
     auto sharesEither = [&](int x, int a, int b) {
         return _cards[x]->IsJoker() || _cards[x]->Rank == _cards[a]->Rank || _cards[x]->Rank == _cards[b]->Rank;
     };
@@ -411,7 +422,9 @@ void AIBase::Scan() {
         return;
     }
     switch (_field.size()) {
-        case 1: ScanSingle(); break;
+        case 1:
+            ScanSingle();
+            break;
         case 2:
             if (n >= 2) ScanPair();
             break;
@@ -421,7 +434,8 @@ void AIBase::Scan() {
         case 4:
             if (n >= 4) ScanSet(4);
             break;
-        default: break;  // five of a kind leaves the pass alone
+        default:
+            break;  // five of a kind leaves the pass alone
     }
 }
 

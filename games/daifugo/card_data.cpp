@@ -4,10 +4,14 @@ namespace Tavirone::Daifugo {
 
 int CardData::PowerOf(Tavirone::Rank rank) {
     switch (rank) {
-        case Tavirone::Rank::Joker: return 15;
-        case Tavirone::Rank::R2: return 14;
-        case Tavirone::Rank::Ace: return 13;
-        default: return static_cast<int>(rank);  // R3 is 2, King is 12
+        case Tavirone::Rank::Joker:
+            return 15;
+        case Tavirone::Rank::R2:
+            return 14;
+        case Tavirone::Rank::Ace:
+            return 13;
+        default:
+            return static_cast<int>(rank);  // R3 is 2, King is 12
     }
 }
 

@@ -9,8 +9,12 @@ namespace Tavirone::Daifugo::CardsUtil {
 
 namespace {
 
-int SuitValue(const CardData* c) { return static_cast<int>(c->Suit); }
-int RankValue(const CardData* c) { return static_cast<int>(c->Rank); }
+int SuitValue(const CardData* c) {
+    return static_cast<int>(c->Suit);
+}
+int RankValue(const CardData* c) {
+    return static_cast<int>(c->Rank);
+}
 
 // The walk of a run: each later card either fits the next strength of the first card's suit, or the unused joker
 // takes that strength and the card is looked at again.
@@ -79,10 +83,12 @@ bool IsSelectable1(CardList& cards) {
                     [&](const CardData* c) { return c->IsJoker() || c->Rank == cards[0]->Rank; }))
         return true;
     if (cards.size() < 3) return false;
-    return WalkRun(cards, [](const CardData* c) { return c->Power; }, cards[0]->Power, cards[0]->Suit);
+    return WalkRun(
+        cards, [](const CardData* c) { return c->Power; }, cards[0]->Power, cards[0]->Suit);
 }
 
-bool IsSelectable2(CardList& cards, CardList& field, bool isSpade3WinJoker, int maxCurrentPower, bool& isSpade3Applied) {
+bool IsSelectable2(CardList& cards, CardList& field, bool isSpade3WinJoker, int maxCurrentPower,
+                   bool& isSpade3Applied) {
     isSpade3Applied = false;
     if (field.empty()) return IsSelectable1(cards);
     if (cards.size() != field.size()) {
@@ -91,8 +97,7 @@ bool IsSelectable2(CardList& cards, CardList& field, bool isSpade3WinJoker, int 
     }
     SortByCurrentPower(cards);
     SortByCurrentPower(field);
-    if (field.size() >= 3 && IsRunShaped(field))
-        return IsRunShaped(cards) && cards[0]->Cpower() > maxCurrentPower;
+    if (field.size() >= 3 && IsRunShaped(field)) return IsRunShaped(cards) && cards[0]->Cpower() > maxCurrentPower;
     if (field.size() >= 3 && IsRunShaped(cards)) return false;
     if (cards.size() >= 2) {
         for (const CardData* c : cards)
@@ -152,7 +157,8 @@ bool IsStairs(CardList& cards) {
     const int base = cards[0]->Cpower();
     const Suit suit = cards[0]->Suit;
     SortByCurrentPower(cards);
-    return WalkRun(cards, [](const CardData* c) { return c->Cpower(); }, base, suit);
+    return WalkRun(
+        cards, [](const CardData* c) { return c->Cpower(); }, base, suit);
 }
 
 bool IsSameRank(const CardList& cards) {
@@ -161,7 +167,9 @@ bool IsSameRank(const CardList& cards) {
                        [&](const CardData* c) { return c->IsJoker() || c->Rank == cards[0]->Rank; });
 }
 
-bool IsTargetRankSet(const CardList& cards, Rank rank) { return IsTargetRankSet2(cards, rank, rank); }
+bool IsTargetRankSet(const CardList& cards, Rank rank) {
+    return IsTargetRankSet2(cards, rank, rank);
+}
 
 bool IsTargetRankSet2(const CardList& cards, Rank rank1, Rank rank2) {
     if (cards.empty()) return false;

@@ -67,7 +67,9 @@ class Table : public DaifugoTest {
     Referee referee{gi, seats};
 };
 
-bool Contains(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool Contains(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
 
 TEST_F(Table, TheShippedWeightsPassTheirCheckAndBadOnesDoNot) {
     Weights();

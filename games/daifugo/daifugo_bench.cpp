@@ -140,7 +140,8 @@ void BM_DecisionWholeGame(benchmark::State& state) {
         const SimResult r = SimulateGame(TheWorld().pack, w, o, rng);
         decisions += r.turns;
     }
-    state.counters["decisions"] = benchmark::Counter(static_cast<double>(decisions), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["decisions"] =
+        benchmark::Counter(static_cast<double>(decisions), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DecisionWholeGame)->Unit(benchmark::kMillisecond);
 

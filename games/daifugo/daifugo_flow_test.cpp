@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/saves/save_data_global.h"
 #include "games/daifugo/game_manager.h"
 #include "games/daifugo/save_data.h"
@@ -25,7 +28,9 @@ std::vector<Testing::LookCard> OwnCards(const Testing::Look& look) {
     return own;
 }
 
-void TapCard(Harness& h, const Testing::LookCard& c) { h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20); }
+void TapCard(Harness& h, const Testing::LookCard& c) {
+    h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
+}
 
 TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     Harness h({.scene = "Daifugo", .seed = 11});
@@ -80,8 +85,10 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
             }
             // The buttons may still be moving into their row in this frame; try again in the next.
             if (!played) {
-                if (h.Press("passButton").empty()) ++passes;
-                else ++missed;
+                if (h.Press("passButton").empty())
+                    ++passes;
+                else
+                    ++missed;
             }
         }
         h.Step(0.1);
@@ -102,3 +109,12 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
 
 }  // namespace
 }  // namespace Tavirone::Daifugo
+
+// Qt's themes are torn down after the application at process exit and crash there (the home screen's driver run
+// does the same); the result is known by then, so leave without the static destructors.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    std::fflush(nullptr);
+    std::_Exit(result);
+}

@@ -14,9 +14,9 @@ TEST_F(Rules, CombinationsThatMayBePlayed) {
         const char* cards;
         bool playable;
     } cases[] = {
-        {"Joker", true},         {"S5 H5", true},          {"S5 Joker", true},     {"S5 H5 D5 C5 Joker", true},
-        {"S5 H6", false},        {"SK SA S2", true},       {"S2 S3 S4", false},    {"SA S2 S3", false},
-        {"S5 S7 Joker", true},   {"S5 S8 Joker", false},   {"S3 S4 S5 S6", true},  {"S3 S4 H5", false},
+        {"Joker", true},           {"S5 H5", true},        {"S5 Joker", true},    {"S5 H5 D5 C5 Joker", true},
+        {"S5 H6", false},          {"SK SA S2", true},     {"S2 S3 S4", false},   {"SA S2 S3", false},
+        {"S5 S7 Joker", true},     {"S5 S8 Joker", false}, {"S3 S4 S5 S6", true}, {"S3 S4 H5", false},
         {"S9 S10 SJ Joker", true},
     };
     for (const auto& c : cases) {
@@ -34,22 +34,19 @@ TEST_F(Rules, BeatingTheField) {
         bool beats;
         bool spade3Applied;
     } cases[] = {
-        {"Joker", "S2", -1, false, true, false},
-        {"S3", "Joker", -1, true, true, true},
-        {"S3", "Joker", -1, false, false, false},
-        {"S2", "Joker", -1, true, false, false},
-        {"H9 Joker", "S8 H8", -1, false, true, false},
-        {"H8 Joker", "S8 H8", -1, false, false, false},
+        {"Joker", "S2", -1, false, true, false},           {"S3", "Joker", -1, true, true, true},
+        {"S3", "Joker", -1, false, false, false},          {"S2", "Joker", -1, true, false, false},
+        {"H9 Joker", "S8 H8", -1, false, true, false},     {"H8 Joker", "S8 H8", -1, false, false, false},
         {"S9 H9 D9", "S4 S5 S6", 4, false, false, false},  // a set never beats a run
-        {"S4 S5 S6", "H9 S9 D9", -1, false, false, false},
-        {"H7 H8 H9", "S4 S5 S6", 5, false, true, false},
+        {"S4 S5 S6", "H9 S9 D9", -1, false, false, false}, {"H7 H8 H9", "S4 S5 S6", 5, false, true, false},
         {"H6 H7 H8", "S4 S5 S6", 5, false, false, false},  // must start above the run's top
         {"S4 H4", "S5 H5 D5", -1, false, false, false},    // counts differ
     };
     for (const auto& c : cases) {
         CardList cards = Hand(c.cards), field = Hand(c.field);
         bool applied = false;
-        EXPECT_EQ(CardsUtil::IsSelectable2(cards, field, c.spade3Rule, c.runTop, applied), c.beats) << c.cards << " on " << c.field;
+        EXPECT_EQ(CardsUtil::IsSelectable2(cards, field, c.spade3Rule, c.runTop, applied), c.beats)
+            << c.cards << " on " << c.field;
         EXPECT_EQ(applied, c.spade3Applied) << c.cards;
     }
 }
@@ -97,10 +94,10 @@ TEST_F(Rules, TopOfARunOnTheTable) {
         int old;
         int top;
     } cases[] = {
-        {"S4 S5 S6", -1, 5},        // the 6's strength
-        {"S5 S7 Joker", -1, 6},     // the joker is the 6, the top the 7
-        {"S5 S6 Joker", -1, 5},     // a first run: the joker counts below
-        {"S7 S8 Joker", 5, 8},      // right above a run to 6: the joker is the 9
+        {"S4 S5 S6", -1, 5},     // the 6's strength
+        {"S5 S7 Joker", -1, 6},  // the joker is the 6, the top the 7
+        {"S5 S6 Joker", -1, 5},  // a first run: the joker counts below
+        {"S7 S8 Joker", 5, 8},   // right above a run to 6: the joker is the 9
     };
     for (const auto& c : cases) {
         gi.Field = Hand(c.field);

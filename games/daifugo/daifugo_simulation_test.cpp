@@ -44,7 +44,10 @@ TEST_F(Simulation, EveryRuleAndSeatCountKeepsTheInvariants) {
                     o.rules.TieDownCount = tie;
                     for (int s = 0; s < n; ++s) {
                         const int pick = (s + seed + mask) % 8;
-                        o.seats.push_back({pick < 6 ? SimPolicy::Brain : pick == 6 ? SimPolicy::Random : SimPolicy::Weakest, pick % 6});
+                        o.seats.push_back({pick < 6    ? SimPolicy::Brain
+                                           : pick == 6 ? SimPolicy::Random
+                                                       : SimPolicy::Weakest,
+                                           pick % 6});
                     }
                     const uint32_t rngSeed = static_cast<uint32_t>(1 + seed * 7919 + mask * 131 + tie * 17 + n);
                     Engine::Random rng(rngSeed);
@@ -73,8 +76,8 @@ TEST_F(Simulation, EveryRuleAndSeatCountKeepsTheInvariants) {
     EXPECT_GT(total.miyakoOchis, 0);
     std::cout << games << " games, " << total.rounds << " rounds, " << total.checkedPlays << " plays checked; "
               << total.revolutions << " revolutions, " << total.eightCuts << " eight-cuts, " << total.elevenBacks
-              << " eleven-backs, " << total.tieDowns << " tie-downs, " << total.spade3s << " spade 3s, "
-              << total.fouls << " fouls, " << total.miyakoOchis << " miyako-ochi\n";
+              << " eleven-backs, " << total.tieDowns << " tie-downs, " << total.spade3s << " spade 3s, " << total.fouls
+              << " fouls, " << total.miyakoOchis << " miyako-ochi\n";
 }
 
 }  // namespace

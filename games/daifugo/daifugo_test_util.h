@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "games/daifugo/simulation.h"
 #include "engine/log.h"
+#include "games/daifugo/simulation.h"
 #include "tests/engine_stubs.h"
 
 namespace Tavirone::Daifugo::Testing {

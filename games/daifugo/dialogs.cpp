@@ -99,7 +99,9 @@ void RecordDialog::ReflectRecord() {
     });
 }
 
-void RecordDialog::ResetRecord() { _saveData->ResetRecord(); }
+void RecordDialog::ResetRecord() {
+    _saveData->ResetRecord();
+}
 
 void ProcessDialog::SetUp() {
     ProcessDialogBase::SetUp();
@@ -131,13 +133,17 @@ void ProcessDialog::CreateProcess() {
         const int round = gi.Round >= 1 && static_cast<int>(p->PointProcess.size()) >= gi.Round
                               ? p->PointProcess[static_cast<size_t>(gi.Round - 1)]
                               : 0;
-        _table.Add({p->Name, GameInfo::DaifugoClassToString(p->MyClass), std::to_string(round), std::to_string(p->RoundPoint)},
-                   p->Uid == _pm->MyUid ? "highlight" : "");
+        _table.Add(
+            {p->Name, GameInfo::DaifugoClassToString(p->MyClass), std::to_string(round), std::to_string(p->RoundPoint)},
+            p->Uid == _pm->MyUid ? "highlight" : "");
     }
     _currentRoundText.SetText("Round " + std::to_string(gi.Round));
-    if (!end) _messageText.SetText("");
-    else if (_pm->IsGameWinner(_pm->MyUid)) _messageText.SetText(t.Text(Term::YouWin));
-    else if (const auto* w = _pm->GetGameWinner()) _messageText.SetText(w->Name + t.Text(Term::WinsTheGame));
+    if (!end)
+        _messageText.SetText("");
+    else if (_pm->IsGameWinner(_pm->MyUid))
+        _messageText.SetText(t.Text(Term::YouWin));
+    else if (const auto* w = _pm->GetGameWinner())
+        _messageText.SetText(w->Name + t.Text(Term::WinsTheGame));
 }
 
 }  // namespace Tavirone::Daifugo

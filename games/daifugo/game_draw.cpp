@@ -20,7 +20,9 @@ inline constexpr const char* MarkMiyakoOchi = "DaifugoMarkMiyakoOchi";
 
 namespace {
 
-Engine::Vec2 Point(const Engine::Json& j) { return {j[0].AsFloat(), j[1].AsFloat()}; }
+Engine::Vec2 Point(const Engine::Json& j) {
+    return {j[0].AsFloat(), j[1].AsFloat()};
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ bool GameDraw::ReadLayout(const Engine::Json& layout) {
     return true;
 }
 
-int GameDraw::PlayerNum() const { return _pm ? _pm->PlayerNum : 4; }
+int GameDraw::PlayerNum() const {
+    return _pm ? _pm->PlayerNum : 4;
+}
 
 void GameDraw::SetDrawPosition() {
     const int n = std::clamp(PlayerNum(), 4, MaxPlayerNum);
@@ -198,9 +202,15 @@ void GameDraw::HidePassDisplay() {
 
 void GameDraw::SetDispFieldStatus(FieldStatusType type, bool show) {
     switch (type) {
-        case FieldStatusType::Kakumei: _kakumeiText.SetVisible(show); break;
-        case FieldStatusType::TieDown: _tieDownText.SetVisible(show); break;
-        case FieldStatusType::ElevenBack: _elevenBackText.SetVisible(show); break;
+        case FieldStatusType::Kakumei:
+            _kakumeiText.SetVisible(show);
+            break;
+        case FieldStatusType::TieDown:
+            _tieDownText.SetVisible(show);
+            break;
+        case FieldStatusType::ElevenBack:
+            _elevenBackText.SetVisible(show);
+            break;
     }
 }
 
@@ -210,7 +220,9 @@ void GameDraw::HideAllFieldStatus() {
     _elevenBackText.SetVisible(false);
 }
 
-void GameDraw::SetRound(int round, int max) { _roundText.SetText("Round " + std::to_string(round) + "/" + std::to_string(max)); }
+void GameDraw::SetRound(int round, int max) {
+    _roundText.SetText("Round " + std::to_string(round) + "/" + std::to_string(max));
+}
 
 void GameDraw::DispRoundFinishInfo(const std::string& text, Engine::Color color) {
     _roundFinishInfoText.SetText(text);

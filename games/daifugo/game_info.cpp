@@ -58,7 +58,8 @@ int GameInfo::StairsTop(CardList& cards, int old) const {
     const int n = static_cast<int>(cards.size());
     const int base = cards.front()->Cpower();
     auto holds = [&](int p) {
-        return std::any_of(cards.begin(), cards.end(), [p](const CardData* c) { return !c->IsJoker() && c->Cpower() == p; });
+        return std::any_of(cards.begin(), cards.end(),
+                           [p](const CardData* c) { return !c->IsJoker() && c->Cpower() == p; });
     };
     // Right above the run it beat, the joker can only stand at the top.
     if (holds(old + 1)) return old + n;
@@ -75,7 +76,9 @@ void GameInfo::UpdateStairsMaxCpower(bool madeRevolution) {
     FieldStairsMaxCpower = StairsTop(field, madeRevolution ? -1 : FieldStairsMaxCpower);
 }
 
-int GameInfo::GetStairsMaxCpower(CardList& cards) const { return StairsTop(cards, FieldStairsMaxCpower); }
+int GameInfo::GetStairsMaxCpower(CardList& cards) const {
+    return StairsTop(cards, FieldStairsMaxCpower);
+}
 
 bool GameInfo::IsRestrictedCards(const CardList& cards) const {
     const Rank forbidden = IsKakumei ? Rank::R3 : Rank::R2;
@@ -91,11 +94,16 @@ bool GameInfo::IsLegal(const CardList& selection) const {
 
 const char* GameInfo::DaifugoClassTerm(DaifugoClass c) {
     switch (c) {
-        case DaifugoClass::Daifugo: return "00100";
-        case DaifugoClass::Fugo: return "00106";
-        case DaifugoClass::Hinmin: return "00108";
-        case DaifugoClass::Daihinmin: return "00109";
-        default: return "00107";
+        case DaifugoClass::Daifugo:
+            return "00100";
+        case DaifugoClass::Fugo:
+            return "00106";
+        case DaifugoClass::Hinmin:
+            return "00108";
+        case DaifugoClass::Daihinmin:
+            return "00109";
+        default:
+            return "00107";
     }
 }
 

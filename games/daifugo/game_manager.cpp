@@ -24,12 +24,13 @@ const Engine::Color RoundColour{0, 1, 0, 1};
 }  // namespace
 
 std::string_view GameManager::StateName(States s) {
-    static constexpr std::string_view Names[] = {
-        "Setup",       "Init",        "Title",           "SingleSettings", "ConnectToServer", "Lobby",
-        "SettingsOnline", "JoinRandom", "CreateJoinRoom", "Room",          "BeforeGame",      "BeforeRound",
-        "DealCard",    "Sort",        "ChangeCards",     "ChangeCardsAnim", "TempDisp",       "Select",
-        "Judge",       "TurnManager", "DispWinner",      "DispResult",     "BeforeNextRound", "ShowAd",
-        "CardAnim",    "LeaveRoom",   "Error",           "BackToTitle"};
+    static constexpr std::string_view Names[] = {"Setup",           "Init",       "Title",           "SingleSettings",
+                                                 "ConnectToServer", "Lobby",      "SettingsOnline",  "JoinRandom",
+                                                 "CreateJoinRoom",  "Room",       "BeforeGame",      "BeforeRound",
+                                                 "DealCard",        "Sort",       "ChangeCards",     "ChangeCardsAnim",
+                                                 "TempDisp",        "Select",     "Judge",           "TurnManager",
+                                                 "DispWinner",      "DispResult", "BeforeNextRound", "ShowAd",
+                                                 "CardAnim",        "LeaveRoom",  "Error",           "BackToTitle"};
     return Names[static_cast<int>(s)];
 }
 
@@ -78,10 +79,18 @@ void GameManager::Awake() {
         .Enter(&GameManager::ChangeCards_Enter)
         .Update(&GameManager::ChangeCards_Update)
         .Exit(&GameManager::ChangeCards_Exit);
-    f.State(States::ChangeCardsAnim).Enter(&GameManager::ChangeCardsAnim_Enter).Update(&GameManager::ChangeCardsAnim_Update);
+    f.State(States::ChangeCardsAnim)
+        .Enter(&GameManager::ChangeCardsAnim_Enter)
+        .Update(&GameManager::ChangeCardsAnim_Update);
     f.State(States::TempDisp).Enter(&GameManager::TempDisp_Enter).Update(&GameManager::TempDisp_Update);
-    f.State(States::Select).Enter(&GameManager::Select_Enter).Update(&GameManager::Select_Update).Exit(&GameManager::Select_Exit);
-    f.State(States::Judge).Enter(&GameManager::Judge_Enter).Update(&GameManager::Judge_Update).Exit(&GameManager::Judge_Exit);
+    f.State(States::Select)
+        .Enter(&GameManager::Select_Enter)
+        .Update(&GameManager::Select_Update)
+        .Exit(&GameManager::Select_Exit);
+    f.State(States::Judge)
+        .Enter(&GameManager::Judge_Enter)
+        .Update(&GameManager::Judge_Update)
+        .Exit(&GameManager::Judge_Exit);
     f.State(States::TurnManager).Enter(&GameManager::TurnManager_Enter).Update(&GameManager::TurnManager_Update);
     f.State(States::DispWinner).Enter(&GameManager::DispWinner_Enter).Update(&GameManager::DispWinner_Update);
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter).Update(&GameManager::DispResult_Update);
@@ -93,7 +102,9 @@ void GameManager::Start() {
     StartFlow();
 }
 
-bool GameManager::IsTapped() const { return GetMouseInput() && GetMouseInput()->IsPush(); }
+bool GameManager::IsTapped() const {
+    return GetMouseInput() && GetMouseInput()->IsPush();
+}
 
 void GameManager::MoveAllHands(float time) {
     for (const auto& p : _pm->Players)
@@ -108,9 +119,13 @@ void GameManager::Init_Enter() {
     _cm->CreateCards();
     _cm->SetSprite();
 }
-void GameManager::Init_Update() { ChangeState(States::Title); }
+void GameManager::Init_Update() {
+    ChangeState(States::Title);
+}
 
-void GameManager::SingleSettings_Enter() { _singleSettingsDialog->Open(); }
+void GameManager::SingleSettings_Enter() {
+    _singleSettingsDialog->Open();
+}
 
 void GameManager::OnClickSingleSettingsGameStart() {
     _singleSettingsDialog->ReflectSettings();
@@ -128,7 +143,9 @@ void GameManager::OnClickSingleSettingsClose() {
     SoundManager::Instance().Play("button_cancel");
 }
 
-void GameManager::OnClickBackToHomeButton() { AskQuitSingle(); }
+void GameManager::OnClickBackToHomeButton() {
+    AskQuitSingle();
+}
 
 void GameManager::EndGameProcess() {
     _gd->EndGame();
@@ -146,7 +163,9 @@ void GameManager::BeforeGame_Enter() {
     _gi->Info.BeginGame(_pm->PlayerNum);
     SoundManager::Instance().Play("button2");
 }
-void GameManager::BeforeGame_Update() { ChangeState(States::BeforeRound); }
+void GameManager::BeforeGame_Update() {
+    ChangeState(States::BeforeRound);
+}
 
 void GameManager::BeforeRound_Enter() {
     _pm->BeginRound();
@@ -156,7 +175,9 @@ void GameManager::BeforeRound_Enter() {
     CardData::Normal();
     _referee->BeginRound();
 }
-void GameManager::BeforeRound_Update() { ChangeState(States::DealCard); }
+void GameManager::BeforeRound_Update() {
+    ChangeState(States::DealCard);
+}
 
 void GameManager::DealCard_Enter() {
     for (const auto& p : _pm->Players)
@@ -357,7 +378,9 @@ void GameManager::TurnManager_Enter() {
     _referee->PassTurn(_judge);
     _gd->SetTurnPlayerWindow(TurnPlayer().DispIndex, true);
 }
-void GameManager::TurnManager_Update() { ChangeState(States::Select); }
+void GameManager::TurnManager_Update() {
+    ChangeState(States::Select);
+}
 
 // ---- the round's end ----
 
@@ -365,8 +388,10 @@ void GameManager::DispWinner_Enter() {
     BeginTimedState();
     const GameInfo& gi = _gi->Info;
     auto& t = GetApp().Texts();
-    if (gi.IsGameEnd()) _gd->DispRoundFinishInfo(t.Text(Term::GameOver), LastRoundColour);
-    else _gd->DispRoundFinishInfo("Round" + std::to_string(gi.Round) + t.Text(Term::RoundOver), RoundColour);
+    if (gi.IsGameEnd())
+        _gd->DispRoundFinishInfo(t.Text(Term::GameOver), LastRoundColour);
+    else
+        _gd->DispRoundFinishInfo("Round" + std::to_string(gi.Round) + t.Text(Term::RoundOver), RoundColour);
 }
 
 void GameManager::DispWinner_Update() {

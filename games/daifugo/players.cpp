@@ -51,8 +51,10 @@ int ManPlayer::SelectedCount() const {
 }
 
 void ManPlayer::ToggleSelection(CardData& card) {
-    if (card.IsSelected) _cm.ReleaseSelected(card);
-    else _cm.SetSelected(card);
+    if (card.IsSelected)
+        _cm.ReleaseSelected(card);
+    else
+        _cm.SetSelected(card);
     if (services) services->RefreshLayout();
 }
 
@@ -88,7 +90,9 @@ void ManPlayer::ChangeCardsBegin() {
             button.SetInteractable(false);
             message = ChooseOne;
             break;
-        default: button.SetInteractable(false); break;
+        default:
+            button.SetInteractable(false);
+            break;
     }
     button.SetVisible(MyClass != DaifugoClass::Heimin);
     if (auto* bar = InformationWindow::Instance()) bar->Set(message);

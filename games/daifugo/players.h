@@ -36,7 +36,10 @@ class ManPlayer : public ComPlayer {
 
     ManPlayer(int uid, std::string name, int playerId, GameInfoComponent& gi, const AITypes* params, CardsManager& cm,
               MouseInput& mouse)
-        : ComPlayer(uid, std::move(name), gi.Info, params, AltComType, AltComLevel, 0), _gic(gi), _cm(cm), _mouse(mouse) {
+        : ComPlayer(uid, std::move(name), gi.Info, params, AltComType, AltComLevel, 0),
+          _gic(gi),
+          _cm(cm),
+          _mouse(mouse) {
         PlayerId = playerId;
         Type = PlayerCategory::Man;
     }

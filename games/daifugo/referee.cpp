@@ -11,7 +11,9 @@ namespace {
 
 constexpr size_t RevolutionSize = 4;
 
-bool IsLoneJoker(const CardList& cards) { return cards.size() == 1 && cards[0]->IsJoker(); }
+bool IsLoneJoker(const CardList& cards) {
+    return cards.size() == 1 && cards[0]->IsJoker();
+}
 
 }  // namespace
 
@@ -181,11 +183,20 @@ void Referee::CompleteRanking() {
 CommonPlayer* Referee::GetPlayerSendTo(const CommonPlayer& player) const {
     DaifugoClass to;
     switch (player.MyClass) {
-        case DaifugoClass::Daifugo: to = DaifugoClass::Daihinmin; break;
-        case DaifugoClass::Fugo: to = DaifugoClass::Hinmin; break;
-        case DaifugoClass::Hinmin: to = DaifugoClass::Fugo; break;
-        case DaifugoClass::Daihinmin: to = DaifugoClass::Daifugo; break;
-        default: return nullptr;
+        case DaifugoClass::Daifugo:
+            to = DaifugoClass::Daihinmin;
+            break;
+        case DaifugoClass::Fugo:
+            to = DaifugoClass::Hinmin;
+            break;
+        case DaifugoClass::Hinmin:
+            to = DaifugoClass::Fugo;
+            break;
+        case DaifugoClass::Daihinmin:
+            to = DaifugoClass::Daifugo;
+            break;
+        default:
+            return nullptr;
     }
     for (CommonPlayer* p : _players)
         if (p->MyClass == to) return p;

@@ -35,7 +35,9 @@ void SaveData::Save() {
     Flush();
 }
 
-void SaveData::Load() { _table.LoadInto(*this); }
+void SaveData::Load() {
+    _table.LoadInto(*this);
+}
 
 void SaveData::UpdateRecordAfterRound(const CommonPlayer& player) {
     ++RoundTotalNum;
@@ -46,11 +48,21 @@ void SaveData::UpdateRecordAfterRound(const CommonPlayer& player) {
     if (player.MyClass < player.PrevClass) ++ClassUpNum;
     if (player.MyClass > player.PrevClass) ++ClassDownNum;
     switch (player.MyClass) {
-        case DaifugoClass::Daifugo: ++DaifugoNum; break;
-        case DaifugoClass::Fugo: ++FugoNum; break;
-        case DaifugoClass::Heimin: ++HeiminNum; break;
-        case DaifugoClass::Hinmin: ++HinminNum; break;
-        case DaifugoClass::Daihinmin: ++DaihinminNum; break;
+        case DaifugoClass::Daifugo:
+            ++DaifugoNum;
+            break;
+        case DaifugoClass::Fugo:
+            ++FugoNum;
+            break;
+        case DaifugoClass::Heimin:
+            ++HeiminNum;
+            break;
+        case DaifugoClass::Hinmin:
+            ++HinminNum;
+            break;
+        case DaifugoClass::Daihinmin:
+            ++DaihinminNum;
+            break;
     }
     KakumeiNum += player.KakumeiLead;
 }
@@ -72,6 +84,8 @@ Rules SaveData::SingleRules() const {
     return r;
 }
 
-Rules SaveData::DefaultRules() { return Rules{}; }
+Rules SaveData::DefaultRules() {
+    return Rules{};
+}
 
 }  // namespace Tavirone::Daifugo

@@ -14,7 +14,9 @@ constexpr int PackSize = 53;
 class SimPlayer : public ComPlayer {
   public:
     SimPlayer(int uid, const GameInfo& gi, const AITypes& params, SimSeat seat, Engine::Random& rng)
-        : ComPlayer(uid, "seat" + std::to_string(uid), gi, &params, seat.aiType, 0, uid), _policy(seat.policy), _rng(rng) {}
+        : ComPlayer(uid, "seat" + std::to_string(uid), gi, &params, seat.aiType, 0, uid),
+          _policy(seat.policy),
+          _rng(rng) {}
 
     int SelectDo(ActionSelect& action) override {
         if (_policy == SimPolicy::Brain) return ComPlayer::SelectDo(action);
@@ -31,7 +33,8 @@ class SimPlayer : public ComPlayer {
                 }
                 const auto& a = moves[i].SendCards;
                 const auto& b = moves[pick].SendCards;
-                if (a[0]->Cpower() < b[0]->Cpower() || (a[0]->Cpower() == b[0]->Cpower() && a.size() < b.size())) pick = i;
+                if (a[0]->Cpower() < b[0]->Cpower() || (a[0]->Cpower() == b[0]->Cpower() && a.size() < b.size()))
+                    pick = i;
             }
         }
         action.IsPass = moves[pick].Pass;
@@ -49,8 +52,10 @@ class SimPlayer : public ComPlayer {
 Pack::Pack() {
     for (int uid = 0; uid < PackSize; ++uid) {
         auto card = std::make_unique<CardData>();
-        if (uid < CardsInDeck) card->Initialize(static_cast<Suit>(uid / 13), static_cast<Rank>(uid % 13), uid);
-        else card->Initialize(Suit::Joker, Rank::Joker, uid);
+        if (uid < CardsInDeck)
+            card->Initialize(static_cast<Suit>(uid / 13), static_cast<Rank>(uid % 13), uid);
+        else
+            card->Initialize(Suit::Joker, Rank::Joker, uid);
         _all.push_back(card.get());
         _owned.push_back(std::move(card));
     }
@@ -112,7 +117,8 @@ SimResult SimulateGame(const Pack& pack, const AITypes& params, const SimOptions
         Deal(pack.All(), rng.ShuffledIndices(PackSize), seats, gi.TurnUid);
         if (gi.Round == 1) {
             for (CommonPlayer* p : seats)
-                if (std::any_of(p->Cards.begin(), p->Cards.end(), [](const CardData* c) { return c->CardID == CardID::D3; })) {
+                if (std::any_of(p->Cards.begin(), p->Cards.end(),
+                                [](const CardData* c) { return c->CardID == CardID::D3; })) {
                     gi.TurnUid = p->Uid;
                     break;
                 }
@@ -143,7 +149,8 @@ SimResult SimulateGame(const Pack& pack, const AITypes& params, const SimOptions
                 ++result.plays;
                 if (options.check) {
                     ++result.checkedPlays;
-                    if (!gi.IsLegal(action.TargetCards)) violation("seat " + std::to_string(p.Uid) + " made an illegal play");
+                    if (!gi.IsLegal(action.TargetCards))
+                        violation("seat " + std::to_string(p.Uid) + " made an illegal play");
                     for (const CardData* c : action.TargetCards)
                         if (!p.Holds(c)) violation("a play of cards not in the hand");
                 }

@@ -29,9 +29,9 @@ struct SimOptions {
 };
 
 struct SimResult {
-    std::vector<int> totals;                   // points of each seat over the game
-    std::vector<std::vector<int>> rankings;    // per round, each seat's place
-    std::vector<std::string> violations;       // invariants that did not hold, with the round
+    std::vector<int> totals;                 // points of each seat over the game
+    std::vector<std::vector<int>> rankings;  // per round, each seat's place
+    std::vector<std::string> violations;     // invariants that did not hold, with the round
     int rounds = 0, turns = 0, plays = 0, checkedPlays = 0;
     int revolutions = 0, eightCuts = 0, elevenBacks = 0, tieDowns = 0, spade3s = 0, fouls = 0, miyakoOchis = 0;
 };
