@@ -12,18 +12,7 @@ namespace {
 
 using namespace Testing;
 
-const AITypes& Weights() {
-    static AITypes types = [] {
-        std::ifstream in(std::string(DAIFUGO_SOURCE_DIR) + "/aiparam.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        AITypes t;
-        std::string error;
-        EXPECT_TRUE(AITypes::CreateFromJSON(text.str(), t, error)) << error;
-        return t;
-    }();
-    return types;
-}
+const AITypes& Weights() { return ShippedWeights(); }
 
 // Four (or more) computer seats on one table.
 class Table : public DaifugoTest {

@@ -12,21 +12,11 @@ using namespace Testing;
 
 class Simulation : public DaifugoTest {};
 
-AITypes LoadWeights() {
-    std::ifstream in(std::string(DAIFUGO_SOURCE_DIR) + "/aiparam.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    AITypes t;
-    std::string error;
-    EXPECT_TRUE(AITypes::CreateFromJSON(text.str(), t, error)) << error;
-    return t;
-}
-
 // Seeded games over every seat count and rule switch, the six styles and both simple players mixed in: the pack
 // stays whole, every play of a computer passes the human's test, each round ends, places are a permutation and
 // the points of a round sum to 0.
 TEST_F(Simulation, EveryRuleAndSeatCountKeepsTheInvariants) {
-    const AITypes weights = LoadWeights();
+    const AITypes& weights = ShippedWeights();
     const char* env = std::getenv("TAVIRONE_SEEDS");
     const int seeds = env ? std::max(1, std::atoi(env)) : 3;
     SimResult total;

@@ -1,6 +1,7 @@
 #pragma once
 // CardList written as text for the tests: Hand("S3 S4 S5 Joker") gives those cards of one shared pack.
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -47,6 +48,20 @@ inline std::string Names(const CardList& cards) {
     for (const CardData* c : cards)
         s += (s.empty() ? "" : " ") + CardName(c->CardID);
     return s;
+}
+
+// The shipped weights, read once and checked.
+inline const AITypes& ShippedWeights() {
+    static AITypes types = [] {
+        std::ifstream in(std::string(DAIFUGO_SOURCE_DIR) + "/aiparam.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        AITypes t;
+        std::string error;
+        EXPECT_TRUE(AITypes::CreateFromJSON(text.str(), t, error)) << error;
+        return t;
+    }();
+    return types;
 }
 
 // Every test starts in the normal order.
