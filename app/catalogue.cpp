@@ -2,6 +2,7 @@
 
 #include "core/ads/house_adverts.h"
 #include "core/flow/game_catalogue.h"
+#include "games/daifugo/game_manager.h"
 #include "launcher/launcher.h"
 #include "store/store.h"
 
@@ -25,7 +26,10 @@ const Engine::SceneRegistry& Catalogue() {
         // There is no advertising network: the collection advertises itself.
         AdvertsScript::SetProviderFactory([](Engine::App& app) { return std::make_unique<HouseAdProvider>(app); });
 
+        r.Add(Scene<Daifugo::DaifugoScene>("Daifugo", "scenes/daifugo/Daifugo.qml"));
+
         std::vector<GameEntry> games;
+        games.push_back({"daifugo", "Daifugo", GameFamily::Versus, true, "Emblem/daifugo", "GameDaifugo"});
         GameCatalogue::Set(std::move(games));
         return r;
     }();
