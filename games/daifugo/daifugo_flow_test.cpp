@@ -52,7 +52,11 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
         }
         const auto* change = look.Control("changeButton");
         const auto* pass = look.Control("passButton");
-        if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
+        if (look.Control("adCloseButton")) {
+            // The advert after the game: watched a moment, then closed.
+            h.Step(1);
+            ASSERT_EQ(h.Press("adCloseButton"), "");
+        } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
             ASSERT_EQ(h.Press("nextRoundButton"), "");
             ++results;
         } else if (look.state == "ChangeCards" && change) {
@@ -109,12 +113,3 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
 
 }  // namespace
 }  // namespace Tavirone::Daifugo
-
-// Qt's themes are torn down after the application at process exit and crash there (the home screen's driver run
-// does the same); the result is known by then, so leave without the static destructors.
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    std::fflush(nullptr);
-    std::_Exit(result);
-}
