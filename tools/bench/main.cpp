@@ -84,6 +84,7 @@ int SceneMemory(const std::string& scene) {
 
 // Child: every scene entered and left `rounds` times; prints memory after the first round and after all.
 int SceneCycling(int rounds) {
+    qputenv("TAVIRONE_ASYNC_IMAGES", "1");  // as the app draws its pictures
     Harness::EnsureQt();
     Harness h(Tavirone::Testing::HarnessOptions{});
     double first = 0;
@@ -99,6 +100,8 @@ int SceneCycling(int rounds) {
             }
             h.Frame();
             loads.push_back(t.nsecsElapsed() / 1e6);
+            if (qEnvironmentVariableIsSet("TAVIRONE_BENCH_VERBOSE"))
+                std::fprintf(stderr, "load %s: %.1f ms\n", info.name.c_str(), loads.back());
             h.Step(0.1);
             h.Shot();
         }
@@ -108,6 +111,8 @@ int SceneCycling(int rounds) {
         }
         h.Step(0.1);
         if (r == 0) first = PssMiB();
+        if (qEnvironmentVariableIsSet("TAVIRONE_BENCH_VERBOSE"))
+            std::fprintf(stderr, "round %d: %.2f MiB\n", r, PssMiB());
     }
     std::sort(loads.begin(), loads.end());
     std::printf("ready %.2f %.2f %.2f %.2f\n", first, PssMiB(), loads.empty() ? 0 : loads[loads.size() / 2],
