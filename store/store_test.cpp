@@ -174,7 +174,7 @@ TEST_F(StoreFixture, ViewerPagesThroughTheSetInARingAndShowsBacksAlone) {
 
 TEST_F(StoreFixture, TheDailyAdvertPaysAfterWatchingAndOnlyOnceADay) {
     Open(5);
-    ASSERT_TRUE(h->StepUntil([&] {
+    ASSERT_TRUE(h->WaitUntil([&] {
         Engine::App::Scope scope(h->App());
         return AdvertsScript::Instance().IsRewardedReady();
     }));
@@ -185,7 +185,7 @@ TEST_F(StoreFixture, TheDailyAdvertPaysAfterWatchingAndOnlyOnceADay) {
     ASSERT_NE(h->TakeLook().Control("adCloseButton"), nullptr);
     h->Step(HouseAdProvider::WatchSeconds + 0.2);
     // The reward comes from the adverts' own thread, within a few frames.
-    EXPECT_TRUE(h->StepUntil([&] { return Profile(*h).Coin == 5 + HouseAdProvider::RewardCoins; }, 1));
+    EXPECT_TRUE(h->WaitUntil([&] { return Profile(*h).Coin == 5 + HouseAdProvider::RewardCoins; }));
     EXPECT_EQ(h->TakeLook().Text("coinText")->text, std::to_string(5 + HouseAdProvider::RewardCoins));
     Press("adCloseButton");
     EXPECT_FALSE(h->TakeLook().Control("rewardAdButton")->enabled);
@@ -202,7 +202,7 @@ TEST_F(StoreFixture, TheDailyAdvertPaysAfterWatchingAndOnlyOnceADay) {
 
 TEST_F(StoreFixture, AnAdvertClosedBeforeItsTimePaysNothing) {
     Open(5);
-    ASSERT_TRUE(h->StepUntil([&] {
+    ASSERT_TRUE(h->WaitUntil([&] {
         Engine::App::Scope scope(h->App());
         return AdvertsScript::Instance().IsRewardedReady();
     }));
@@ -214,7 +214,7 @@ TEST_F(StoreFixture, AnAdvertClosedBeforeItsTimePaysNothing) {
     EXPECT_EQ(Profile(*h).Coin, 5);
     EXPECT_EQ(h->TakeLook().Control("adCloseButton"), nullptr);
     // The next rewarded advert loads after each close.
-    EXPECT_TRUE(h->StepUntil([&] {
+    EXPECT_TRUE(h->WaitUntil([&] {
         Engine::App::Scope scope(h->App());
         return AdvertsScript::Instance().IsRewardedReady();
     }));

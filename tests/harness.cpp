@@ -6,10 +6,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/catalogue.h"
 #include "app/settings.h"
@@ -198,6 +200,16 @@ void SendMouse(QQuickWindow* window, QEvent::Type type, QPointF p, Qt::MouseButt
     QCoreApplication::sendEvent(window, &e);
 }
 }  // namespace
+
+bool Harness::WaitUntil(const std::function<bool()>& condition, double wallSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
 
 void Harness::Down(double x, double y) {
     _finger = {static_cast<float>(x), static_cast<float>(y)};

@@ -62,7 +62,7 @@ TEST(NewPlayer, ProfileNameSoundAdvertPurchasePreviewAndChoiceSurviveARestart) {
         Press(h, "storeButton");
         ASSERT_TRUE(ReachScene(h, "Store"));
         Press(h, "okButton");  // the store's explanation
-        ASSERT_TRUE(h.StepUntil([&] {
+        ASSERT_TRUE(h.WaitUntil([&] {
             Engine::App::Scope scope(h.App());
             return AdvertsScript::Instance().IsRewardedReady();
         }));
@@ -71,7 +71,7 @@ TEST(NewPlayer, ProfileNameSoundAdvertPurchasePreviewAndChoiceSurviveARestart) {
         h.Step(HouseAdProvider::WatchSeconds + 0.5);
         const int afterAdvert = wonCoins + HouseAdProvider::RewardCoins;
         // The reward comes from the adverts' own thread, within a few frames.
-        EXPECT_TRUE(h.StepUntil([&] { return Profile(h).Coin == afterAdvert; }, 1));
+        EXPECT_TRUE(h.WaitUntil([&] { return Profile(h).Coin == afterAdvert; }));
         Press(h, "adCloseButton");
         EXPECT_EQ(Text(h, "coinText"), std::to_string(afterAdvert));
 
