@@ -48,7 +48,8 @@ TEST(NewPlayer, ProfileNameSoundAdvertPurchasePreviewAndChoiceSurviveARestart) {
 
         Press(h, "settingsButton");
         Press(h, "seSwitch[1]");
-        const LookControl* slider = h.TakeLook().Control("volumeSlider");
+        const auto options = h.TakeLook();
+        const LookControl* slider = options.Control("volumeSlider");
         ASSERT_NE(slider, nullptr);
         const double y = slider->rect[1] + slider->rect[3] / 2;
         h.Drag(slider->rect[0] + slider->rect[2] - 30, y, slider->rect[0] + slider->rect[2] / 2, y);
