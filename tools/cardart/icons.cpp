@@ -1,0 +1,150 @@
+#include "tools/cardart/icons.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "tools/cardart/glyphs.h"
+
+namespace Tavirone::Tools {
+
+namespace {
+
+constexpr double S = 96;
+const std::string Ivory = "#FAF6EC";
+const std::string Gold = "#FFD700";
+const std::string GoldDark = "#B8860B";
+constexpr double Line = 7;
+
+void Lines(Svg& svg, const Path& p) {
+    svg.Draw(p, Stroke(Ivory, Line));
+}
+void Solid(Svg& svg, const Path& p) {
+    svg.Draw(p, Fill(Ivory));
+}
+
+// A circular arrow from `from` to `to` degrees with its head at the end.
+void ArcArrow(Svg& svg, double cx, double cy, double r, double from, double to) {
+    Lines(svg, Path().Arc(cx, cy, r, from, to));
+    const double a = to * std::numbers::pi / 180;
+    const double dir = to > from ? 1 : -1;
+    const Point tip{cx + r * std::cos(a), cy + r * std::sin(a)};
+    // Tangent along the direction of travel, and the outward normal.
+    const Point t{-std::sin(a) * dir, std::cos(a) * dir};
+    const Point n{std::cos(a), std::sin(a)};
+    const double len = 15, half = 11;
+    Solid(svg, Path().Polygon({{tip.x + t.x * len * 0.6, tip.y + t.y * len * 0.6},
+                               {tip.x - t.x * len * 0.5 + n.x * half, tip.y - t.y * len * 0.5 + n.y * half},
+                               {tip.x - t.x * len * 0.5 - n.x * half, tip.y - t.y * len * 0.5 - n.y * half}}));
+}
+
+void Gear(Svg& svg, double cx, double cy) {
+    std::vector<Point> pts;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 4; ++i) {
+        const double a = (i - 0.5) * std::numbers::pi * 2 / (teeth * 4);
+        const double r = (i % 4 == 0 || i % 4 == 1) ? 38 : 29;
+        pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    Path gear = Path().Polygon(pts);
+    gear.Append(Path().Circle(cx, cy, 13));
+    Paint p = Fill(Ivory);
+    p.evenOdd = true;
+    svg.Draw(gear, p);
+}
+
+void DrawIcon(Svg& svg, const std::string& name) {
+    const double c = S / 2;
+    if (name == "coin") {
+        svg.Draw(Path().Circle(c, c, 40), Fill(GoldDark));
+        svg.Draw(Path().Circle(c, c - 2, 38), Fill(Gold));
+        svg.Draw(Path().Circle(c, c - 2, 29), Stroke(GoldDark, 3));
+        svg.Draw(StarPath(c, c - 1, 18, 7.5), Fill(GoldDark));
+    } else if (name == "lock") {
+        Lines(svg, Path().MoveTo(30, 44).LineTo(30, 32).Arc(c, 32, 18, 180, 360, true).LineTo(66, 44));
+        Path body = Path().RoundRect(20, 42, 56, 44, 8);
+        body.Append(Path().Circle(c, 60, 6)).Append(Path().Rect(c - 2.5, 60, 5, 13));
+        Paint p = Fill(Ivory);
+        p.evenOdd = true;
+        svg.Draw(body, p);
+    } else if (name == "online") {
+        Lines(svg, Path().Circle(c, c, 36));
+        Lines(svg, Path().Ellipse(c, c, 15, 36));
+        Lines(svg, Path().MoveTo(12, c).LineTo(84, c));
+        svg.Draw(Path().MoveTo(19, 30).LineTo(77, 30).MoveTo(19, 66).LineTo(77, 66), Stroke(Ivory, 5));
+    } else if (name == "back") {
+        Lines(svg, Path().MoveTo(34, 24).LineTo(16, 42).LineTo(34, 60));
+        Lines(svg, Path().MoveTo(18, 42).LineTo(58, 42).Arc(58, 58, 16, -90, 90, true).LineTo(44, 74));
+    } else if (name == "menu") {
+        Lines(svg, Path().MoveTo(18, 26).LineTo(78, 26).MoveTo(18, 48).LineTo(78, 48).MoveTo(18, 70).LineTo(78, 70));
+    } else if (name == "sound") {
+        Solid(svg, Path().Polygon({{12, 38}, {28, 38}, {48, 20}, {48, 76}, {28, 58}, {12, 58}}));
+        Lines(svg, Path().Arc(48, 48, 16, -45, 45));
+        Lines(svg, Path().Arc(48, 48, 32, -45, 45));
+    } else if (name == "record") {
+        Solid(svg, Path().RoundRect(16, 52, 16, 30, 3).RoundRect(40, 24, 16, 58, 3).RoundRect(64, 40, 16, 42, 3));
+        Lines(svg, Path().MoveTo(10, 88).LineTo(86, 88));
+    } else if (name == "rules") {
+        Path book;
+        book.MoveTo(c, 26).CubicTo(38, 18, 24, 18, 12, 22).LineTo(12, 76).CubicTo(24, 72, 38, 72, c, 80);
+        book.CubicTo(58, 72, 72, 72, 84, 76).LineTo(84, 22).CubicTo(72, 18, 58, 18, c, 26).Close();
+        svg.Draw(book, Stroke(Ivory, 6));
+        Lines(svg, Path().MoveTo(c, 28).LineTo(c, 76));
+        svg.Draw(Path()
+                     .MoveTo(22, 36)
+                     .LineTo(38, 38)
+                     .MoveTo(22, 50)
+                     .LineTo(38, 52)
+                     .MoveTo(58, 38)
+                     .LineTo(74, 36)
+                     .MoveTo(58, 52)
+                     .LineTo(74, 50),
+                 Stroke(Ivory, 4));
+    } else if (name == "undo") {
+        ArcArrow(svg, c, 52, 28, 30, -200);
+    } else if (name == "auto") {
+        Solid(svg, Path().Polygon({{14, 22}, {46, 48}, {14, 74}}).Polygon({{46, 22}, {78, 48}, {46, 74}}));
+        Lines(svg, Path().MoveTo(84, 22).LineTo(84, 74));
+    } else if (name == "refresh") {
+        ArcArrow(svg, c, c, 30, 200, 340);
+        ArcArrow(svg, c, c, 30, 20, 160);
+    } else if (name == "settings") {
+        Gear(svg, c, c);
+    } else if (name == "store") {
+        Path bag = Path().Polygon({{16, 36}, {80, 36}, {74, 86}, {22, 86}});
+        Solid(svg, bag);
+        Lines(svg, Path().MoveTo(34, 44).LineTo(34, 30).Arc(c, 30, 14, 180, 360, true).LineTo(62, 44));
+    } else if (name == "person") {
+        Solid(svg, Path().Circle(c, 30, 17));
+        Solid(svg, Path().MoveTo(14, 88).CubicTo(14, 64, 30, 54, c, 54).CubicTo(66, 54, 82, 64, 82, 88).Close());
+    } else if (name == "mail") {
+        svg.Draw(Path().RoundRect(12, 24, 72, 50, 6), Stroke(Ivory, 6));
+        Lines(svg, Path().MoveTo(16, 30).LineTo(c, 54).LineTo(80, 30));
+    } else if (name == "info") {
+        Lines(svg, Path().Circle(c, c, 38));
+        Solid(svg, Path().Circle(c, 28, 6));
+        Lines(svg, Path().MoveTo(40, 42).LineTo(c, 42).LineTo(c, 70).MoveTo(40, 70).LineTo(56, 70));
+    } else if (name == "close") {
+        svg.Draw(Path().MoveTo(24, 24).LineTo(72, 72).MoveTo(72, 24).LineTo(24, 72), Stroke(Ivory, 9));
+    } else if (name == "prev") {
+        svg.Draw(Path().MoveTo(60, 16).LineTo(30, 48).LineTo(60, 80), Stroke(Ivory, 9));
+    } else if (name == "next") {
+        svg.Draw(Path().MoveTo(36, 16).LineTo(66, 48).LineTo(36, 80), Stroke(Ivory, 9));
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& IconNames() {
+    static const std::vector<std::string> names = {"coin",  "lock", "online", "back",    "menu",     "sound", "record",
+                                                   "rules", "undo", "auto",   "refresh", "settings", "store", "person",
+                                                   "mail",  "info", "close",  "prev",    "next"};
+    return names;
+}
+
+Svg Icon(const std::string& name) {
+    Svg svg(S, S);
+    DrawIcon(svg, name);
+    return svg;
+}
+
+}  // namespace Tavirone::Tools
