@@ -1,6 +1,8 @@
 #include "app/catalogue.h"
 
 #include "core/flow/game_catalogue.h"
+#include "core/patience/clear_scene.h"
+#include "games/klondike/klondike.h"
 #include "launcher/launcher.h"
 
 namespace Tavirone::AppShell {
@@ -12,6 +14,15 @@ Engine::SceneInfo Scene(std::string name, std::string qml) {
     return {std::move(name), std::move(qml), [](Engine::App& app) { return std::make_unique<S>(app); }};
 }
 
+// A patience game: its scene, and its tile under the patience group. Its id names the folder of its layout, its
+// emblem and its save data; its scene name is also the term of its name.
+template <class S>
+void AddPatience(Engine::SceneRegistry& r, std::vector<GameEntry>& games, const std::string& id,
+                 const std::string& scene) {
+    r.Add(Scene<S>(scene, "scenes/" + id + "/" + scene + ".qml"));
+    games.push_back({id, scene, GameFamily::Patience, false, "Emblem/" + id, scene});
+}
+
 }  // namespace
 
 const Engine::SceneRegistry& Catalogue() {
@@ -19,7 +30,10 @@ const Engine::SceneRegistry& Catalogue() {
         Engine::SceneRegistry r;
         r.Add(Scene<Launcher::LauncherScene>("Launcher", "scenes/launcher/Launcher.qml"));
 
+        r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
+
         std::vector<GameEntry> games;
+        AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         GameCatalogue::Set(std::move(games));
         return r;
     }();

@@ -1,0 +1,48 @@
+import QtQuick
+import Tavirone.Ui
+
+// The frame of the patience games: the game scene with the deal-again and undo buttons under the thumb, the
+// play clock for the games that time a deal, and the deal-again question.
+GameScene {
+    id: scene
+    property bool hasClock: false
+    property alias extraButtons: extraRow.data
+
+    playButtons: [
+        Rectangle {
+            visible: scene.hasClock
+            width: 132; height: Theme.touch
+            radius: Theme.radius
+            color: "#33000000"
+            border.color: "#55FFFFFF"
+            Label {
+                objectName: "timeText"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.onFelt
+                font.pixelSize: Theme.textLarge
+                font.weight: Font.Bold
+                font.family: "monospace"
+                text: "0:00"
+            }
+        },
+        AppButton {
+            objectName: "refreshButton"
+            width: 150
+            icon: "Icon/refresh"
+            text: terms.t("PatienceDeal")
+            primary: false
+            fill: "#33000000"
+        },
+        AppButton {
+            objectName: "undoButton"
+            width: 150
+            icon: "Icon/undo"
+            text: terms.t("PatienceUndo")
+            primary: false
+            fill: "#33000000"
+        },
+        Row { id: extraRow; spacing: 12 }
+    ]
+    dialogs: [ RefreshDialog {} ]
+}

@@ -1,0 +1,121 @@
+#include "games/patience_checks/patience_rig.h"
+
+namespace Tavirone::Patience::Testing {
+
+Rig::Rig(const std::string& scene, uint32_t seed, const std::string& language, int width, int height)
+    : h({.scene = scene, .seed = seed, .language = language, .width = width, .height = height}), sceneName(scene) {
+    h.StepUntil([this] { return State() == "Title"; }, 5);
+}
+
+Engine::Scene& Rig::Scene() {
+    return *h.App().Scenes().Find(sceneName);
+}
+PatienceManager& Rig::Manager() {
+    return *Scene().Get<PatienceManager>();
+}
+PatienceSaveData& Rig::Save() {
+    return *Scene().Get<PatienceSaveData>();
+}
+
+void Rig::Start(const std::string& startButton) {
+    Press(startButton);
+    EXPECT_TRUE(WaitQuiet()) << "no deal after " << startButton;
+}
+
+bool Rig::WaitQuiet(double maxSeconds) {
+    return h.StepUntil(
+        [this] {
+            Engine::App::Scope scope(h.App());
+            return Manager().CurrentState() == States::Game && h.App().Tweens().PlayingCount() == 0;
+        },
+        maxSeconds);
+}
+
+Engine::Vec2 Rig::Window(const Card& card) const {
+    return h.ToWindow({card.X(), card.Y()});
+}
+Engine::Vec2 Rig::Window(const TableCell& cell) const {
+    return h.ToWindow(cell.bounds.center);
+}
+
+void Rig::Tap(const Card& card) {
+    // Over the part of the card that shows: its top edge, where a covering card leaves it bare.
+    const auto b = card.Bounds();
+    const auto p = h.ToWindow({b.center.x, b.Top() - 6});
+    h.Tap(p.x, p.y);
+    h.Frame();
+}
+void Rig::Tap(const TableCell& cell) {
+    const auto p = Window(cell);
+    h.Tap(p.x, p.y);
+    h.Frame();
+}
+void Rig::DoubleTap(const Card& card) {
+    const auto b = card.Bounds();
+    const auto p = h.ToWindow({b.center.x, b.Top() - 6});
+    h.Tap(p.x, p.y);
+    h.Tap(p.x, p.y);
+    h.Frame();
+}
+void Rig::Drag(const Card& card, Engine::Vec2 toWorld) {
+    const auto b = card.Bounds();
+    const Engine::Vec2 grab{b.center.x, b.Top() - 6};
+    const auto from = h.ToWindow(grab);
+    const auto to = h.ToWindow({toWorld.x, toWorld.y + (grab.y - b.center.y)});
+    h.Drag(from.x, from.y, to.x, to.y);
+    h.Frame();
+}
+
+void Rig::Press(const std::string& control) {
+    const std::string error = h.Press(control);
+    EXPECT_EQ(error, "") << control;
+    h.Frame();
+}
+
+const TableCell& Rig::Cell(const std::string& name) {
+    for (const auto& c : Table().Cells())
+        if (c.name == name) return c;
+    ADD_FAILURE() << "no cell " << name;
+    return Table().Cells().front();
+}
+
+::testing::AssertionResult Rig::EveryCardOnce(size_t cardCount) {
+    std::multiset<int> seen;
+    for (const Pile* p : Table().Piles())
+        for (const Card* c : *p)
+            seen.insert(c->Uid);
+    if (seen.size() != cardCount)
+        return ::testing::AssertionFailure() << seen.size() << " cards in the piles, not " << cardCount;
+    for (int uid = 0; uid < static_cast<int>(cardCount); ++uid)
+        if (seen.count(uid) != 1) return ::testing::AssertionFailure() << "card " << uid << " x" << seen.count(uid);
+    return ::testing::AssertionSuccess();
+}
+
+void Rig::FinishWonDeal() {
+    ASSERT_TRUE(h.StepUntil([this] { return h.App().Scenes().Find("Clear") != nullptr; }, 5)) << "no overlay";
+    EXPECT_EQ(State(), "Clear");
+    auto look = h.TakeLook();
+    // The overlay holds no control, and covers the play buttons.
+    for (const auto& c : look.controls)
+        EXPECT_NE(c.name, "undoButton");
+    h.Tap(320, 500);
+    ASSERT_TRUE(h.StepUntil([this] { return h.App().Scenes().Find("Clear") == nullptr; }, 2));
+    for (int i = 0; i < 600 && State() != "Game"; ++i) {
+        if (h.Press("adCloseButton").empty()) continue;
+        h.Frame();
+    }
+    EXPECT_TRUE(WaitQuiet()) << "no next deal";
+    EXPECT_FALSE(Table().HasStarted());
+}
+
+std::vector<std::vector<int>> PileUids(const PatienceCards& table) {
+    std::vector<std::vector<int>> out;
+    for (const Pile* p : table.Piles()) {
+        auto& v = out.emplace_back();
+        for (const Card* c : *p)
+            v.push_back(c->Uid * 2 + (c->IsHeads() ? 1 : 0));
+    }
+    return out;
+}
+
+}  // namespace Tavirone::Patience::Testing
