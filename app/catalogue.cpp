@@ -2,6 +2,7 @@
 
 #include "core/flow/game_catalogue.h"
 #include "core/patience/clear_scene.h"
+#include "games/golf/golf.h"
 #include "games/klondike/klondike.h"
 #include "launcher/launcher.h"
 
@@ -34,6 +35,7 @@ const Engine::SceneRegistry& Catalogue() {
 
         std::vector<GameEntry> games;
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
+        AddPatience<Golf::GolfScene>(r, games, "golf", "Golf");
         GameCatalogue::Set(std::move(games));
         return r;
     }();

@@ -13,7 +13,7 @@ namespace Tavirone::Patience {
 namespace {
 // The banner and the header above the table, the play buttons below it, in design units.
 constexpr float HeaderBottom = 100 + 84;
-constexpr float PlayBarTop = 16 + 72 + 12;
+constexpr float PlayBarTop = 16 + 84 + 12;
 constexpr int SeedLimit = 2147483647;
 }  // namespace
 

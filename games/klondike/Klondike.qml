@@ -11,13 +11,6 @@ PatienceScene {
         AppButton { objectName: "flip3StartButton"; width: parent.width; text: terms.t("KlondikeTurnThree") }
     ]
     extraButtons: [
-        AppButton {
-            objectName: "autoButton"
-            width: 150
-            icon: "Icon/auto"
-            text: terms.t("PatienceAuto")
-            primary: false
-            fill: "#33000000"
-        }
+        PlayButton { objectName: "autoButton"; icon: "Icon/auto"; text: terms.t("PatienceAuto") }
     ]
 }

@@ -11,7 +11,7 @@ GameScene {
     playButtons: [
         Rectangle {
             visible: scene.hasClock
-            width: 132; height: Theme.touch
+            width: 128; height: 84
             radius: Theme.radius
             color: "#33000000"
             border.color: "#55FFFFFF"
@@ -26,22 +26,8 @@ GameScene {
                 text: "0:00"
             }
         },
-        AppButton {
-            objectName: "refreshButton"
-            width: 150
-            icon: "Icon/refresh"
-            text: terms.t("PatienceDeal")
-            primary: false
-            fill: "#33000000"
-        },
-        AppButton {
-            objectName: "undoButton"
-            width: 150
-            icon: "Icon/undo"
-            text: terms.t("PatienceUndo")
-            primary: false
-            fill: "#33000000"
-        },
+        PlayButton { objectName: "refreshButton"; icon: "Icon/refresh"; text: terms.t("PatienceDeal") },
+        PlayButton { objectName: "undoButton"; icon: "Icon/undo"; text: terms.t("PatienceUndo") },
         Row { id: extraRow; spacing: 12 }
     ]
     dialogs: [ RefreshDialog {} ]
