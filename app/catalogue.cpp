@@ -2,6 +2,7 @@
 
 #include "core/flow/game_catalogue.h"
 #include "core/patience/clear_scene.h"
+#include "games/calculation/calculation.h"
 #include "games/golf/golf.h"
 #include "games/klondike/klondike.h"
 #include "launcher/launcher.h"
@@ -35,6 +36,7 @@ const Engine::SceneRegistry& Catalogue() {
 
         std::vector<GameEntry> games;
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
+        AddPatience<Calculation::CalculationScene>(r, games, "calculation", "Calculation");
         AddPatience<Golf::GolfScene>(r, games, "golf", "Golf");
         GameCatalogue::Set(std::move(games));
         return r;

@@ -1,5 +1,8 @@
 #include "games/patience_checks/patience_rig.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tavirone::Patience::Testing {
 
 Rig::Rig(const std::string& scene, uint32_t seed, const std::string& language, int width, int height)
@@ -23,10 +26,14 @@ void Rig::Start(const std::string& startButton) {
 }
 
 bool Rig::WaitQuiet(double maxSeconds) {
+    // Quiet for two frames running: a frame of play may start a move of its own (a draw, an automatic move).
+    int quietFrames = 0;
     return h.StepUntil(
-        [this] {
+        [this, &quietFrames] {
             Engine::App::Scope scope(h.App());
-            return Manager().CurrentState() == States::Game && h.App().Tweens().PlayingCount() == 0;
+            const bool quiet = Manager().CurrentState() == States::Game && h.App().Tweens().PlayingCount() == 0;
+            quietFrames = quiet ? quietFrames + 1 : 0;
+            return quietFrames >= 2;
         },
         maxSeconds);
 }
@@ -62,7 +69,14 @@ void Rig::Drag(const Card& card, Engine::Vec2 toWorld) {
     const Engine::Vec2 grab{b.center.x, b.Top() - 6};
     const auto from = h.ToWindow(grab);
     const auto to = h.ToWindow({toWorld.x, toWorld.y + (grab.y - b.center.y)});
-    h.Drag(from.x, from.y, to.x, to.y);
+    // A first small step that stays on the card, then about twenty pixels a frame, as a finger moves.
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const int moves = std::max(8, static_cast<int>(length / 20));
+    h.Down(from.x, from.y);
+    if (length > 0) h.Move(from.x + (to.x - from.x) * 4 / length, from.y + (to.y - from.y) * 4 / length);
+    for (int i = 1; i <= moves; ++i)
+        h.Move(from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves);
+    h.Up();
     h.Frame();
 }
 
