@@ -5,6 +5,7 @@
 #include "games/calculation/calculation.h"
 #include "games/golf/golf.h"
 #include "games/klondike/klondike.h"
+#include "games/yukon/yukon.h"
 #include "launcher/launcher.h"
 
 namespace Tavirone::AppShell {
@@ -36,6 +37,7 @@ const Engine::SceneRegistry& Catalogue() {
 
         std::vector<GameEntry> games;
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
+        AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Calculation::CalculationScene>(r, games, "calculation", "Calculation");
         AddPatience<Golf::GolfScene>(r, games, "golf", "Golf");
         GameCatalogue::Set(std::move(games));

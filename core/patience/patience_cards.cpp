@@ -231,6 +231,38 @@ void PatienceCards::SelectRun(int pos, int index, Pile& pile, size_t from) {
     _isSelectedFrame = true;
 }
 
+int PatienceCards::TappedIndex(const Pile& column, bool faceUpOnly) const {
+    if (!_mouse->IsPush()) return -1;
+    for (int i = static_cast<int>(column.size()) - 1; i >= 0; --i)
+        if ((!faceUpOnly || column[i]->IsHeads()) && _mouse->IsOver(*column[i])) return i;
+    return -1;
+}
+
+int PatienceCards::DragStartIndex(const Pile& column, const std::function<bool(int)>& grabbable) const {
+    if (_isDrag || !_mouse->IsDrag() || _invalidDrag) return -1;
+    for (int i = static_cast<int>(column.size()) - 1; i >= 0; --i)
+        if (_mouse->IsDragStartPoint(*column[i])) return grabbable(i) ? i : -1;
+    return -1;
+}
+
+bool PatienceCards::AllSelectedFrom(const Pile& column, int baseIndex) {
+    if (column.empty()) return false;
+    for (size_t i = baseIndex; i < column.size(); ++i)
+        if (!column[i]->IsSelected) return false;
+    return true;
+}
+
+void PatienceCards::TapSelectColumn(int pos, int c, Pile& column, int tapped, int baseIndex) {
+    const bool narrow = _selectedInfo.pos == pos && _selectedInfo.index == c && AllSelectedFrom(column, baseIndex);
+    SelectRun(pos, c, column, narrow ? tapped : baseIndex);
+}
+
+int PatienceCards::FirstAccepting(int count, const std::function<bool(int)>& accepts) {
+    for (int i = 0; i < count; ++i)
+        if (accepts(i)) return i;
+    return -1;
+}
+
 void PatienceCards::BeginDrag(Pile& pile, size_t from) {
     _isDrag = true;
     _dragCards.assign(pile.begin() + static_cast<long>(from), pile.end());

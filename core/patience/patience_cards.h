@@ -184,6 +184,18 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     // The pointed-card bookkeeping: the first candidate under the pointer, the first dragged card while dragging.
     void PointAt(const std::vector<Card*>& candidates);
 
+    // The card of `column` that a new touch falls on, from the top down (face-up cards only when asked), or -1.
+    int TappedIndex(const Pile& column, bool faceUpOnly) const;
+    // The card of `column` a moving touch began on, from the top down, that `grabbable` allows, or -1.
+    int DragStartIndex(const Pile& column, const std::function<bool(int)>& grabbable) const;
+    // A tap on a column: the whole movable run from `baseIndex`, or, when the run is already selected, the cards
+    // from the tapped one up.
+    void TapSelectColumn(int pos, int c, Pile& column, int tapped, int baseIndex);
+    // Whether every card of `column` from `baseIndex` up is selected.
+    static bool AllSelectedFrom(const Pile& column, int baseIndex);
+    // The first of `count` targets that takes `card`, or -1.
+    static int FirstAccepting(int count, const std::function<bool(int)>& accepts);
+
     // Dragging: grab the cards from `from` to the top of `pile`.
     void BeginDrag(Pile& pile, size_t from);
     // The dragged cards follow the finger; the first keeps its offset to it, the others hang below at `stepY`.
