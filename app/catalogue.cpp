@@ -3,6 +3,7 @@
 #include "core/flow/game_catalogue.h"
 #include "core/patience/clear_scene.h"
 #include "games/calculation/calculation.h"
+#include "games/freecell/freecell.h"
 #include "games/golf/golf.h"
 #include "games/klondike/klondike.h"
 #include "games/yukon/yukon.h"
@@ -38,6 +39,7 @@ const Engine::SceneRegistry& Catalogue() {
         std::vector<GameEntry> games;
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
+        AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");
         AddPatience<Calculation::CalculationScene>(r, games, "calculation", "Calculation");
         AddPatience<Golf::GolfScene>(r, games, "golf", "Golf");
         GameCatalogue::Set(std::move(games));

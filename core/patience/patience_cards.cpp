@@ -98,7 +98,7 @@ std::vector<int> PatienceCards::BeginDeal(int n) {
     _invalidDrag = false;
     AutoUpFlag = false;
     _histories.clear();
-    _peekColumn = _peekIndex = -1;
+    ReleasePeek();
     _elapsedTime = 0;
     _selectedInfo.Init();
 
@@ -163,6 +163,7 @@ void PatienceCards::RegisterHistory() {
     }
     SnapshotValues(h.values);
     _histories.push_back(std::move(h));
+    AfterRegister();
     if (_histories.size() >= 2) _gm->SetUndoInteractable(true);
 }
 
@@ -177,9 +178,7 @@ void PatienceCards::Undo() {
             p.push_back(CopyCardStatus(rec));
     }
     RestoreValues(h.values);
-    _peekColumn = _peekIndex = -1;
-    for (Card* c : AllCards)
-        c->IsCheckSelected = false;
+    ReleasePeek();
     SetCardCoord();
     FixCardCoord();
     SetSortingOrderAll();
@@ -396,33 +395,50 @@ bool PatienceCards::IsPushOnCell(const TableCell& cell) const {
     return cell.shown && _mouse->IsPush() && _mouse->IsOver(cell.bounds);
 }
 
-bool PatienceCards::PeekAt(std::vector<Pile>& columns, int column, int index, bool onlyRelease, bool fixcoord) {
-    Pile& pile = columns[column];
-    if (index >= static_cast<int>(pile.size())) return false;
+void PatienceCards::PeekAt(Pile& pile, int column, int index, bool onlyRelease, bool fixcoord) {
+    if (index >= static_cast<int>(pile.size())) return;
     SetCardCoord();
     if (column == _peekColumn && index == _peekIndex) {
-        ReleasePeek(columns);
+        ReleasePeek();
         FixCardCoord();
-        return true;
+        return;
     }
-    ReleasePeek(columns);
+    ReleasePeek();
     Card& card = *pile[index];
     if (!card.IsCheckSelected && !card.IsSelected && !onlyRelease) {
         card.IsCheckSelected = true;
         _peekColumn = column;
         _peekIndex = index;
+        _peekCard = &card;
         for (size_t i = index + 1; i < pile.size(); ++i)
             pile[i]->ToY -= PeekDrop;
     }
     if (fixcoord) FixCardCoord();
-    return true;
 }
 
-void PatienceCards::ReleasePeek(std::vector<Pile>& columns) {
-    if (_peekColumn >= 0 && _peekColumn < static_cast<int>(columns.size()) &&
-        _peekIndex < static_cast<int>(columns[_peekColumn].size()))
-        columns[_peekColumn][_peekIndex]->IsCheckSelected = false;
+void PatienceCards::ReleasePeek() {
+    if (_peekCard) _peekCard->IsCheckSelected = false;
+    _peekCard = nullptr;
     _peekColumn = _peekIndex = -1;
+}
+
+bool PatienceCards::CheckCheckSelected(Pile* columns, int count, bool faceUpOnly, bool onlyRelease, bool fixcoord) {
+    if (!_mouse->IsUp() || _invalidDrag) return false;
+    for (int c = 0; c < count; ++c)
+        for (int i = static_cast<int>(columns[c].size()) - 1; i >= 0; --i) {
+            const Card& card = *columns[c][i];
+            if ((faceUpOnly && !card.IsHeads()) || !_mouse->IsOver(card)) continue;
+            PeekAt(columns[c], c, i, onlyRelease, fixcoord);
+            return true;
+        }
+    return false;
+}
+
+void PatienceCards::SettleAfterGrab() {
+    SetCardCoord();
+    ReleasePeek();
+    for (Card* c : AllCards)
+        if (std::find(_dragCards.begin(), _dragCards.end(), c) == _dragCards.end()) c->SetPosition(c->ToX, c->ToY);
 }
 
 float PatienceCards::TableTop() const {

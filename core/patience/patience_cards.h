@@ -163,6 +163,8 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     virtual void RestoreValues(const std::vector<int>& /*values*/) {}
     // After an undo has restored and laid out the table.
     virtual void AfterUndo() {}
+    // After every snapshot.
+    virtual void AfterRegister() {}
     virtual void ResetDisplays() {}
 
     // The deal's shared first steps: the play-count flag, every pile emptied, the seed (new or saved) and the
@@ -231,9 +233,14 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     void ShowCells(bool shown);
     bool IsPushOnCell(const TableCell& cell) const;
 
-    // The peek: lowers the cards above a covered card of `column` so that more of it shows.
-    bool PeekAt(std::vector<Pile>& columns, int column, int index, bool onlyRelease, bool fixcoord);
-    void ReleasePeek(std::vector<Pile>& columns);
+    // The peek: lowers the cards above a covered card of a column so that more of it shows; the same touch on it
+    // again puts them back.
+    void PeekAt(Pile& pile, int column, int index, bool onlyRelease, bool fixcoord);
+    void ReleasePeek();
+    // A touch ending over a card of one of `count` columns (face-up only when asked) peeks at it.
+    bool CheckCheckSelected(Pile* columns, int count, bool faceUpOnly, bool onlyRelease, bool fixcoord);
+    // After a grab: the peek ends and every column card not being dragged stands at its place.
+    void SettleAfterGrab();
     bool HasPeek() const { return _peekColumn >= 0; }
 
     // Screen-fitted edges of the table: below the header, above the play buttons.
@@ -254,6 +261,7 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     std::vector<History> _histories;
     std::deque<TableCell> _cells;  // cells are held by address
     int _peekColumn = -1, _peekIndex = -1;
+    Card* _peekCard = nullptr;
     Engine::TextControl _timeText;
 
   private:
