@@ -6,6 +6,7 @@
 #include "games/freecell/freecell.h"
 #include "games/golf/golf.h"
 #include "games/klondike/klondike.h"
+#include "games/spider/spider.h"
 #include "games/yukon/yukon.h"
 #include "launcher/launcher.h"
 
@@ -40,6 +41,7 @@ const Engine::SceneRegistry& Catalogue() {
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");
+        AddPatience<Spider::SpiderScene>(r, games, "spider", "Spider");
         AddPatience<Calculation::CalculationScene>(r, games, "calculation", "Calculation");
         AddPatience<Golf::GolfScene>(r, games, "golf", "Golf");
         GameCatalogue::Set(std::move(games));

@@ -26,6 +26,19 @@ float ColumnStep(float headY, float floorY, float cardHeight, float reverseStep,
     return rounding == StepRounding::Down ? std::floor(room) : std::ceil(room);
 }
 
+bool IsRun(const Pile& pile, int from, const std::function<bool(const Card& under, const Card& over)>& links) {
+    if (from < 0 || from >= static_cast<int>(pile.size())) return false;
+    for (size_t k = from + 1; k < pile.size(); ++k)
+        if (!links(*pile[k - 1], *pile[k])) return false;
+    return true;
+}
+
+int RunBaseIndex(int n, const std::function<bool(int)>& movable) {
+    for (int fj = n - 2; fj >= 0; --fj)
+        if (!movable(fj)) return fj + 1;
+    return 0;
+}
+
 int FaceDownCount(const Pile& pile) {
     int a = 0;
     while (a < static_cast<int>(pile.size()) && !pile[a]->IsHeads())

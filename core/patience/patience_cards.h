@@ -107,6 +107,12 @@ enum class StepRounding { Down, Up };
 float ColumnStep(float headY, float floorY, float cardHeight, float reverseStep, float step, int a, int b,
                  StepRounding rounding);
 
+// Whether the cards of `pile` from `from` to the top each lie on the one below as `links` allows.
+bool IsRun(const Pile& pile, int from, const std::function<bool(const Card& under, const Card& over)>& links);
+// Where the longest movable run ending at the top of a pile of `n` cards begins, `movable` telling whether the
+// run from an index moves; 0 for a pile of one card or none.
+int RunBaseIndex(int n, const std::function<bool(int)>& movable);
+
 // The first face-down cards of a pile.
 int FaceDownCount(const Pile& pile);
 

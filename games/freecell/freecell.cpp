@@ -41,17 +41,11 @@ void CardsManager::Awake() {
 
 // From card fj up, each card lies on one of the other colour and one rank higher.
 bool CardsManager::IsDragable(int fi, int fj) const {
-    const Pile& column = Field[fi];
-    for (size_t k = fj + 1; k < column.size(); ++k)
-        if (!Patience::BuildsDownInOtherColor(*column[k - 1], *column[k])) return false;
-    return fj < static_cast<int>(column.size());
+    return Patience::IsRun(Field[fi], fj, Patience::BuildsDownInOtherColor);
 }
 
 int CardsManager::GetFieldSequenceBaseIndex(int index) const {
-    const int n = static_cast<int>(Field[index].size());
-    for (int fj = n - 2; fj >= 0; --fj)
-        if (!IsDragable(index, fj)) return fj + 1;
-    return 0;
+    return Patience::RunBaseIndex(static_cast<int>(Field[index].size()), [&](int fj) { return IsDragable(index, fj); });
 }
 
 bool CardsManager::IsAbleToMoveToField(int index, const Card& card) const {
