@@ -131,6 +131,55 @@ TEST(Spider, NoRowOntoAnEmptyColumnAndOneUndoTakesARowBack) {
     EXPECT_FALSE(r.h.TakeLook().Text("informationText")->text.empty());
 }
 
+// Column 0 given a face-down card under a whole suit from King to Ace, the rest of the table left as dealt.
+void LaySuitOnColumn0(CardsManager& s) {
+    for (auto* p : s.Piles())
+        p->clear();
+    std::vector<Card*> left(s.AllCards.begin(), s.AllCards.end());
+    auto takeRank = [&](int rank) {
+        auto it = std::find_if(left.begin(), left.end(), [&](Card* c) { return RankOf(*c) == rank; });
+        Card* c = *it;
+        left.erase(it);
+        return c;
+    };
+    Card* under = takeRank(5);
+    under->SetIsHeads(false);
+    s.Field[0].push_back(under);
+    for (int rank = 12; rank >= 0; --rank) {
+        Card* c = takeRank(rank);
+        c->SetIsHeads(true);
+        s.Field[0].push_back(c);
+    }
+    for (size_t k = 0; k < left.size(); ++k) {
+        Pile& p = k < 10 * 9 - 1 ? s.Field[1 + k % 9] : s.Pool[4];
+        left[k]->SetIsHeads(true);
+        p.push_back(left[k]);
+    }
+    s.SetCardCoord();
+    s.FixCardCoord();
+    s.SetSortingOrderAll();
+}
+
+TEST(Spider, AFinishedSuitLeavesBeforeItCanBeGrabbedAndWhatItUncoversTurnsUpAtOnce) {
+    Rig r("Spider");
+    r.Start("easyStartButton");
+    auto& s = r.Cards<CardsManager>();
+    LaySuitOnColumn0(s);
+    Card* under = s.Field[0][0];
+    // A finger goes down on the Ace and drags it at once.
+    const auto ace = r.Window(*s.Field[0].back());
+    r.h.Down(ace.x, ace.y);
+    r.h.Move(ace.x + 30, ace.y + 60);
+    r.h.Move(ace.x + 60, ace.y + 120);
+    r.h.Up();
+    ASSERT_TRUE(r.WaitQuiet());
+    EXPECT_EQ(s.DiscardCount(), 1);
+    EXPECT_FALSE(s.IsDragging());
+    EXPECT_TRUE(r.EveryCardOnce(104));
+    ASSERT_EQ(s.Field[0].size(), 1u);
+    EXPECT_TRUE(under->IsHeads());
+}
+
 TEST(Spider, WonByTouchFromTitleToTheNextDeal) {
     Rig r("Spider");
     auto& profile = SaveDataGlobal::Instance();
