@@ -11,12 +11,16 @@ GameScene {
     playButtons: [
         Rectangle {
             visible: scene.hasClock
+            // Shown with the clock itself, which the game shows only during a deal.
+            opacity: clock.visible ? 1 : 0
             width: 128; height: 84
             radius: Theme.radius
             color: "#33000000"
             border.color: "#55FFFFFF"
             Label {
+                id: clock
                 objectName: "timeText"
+                visible: false
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.onFelt
