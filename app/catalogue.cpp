@@ -1,14 +1,17 @@
 #include "app/catalogue.h"
 
+#include "core/ads/house_adverts.h"
 #include "core/flow/game_catalogue.h"
 #include "core/patience/clear_scene.h"
 #include "games/calculation/calculation.h"
+#include "games/daifugo/game_manager.h"
 #include "games/freecell/freecell.h"
 #include "games/golf/golf.h"
 #include "games/klondike/klondike.h"
 #include "games/spider/spider.h"
 #include "games/yukon/yukon.h"
 #include "launcher/launcher.h"
+#include "store/store.h"
 
 namespace Tavirone::AppShell {
 
@@ -34,10 +37,17 @@ const Engine::SceneRegistry& Catalogue() {
     static const Engine::SceneRegistry registry = [] {
         Engine::SceneRegistry r;
         r.Add(Scene<Launcher::LauncherScene>("Launcher", "scenes/launcher/Launcher.qml"));
+        r.Add(Scene<Store::StoreScene>("Store", "scenes/store/Store.qml"));
+        r.Add(Scene<Store::CardViewerScene>("CardViewer", "scenes/store/CardViewer.qml"));
+        // There is no advertising network: the collection advertises itself.
+        AdvertsScript::SetProviderFactory([](Engine::App& app) { return std::make_unique<HouseAdProvider>(app); });
+
+        r.Add(Scene<Daifugo::DaifugoScene>("Daifugo", "scenes/daifugo/Daifugo.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
         std::vector<GameEntry> games;
+        games.push_back({"daifugo", "Daifugo", GameFamily::Versus, true, "Emblem/daifugo", "GameDaifugo"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

@@ -80,13 +80,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
-    QGuiApplication app(argc, argv);
-    app.setApplicationName("tavirone");
-    app.setOrganizationName("tavirone");
-    app.setApplicationVersion(TAVIRONE_VERSION);
-
     AppShell::Settings settings = AppShell::Settings::Defaults();
     std::string error;
     const QString root = AppShell::DefaultDataRoot();
@@ -100,6 +93,12 @@ int main(int argc, char** argv) {
     const std::string firstScene = settings.values["firstScene"];
     if (!AppShell::Catalogue().Find(firstScene)) return Fail("there is no scene named " + firstScene);
 
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    QGuiApplication app(argc, argv);
+    app.setApplicationName("tavirone");
+    app.setOrganizationName("tavirone");
+    app.setApplicationVersion(TAVIRONE_VERSION);
     std::string language = settings.values["language"];
     if (language.empty()) language = QLocale::system().language() == QLocale::Japanese ? "ja" : "en";
 
@@ -119,6 +118,7 @@ int main(int argc, char** argv) {
     {
         Engine::App::Scope scope(host.App());
         host.App().Scenes().Load(firstScene);
+        host.App().Frame(0);  // the first scene is there before the window's first frame
     }
     host.Run();
     const int code = app.exec();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -81,7 +82,11 @@ bool Settings::Merge(const std::string& path, std::string& error) {
 }
 
 QString DefaultDataRoot() {
-    return QDir(QCoreApplication::applicationDirPath() + "/../share/tavirone").absolutePath();
+    // The program's own folder, found without an application object so that flags are checked before a window.
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    QString dir = ec ? QCoreApplication::applicationDirPath() : QString::fromStdString(exe.parent_path().string());
+    return QDir(dir + "/../share/tavirone").absolutePath();
 }
 
 }  // namespace Tavirone::AppShell

@@ -34,7 +34,9 @@ function(tavirone_data target dest)
     list(APPEND inputs ${file})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})
-  install(FILES ${inputs} DESTINATION share/tavirone/${dest})
+  if(NOT dest MATCHES "^qml/tests")  # what only the tests read is not installed
+    install(FILES ${inputs} DESTINATION share/tavirone/${dest})
+  endif()
 endfunction()
 
 # tavirone_data_tree(TARGET SOURCE_DIR DEST): copies a folder's files into the data folder, keeping their layout.

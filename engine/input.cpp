@@ -39,6 +39,7 @@ void Input::NextFrame() {
             _touch.delta = e.phase == TouchPhase::Moved ? e.screen - previous : Vec2{};
             _touch.screen = e.screen;
             _touch.overControl = e.overControl;
+            if (e.phase == TouchPhase::Began) _touch.beganOverControl = e.overControl;
             _pointer = e.screen;
             _held = e.phase == TouchPhase::Began || e.phase == TouchPhase::Moved;
             return;

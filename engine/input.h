@@ -15,6 +15,7 @@ struct Touch {
     Vec2 screen;  // window pixels from the top left
     Vec2 delta;   // pixels moved since the previous frame, while moving
     bool overControl = false;
+    bool beganOverControl = false;  // where this finger went down
 };
 
 // Maps window pixels to table coordinates; the platform keeps it in step with the window.

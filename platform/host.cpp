@@ -12,6 +12,7 @@
 #include <QTouchEvent>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/log.h"
 #include "platform/qml_controls.h"
@@ -200,7 +201,8 @@ std::unique_ptr<Engine::IControlBackend> Host::Attach(Engine::Scene& scene, cons
     });
     a.backend = backend.get();
     _attached[&scene] = a;
-    if (qEnvironmentVariableIsSet("TAVIRONE_TRACE_SCENES")) std::fprintf(stderr, "tavirone: scene %s\n", scene.Name().c_str());
+    if (qEnvironmentVariableIsSet("TAVIRONE_TRACE_SCENES"))
+        std::fprintf(stderr, "tavirone: scene %s\n", scene.Name().c_str());
     return backend;
 }
 
@@ -225,7 +227,49 @@ void Host::Present() {
         if (a.sprites) a.sprites->Refresh(_pixelsPerUnit);
 }
 
+namespace {
+double OwnCpuSeconds() {
+    std::FILE* f = std::fopen("/proc/self/stat", "r");
+    if (!f) return 0;
+    char buf[1024];
+    size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = 0;
+    const char* p = std::strrchr(buf, ')');
+    unsigned long utime = 0, stime = 0;
+    if (p) std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime);
+    return (utime + stime) / 100.0;
+}
+}  // namespace
+
+void Host::WatchForBenchmark() {
+    // For tools/bench: the first frame of the first scene, or the cost of standing still.
+    if (qEnvironmentVariableIsSet("TAVIRONE_EXIT_AFTER_FIRST_FRAME")) {
+        connect(_window, &QQuickWindow::frameSwapped, this, [this] {
+            if (_app->Scenes().Loaded().empty()) return;
+            std::printf("ready\n");
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+    }
+    const int idle = qEnvironmentVariableIntValue("TAVIRONE_BENCH_IDLE");
+    if (idle > 3) {
+        auto* frames = new int(0);
+        connect(_window, &QQuickWindow::frameSwapped, this, [frames] { ++*frames; });
+        QTimer::singleShot(3000, this, [this, frames, idle] {
+            const int framesBefore = *frames;
+            const double cpuBefore = OwnCpuSeconds();
+            QTimer::singleShot((idle - 3) * 1000, this, [frames, framesBefore, cpuBefore, idle] {
+                std::printf("ready %d %.3f %d\n", *frames - framesBefore, OwnCpuSeconds() - cpuBefore, idle - 3);
+                std::fflush(stdout);
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            });
+        });
+    }
+}
+
 void Host::Run() {
+    WatchForBenchmark();
     _clock.start();
     _lastTick = 0;
     _timer.setTimerType(Qt::PreciseTimer);

@@ -77,6 +77,7 @@ class Host : public QObject, private Engine::IPresenter {
     void Present() override;
     void Tick();
     void Wake();
+    void WatchForBenchmark();
 
     HostOptions _options;
     FileResources _resources;

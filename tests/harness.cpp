@@ -20,8 +20,9 @@ namespace Tavirone::Testing {
 
 namespace {
 
-std::unique_ptr<QGuiApplication>& QtApp() {
-    static std::unique_ptr<QGuiApplication> app;
+// Made once and never destroyed: Qt's application object must outlive every static that refers to it.
+QGuiApplication*& QtApp() {
+    static QGuiApplication* app = nullptr;
     return app;
 }
 
@@ -118,7 +119,7 @@ void Harness::EnsureQt() {
     static int argc = 1;
     static char name[] = "tavirone-harness";
     static char* argv[] = {name, nullptr};
-    QtApp() = std::make_unique<QGuiApplication>(argc, argv);
+    QtApp() = new QGuiApplication(argc, argv);
 }
 
 std::string Harness::DataRoot() {
@@ -152,7 +153,7 @@ Harness::Harness(HarnessOptions options) {
     AppShell::Settings settings = AppShell::Settings::Defaults();
     if (!options.rooms.empty()) settings.values["roomsAddress"] = options.rooms;
     host.settings = settings.values;
-    _host = std::make_unique<Platform::Host>(AppShell::Catalogue(), host);
+    _host = std::make_unique<Platform::Host>(options.registry ? *options.registry : AppShell::Catalogue(), host);
     Engine::App::Scope scope(_host->App());
     _host->App().Scenes().Load(options.scene);
     Frame();
@@ -231,34 +232,57 @@ void Harness::Drag(double x1, double y1, double x2, double y2, int moves) {
 
 std::string Harness::Press(const std::string& name) {
     Engine::App::Scope scope(App());
-    const auto& scenes = App().Scenes().Loaded();
-    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
-        Platform::QmlControlBackend* backend = _host->Backend(**it);
-        if (!backend) continue;
-        int id = backend->Find(Engine::IControlBackend::Root, name);
-        if (id < 0) continue;
-        auto* item = qobject_cast<QQuickItem*>(backend->Object(id));
-        if (!item) return "\"" + name + "\" is not an item";
-        if (!ShownInTree(item)) return "\"" + name + "\" is not visible";
-        if (!item->isEnabled()) return "\"" + name + "\" is disabled";
-        backend->ScrollIntoView(id);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        if (centre.x() < 0 || centre.y() < 0 || centre.x() >= _host->Window()->width() ||
-            centre.y() >= _host->Window()->height())
-            return "\"" + name + "\" lies outside the window";
-        // The finger reaches it only when nothing that takes touches lies above it there.
-        QQuickItem* top = nullptr;
-        Walk(_host->Window()->contentItem(), [&](QQuickItem* i) {
-            if (!ShownInTree(i) || !i->property("isControl").toBool()) return;
-            if (!i->contains(i->mapFromScene(centre))) return;
-            if (!top || StackKey(i) > StackKey(top)) top = i;
+    QCoreApplication::processEvents();  // positioners place their items when polished
+    // Several dialogs may each have an "okButton": the finger goes to the one it can reach, the topmost first.
+    struct Candidate {
+        QQuickItem* item;
+        Platform::QmlControlBackend* backend;
+    };
+    std::vector<Candidate> candidates;
+    bool exists = false;
+    for (const auto& scene : App().Scenes().Loaded()) {
+        Platform::QmlControlBackend* backend = _host->Backend(*scene);
+        QQuickItem* root = _host->SceneRoot(*scene);
+        if (!backend || !root) continue;
+        Walk(root, [&](QQuickItem* i) {
+            if (i->objectName() != QString::fromStdString(name)) return;
+            exists = true;
+            if (ShownInTree(i)) candidates.push_back({i, backend});
         });
-        if (top && !IsAncestor(item, top) && !IsAncestor(top, item))
-            return "\"" + name + "\" is covered by \"" + top->objectName().toStdString() + "\"";
-        Tap(centre.x(), centre.y());
-        return {};
     }
-    return "no control named \"" + name + "\"";
+    if (candidates.empty()) return exists ? "\"" + name + "\" is not visible" : "no control named \"" + name + "\"";
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return StackKey(a.item) > StackKey(b.item); });
+    std::string why;
+    for (const auto& [item, backend] : candidates) {
+        std::string reason;
+        if (!item->isEnabled()) {
+            reason = "\"" + name + "\" is disabled";
+        } else {
+            backend->ScrollIntoView(backend->IdOf(item));
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            if (centre.x() < 0 || centre.y() < 0 || centre.x() >= _host->Window()->width() ||
+                centre.y() >= _host->Window()->height()) {
+                reason = "\"" + name + "\" lies outside the window";
+            } else {
+                // The finger reaches it only when nothing that takes touches lies above it there.
+                QQuickItem* top = nullptr;
+                Walk(_host->Window()->contentItem(), [&](QQuickItem* i) {
+                    if (!ShownInTree(i) || !i->property("isControl").toBool()) return;
+                    if (!i->contains(i->mapFromScene(centre))) return;
+                    if (!top || StackKey(i) > StackKey(top)) top = i;
+                });
+                if (top && !IsAncestor(item, top) && !IsAncestor(top, item)) {
+                    reason = "\"" + name + "\" is covered by \"" + top->objectName().toStdString() + "\"";
+                } else {
+                    Tap(centre.x(), centre.y());
+                    return {};
+                }
+            }
+        }
+        if (why.empty()) why = reason;
+    }
+    return why;
 }
 
 std::string Harness::Type(const std::string& text) {
@@ -280,6 +304,7 @@ std::vector<std::string> Harness::SceneErrors() const {
 
 Look Harness::TakeLook() {
     Engine::App::Scope scope(App());
+    QCoreApplication::processEvents();
     Look look;
     auto& app = App();
     look.time = app.Time();

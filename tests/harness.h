@@ -23,7 +23,8 @@ struct HarnessOptions {
     std::string dataDir;  // saves; a fresh temporary folder when empty
     std::string language = "en";
     int width = 640, height = 1136;
-    std::string rooms;  // the rooms service address, when not the default
+    std::string rooms;                                // the rooms service address, when not the default
+    const Engine::SceneRegistry* registry = nullptr;  // the app\'s catalogue when null
 };
 
 struct LookControl {

@@ -1,5 +1,7 @@
 #include "core/cards/card_types.h"
 
+#include <algorithm>
+
 namespace Tavirone {
 
 const char* const StrSuit[5] = {"スペード", "ハート", "ダイヤ", "クラブ", "ジョーカー"};
@@ -20,6 +22,24 @@ bool ParseCardName(const std::string& text, CardID& out) {
             return true;
         }
     return false;
+}
+
+bool ParseCardNames(const std::string& text, std::vector<CardID>& out) {
+    std::vector<CardID> cards;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const size_t end = std::min(text.find(' ', i), text.size());
+        CardID id;
+        if (!ParseCardName(text.substr(i, end - i), id)) return false;
+        cards.push_back(id);
+        i = end;
+    }
+    out = std::move(cards);
+    return true;
 }
 
 }  // namespace Tavirone

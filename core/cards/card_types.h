@@ -91,6 +91,8 @@ constexpr CardColor ColorOf(Suit suit) {
 std::string CardName(CardID id);
 // The reverse of CardName; false for anything else.
 bool ParseCardName(const std::string& text, CardID& out);
+// Cards written as names between spaces, "S3 S4 HQ"; false, and `out` untouched, when any name is not a card.
+bool ParseCardNames(const std::string& text, std::vector<CardID>& out);
 
 // Suit names and rank labels as the games join them into card names.
 extern const char* const StrSuit[5];

@@ -11,6 +11,7 @@ bool MouseInput::Is(Engine::TouchPhase phase) const {
 
 bool MouseInput::IsLost() const {
     const auto& t = GetApp().Touches().Current();
+    if (t.beganOverControl) return false;
     return t.phase == Engine::TouchPhase::Canceled || (t.phase == Engine::TouchPhase::Ended && t.overControl);
 }
 

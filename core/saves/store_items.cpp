@@ -8,11 +8,13 @@ namespace Tavirone {
 StoreItems StoreItems::Load(const Engine::IResources& resources) {
     StoreItems items;
     std::string text;
-    if (!resources.ReadText("store/items.json", text)) {
-        Engine::Log::Error("store/items.json is missing");
+    if (!resources.ReadText("Store/items.json", text)) {
+        Engine::Log::Error("Store/items.json is missing");
         return items;
     }
     Engine::Json json = Engine::Json::Parse(text);
+    // The list itself, or an object that holds it as "storeItems".
+    if (json.IsObject()) json = json["storeItems"];
     for (size_t i = 0; i < json.Size(); ++i) {
         Engine::Json e = json[i];
         StoreItem item{e["itemID"].AsString(), e["itemClass"].AsInt() == 1 ? ItemClass::Reverse : ItemClass::Card,

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -5,19 +6,22 @@
 
 #include "tools/cardart/glyphs.h"
 #include "tools/cardart/icons.h"
+#include "tools/cardart/palette.h"
 
 namespace Tavirone::Tools {
 
 namespace {
 
 constexpr double E = 256;
-const std::string Ivory = "#FAF6EC";
-const std::string Ink = "#1E2A26";
-const std::string Action = "#2C685A";
-const std::string Gold = "#FFD700";
-const std::string Red = "#C62828";
-const std::string Felt = "#17603F";
-const std::string FeltEdge = "#0B3524";
+using namespace Palette;
+
+// Separate straight strokes, each given as x1, y1, x2, y2.
+Path Segments(std::initializer_list<std::array<double, 4>> lines) {
+    Path p;
+    for (const auto& l : lines)
+        p.MoveTo(l[0], l[1]).LineTo(l[2], l[3]);
+    return p;
+}
 
 std::string SuitInk(SuitMark s) {
     return s == SuitMark::Heart || s == SuitMark::Diamond ? Red : Ink;
@@ -67,6 +71,18 @@ void Crown(Svg& svg, double cx, double y, double w) {
     svg.Pop();
 }
 
+struct CardFace {
+    std::string label;
+    SuitMark suit;
+};
+
+// Two cards leaning apart under the number the game counts to.
+void SumOfTwo(Svg& svg, const CardFace& left, const CardFace& right, const std::string& number) {
+    MiniCard(svg, 82, 150, 62, -13, left.label, left.suit);
+    MiniCard(svg, 174, 150, 62, 13, right.label, right.suit);
+    Big(svg, number, 128, 84, 90, Gold, 17);
+}
+
 using Motif = std::function<void(Svg&)>;
 
 const std::map<std::string, Motif>& Motifs() {
@@ -103,17 +119,11 @@ const std::map<std::string, Motif>& Motifs() {
              MiniCard(s, 90, 150, 64, -10, "7", SuitMark::Heart);
              MiniCard(s, 166, 150, 64, 10, "7", SuitMark::Club);
              s.Draw(Path().Arc(128, 132, 74, 200, 340), Stroke(Gold, 10));
-             s.Draw(Path()
-                        .MoveTo(70, 106)
-                        .LineTo(70, 130)
-                        .MoveTo(98, 80)
-                        .LineTo(98, 110)
-                        .MoveTo(128, 58)
-                        .LineTo(128, 100)
-                        .MoveTo(158, 80)
-                        .LineTo(158, 110)
-                        .MoveTo(186, 106)
-                        .LineTo(186, 130),
+             s.Draw(Segments({{70, 106, 70, 130},
+                              {98, 80, 98, 110},
+                              {128, 58, 128, 100},
+                              {158, 80, 158, 110},
+                              {186, 106, 186, 130}}),
                     Stroke(Gold, 5));
          }},
         {"sevens",
@@ -138,9 +148,7 @@ const std::map<std::string, Motif>& Motifs() {
          }},
         {"fiftyone",
          [](Svg& s) {
-             MiniCard(s, 84, 150, 60, -14, "A", SuitMark::Diamond);
-             MiniCard(s, 172, 150, 60, 14, "K", SuitMark::Diamond);
-             Big(s, "51", 128, 88, 96, Gold, 18);
+             SumOfTwo(s, {"A", SuitMark::Diamond}, {"K", SuitMark::Diamond}, "51");
          }},
         {"ginrummy",
          [](Svg& s) {
@@ -232,15 +240,7 @@ const std::map<std::string, Motif>& Motifs() {
              const std::string label[] = {"A", "2", "3", "4"};
              for (int i = 0; i < 4; ++i)
                  MiniCard(s, 50 + i * 52, 96, 46, 0, label[i], SuitMark::Club);
-             s.Draw(Path()
-                        .MoveTo(88, 188)
-                        .LineTo(124, 188)
-                        .MoveTo(106, 170)
-                        .LineTo(106, 206)
-                        .MoveTo(140, 170)
-                        .LineTo(168, 206)
-                        .MoveTo(168, 170)
-                        .LineTo(140, 206),
+             s.Draw(Segments({{88, 188, 124, 188}, {106, 170, 106, 206}, {140, 170, 168, 206}, {168, 170, 140, 206}}),
                     Stroke(Gold, 9));
          }},
         {"golf",
@@ -270,9 +270,7 @@ const std::map<std::string, Motif>& Motifs() {
          }},
         {"ten",
          [](Svg& s) {
-             MiniCard(s, 80, 150, 62, -12, "4", SuitMark::Club);
-             MiniCard(s, 176, 150, 62, 12, "6", SuitMark::Heart);
-             Big(s, "10", 128, 80, 84, Gold, 16);
+             SumOfTwo(s, {"4", SuitMark::Club}, {"6", SuitMark::Heart}, "10");
          }},
         {"yotsuba",
          [](Svg& s) {

@@ -324,16 +324,32 @@ class FaceDrawer {
     const FaceSet& _set;
 };
 
-FaceSet Base() {
+// The colours of the figures other than the robes, which follow the suits.
+struct FigureInks {
+    const char* trim;
+    const char* gold;
+    const char* ink;
+    const char* white;
+    const char* jewel;
+    double outline;
+};
+
+FaceSet MakeSet(const char* id, FaceLayout layout, const char* paper, const char* paperShade, const char* edge,
+                const FigureInks& inks) {
     FaceSet s;
-    s.figure.trim = "#F1E3B5";
-    s.figure.gold = "#E2B33C";
+    s.id = id;
+    s.layout = layout;
+    s.paper = paper;
+    s.paperShade = paperShade;
+    s.edge = edge;
+    s.figure.trim = inks.trim;
+    s.figure.gold = inks.gold;
+    s.figure.ink = inks.ink;
+    s.figure.white = inks.white;
+    s.figure.jewel = inks.jewel;
+    s.figure.outline = inks.outline;
     s.figure.skin = "#F4CDA5";
-    s.figure.ink = "#1E2A26";
-    s.figure.white = "#FFFDF6";
     s.figure.steel = "#C9D3DC";
-    s.figure.jewel = "#C62828";
-    s.figure.outline = 1.1;
     s.hair = {"#4A2F1F", "#8A4B25", "#D9D2C3"};
     return s;
 }
@@ -341,11 +357,8 @@ FaceSet Base() {
 std::vector<FaceSet> MakeSets() {
     std::vector<FaceSet> sets;
 
-    FaceSet large = Base();
-    large.id = "c011";
-    large.paper = "#FCF8EF";
-    large.paperShade = "#F3ECDC";
-    large.edge = "#8F8472";
+    FaceSet large = MakeSet("c011", FaceLayout::LargeIndex, "#FCF8EF", "#F3ECDC", "#8F8472",
+                            {"#F1E3B5", "#E2B33C", "#1E2A26", "#FFFDF6", "#C62828", 1.1});
     large.ink = {"#1E2A26", "#C62828", "#C62828", "#1E2A26"};
     large.robe = {"#2B4C7E", "#B3261E", "#D4822A", "#2C685A"};
     large.jokerInk = "#2C685A";
@@ -354,19 +367,11 @@ std::vector<FaceSet> MakeSets() {
     large.back = {"c011", BackPattern::Diamonds, "#17603F", "#1F7A50", "#0B3524", "#FAF6EC"};
     sets.push_back(large);
 
-    FaceSet classic = Base();
-    classic.id = "c000";
-    classic.layout = FaceLayout::Classic;
+    FaceSet classic = MakeSet("c000", FaceLayout::Classic, "#FFFDF8", "#F5F0E4", "#8C8479",
+                              {"#E3A21A", "#E3A21A", "#151515", "#FFFDF6", "#223C73", 1.1});
     classic.court = CourtFrame::DoubleEnded;
-    classic.paper = "#FFFDF8";
-    classic.paperShade = "#F5F0E4";
-    classic.edge = "#8C8479";
     classic.ink = {"#151515", "#C8102E", "#C8102E", "#151515"};
     classic.robe = {"#223C73", "#C8102E", "#E3A21A", "#1F6B3A"};
-    classic.figure.trim = "#E3A21A";
-    classic.figure.gold = "#E3A21A";
-    classic.figure.ink = "#151515";
-    classic.figure.jewel = "#223C73";
     classic.jokerInk = "#151515";
     classic.line = "#151515";
     classic.letters = {3.6, 0.92, 0.1, "butt", "miter"};
@@ -381,47 +386,30 @@ std::vector<FaceSet> MakeSets() {
     four.paper = "#FDFBF6";
     four.paperShade = "#F2EEE6";
     four.ink = {"#1F2D4D", "#D0312D", "#E8772E", "#1E7B4F"};
-    four.robe = {"#1F2D4D", "#D0312D", "#E8772E", "#1E7B4F"};
+    four.robe = four.ink;
     four.jokerInk = "#6A3D9A";
     four.line = "#C4BDB0";
     four.back = {"c012", BackPattern::Rings, "#1F2D4D", "#5A76B0", "#121C33", "#E8772E"};
     sets.push_back(four);
 
-    FaceSet night = large;
-    night.id = "c013";
-    night.paper = "#283049";
-    night.paperShade = "#171B2C";
-    night.edge = "#7884B0";
+    FaceSet night = MakeSet("c013", FaceLayout::LargeIndex, "#283049", "#171B2C", "#7884B0",
+                            {"#F2C94C", "#F2C94C", "#0E1120", "#EEF1F8", "#C62828", 1.1});
     night.ink = {"#E3E8F4", "#FF8577", "#FF8577", "#E3E8F4"};
     night.robe = {"#3F5FA8", "#B8404A", "#C7862F", "#2F8A78"};
-    night.figure.ink = "#0E1120";
-    night.figure.gold = "#F2C94C";
-    night.figure.white = "#EEF1F8";
-    night.figure.trim = "#F2C94C";
     night.jokerInk = "#F2C94C";
     night.line = "#5D6890";
-    night.letters.weight = 7.5;
+    night.letters = {7.5, 1, 0.12, "round", "round"};
     night.back = {"c013", BackPattern::Stars, "#10142A", "#9FB0E0", "#080B1C", "#FF8577"};
     sets.push_back(night);
 
-    FaceSet washi = Base();
-    washi.id = "c014";
-    washi.layout = FaceLayout::Classic;
+    FaceSet washi = MakeSet("c014", FaceLayout::Classic, "#F4ECDA", "#E8DCC2", "#9C8C6E",
+                            {"#F4ECDA", "#C9A44C", "#2A2725", "#FBF6EA", "#C73B2B", 1.0});
     washi.index = IndexLook::Seal;
     washi.decor = Decor::Washi;
     washi.court = CourtFrame::Disc;
-    washi.paper = "#F4ECDA";
-    washi.paperShade = "#E8DCC2";
-    washi.edge = "#9C8C6E";
     washi.ink = {"#2A2725", "#C73B2B", "#C73B2B", "#2A2725"};
     washi.robe = {"#2E3F6E", "#B23A48", "#C98A2E", "#3C6E47"};
-    washi.figure.trim = "#F4ECDA";
-    washi.figure.gold = "#C9A44C";
     washi.figure.skin = "#F3DCC0";
-    washi.figure.ink = "#2A2725";
-    washi.figure.white = "#FBF6EA";
-    washi.figure.jewel = "#C73B2B";
-    washi.figure.outline = 1.0;
     washi.hair = {"#1F1A17", "#1F1A17", "#55504B"};
     washi.jokerInk = "#B8893A";
     washi.line = "#8C7B5E";
@@ -430,22 +418,12 @@ std::vector<FaceSet> MakeSets() {
     washi.back = {"c014", BackPattern::Waves, "#F4ECDA", "#C73B2B", "#C73B2B", "#2A2725"};
     sets.push_back(washi);
 
-    FaceSet deco = Base();
-    deco.id = "c015";
-    deco.layout = FaceLayout::Classic;
+    FaceSet deco = MakeSet("c015", FaceLayout::Classic, "#F8F2E3", "#EDE3CB", "#7E6F4E",
+                           {"#D4AF37", "#D4AF37", "#141414", "#F8F2E3", "#1F5A55", 0.8});
     deco.decor = Decor::Deco;
     deco.court = CourtFrame::Sunburst;
-    deco.paper = "#F8F2E3";
-    deco.paperShade = "#EDE3CB";
-    deco.edge = "#7E6F4E";
     deco.ink = {"#141414", "#A3202A", "#A3202A", "#141414"};
     deco.robe = {"#2A2A2A", "#8E1B26", "#B8872B", "#1F5A55"};
-    deco.figure.trim = "#D4AF37";
-    deco.figure.gold = "#D4AF37";
-    deco.figure.ink = "#141414";
-    deco.figure.white = "#F8F2E3";
-    deco.figure.jewel = "#1F5A55";
-    deco.figure.outline = 0.8;
     deco.hair = {"#141414", "#141414", "#BFB8A8"};
     deco.jokerInk = "#B08C2A";
     deco.line = "#C9A227";

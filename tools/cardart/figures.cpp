@@ -186,6 +186,18 @@ void Jack(const Painter& d, SuitMark suit, bool full) {
     Medallion(d, suit, 72, 86, 8);
 }
 
+// The jester's motley: diamonds of the second colour on every other place of a grid, `rowStep` apart in height.
+void Harlequin(const Painter& d, double x, double y, int cols, int rows, double rowStep) {
+    Path diamonds;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = row % 2; col < cols; col += 2) {
+            const double cx = x + col * 14, cy = y + row * rowStep, h = rowStep / 2;
+            diamonds.Polygon({{cx, cy - h}, {cx + 7, cy}, {cx, cy + h}, {cx - 7, cy}});
+        }
+    }
+    d.Flat(diamonds, d.P().trim);
+}
+
 void Joker(const Painter& d, bool full) {
     const auto& p = d.P();
     // A marotte on a stick: the jester's star.
@@ -193,25 +205,11 @@ void Joker(const Painter& d, bool full) {
     d.Shape(StarPath(83.75, 24, 11, 4.6), p.gold);
     if (full) {
         d.Shape(Path().Polygon({{4, 96}, {96, 96}, {92, 150}, {8, 150}}), p.robe);
-        for (int row = 0; row < 3; ++row) {
-            for (int col = 0; col < 6; ++col) {
-                if ((row + col) % 2 == 1) continue;
-                const double cx = 15 + col * 14;
-                const double cy = 108 + row * 14;
-                d.Flat(Path().Polygon({{cx, cy - 7}, {cx + 7, cy}, {cx, cy + 7}, {cx - 7, cy}}), p.trim);
-            }
-        }
+        Harlequin(d, 15, 108, 6, 3, 14);
         d.Shape(Path().Rect(8, 142, 84, 6), p.gold);
     }
     Robe(d, false);
-    for (int row = 0; row < 2; ++row) {
-        for (int col = 0; col < 5; ++col) {
-            if ((row + col) % 2 == 1) continue;
-            const double cx = 22 + col * 14;
-            const double cy = 80 + row * 13;
-            d.Flat(Path().Polygon({{cx, cy - 6.5}, {cx + 7, cy}, {cx, cy + 6.5}, {cx - 7, cy}}), p.trim);
-        }
-    }
+    Harlequin(d, 22, 80, 5, 2, 13);
     Head(d);
     Eyes(d);
     d.Flat(Path().Circle(41.5, 39.5, 2.6).Circle(58.5, 39.5, 2.6), Cheek(p));

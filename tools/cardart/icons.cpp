@@ -4,15 +4,14 @@
 #include <numbers>
 
 #include "tools/cardart/glyphs.h"
+#include "tools/cardart/palette.h"
 
 namespace Tavirone::Tools {
 
 namespace {
 
 constexpr double S = 96;
-const std::string Ivory = "#FAF6EC";
-const std::string Gold = "#FFD700";
-const std::string GoldDark = "#B8860B";
+using namespace Palette;
 constexpr double Line = 7;
 
 void Lines(Svg& svg, const Path& p) {

@@ -3,6 +3,7 @@
 #include "tools/cardart/backs.h"
 #include "tools/cardart/faces.h"
 #include "tools/cardart/glyphs.h"
+#include "tools/cardart/palette.h"
 
 namespace Tavirone::Tools {
 
@@ -12,7 +13,7 @@ constexpr double W = 144;
 constexpr double H = 200;
 constexpr double ShopSize = 200;
 
-const std::string Ivory = "#FAF6EC";
+using Palette::Ivory;
 // The fan of three cards on a shop tile: left, right, then the middle one on top.
 constexpr double FanScale = 0.58;
 constexpr double FanBase = 168;
@@ -50,7 +51,7 @@ void PlaceCard(Svg& svg, double x, double y, double scale, double degrees, Draw 
 Svg SelectionFrame() {
     Svg svg(W, H);
     svg.Draw(Path().RoundRect(1, 1, W - 2, H - 2, 8.5), Stroke("#7A5A00", 2));
-    svg.Draw(Path().RoundRect(3.5, 3.5, W - 7, H - 7, 7), Stroke("#FFD700", 5));
+    svg.Draw(Path().RoundRect(3.5, 3.5, W - 7, H - 7, 7), Stroke(Palette::Gold, 5));
     svg.Draw(Path().RoundRect(6.5, 6.5, W - 13, H - 13, 5), Stroke("#FFF3A0", 1.2));
     return svg;
 }

@@ -14,7 +14,11 @@ SceneRoot {
     property alias header: headerBar
 
     // The banner has the top 100 to itself.
-    Item { objectName: "bannerArea"; x: 0; y: 0; width: parent.width; height: Theme.bannerHeight; z: 50 }
+    Item {
+        objectName: "bannerArea"
+        x: 0; y: 0; width: parent.width; height: Theme.bannerHeight; z: 50
+        AdBanner {}
+    }
 
     Item {
         id: headerBar
@@ -104,4 +108,5 @@ SceneRoot {
     RecordDialog {}
     YesNoDialog {}
     SimpleDialog {}
+    AdLayer {}
 }

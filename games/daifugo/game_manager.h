@@ -1,0 +1,144 @@
+#pragma once
+// The Daifugo scene's controller: the title, the single-play settings, and each round from the deal through the
+// class exchange and the turns to the result; records and rewards at a game's end. The rules themselves are the
+// referee's; this draws what it reports and keeps time.
+
+#include <memory>
+#include <string_view>
+
+#include "core/versus/versus_flow.h"
+#include "games/daifugo/cards_manager.h"
+#include "games/daifugo/dialogs.h"
+#include "games/daifugo/game_draw.h"
+#include "games/daifugo/players.h"
+
+namespace Tavirone::Daifugo {
+
+class GameManager;
+
+enum class States {
+    Setup = 0,
+    Init,
+    Title,
+    SingleSettings,
+    ConnectToServer,
+    Lobby,
+    SettingsOnline,
+    JoinRandom,
+    CreateJoinRoom,
+    Room,
+    BeforeGame,
+    BeforeRound,
+    DealCard,
+    Sort,
+    ChangeCards,
+    ChangeCardsAnim,
+    TempDisp,
+    Select,
+    Judge,
+    TurnManager,
+    DispWinner,
+    DispResult,
+    BeforeNextRound,
+    ShowAd,
+    CardAnim,
+    LeaveRoom,
+    Error,
+    BackToTitle
+};
+
+class GameManager : public VersusFlow<GameManager, States>, public SeatServices {
+  public:
+    static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, PlayTime = 0.2f, PassPause = 0.2f;
+    static constexpr float BannerSeconds = 1, ExchangeShowSeconds = 2, RoundEndSeconds = 3;
+
+    GameManager() : VersusFlow("daifugo") {}
+    static std::string_view StateName(States s);
+
+    void Awake() override;
+    void Start() override;
+
+    void OnClickSingleSettingsGameStart();
+    void OnClickSingleSettingsClose();
+    void OnClickBackToHomeButton();
+
+    // Seat services.
+    double Now() const override { return GetApp().Time(); }
+    int GameSpeed() const override { return _saveData->GameSpeed; }
+    bool IsOnlineMaster() const override { return false; }
+    void RefreshLayout() override {
+        _gd->SetCardCoord(false);
+        _gd->FixCardCoord();
+    }
+    void ReleaseSelectionOf(const CardList& hand) override {
+        for (CardData* c : hand)
+            _cm->ReleaseSelected(*c);
+    }
+    void SendSelect(int, bool, const std::vector<int>&) override {}
+
+    // For the tests and the driver.
+    const Referee& GetReferee() const { return *_referee; }
+    GameInfo& Info() { return _gi->Info; }
+
+  protected:
+    void EndGameProcess() override;
+
+  private:
+    CommonPlayer& TurnPlayer() { return *_pm->Players[static_cast<size_t>(_gi->Info.TurnUid)]; }
+    void MoveAllHands(float time);
+    bool IsTapped() const;
+
+    void Init_Enter();
+    void Init_Update();
+    void SingleSettings_Enter();
+    void BeforeGame_Enter();
+    void BeforeGame_Update();
+    void BeforeRound_Enter();
+    void BeforeRound_Update();
+    void DealCard_Enter();
+    void DealCard_Update();
+    void Sort_Enter();
+    void Sort_Update();
+    void ChangeCards_Enter();
+    void ChangeCards_Update();
+    void ChangeCards_Exit();
+    void ChangeCardsAnim_Enter();
+    void ChangeCardsAnim_Update();
+    void TempDisp_Enter();
+    void TempDisp_Update();
+    void Select_Enter();
+    void Select_Update();
+    Engine::Routine Select_Exit();
+    void Judge_Enter();
+    void Judge_Update();
+    Engine::Routine Judge_Exit();
+    void TurnManager_Enter();
+    void TurnManager_Update();
+    void DispWinner_Enter();
+    void DispWinner_Update();
+    void DispResult_Enter();
+    void DispResult_Update();
+    void BeforeNextRound_Update();
+
+    CardsManager* _cm = nullptr;
+    PlayersManager* _pm = nullptr;
+    GameInfoComponent* _gi = nullptr;
+    GameDraw* _gd = nullptr;
+    SaveData* _saveData = nullptr;
+    SingleSettingsDialog* _singleSettingsDialog = nullptr;
+    ProcessDialog* _processDialog = nullptr;
+    RecordDialog* _recordDialog = nullptr;
+    std::unique_ptr<Referee> _referee;
+    ActionSelect _actSelect;
+    JudgeResult _judge;
+    bool _lastWasPass = false;
+    bool _judgeNoWait = false;
+};
+
+class DaifugoScene : public Engine::Scene {
+  public:
+    explicit DaifugoScene(Engine::App& app) : Scene(app, "Daifugo") {}
+    void Build() override;
+};
+
+}  // namespace Tavirone::Daifugo

@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include "games/hearts/events.h"
+#include "games/hearts/hearts_test_util.h"
+#include "games/hearts/rules.h"
+#include "games/hearts/table.h"
+
+namespace Tavirone::Hearts {
+namespace {
+
+using Testing::BySuit;
+using Testing::Dealt;
+using Testing::H;
+
+TEST(HeartsCards, PowerPointsAndSort) {
+    EXPECT_EQ(CardsUtil::Power(CardID::C2), 1);
+    EXPECT_EQ(CardsUtil::Power(CardID::HK), 12);
+    EXPECT_EQ(CardsUtil::Power(CardID::SA), 13);
+    Hand all;
+    for (int i = 0; i < CardsInDeck; ++i)
+        all.push_back(static_cast<CardID>(i));
+    EXPECT_EQ(CardsUtil::GetCardsPoint(all), AllPenaltyPoints);
+    EXPECT_EQ(CardsUtil::GetCardsPoint(H("SQ")), -13);
+    EXPECT_EQ(CardsUtil::GetCardsPoint(H("SQ HA H2 H3 H4 H5 H6 H7 H8 H9 H10 HJ HQ HK")), -26);
+    EXPECT_EQ(CardsUtil::GetCardsPoint(H("SK SA DQ CQ C2")), 0);
+    Hand h = H("CA DK HA SK SA S2 H2");
+    CardsUtil::SortBySuitWithPower(h);
+    EXPECT_EQ(h, H("S2 SK SA H2 HA DK CA"));
+}
+
+// What each seat may play: the follow rule, then the first-trick and heart-break rules.
+TEST(HeartsRules, SelectableCards) {
+    struct Case {
+        const char* what;
+        const char* hand;
+        const char* trick;  // cards already played, the first is the lead
+        bool firstTrick, heartBreak, club2;
+        const char* playable;
+    } cases[] = {
+        {"club-two rule: the leader plays only the two", "C2 C9 HA SQ D3", "", true, false, true, "C2"},
+        {"rule off: the first lead carries no points", "C9 HA SQ D3", "", true, false, false, "C9 D3"},
+        {"rule off: an all-penalty hand may lead anything", "HA H2 SQ", "", true, false, false, "HA H2 SQ"},
+        {"follow the led suit", "C9 C3 HA D3", "C2", true, false, true, "C9 C3"},
+        {"first trick void: no points while avoidable", "HA H2 SQ D3", "C2", true, false, true, "D3"},
+        {"first trick void: all hearts and the queen may go", "HA H2 SQ", "C2", true, false, true, "HA H2 SQ"},
+        {"first trick, spades led: the queen stays back", "SQ S3 SK D4", "S2", true, false, false, "S3 SK"},
+        {"first trick, spades led: the queen as the only spade", "SQ D4 C5", "S2", true, false, false, "SQ"},
+        {"first trick, the queen with other penalty cards only", "SQ HA H4", "S2", true, false, false, "SQ"},
+        {"later trick void: anything", "HA SQ D3", "C2", false, false, true, "HA SQ D3"},
+        {"later lead before the break: no hearts", "HA H3 SQ D3", "", false, false, true, "SQ D3"},
+        {"later lead before the break: hearts and the queen lead the queen", "HA H3 SQ", "", false, false, true, "SQ"},
+        {"later lead before the break: all hearts", "HA H3", "", false, false, true, "HA H3"},
+        {"later lead after the break", "HA H3 SQ D3", "", false, true, true, "HA H3 SQ D3"},
+    };
+    for (const Case& c : cases) {
+        Tricks::Trick trick;
+        int seat = 1;
+        for (CardID x : H(c.trick))
+            trick.Add(seat++, x);
+        const Hand hand = H(c.hand);
+        const PlayContext ctx{c.firstTrick, c.heartBreak, c.club2};
+        Hand got;
+        for (CardID x : hand)
+            if (IsSelectable(hand, x, trick, ctx)) got.push_back(x);
+        EXPECT_EQ(got, H(c.playable)) << c.what;
+    }
+}
+
+TEST(HeartsRules, PassDirectionByRound) {
+    // Left is the next seat; rounds pass left, right, across, then keep.
+    for (int from = 0; from < SeatCount; ++from)
+        for (int round = 1; round <= 12; ++round) {
+            const int expect[] = {-1, (from + 1) % 4, (from + 3) % 4, (from + 2) % 4};
+            EXPECT_EQ(GetPlayerSendTo(from, round, false), expect[round % 4]) << from << " " << round;
+            EXPECT_EQ(GetPlayerSendTo(from, round, true), (from + 1) % 4) << "always left passes every round";
+            EXPECT_NE(GetPlayerSendTo(from, round, false), from);
+        }
+    EXPECT_EQ(GetPlayerSendTo(0, 2, false), 3);
+    EXPECT_EQ(GetPlayerSendTo(3, 2, false), 2);
+    EXPECT_EQ(GetPlayerSendTo(0, 3, false), 2);
+    EXPECT_FALSE(IsExistCardChange(4, false));
+    EXPECT_FALSE(IsExistCardChange(8, false));
+    EXPECT_TRUE(IsExistCardChange(4, true));
+}
+
+TEST(HeartsRules, GameEndAndWinners) {
+    struct Case {
+        std::array<int, 4> totals;
+        int myUid;
+        std::vector<int> winners;
+        int representative;
+    } cases[] = {
+        {{-60, -45, -30, -20}, 0, {3}, 3},           // reaching the limit exactly ends the game
+        {{-59, -45, -30, -20}, 0, {}, -1},           // the game goes on
+        {{-61, -10, -40, -10}, 3, {1, 3}, 3},        // a tie is the local player's win
+        {{-61, -10, -40, -10}, 0, {1, 3}, 1},        // otherwise the lower seat stands for the winners
+        {{-70, -70, -70, -70}, 2, {0, 1, 2, 3}, 2},  // past the limit, still best
+    };
+    for (const Case& c : cases) {
+        const auto winners = GetGameWinnersUid(c.totals, -60);
+        EXPECT_EQ(winners, c.winners);
+        EXPECT_EQ(GetGameWinnerRepresentativeUid(winners, c.myUid), c.representative);
+    }
+}
+
+TEST(HeartsRules, ScreenSeats) {
+    for (int my = 0; my < SeatCount; ++my) {
+        EXPECT_EQ(DispIndexOf(my, my), 0);
+        EXPECT_EQ(DispIndexOf((my + 1) % 4, my), 1) << "the next seat sits at screen seat 1";
+        EXPECT_EQ(DispIndexOf((my + 3) % 4, my), 3);
+    }
+    EXPECT_EQ(DispIndexOf(0, 3), 1) << "never negative";
+}
+
+TEST(HeartsTable, DealRefusesAnOrderThatIsNotAPermutation) {
+    Table t;
+    t.BeginGame(0, 0);
+    std::vector<int> order(52);
+    for (int i = 0; i < 52; ++i)
+        order[i] = i;
+    std::vector<int> bad = order;
+    bad[7] = 8;
+    EXPECT_FALSE(t.BeginRound(bad));
+    bad = order;
+    bad[0] = 52;
+    EXPECT_FALSE(t.BeginRound(bad));
+    EXPECT_FALSE(t.BeginRound(std::vector<int>(order.begin(), order.end() - 1)));
+    EXPECT_EQ(t.Info.Round, 0);
+    ASSERT_TRUE(t.BeginRound(order));
+    EXPECT_EQ(t.Info.Round, 1);
+    for (int s = 0; s < SeatCount; ++s) {
+        ASSERT_EQ(t.Seats[s].Cards.size(), 13u);
+        EXPECT_EQ(static_cast<int>(t.Seats[s].Cards[1]), s + 4) << "one card a seat, from seat 0";
+    }
+}
+
+TEST(HeartsTable, FirstLeaderAndDealerMove) {
+    for (bool club2 : {true, false}) {
+        Rules rules;
+        rules.IsFirstLeadClub2 = club2;
+        Table t;
+        t.Info.SetRules(rules);
+        t.BeginGame(1, 0);  // seat 1 drawn: round 1 is dealt by seat 2
+        for (int round = 1; round <= 5; ++round) {
+            ASSERT_TRUE(t.BeginRound(Testing::OrderFor(BySuit())));
+            EXPECT_EQ(t.Info.DealerUid, (1 + round) % 4);
+            t.SetFirstLeader();
+            EXPECT_EQ(t.Info.TurnUid(), club2 ? 3 : (2 + round) % 4) << round;
+        }
+    }
+}
+
+TEST(HeartsTable, PassChecksCardsAndMovesThemAllAtOnce) {
+    Table t = Dealt(BySuit());  // round 1: to the left
+    EXPECT_FALSE(t.SetPass(0, H("SA S2"))) << "three cards";
+    EXPECT_FALSE(t.SetPass(0, H("SA S2 S2"))) << "distinct";
+    EXPECT_FALSE(t.SetPass(0, H("SA S2 HA"))) << "held";
+    EXPECT_FALSE(t.SetPass(4, H("SA S2 S3")));
+    EXPECT_TRUE(t.SetPass(0, H("SA S2 S3")));
+    EXPECT_TRUE(t.SetPass(1, H("HA H2 H3")));
+    EXPECT_TRUE(t.SetPass(2, H("DA D2 D3")));
+    EXPECT_FALSE(t.ExchangePasses()) << "seat 3 has not passed";
+    EXPECT_TRUE(t.SetPass(3, H("CA C2 C3")));
+    ASSERT_TRUE(t.ExchangePasses());
+    EXPECT_EQ(t.Seats[1].Cards.size(), 13u);
+    EXPECT_TRUE(Tricks::Holds(t.Seats[1].Cards, CardID::SA));
+    EXPECT_FALSE(Tricks::Holds(t.Seats[1].Cards, CardID::HA));
+    EXPECT_TRUE(Tricks::Holds(t.Seats[0].Cards, CardID::C2)) << "seat 3 passes to seat 0";
+    EXPECT_TRUE(t.Seats[0].IsChanged(CardID::C2));
+    EXPECT_FALSE(t.Seats[0].IsChanged(CardID::S4));
+    t.SetFirstLeader();
+    EXPECT_EQ(t.Info.TurnUid(), 0) << "the passed two of clubs leads from its new hand";
+    t.ClearChangedMarks();
+    EXPECT_FALSE(t.Seats[0].IsChanged(CardID::C2));
+
+    Table keep = Dealt(BySuit(), {}, 4);
+    EXPECT_FALSE(keep.SetPass(0, H("SA S2 S3"))) << "round 4 keeps its cards";
+}
+
+// Plays the given cards as tricks, each string one trick in seat order from its leader.
+void PlayTrick(Table& t, const Hand& cards) {
+    for (CardID c : cards)
+        ASSERT_TRUE(t.Play(t.Info.TurnUid(), c).has_value()) << CardName(c);
+    ASSERT_GE(t.JudgeTrick(), 0);
+    ASSERT_TRUE(t.GatherTrick());
+}
+
+TEST(HeartsTable, PlayEffectsAndTrickTaking) {
+    Table t = Dealt({H("C2 SQ S5 HA D2 D3 D4 D5 D6 D7 D8 D9 D10"), H("C3 SK S4 H2 H3 H4 H5 H6 H7 H8 H9 H10 HJ"),
+                     H("C4 S2 S3 HQ HK DJ DQ DK DA S6 S7 S8 S9"), H("CA C5 C6 C7 C8 C9 C10 CJ CQ CK S10 SJ SA")},
+                    {}, 4);
+    t.SetFirstLeader();
+    EXPECT_EQ(t.Info.TurnUid(), 0);
+    EXPECT_FALSE(t.Play(1, CardID::C3)) << "not its turn";
+    EXPECT_FALSE(t.Play(0, CardID::D2)) << "the two of clubs leads";
+    PlayTrick(t, H("C2 C3 C4 CA"));
+    EXPECT_EQ(t.Info.WinnerUid, 3);
+    EXPECT_EQ(t.Info.TurnUid(), 3);
+    EXPECT_EQ(t.Info.CurrentTrick(), 2);
+    // Seat 3 leads spades; seat 0 drops the queen, which does not break hearts.
+    ASSERT_TRUE(t.Play(3, CardID::S10));
+    const auto q = t.Play(0, CardID::SQ);
+    ASSERT_TRUE(q);
+    EXPECT_TRUE(q->IsQueenOfSpades);
+    EXPECT_FALSE(q->IsHeartBreak);
+    EXPECT_FALSE(t.Info.IsHeartBreak);
+    ASSERT_TRUE(t.Play(1, CardID::SK));
+    ASSERT_TRUE(t.Play(2, CardID::S2));
+    EXPECT_EQ(t.JudgeTrick(), 1) << "the king of the led suit";
+    t.GatherTrick();
+    EXPECT_EQ(t.Seats[1].Point, -13);
+    // Before the break seat 1 may not lead a heart while it holds a spade.
+    EXPECT_FALSE(t.Play(1, CardID::H2));
+    PlayTrick(t, H("S4 S3 SJ S5"));
+    EXPECT_EQ(t.Info.WinnerUid, 3);
+    ASSERT_TRUE(t.Play(3, CardID::SA));
+    const auto h = t.Play(0, CardID::HA);
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->IsHeartBreak) << "a heart discarded on a void breaks hearts";
+    const auto h2 = t.Play(1, CardID::H2);
+    ASSERT_TRUE(h2);
+    EXPECT_FALSE(h2->IsHeartBreak) << "only the first heart";
+}
+
+TEST(HeartsTable, MoonScoringAndRoundEnd) {
+    // Seat 0 holds every heart and the queen and leads from the top: it takes everything.
+    const std::array<Hand, SeatCount> hands = {
+        H("HA HK HQ HJ H10 H9 H8 H7 H6 H5 H4 H3 H2"), H("SA SK SQ SJ S10 S9 S8 S7 S6 S5 S4 S3 S2"),
+        H("DA DK DQ DJ D10 D9 D8 D7 D6 D5 D4 D3 D2"), H("CA CK CQ CJ C10 C9 C8 C7 C6 C5 C4 C3 C2")};
+    for (bool moon : {true, false}) {
+        Rules rules;
+        rules.IsShootTheMoon = moon;
+        rules.IsFirstLeadClub2 = false;
+        Table t = Dealt(hands, rules, 4);
+        t.SetFirstLeader();  // the seat after dealer 0: seat 1 leads spades
+        ASSERT_EQ(t.Info.TurnUid(), 1);
+        // Seat 1 leads the queen only after the first trick: feed seat 0 the queen by leading spades low.
+        while (!t.IsRoundOver()) {
+            const int leader = t.Info.TurnUid();
+            for (int k = 0; k < SeatCount; ++k) {
+                const int seat = (leader + k) % 4;
+                const auto playable = t.SelectableCards(seat);
+                ASSERT_FALSE(playable.empty());
+                // Seat 0 always plays its highest heart; the spade seat plays the queen once it may.
+                CardID c = playable.front();
+                if (seat == 1 && Tricks::Holds(playable, CardID::SQ)) c = CardID::SQ;
+                ASSERT_TRUE(t.Play(seat, c));
+            }
+            t.JudgeTrick();
+            t.GatherTrick();
+        }
+        t.EndRound();
+        int sum = 0;
+        for (const Seat& s : t.Seats)
+            sum += s.Point;
+        if (t.Info.ShootTheMoonPlayer >= 0) {
+            EXPECT_TRUE(moon);
+            EXPECT_EQ(t.Seats[t.Info.ShootTheMoonPlayer].Point, 0);
+            EXPECT_EQ(sum, 3 * AllPenaltyPoints);
+        } else {
+            EXPECT_EQ(sum, AllPenaltyPoints);
+        }
+        for (const Seat& s : t.Seats) {
+            EXPECT_EQ(s.RoundPoint, s.Point);
+            EXPECT_EQ(s.PointProcess, std::vector<int>{s.Point});
+        }
+    }
+}
+
+TEST(HeartsTable, MoonOnlyWithTheRule) {
+    // The taker holds all 26 after its tricks: 0 and -26 for the others with the rule, else -26 for itself.
+    for (bool moon : {true, false}) {
+        Rules rules;
+        rules.IsShootTheMoon = moon;
+        rules.IsFirstLeadClub2 = false;
+        Table t = Dealt(BySuit(), rules, 4);
+        t.Seats[2].Havings = H("SQ HA H2 H3 H4 H5 H6 H7 H8 H9 H10 HJ HQ");
+        // A last trick gives seat 2 the king of hearts.
+        t.Seats[0].Cards = H("S2");
+        t.Seats[1].Cards = H("HK");
+        t.Seats[2].Cards = H("S3");
+        t.Seats[3].Cards = H("C4");
+        t.Info.Tricks.BeginRound(0);
+        t.Info.IsHeartBreak = true;
+        PlayTrick(t, H("S2 HK S3 C4"));
+        if (moon) {
+            EXPECT_EQ(t.Info.ShootTheMoonPlayer, 2);
+            EXPECT_EQ(t.Seats[2].Point, 0);
+            for (int s : {0, 1, 3})
+                EXPECT_EQ(t.Seats[s].Point, -26);
+        } else {
+            EXPECT_EQ(t.Info.ShootTheMoonPlayer, -1);
+            EXPECT_EQ(t.Seats[2].Point, -26);
+            EXPECT_EQ(t.Seats[0].Point, 0);
+        }
+    }
+}
+
+// ---- room payloads ---------------------------------------------------------------------------------------------
+
+TEST(HeartsEvents, RoundTrips) {
+    InitInfo init{{{{true, 3}, {false, 7}, {true, 11}, {false, 2}}}, 2};
+    EXPECT_EQ(DecodeInit(EncodeInit(init), 12), init);
+    std::vector<int> order;
+    for (int i = 51; i >= 0; --i)
+        order.push_back(i);
+    EXPECT_EQ(DecodeDeal(EncodeDeal(order)), order);
+    ChangeInfo change;
+    change.Cards[0] = {CardID::SA, CardID::H2, CardID::CK};
+    change.Cards[3] = {CardID::D2, CardID::D3, CardID::D4};
+    EXPECT_EQ(DecodeChange(EncodeChange(change)), change);
+    EXPECT_EQ(EncodeChange(change).count("c02"), 1u);
+    SelectInfo select{3, CardID::HQ};
+    EXPECT_EQ(DecodeSelect(EncodeSelect(select)), select);
+}
+
+TEST(HeartsEvents, DecodersRefuseWhatCannotBe) {
+    const InitInfo init{{{{true, 3}, {false, 7}, {true, 11}, {false, 2}}}, 2};
+    auto mutate = [](EventTable t, const std::string& key, EventValue v) {
+        t[key] = v;
+        return t;
+    };
+    const EventTable good = EncodeInit(init);
+    EXPECT_FALSE(DecodeInit(good, 11)) << "profile 11 of 11";
+    EXPECT_FALSE(DecodeInit(mutate(good, "duid", std::uint8_t{4}), 12));
+    EXPECT_FALSE(DecodeInit(mutate(good, "com1", std::uint8_t{1}), 12)) << "a flag as a number";
+    EXPECT_FALSE(DecodeInit(mutate(good, "pid3", std::uint8_t{7}), 12)) << "one player in two seats";
+    EXPECT_FALSE(DecodeInit(mutate(good, "pid1", std::uint8_t{0}), 12)) << "no actor 0";
+    EXPECT_FALSE(DecodeInit(mutate(good, "x", true), 12));
+    EventTable missing = good;
+    missing.erase("pid2");
+    EXPECT_FALSE(DecodeInit(missing, 12));
+
+    std::vector<int> order(52);
+    for (int i = 0; i < 52; ++i)
+        order[i] = i;
+    EventTable deal = EncodeDeal(order);
+    EXPECT_FALSE(DecodeDeal(mutate(deal, "5", std::uint8_t{6}))) << "a card twice";
+    EXPECT_FALSE(DecodeDeal(mutate(deal, "5", std::uint8_t{52})));
+    EXPECT_FALSE(DecodeDeal(mutate(deal, "52", std::uint8_t{0})));
+    deal.erase("51");
+    EXPECT_FALSE(DecodeDeal(deal));
+
+    ChangeInfo change;
+    change.Cards[1] = {CardID::SA, CardID::H2, CardID::CK};
+    const EventTable pass = EncodeChange(change);
+    EXPECT_FALSE(DecodeChange(mutate(pass, "c12", std::uint8_t{0}))) << "the same card twice";
+    EXPECT_FALSE(DecodeChange(mutate(pass, "c12", std::uint8_t{60})));
+    EXPECT_FALSE(DecodeChange(mutate(pass, "c40", std::uint8_t{5}))) << "no seat 4";
+    EXPECT_FALSE(DecodeChange(mutate(pass, "c12", true)));
+    EventTable two = pass;
+    two.erase("c11");
+    EXPECT_FALSE(DecodeChange(two)) << "two cards";
+    EXPECT_FALSE(DecodeChange({}));
+
+    EXPECT_FALSE(DecodeSelect({{"puid", std::uint8_t{4}}, {"cuid", std::uint8_t{3}}}));
+    EXPECT_FALSE(DecodeSelect({{"puid", std::uint8_t{1}}, {"cuid", std::uint8_t{52}}}));
+    EXPECT_FALSE(DecodeSelect({{"puid", std::uint8_t{1}}}));
+    EXPECT_FALSE(DecodeSelect({{"puid", true}, {"cuid", std::uint8_t{3}}}));
+}
+
+TEST(HeartsEvents, MovesAreCheckedAgainstTheTable) {
+    Table t = Dealt(BySuit());
+    EXPECT_TRUE(IsAcceptablePass(t, 0, {CardID::SA, CardID::S2, CardID::S3}));
+    EXPECT_FALSE(IsAcceptablePass(t, 0, {CardID::SA, CardID::S2, CardID::HA})) << "not held";
+    EXPECT_FALSE(IsAcceptablePass(t, 0, {CardID::SA, CardID::SA, CardID::S3}));
+    t.SetFirstLeader();
+    EXPECT_TRUE(IsAcceptablePlay(t, {3, CardID::C2}));
+    EXPECT_FALSE(IsAcceptablePlay(t, {3, CardID::C3})) << "the two of clubs must lead";
+    EXPECT_FALSE(IsAcceptablePlay(t, {0, CardID::SA})) << "not its turn";
+    ASSERT_TRUE(t.Play(3, CardID::C2));
+    Table f = Dealt({H("C5 S2 S3 S4 S5 S6 S7 S8 S9 S10 SJ SQ SK"), BySuit()[1], BySuit()[2],
+                     H("C2 C3 C4 C6 C7 C8 C9 C10 CJ CQ CK CA SA")});
+    f.SetFirstLeader();
+    ASSERT_TRUE(f.Play(3, CardID::C2));
+    EXPECT_FALSE(IsAcceptablePlay(f, {0, CardID::S2})) << "breaks the follow rule";
+    EXPECT_TRUE(IsAcceptablePlay(f, {0, CardID::C5}));
+}
+
+TEST(HeartsEvents, RoomRules) {
+    Properties p;
+    const Rules r{true, false, true, -90};
+    EncodeRules(r, p);
+    EXPECT_EQ(DecodeRules(p), r);
+    EXPECT_EQ(LimitIconIndex(-40), 0);
+    EXPECT_EQ(LimitIconIndex(-60), 2);
+    EXPECT_EQ(LimitIconIndex(-100), 6);
+    EXPECT_EQ(LimitIconIndex(-45), -1);
+    EXPECT_EQ(LimitIconIndex(0), -1);
+    Properties bad = p;
+    bad["limit"] = -65;
+    EXPECT_FALSE(DecodeRules(bad));
+    bad = p;
+    bad["limit"] = std::string("-60");
+    EXPECT_FALSE(DecodeRules(bad));
+    bad = p;
+    bad["moon"] = 1;
+    EXPECT_FALSE(DecodeRules(bad));
+    bad = p;
+    bad.erase("club2");
+    EXPECT_FALSE(DecodeRules(bad));
+}
+
+}  // namespace
+}  // namespace Tavirone::Hearts

@@ -1,0 +1,61 @@
+#include "games/hearts/save_data.h"
+
+namespace Tavirone::Hearts {
+
+SaveData::SaveData(std::string id) : SaveDataBase(std::move(id)) {
+    _table.Bool("IsChangeCardsAlwaysLeft", IsChangeCardsAlwaysLeft, IsChangeCardsAlwaysLeftDefault);
+    _table.Bool("IsShootTheMoon", IsShootTheMoon, IsShootTheMoonDefault);
+    _table.Bool("IsFirstLeadClub2", IsFirstLeadClub2, IsFirstLeadClub2Default);
+    _table.Int("Limit", Limit, LimitDefault);
+    _table.Int("GameSpeed", GameSpeed, DefaultGameSpeed);
+    _table.Int("GamePlayNum", GamePlayNum, 0);
+    _table.Int("GameWinNum", GameWinNum, 0);
+    _table.Int("ShootTheMoonNum", ShootTheMoonNum, 0);
+}
+
+void SaveData::Save() {
+    _table.SaveFrom(*this);
+    Flush();
+}
+
+void SaveData::Load() {
+    _table.LoadInto(*this);
+    // A limit the settings cannot show falls back to the default.
+    if (!Rules::IsLimit(Limit)) Limit = LimitDefault;
+}
+
+void SaveData::ResetRecord() {
+    _table.Reset({"GamePlayNum", "GameWinNum", "ShootTheMoonNum"});
+}
+
+void SaveData::SetRules(const Rules& r) {
+    IsChangeCardsAlwaysLeft = r.IsChangeCardsAlwaysLeft;
+    IsShootTheMoon = r.IsShootTheMoon;
+    IsFirstLeadClub2 = r.IsFirstLeadClub2;
+    Limit = Rules::IsLimit(r.Limit) ? r.Limit : LimitDefault;
+}
+
+Reward SaveData::RecordRound(const Table& table) {
+    if (table.Info.ShootTheMoonPlayer >= 0 && table.Info.ShootTheMoonPlayer == table.MyUid) ++ShootTheMoonNum;
+    if (!table.Info.IsGameEnd()) return {};
+    ++GamePlayNum;
+    const bool won = table.Info.GameWinnerUid == table.MyUid;
+    if (won) ++GameWinNum;
+    return won ? WinReward : LoseReward;
+}
+
+std::vector<ComProfile> ReadComProfiles(const Engine::Json& data) {
+    const Engine::Json list = data["comInfo"];
+    std::vector<ComProfile> out;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const Engine::Json e = list[i];
+        if (!e["label"].IsString() || !e["uid"].IsInteger() || !e["aiType"].IsInteger() || !e["aiLevel"].IsInteger())
+            return {};
+        ComProfile p{e["label"].AsString(), e["uid"].AsInt(), e["aiType"].AsInt(), e["aiLevel"].AsInt()};
+        if (p.uid != static_cast<int>(i) || p.label.empty()) return {};
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+}  // namespace Tavirone::Hearts

@@ -1,0 +1,54 @@
+#pragma once
+// The rooms client's connection on Qt: a WebSocket (wss:// checks the server's certificate). With no address set
+// it talks to a server on this machine, and starts one when none is listening; that server ends by itself once
+// nobody has used it for a while.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "rooms/client.h"
+#include "rooms/connection.h"
+
+class QWebSocket;
+
+namespace Tavirone::Platform {
+
+class WebSocketTransport : public QObject, public Rooms::ITransport {
+    Q_OBJECT
+  public:
+    // `serverProgram` is started when the loopback server is missing; `wake` is called on every network event
+    // so that the app answers it in its next frame.
+    WebSocketTransport(QString serverProgram, std::function<void()> wake);
+    ~WebSocketTransport() override;
+    void SetClient(Rooms::Client* client) { _client = client; }
+
+    void Open(const std::string& url) override;
+    void Send(const std::string& text) override;
+    void Close() override;
+
+    static constexpr int LoopbackPort = 47615;
+    static std::string LoopbackUrl();
+
+  private:
+    void Connect();
+    void OnFailed();
+    QString _serverProgram;
+    std::function<void()> _wake;
+    Rooms::Client* _client = nullptr;
+    std::unique_ptr<QWebSocket> _socket;
+    QString _url;
+    bool _loopback = false;
+    bool _startedServer = false;
+    int _retries = 0;
+    bool _open = false;
+};
+
+// Makes a client with its transport, for the online games.
+std::unique_ptr<Rooms::Connection> MakeRoomsConnection(const std::string& address, const QString& serverProgram,
+                                                       std::function<void()> wake);
+
+}  // namespace Tavirone::Platform

@@ -1,0 +1,303 @@
+// The foundation through the real platform: scenes, controls, touches, saves, several apps in one process.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "core/cards/cards_manager_base.h"
+#include "core/dialogs/dialog_base.h"
+#include "core/input/mouse_input.h"
+#include "core/saves/save_data_global.h"
+#include "engine/app.h"
+#include "tests/harness.h"
+
+namespace Tavirone::Testing {
+namespace {
+
+// Records what the first finger did in each frame, as the games see it.
+struct TouchLog : Engine::Component {
+    MouseInput* input = nullptr;
+    std::vector<std::string> frames;
+    int clicks = 0;
+    void Awake() override {
+        GetScene().Controls().Find<Engine::ButtonControl>("tapButton").OnClick([this] { ++clicks; });
+    }
+    void Update() override {
+        std::string f;
+        if (input->IsPush()) f += "push ";
+        if (input->IsDrag()) f += "drag ";
+        if (input->IsUp()) f += "up ";
+        if (input->IsLost()) f += "lost ";
+        if (input->IsDoubleClick()) f += "double ";
+        if (!f.empty()) frames.push_back(f);
+    }
+};
+
+struct ProbeDialog : DialogBase {
+    ProbeDialog() : DialogBase("probeDialog") {}
+    int inside = 0;
+    void SetUp() override {
+        Bind("insideButton", [this] {
+            ++inside;
+            Close();
+        });
+    }
+};
+
+class ProbeScene : public Engine::Scene {
+  public:
+    explicit ProbeScene(Engine::App& app) : Scene(app, "Probe") {}
+    void Build() override {
+        auto& input = Add<MouseInput>();
+        Add<TouchLog>().input = &input;
+        Add<ProbeDialog>();
+    }
+};
+
+struct Card : CardBase {};
+struct Cards : CardsManagerBase<Card> {
+    void BeginGame() override {}
+    void Start() override {
+        GetScene().Get<SpriteManager>()->Load();
+        CreateCards();
+        SetSprite();
+        for (int i = 0; i < 3; ++i) {
+            Card& c = *AllCards[i * 13];
+            c.SetPosition(-100.0f + 100 * i, 0);
+            c.SetIsHeads(i != 2);
+            c.SetVisible(true);
+            c.SetSortingLayer("Field");
+            c.SetSortingOrder(i * 2);
+        }
+        AllCards[13]->SetFrameSelected();
+    }
+};
+
+class CardsScene : public Engine::Scene {
+  public:
+    explicit CardsScene(Engine::App& app) : Scene(app, "Cards") {}
+    void Build() override {
+        auto& sprites = Add<SpriteManager>();
+        Add<Cards>().SetSpriteManager(&sprites);
+    }
+};
+
+class BrokenScene : public Engine::Scene {
+  public:
+    explicit BrokenScene(Engine::App& app) : Scene(app, "Broken") {}
+    void Build() override { Controls().Find<Engine::TextControl>("noSuchText"); }
+};
+
+const Engine::SceneRegistry& Registry() {
+    static Engine::SceneRegistry r = [] {
+        Engine::SceneRegistry reg;
+        reg.Add({"Probe", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<ProbeScene>(a); }});
+        reg.Add({"Cards", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<CardsScene>(a); }});
+        reg.Add({"Broken", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<BrokenScene>(a); }});
+        return reg;
+    }();
+    return r;
+}
+
+HarnessOptions Probe() {
+    HarnessOptions o;
+    o.scene = "Probe";
+    o.registry = &Registry();
+    return o;
+}
+
+TEST(Foundation, ATapIsAPushAndARelease_OverAControlItIsNeither) {
+    Harness h(Probe());
+    auto* log = h.App().Scenes().Find("Probe")->Get<TouchLog>();
+    h.Tap(400, 800);
+    h.Step(0.1);
+    EXPECT_EQ(log->frames, (std::vector<std::string>{"push ", "up "}));
+
+    log->frames.clear();
+    ASSERT_EQ(h.Press("tapButton"), "");
+    h.Step(0.1);
+    EXPECT_TRUE(log->frames.empty());
+    EXPECT_EQ(log->clicks, 1);
+
+    // A finger that goes down on the table and comes up over a control is lost, not released.
+    h.Step(0.5);
+    log->frames.clear();
+    const auto look = h.TakeLook();
+    const auto* tap = look.Control("tapButton");
+    ASSERT_NE(tap, nullptr);
+    h.Down(400, 800);
+    h.Move(tap->rect[0] + 10, tap->rect[1] + 10);
+    h.Up();
+    EXPECT_EQ(log->frames, (std::vector<std::string>{"push ", "lost "}));  // a move over a control is no drag
+}
+
+TEST(Foundation, TwoTapsCloseTogetherAreADoubleTap) {
+    Harness h(Probe());
+    auto* log = h.App().Scenes().Find("Probe")->Get<TouchLog>();
+    h.Tap(300, 800);
+    h.Tap(310, 805);
+    EXPECT_EQ(log->frames.back(), "up ");
+    EXPECT_EQ(log->frames[2], "push double ");
+}
+
+TEST(Foundation, PressReportsWhatNoFingerCouldDo) {
+    Harness h(Probe());
+    EXPECT_NE(h.Press("offButton").find("disabled"), std::string::npos);
+    EXPECT_NE(h.Press("nothingHere").find("no control"), std::string::npos);
+    EXPECT_NE(h.Press("insideButton").find("not visible"), std::string::npos);
+
+    auto* dialog = h.App().Scenes().Find("Probe")->Get<ProbeDialog>();
+    {
+        Engine::App::Scope scope(h.App());
+        dialog->Open();
+    }
+    h.Step(0.3);
+    EXPECT_NE(h.Press("tapButton").find("covered"), std::string::npos);
+    auto look = h.TakeLook();
+    EXPECT_EQ(look.dialogs, (std::vector<std::string>{"probeDialog"}));
+    EXPECT_EQ(look.Control("tapButton"), nullptr);  // under the dialog
+    EXPECT_NE(look.Control("insideButton"), nullptr);
+}
+
+TEST(Foundation, AClosingDialogTakesNoSecondTap) {
+    Harness h(Probe());
+    auto* dialog = h.App().Scenes().Find("Probe")->Get<ProbeDialog>();
+    {
+        Engine::App::Scope scope(h.App());
+        dialog->Open();
+    }
+    h.Step(0.3);
+    const auto look = h.TakeLook();
+    const auto* inside = look.Control("insideButton");
+    ASSERT_NE(inside, nullptr);
+    const double x = inside->rect[0] + 20, y = inside->rect[1] + 20;
+    h.Tap(x, y);
+    h.Tap(x, y);  // while it fades out
+    h.Step(0.5);
+    EXPECT_EQ(dialog->inside, 1);
+}
+
+TEST(Foundation, CardsAreDrawnWhereTheTableSaysAndSeenByTheDriver) {
+    auto o = Probe();
+    o.scene = "Cards";
+    Harness h(o);
+    h.Step(0.1);
+    auto look = h.TakeLook();
+    ASSERT_EQ(look.cards.size(), 3u);
+    EXPECT_EQ(look.cards[0].id, "SA");
+    EXPECT_EQ(look.cards[1].id, "HA");
+    EXPECT_TRUE(look.cards[1].selected);
+    EXPECT_FALSE(look.cards[2].faceUp);
+    EXPECT_EQ(look.cards[2].id, "DA");  // named even face down
+    // 0.6 of a 144 × 200 image, centred on the table's origin, which is the window's centre.
+    EXPECT_EQ(look.cards[1].rect[0], 320 - 43);
+    EXPECT_EQ(look.cards[1].rect[2], 86);
+    EXPECT_EQ(look.cards[1].rect[3], 120);
+    QImage shot = h.Shot();
+    ASSERT_FALSE(shot.isNull());
+    // The stock is warm white where the cards lie, felt elsewhere.
+    const QColor onCard = shot.pixelColor(320, 568 + 40), offCard = shot.pixelColor(40, 900);
+    EXPECT_GT(onCard.lightness(), 180);
+    EXPECT_LT(offCard.lightness(), 120);
+    h.Shot("/tmp/tavirone-cards-probe.png");
+}
+
+TEST(Foundation, AMissingControlFailsTheLoadClearly) {
+    auto o = Probe();
+    o.scene = "Broken";
+    Harness h(o);
+    ASSERT_FALSE(h.SceneErrors().empty());
+    EXPECT_NE(h.SceneErrors()[0].find("noSuchText"), std::string::npos);
+    EXPECT_TRUE(h.App().Scenes().Loaded().empty());
+}
+
+TEST(Foundation, TextFromOtherPeopleIsNeverMarkupAndLongTextIsMarkedClipped) {
+    Harness h(Probe());
+    {
+        Engine::App::Scope scope(h.App());
+        h.App().Scenes().Find("Probe")->Controls().Find<Engine::TextControl>("nameText").SetText("<b>Bold</b> &amp;");
+    }
+    h.Frame();
+    auto look = h.TakeLook();
+    ASSERT_NE(look.Text("nameText"), nullptr);
+    EXPECT_EQ(look.Text("nameText")->text, "<b>Bold</b> &amp;");
+    EXPECT_FALSE(look.Text("nameText")->clipped);
+    EXPECT_TRUE(look.Text("longText")->clipped);
+}
+
+TEST(Foundation, SeveralAppsRunInOneProcessEachWithItsOwnProfile) {
+    Harness a(Probe()), b(Probe());
+    std::string nameA, nameB;
+    {
+        Engine::App::Scope scope(a.App());
+        auto& p = SaveDataGlobal::Instance();
+        p.DisplayName = "Alice";
+        p.AddExpAndCoin(0, 7);
+        nameA = p.DisplayName;
+    }
+    {
+        Engine::App::Scope scope(b.App());
+        nameB = SaveDataGlobal::Instance().DisplayName;
+        EXPECT_EQ(SaveDataGlobal::Instance().Coin, 0);
+    }
+    a.Step(0.2);
+    b.Step(0.2);
+    EXPECT_EQ(nameA, "Alice");
+    EXPECT_NE(nameB, "Alice");
+    EXPECT_NE(a.SaveDir(), b.SaveDir());
+}
+
+TEST(Foundation, TheProfileSurvivesARestart) {
+    const auto dir = std::filesystem::temp_directory_path() / "tavirone-restart-test";
+    std::filesystem::remove_all(dir);
+    auto o = Probe();
+    o.dataDir = dir.string();
+    std::string name;
+    {
+        Harness h(o);
+        Engine::App::Scope scope(h.App());
+        auto& p = SaveDataGlobal::Instance();
+        name = p.DisplayName;
+        EXPECT_EQ(name.substr(0, 6), "Player");
+        EXPECT_EQ(name.size(), 12u);
+        p.AddExpAndCoin(1700, 12);
+    }
+    {
+        Harness h(o);
+        Engine::App::Scope scope(h.App());
+        auto& p = SaveDataGlobal::Instance();
+        EXPECT_EQ(p.DisplayName, name);
+        EXPECT_EQ(p.Coin, 12);
+        EXPECT_EQ(p.GetLevel(), 3);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+int RunCommand(const std::string& command, std::string& out) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return -1;
+    char buf[512];
+    while (fgets(buf, sizeof buf, pipe))
+        out += buf;
+    return WEXITSTATUS(pclose(pipe));
+}
+
+TEST(Foundation, TheAppAnswersHelpVersionAndBadFlags) {
+    const std::string app = Harness::DataRoot() + "/../../bin/tavirone";
+    std::string out;
+    EXPECT_EQ(RunCommand(app + " --help", out), 0);
+    EXPECT_NE(out.find("--data-dir"), std::string::npos);
+    out.clear();
+    EXPECT_EQ(RunCommand(app + " --version", out), 0);
+    EXPECT_EQ(out.rfind("tavirone ", 0), 0u);
+    for (const char* bad : {" --bogus", " --lang fr", " --size huge", " --rooms http://x", " --scene NoSuchScene"}) {
+        out.clear();
+        EXPECT_EQ(RunCommand(app + bad, out), 2) << bad;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    }
+}
+
+}  // namespace
+}  // namespace Tavirone::Testing
