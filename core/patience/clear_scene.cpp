@@ -29,6 +29,12 @@ void ClearOverlay::Start() {
     detail.SetText(info->details.empty() ? std::string() : texts.Text(Term::Time) + "  " + info->details.front());
 }
 
+void ClearOverlay::Update() {
+    const ClearInfo* info = GetApp().Global<ClearInfo>();
+    if (info && info->awaited) return;
+    if (GetApp().Touches().Current().phase == Engine::TouchPhase::Began) GetApp().Scenes().Unload("Clear");
+}
+
 void ClearScene::Build() {
     Add<ClearOverlay>();
     describeState = [] { return std::string("Clear"); };

@@ -10,6 +10,8 @@ namespace Tavirone::Patience {
 class ClearOverlay : public Engine::Component {
   public:
     void Start() override;
+    // Shown over no won game (as a check may load it), a touch takes it away by itself.
+    void Update() override;
 };
 
 class ClearScene : public Engine::Scene {

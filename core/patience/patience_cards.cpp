@@ -355,10 +355,9 @@ void PatienceCards::TweenPile(const Pile& pile, float time, bool isPriority) {
 
 void PatienceCards::SetAnimationDrag(Card& card, float time, bool isPriority) {
     Card* c = &card;
-    GetApp().Tweens().Move(card.Renderer(), {card.ToX, card.ToY, 0},
-                           {.duration = time, .ease = Engine::Ease::OutCubic, .onComplete = [this, c] {
-                                std::erase(_dragCards, c);
-                            }});
+    GetApp().Tweens().Move(
+        card.Renderer(), {card.ToX, card.ToY, 0},
+        {.duration = time, .ease = Engine::Ease::OutCubic, .onComplete = [this, c] { std::erase(_dragCards, c); }});
     card.IsAnimationPriority = isPriority;
 }
 
@@ -384,8 +383,8 @@ TableCell& PatienceCards::AddCell(const std::string& name, const std::string& ou
     cell.outline->hitTest = false;
     cell.outline->visible = false;
     const size_t index = _cells.size() - 1;
-    GetScene().AddCell({name, [this, index] { return _cells[index].bounds; },
-                        [this, index] { return _cells[index].shown; }});
+    GetScene().AddCell(
+        {name, [this, index] { return _cells[index].bounds; }, [this, index] { return _cells[index].shown; }});
     return cell;
 }
 

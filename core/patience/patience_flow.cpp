@@ -106,18 +106,18 @@ void PatienceManager::Game_Update() {
         return;
     }
     switch (table->Do()) {
-    case DoState::Clear:
-        // Nothing may take the player away from the win now: the question about leaving closes, and its button
-        // stays dead until the next deal.
-        if (commonYesNoDialog && commonYesNoDialog->IsOpen()) commonYesNoDialog->Close();
-        GoToGeneralWaitState(States::Clear, ClearPauseSeconds);
-        break;
-    case DoState::Anim:
-        table->ReleasePointedAll();
-        GoToCardAnimState(States::Game);
-        break;
-    case DoState::Normal:
-        break;
+        case DoState::Clear:
+            // Nothing may take the player away from the win now: the question about leaving closes, and its button
+            // stays dead until the next deal.
+            if (commonYesNoDialog && commonYesNoDialog->IsOpen()) commonYesNoDialog->Close();
+            GoToGeneralWaitState(States::Clear, ClearPauseSeconds);
+            break;
+        case DoState::Anim:
+            table->ReleasePointedAll();
+            GoToCardAnimState(States::Game);
+            break;
+        case DoState::Normal:
+            break;
     }
 }
 
@@ -136,7 +136,7 @@ void PatienceManager::Clear_Enter() {
     auto& app = GetApp();
     ClearInfo* info = app.Global<ClearInfo>();
     if (!info) info = &app.SetGlobal(std::make_shared<ClearInfo>());
-    *info = ClearInfo{_nameTerm, r, std::move(details)};
+    *info = ClearInfo{_nameTerm, r, std::move(details), true};
     app.Scenes().LoadAdditive(ClearScene);
 }
 
@@ -145,6 +145,7 @@ void PatienceManager::Clear_Update() {
     // The overlay is not on screen before the frame after its load was asked for.
     if (!GetApp().Scenes().Find(ClearScene)) return;
     GetApp().Scenes().Unload(ClearScene);
+    if (auto* info = GetApp().Global<ClearInfo>()) info->awaited = false;
     SoundManager::Instance().Stop();
     ChangeState(States::ShowAd);
 }

@@ -47,6 +47,7 @@ struct ClearInfo {
     std::string gameNameTerm;
     Reward reward;
     std::vector<std::string> details;
+    bool awaited = false;  // a won game beneath takes the overlay away on the next touch
 };
 
 class PatienceManager : public GameFlow<PatienceManager, States> {

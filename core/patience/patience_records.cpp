@@ -14,8 +14,7 @@ inline constexpr const char* WinRatio = "PatienceWinRatio";
 inline constexpr const char* BestTimes = "PatienceBestTimes";
 }  // namespace Term
 
-TopFive::TopFive(bool lowerIsBetter)
-    : values(Places, 0), dates(Places, EmptyDate), _lowerIsBetter(lowerIsBetter) {}
+TopFive::TopFive(bool lowerIsBetter) : values(Places, 0), dates(Places, EmptyDate), _lowerIsBetter(lowerIsBetter) {}
 
 int TopFive::Enter(int value, const std::string& date) {
     int place = 0;
@@ -50,8 +49,7 @@ std::string TodayText() {
 }
 
 PatienceSaveData::PatienceSaveData(std::string gameId, Options options)
-    : SaveDataBase(std::move(gameId)), PlayNum(options.levels, 0), ClearNum(options.levels, 0),
-      _options(options) {}
+    : SaveDataBase(std::move(gameId)), PlayNum(options.levels, 0), ClearNum(options.levels, 0), _options(options) {}
 
 std::string PatienceSaveData::CountName(const char* name, int level) const {
     return _options.levels > 1 ? std::string(name) + "_" + std::to_string(level) : std::string(name);

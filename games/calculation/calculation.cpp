@@ -10,8 +10,7 @@ constexpr Patience::Reward WinReward{30, 5};
 constexpr float DropSnapSec = 0.05f;
 }  // namespace
 
-CardsManager::CardsManager()
-    : PatienceCards({.cardScale = 0.6f, .thresholdLapover = 2000, .flyBackTime = 0.1f}) {}
+CardsManager::CardsManager() : PatienceCards({.cardScale = 0.6f, .thresholdLapover = 2000, .flyBackTime = 0.1f}) {}
 
 void CardsManager::Awake() {
     PatienceCards::Awake();

@@ -323,9 +323,8 @@ bool CardsManager::DropField() {
 
 bool CardsManager::DropFreecell() {
     if (_dragCards.size() != 1) return false;
-    const int f = FirstAccepting(FreecellNum, [&](int i) {
-        return Freecell[i].empty() && DropQualifies(_freecellCells[i]->bounds);
-    });
+    const int f = FirstAccepting(
+        FreecellNum, [&](int i) { return Freecell[i].empty() && DropQualifies(_freecellCells[i]->bounds); });
     if (f < 0) return false;
     Card& card = *_dragCards.front();
     Freecell[f].push_back(Pop(*_dragOriginalArray));

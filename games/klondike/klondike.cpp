@@ -211,8 +211,8 @@ bool CardsManager::DetectTableauClicked() {
         for (int i = static_cast<int>(column.size()) - 1; i >= 0; --i) {
             if (!column[i]->IsHeads() || !_mouse->IsOver(*column[i])) continue;
             if (!_selectedInfo.IsNone() && MoveSelectedCards(PosCategory::Tableau, c)) return true;
-            const bool narrow = _selectedInfo.pos == PosCategory::Tableau && _selectedInfo.index == c &&
-                                GetTableauAllSelected(c);
+            const bool narrow =
+                _selectedInfo.pos == PosCategory::Tableau && _selectedInfo.index == c && GetTableauAllSelected(c);
             SelectRun(PosCategory::Tableau, c, column, narrow ? i : Patience::FaceDownCount(column));
             break;
         }

@@ -15,8 +15,8 @@ struct Game {
     const char* start;
     size_t cards;
 };
-const Game Games[] = {{"Klondike", "flip3StartButton", 52}, {"Yukon", "startGameButton", 52},
-                      {"Freecell", "gameStartButton", 52},  {"Spider", "hardStartButton", 104},
+const Game Games[] = {{"Klondike", "flip3StartButton", 52},   {"Yukon", "startGameButton", 52},
+                      {"Freecell", "gameStartButton", 52},    {"Spider", "hardStartButton", 104},
                       {"Calculation", "gameStartButton", 52}, {"Golf", "startGameButton", 52}};
 
 class EveryPatienceGame : public ::testing::TestWithParam<Game> {};

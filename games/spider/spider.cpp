@@ -14,8 +14,7 @@ constexpr float MessageSec = 3;
 constexpr int TopBonusOrder = 200;
 }  // namespace
 
-CardsManager::CardsManager()
-    : PatienceCards({.cardScale = 0.44444f, .thresholdLapover = 600, .flyBackTime = 0.1f}) {}
+CardsManager::CardsManager() : PatienceCards({.cardScale = 0.44444f, .thresholdLapover = 600, .flyBackTime = 0.1f}) {}
 
 void CardsManager::Awake() {
     PatienceCards::Awake();

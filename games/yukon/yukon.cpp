@@ -92,7 +92,8 @@ bool CardsManager::AutoUp() {
         lowest = f.empty() ? 0 : std::min(lowest, Patience::RankValue(*f.back()));
     for (auto& column : Fields) {
         if (column.empty() || !column.back()->IsHeads() || Patience::RankValue(*column.back()) > lowest + 1) continue;
-        const int f = FirstAccepting(FoundationsNum, [&](int i) { return IsAbleToMoveToFoundations(i, *column.back()); });
+        const int f =
+            FirstAccepting(FoundationsNum, [&](int i) { return IsAbleToMoveToFoundations(i, *column.back()); });
         if (f >= 0) return ToFoundation(column, f, false);
     }
     AutoUpFlag = false;
