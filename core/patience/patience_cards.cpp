@@ -337,6 +337,28 @@ float PatienceCards::DragOverlap(const Engine::Bounds& target) const {
     return MathUtil::Intersection(_dragCards.front()->Bounds(), target);
 }
 
+bool PatienceCards::DropOnColumns(Pile* columns, TableCell* const* cells, int count,
+                                  const std::function<bool(int)>& accepts) {
+    constexpr float DropSnapSec = 0.05f, SourceCloseSec = 0.1f;
+    const int c = FirstAccepting(count, [&](int i) {
+        const Pile& column = columns[i];
+        if (&column == _dragOriginalArray) return false;
+        const Engine::Bounds target = column.empty() ? cells[i]->bounds : column.back()->Bounds();
+        return DropQualifies(target) && accepts(i);
+    });
+    if (c < 0) return false;
+    Pile& source = *_dragOriginalArray;
+    MoveTail(source, source.size() - _dragCards.size(), columns[c]);
+    RegisterHistory();
+    SetCardCoord();
+    for (Card* card : columns[c])
+        SetAnimationDrag(*card, DropSnapSec);
+    TweenPile(source, SourceCloseSec);
+    StartGame();
+    ClearSelection();
+    return true;
+}
+
 void PatienceCards::MoveTail(Pile& source, size_t from, Pile& target) {
     target.insert(target.end(), source.begin() + static_cast<long>(from), source.end());
     source.erase(source.begin() + static_cast<long>(from), source.end());

@@ -220,6 +220,10 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     // The overlap of the first dragged card with `target`.
     float DragOverlap(const Engine::Bounds& target) const;
     bool DropQualifies(const Engine::Bounds& target) const { return DragOverlap(target) >= _tuning.thresholdLapover; }
+    // Drops the dragged cards on the first of `count` columns, their own aside, whose top card (or cell, when
+    // empty) the first dragged card overlaps enough and `accepts` allows: the move, its snapshot and its
+    // tweens. Answers whether a column took them.
+    bool DropOnColumns(Pile* columns, TableCell* const* cells, int count, const std::function<bool(int)>& accepts);
     // Moves the cards from `from` to the end of `source` onto `target`.
     static void MoveTail(Pile& source, size_t from, Pile& target);
     static Card* Pop(Pile& pile);

@@ -301,24 +301,9 @@ bool CardsManager::DragAndDrop() {
 
 bool CardsManager::DropField() {
     const Card& first = *_dragCards.front();
-    const int c = FirstAccepting(FieldNum, [&](int i) {
-        const Pile& column = Field[i];
-        if (&column == _dragOriginalArray) return false;
-        const Engine::Bounds target = column.empty() ? _fieldCells[i]->bounds : column.back()->Bounds();
-        return DropQualifies(target) && IsAbleToMoveToField(i, first) &&
-               IsAbleToMoveMultiCards(_fieldDragIndex, i, _dragCards.size(), true);
+    return DropOnColumns(Field.data(), _fieldCells.data(), FieldNum, [&](int c) {
+        return IsAbleToMoveToField(c, first) && IsAbleToMoveMultiCards(_fieldDragIndex, c, _dragCards.size(), true);
     });
-    if (c < 0) return false;
-    Pile& source = *_dragOriginalArray;
-    MoveTail(source, source.size() - _dragCards.size(), Field[c]);
-    RegisterHistory();
-    SetCardCoord();
-    for (Card* card : Field[c])
-        SetAnimationDrag(*card, DropSnapSec);
-    if (_fieldDragIndex >= 0) TweenPile(source, SourceCloseSec);
-    StartGame();
-    ClearSelection();
-    return true;
 }
 
 bool CardsManager::DropFreecell() {

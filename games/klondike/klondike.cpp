@@ -319,24 +319,9 @@ bool CardsManager::DropFoundations() {
 }
 
 bool CardsManager::DropTableau() {
-    Card& first = *_dragCards.front();
-    for (int c = 0; c < TableauNum; ++c) {
-        Pile& column = Tableau[c];
-        if (&column == _dragOriginalArray) continue;
-        const Engine::Bounds target = column.empty() ? _tableauCells[c]->bounds : column.back()->Bounds();
-        if (!DropQualifies(target) || !IsAbleToMoveToTableau(c, first)) continue;
-        Pile& source = *_dragOriginalArray;
-        MoveTail(source, source.size() - _dragCards.size(), column);
-        RegisterHistory();
-        SetCardCoord();
-        for (Card* card : column)
-            SetAnimationDrag(*card, DropSnapSec);
-        TweenPile(source, SourceCloseSec);
-        StartGame();
-        ClearSelection();
-        return true;
-    }
-    return false;
+    const Card& first = *_dragCards.front();
+    return DropOnColumns(Tableau.data(), _tableauCells.data(), TableauNum,
+                         [&](int c) { return IsAbleToMoveToTableau(c, first); });
 }
 
 void CardsManager::UpdateTableau() {

@@ -208,24 +208,9 @@ bool CardsManager::DropFoundations() {
 }
 
 bool CardsManager::DropFields() {
-    Card& first = *_dragCards.front();
-    const int c = FirstAccepting(FieldsNum, [&](int i) {
-        const Pile& column = Fields[i];
-        if (&column == _dragOriginalArray) return false;
-        const Engine::Bounds target = column.empty() ? _fieldCells[i]->bounds : column.back()->Bounds();
-        return DropQualifies(target) && IsAbleToMoveToFields(i, first);
-    });
-    if (c < 0) return false;
-    Pile& source = *_dragOriginalArray;
-    MoveTail(source, source.size() - _dragCards.size(), Fields[c]);
-    RegisterHistory();
-    SetCardCoord();
-    for (Card* card : Fields[c])
-        SetAnimationDrag(*card, DropSnapSec);
-    TweenPile(source, SourceCloseSec);
-    StartGame();
-    ClearSelection();
-    return true;
+    const Card& first = *_dragCards.front();
+    return DropOnColumns(Fields.data(), _fieldCells.data(), FieldsNum,
+                         [&](int c) { return IsAbleToMoveToFields(c, first); });
 }
 
 void CardsManager::UpdateFields() {
