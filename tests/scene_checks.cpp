@@ -78,7 +78,7 @@ std::vector<std::string> Problems(Harness& h, QmlWarnings& warnings) {
 
 std::string BaseOf(const std::string& scene) {
     // Scenes that only ever open over another.
-    static const std::map<std::string, std::string> overlays = {{"CardViewer", "Store"}};
+    static const std::map<std::string, std::string> overlays = {{"CardViewer", "Store"}, {"Clear", "Launcher"}};
     auto it = overlays.find(scene);
     return it == overlays.end() ? std::string() : it->second;
 }
@@ -121,6 +121,11 @@ bool ReturnToTitle(Harness& h, const std::string& scene, std::string& why) {
         if (press.empty() && GameOf(scene) && top && top->Name() == "Launcher") press = "launch" + scene;
         for (const char* name : {"backToTitleButton", "homeButton"})
             if (press.empty() && Has(look, name)) press = name;
+        if (press.empty() && look.controls.empty()) {
+            // Nothing to press at all: an overlay that a touch anywhere takes away.
+            const auto* window = h.Host().Window();
+            h.Tap(window->width() / 2.0, window->height() / 2.0);
+        }
         if (press.empty()) {
             h.Step(0.5);  // something moves, or a computer player thinks
             last.clear();

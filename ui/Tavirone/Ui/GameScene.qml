@@ -22,6 +22,7 @@ SceneRoot {
 
     Item {
         id: headerBar
+        objectName: "header"
         x: 0; y: Theme.bannerHeight
         width: parent.width; height: 84
         z: 40
