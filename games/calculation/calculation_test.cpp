@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/saves/save_data_global.h"
-#include "games/patience_checks/patience_rig.h"
+#include "tests/patience/patience_rig.h"
 
 namespace Tavirone::Calculation {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "core/saves/save_data_global.h"
-#include "games/patience_checks/patience_rig.h"
+#include "tests/patience/patience_rig.h"
 
 namespace Tavirone::Spider {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/random.h"
-#include "games/patience_checks/patience_rig.h"
+#include "tests/patience/patience_rig.h"
 
 namespace Tavirone::Patience::Testing {
 namespace {

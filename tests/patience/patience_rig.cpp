@@ -1,4 +1,4 @@
-#include "games/patience_checks/patience_rig.h"
+#include "tests/patience/patience_rig.h"
 
 #include <algorithm>
 #include <cmath>
