@@ -164,18 +164,19 @@ void HouseAdProvider::Show(AdKind kind) {
     Post({Job::Report, kind, 0, AdReport::Opened, 0, {}});
 }
 
+// Never an advert for the game being played: another of the list takes its place.
+const HouseAdProvider::Creative& HouseAdProvider::NotForScene(const Creative& creative,
+                                                              const Engine::Scene* scene) const {
+    if (creative.scene.empty() || !scene || scene->Name() != creative.scene) return creative;
+    for (const auto& c : _candidates)
+        if (c.scene != creative.scene) return c;
+    return creative;
+}
+
 void HouseAdProvider::ShowFullScreen(AdKind kind, const Creative& creative) {
     Engine::Scene* scene = nullptr;
     auto view = FindView(FullScreenView, &scene);
-    Creative shown = creative;
-    // Never an advert for the game being played.
-    if (!shown.scene.empty() && scene->Name() == shown.scene) {
-        for (const auto& c : _candidates)
-            if (c.scene != shown.scene) {
-                shown = c;
-                break;
-            }
-    }
+    const Creative& shown = NotForScene(creative, scene);
     auto& texts = _app.Texts();
     view.SetProperty("image", shown.image);
     view.SetProperty("portrait", shown.scene.empty());
@@ -242,9 +243,10 @@ void HouseAdProvider::ShowBanner() {
     auto view = creative ? FindView(BannerView, &scene) : Engine::Control();
     const bool shown = view.Valid();
     if (shown && (_bannerToken.expired() || scene != _bannerScene || _bannerGeneration != generation)) {
-        view.SetProperty("image", creative->image);
-        view.SetProperty("headline", creative->headline);
-        view.SetProperty("body", creative->body);
+        const Creative& banner = NotForScene(*creative, scene);
+        view.SetProperty("image", banner.image);
+        view.SetProperty("headline", banner.headline);
+        view.SetProperty("body", banner.body);
         view.SetProperty("shown", true);
         _bannerScene = scene;
         _bannerToken = SceneToken(*scene);

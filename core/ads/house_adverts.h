@@ -68,6 +68,7 @@ class HouseAdProvider : public IAdProvider {
     std::vector<Creative> Candidates() const;
     Engine::Control FindView(const std::string& name, Engine::Scene** owner = nullptr) const;
     void ShowBanner();
+    const Creative& NotForScene(const Creative& creative, const Engine::Scene* scene) const;
     void ShowFullScreen(AdKind kind, const Creative& creative);
     Slot& SlotOf(AdKind kind);
 
