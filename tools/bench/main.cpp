@@ -83,8 +83,10 @@ int SceneMemory(const std::string& scene) {
 }
 
 // Child: every scene entered and left `rounds` times; prints memory after the first round and after all.
-int SceneCycling(int rounds) {
-    qputenv("TAVIRONE_ASYNC_IMAGES", "1");  // as the app draws its pictures
+// With `async`, pictures load off the main thread as in the app, for timing the loads; without, they are all in
+// memory when it is measured.
+int SceneCycling(int rounds, bool async) {
+    if (async) qputenv("TAVIRONE_ASYNC_IMAGES", "1");
     Harness::EnsureQt();
     Harness h(Tavirone::Testing::HarnessOptions{});
     double first = 0;
@@ -245,7 +247,8 @@ std::string F(const char* fmt, double a, double b = 0, double c = 0) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--empty-window") == 0) return EmptyWindow(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--scene-memory") == 0) return SceneMemory(argv[2]);
-    if (argc >= 3 && std::strcmp(argv[1], "--scene-cycling") == 0) return SceneCycling(std::atoi(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--scene-cycling") == 0)
+        return SceneCycling(std::atoi(argv[2]), argc >= 4 && std::strcmp(argv[3], "--async") == 0);
     if (argc >= 2 && std::strcmp(argv[1], "--frames") == 0) return Frames();
 
     int runs = 5;
