@@ -75,7 +75,7 @@ TEST_F(StoreFixture, BuyingWithExactlyTheCoinsLeavesNoneAndNoKeepsTheOldDesign) 
     EXPECT_EQ(Owned("c013"), 1);
     EXPECT_EQ(h->TakeLook().Text("coinText")->text, "0");
     ASSERT_TRUE(Testing::DialogOpen(*h, "commonYesNoDialog"));
-    ASSERT_NE(h->TakeLook().Text("titleText"), nullptr);
+    ASSERT_NE(h->TakeLook().Text("titleText"), std::nullopt);
     EXPECT_EQ(h->TakeLook().Text("titleText")->text, Term(Term::Purchased));
     Press("noButton");
     EXPECT_EQ(Profile(*h).CardImageID, "c011");
@@ -182,7 +182,7 @@ TEST_F(StoreFixture, TheDailyAdvertPaysAfterWatchingAndOnlyOnceADay) {
     Press("rewardAdButton");
     Press("yesButton");
     EXPECT_FALSE(h->TakeLook().Control("rewardAdButton"));  // covered by the advert
-    ASSERT_NE(h->TakeLook().Control("adCloseButton"), nullptr);
+    ASSERT_NE(h->TakeLook().Control("adCloseButton"), std::nullopt);
     h->Step(HouseAdProvider::WatchSeconds + 0.2);
     // The reward comes from the adverts' own thread, within a few frames.
     EXPECT_TRUE(h->WaitUntil([&] { return Profile(*h).Coin == 5 + HouseAdProvider::RewardCoins; }));
@@ -212,7 +212,7 @@ TEST_F(StoreFixture, AnAdvertClosedBeforeItsTimePaysNothing) {
     Press("adCloseButton");
     h->Step(HouseAdProvider::WatchSeconds);
     EXPECT_EQ(Profile(*h).Coin, 5);
-    EXPECT_EQ(h->TakeLook().Control("adCloseButton"), nullptr);
+    EXPECT_EQ(h->TakeLook().Control("adCloseButton"), std::nullopt);
     // The next rewarded advert loads after each close.
     EXPECT_TRUE(h->WaitUntil([&] {
         Engine::App::Scope scope(h->App());
@@ -227,7 +227,7 @@ TEST_F(StoreFixture, ConfirmingSpendsTheDayEvenWithNoAdvertLoaded) {
     Press("rewardAdButton");
     Press("yesButton");
     h->Step(1);
-    ASSERT_NE(h->TakeLook().Control("rewardAdButton"), nullptr);
+    ASSERT_NE(h->TakeLook().Control("rewardAdButton"), std::nullopt);
     EXPECT_FALSE(h->TakeLook().Control("rewardAdButton")->enabled);
     EXPECT_EQ(Profile(*h).Coin, 5);
     EXPECT_EQ(Profile(*h).WatchAdDateTime, h->Host().Clock()->now);

@@ -66,13 +66,23 @@ void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& fn) {
 
 }  // namespace
 
-const LookControl* Look::Control(const std::string& name) const {
+std::optional<LookControl> Look::Control(const std::string& name) const&& {
+    if (const auto* c = static_cast<const Look&>(*this).Control(name)) return *c;
+    return std::nullopt;
+}
+
+std::optional<LookText> Look::Text(const std::string& name) const&& {
+    if (const auto* t = static_cast<const Look&>(*this).Text(name)) return *t;
+    return std::nullopt;
+}
+
+const LookControl* Look::Control(const std::string& name) const& {
     for (const auto& c : controls)
         if (c.name == name) return &c;
     return nullptr;
 }
 
-const LookText* Look::Text(const std::string& name) const {
+const LookText* Look::Text(const std::string& name) const& {
     for (const auto& t : texts)
         if (t.name == name) return &t;
     return nullptr;

@@ -60,8 +60,11 @@ struct Look {
     std::vector<LookCell> cells;
     std::vector<std::string> sounds, opened;
 
-    const LookControl* Control(const std::string& name) const;
-    const LookText* Text(const std::string& name) const;
+    const LookControl* Control(const std::string& name) const&;
+    const LookText* Text(const std::string& name) const&;
+    // On a look that is about to go, a copy: a pointer into it would dangle.
+    std::optional<LookControl> Control(const std::string& name) const&&;
+    std::optional<LookText> Text(const std::string& name) const&&;
     std::string ToJson() const;
 };
 

@@ -158,7 +158,8 @@ TEST(Klondike, DraggedCardStaysUnderTheFingerAndAReleaseOverAControlEndsTheDrag)
     EXPECT_NEAR(now.x, grab.x + 40, 1.5);
     EXPECT_NEAR(now.y, grab.y + 200, 1.5);
     // Let go over the undo button: no drop, the card is back, and nothing is doubled.
-    const auto* undo = r.h.TakeLook().Control("undoButton");
+    const auto look = r.h.TakeLook();
+    const auto* undo = look.Control("undoButton");
     ASSERT_NE(undo, nullptr);
     r.h.Move(undo->rect[0] + undo->rect[2] / 2, undo->rect[1] + undo->rect[3] / 2);
     r.h.Up();

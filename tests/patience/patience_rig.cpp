@@ -82,7 +82,8 @@ void Rig::Drag(const Card& card, Engine::Vec2 toWorld) {
 
 void Rig::Press(const std::string& control) {
     const std::string error = h.Press(control);
-    const auto* c = h.TakeLook().Control(control);
+    const auto look = h.TakeLook();
+    const auto* c = look.Control(control);
     EXPECT_EQ(error, "") << control << " at " << (c ? c->rect[0] : -1) << "," << (c ? c->rect[1] : -1);
     h.Frame();
 }
