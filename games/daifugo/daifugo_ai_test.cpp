@@ -12,7 +12,9 @@ namespace {
 
 using namespace Testing;
 
-const AITypes& Weights() { return ShippedWeights(); }
+const AITypes& Weights() {
+    return ShippedWeights();
+}
 
 // Four (or more) computer seats on one table.
 class Table : public DaifugoTest {

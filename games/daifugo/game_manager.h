@@ -50,7 +50,9 @@ enum class States {
 class GameManager : public VersusFlow<GameManager, States>, public SeatServices {
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, PlayTime = 0.2f, PassPause = 0.2f;
-    static constexpr float BannerSeconds = 1, ExchangeShowSeconds = 2, RoundEndSeconds = 3;
+    static constexpr float BannerSeconds = 1, ExchangeShowSeconds = 2;
+    // Experience by rounds and coins at a game's end.
+    static constexpr int WinExpPerRound = 3, WinCoins = 2, LoseExpPerRound = 1;
 
     GameManager() : VersusFlow("daifugo") {}
     static std::string_view StateName(States s);
@@ -59,8 +61,6 @@ class GameManager : public VersusFlow<GameManager, States>, public SeatServices 
     void Start() override;
 
     void OnClickSingleSettingsGameStart();
-    void OnClickSingleSettingsClose();
-    void OnClickBackToHomeButton();
 
     // Seat services.
     double Now() const override { return GetApp().Time(); }
@@ -81,16 +81,15 @@ class GameManager : public VersusFlow<GameManager, States>, public SeatServices 
     GameInfo& Info() { return _gi->Info; }
 
   protected:
+    void CreateGameCards() override;
     void EndGameProcess() override;
+    bool IsGameOver() const override { return _gi->Info.IsGameEnd(); }
+    void EndRoundProcess() override;
 
   private:
     CommonPlayer& TurnPlayer() { return *_pm->Players[static_cast<size_t>(_gi->Info.TurnUid)]; }
     void MoveAllHands(float time);
-    bool IsTapped() const;
 
-    void Init_Enter();
-    void Init_Update();
-    void SingleSettings_Enter();
     void BeforeGame_Enter();
     void BeforeGame_Update();
     void BeforeRound_Enter();
@@ -117,8 +116,6 @@ class GameManager : public VersusFlow<GameManager, States>, public SeatServices 
     void DispWinner_Enter();
     void DispWinner_Update();
     void DispResult_Enter();
-    void DispResult_Update();
-    void BeforeNextRound_Update();
 
     CardsManager* _cm = nullptr;
     PlayersManager* _pm = nullptr;
