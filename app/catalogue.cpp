@@ -3,6 +3,7 @@
 #include "core/ads/house_adverts.h"
 #include "core/flow/game_catalogue.h"
 #include "games/daifugo/game_manager.h"
+#include "games/hearts/game_manager.h"
 #include "launcher/launcher.h"
 #include "store/store.h"
 
@@ -27,9 +28,11 @@ const Engine::SceneRegistry& Catalogue() {
         AdvertsScript::SetProviderFactory([](Engine::App& app) { return std::make_unique<HouseAdProvider>(app); });
 
         r.Add(Scene<Daifugo::DaifugoScene>("Daifugo", "scenes/daifugo/Daifugo.qml"));
+        r.Add(Scene<Hearts::HeartsScene>("Hearts", "scenes/hearts/Hearts.qml"));
 
         std::vector<GameEntry> games;
         games.push_back({"daifugo", "Daifugo", GameFamily::Versus, true, "Emblem/daifugo", "GameDaifugo"});
+        games.push_back({"hearts", "Hearts", GameFamily::Versus, true, "Emblem/hearts", "HeartsTitle"});
         GameCatalogue::Set(std::move(games));
         return r;
     }();

@@ -13,7 +13,7 @@ namespace Tavirone {
 template <class T>
 class VersusCardsManager : public CardsManagerBase<T> {
   public:
-    using Hand = std::vector<T*>;
+    using CardPtrs = std::vector<T*>;
 
     // Several cards of a hand may be selected at once.
     void SetSelected(T& card) override {
@@ -27,7 +27,7 @@ class VersusCardsManager : public CardsManagerBase<T> {
         else
             SetSelected(card);
     }
-    static int SelectedCount(const Hand& hand) {
+    static int SelectedCount(const CardPtrs& hand) {
         int n = 0;
         for (const T* c : hand)
             n += c->IsSelected;
@@ -35,7 +35,7 @@ class VersusCardsManager : public CardsManagerBase<T> {
     }
     // The card of the hand under the finger, searched from the top card down: it is pointed when it may be
     // chosen; a card that may not, or no card, releases the pointed card and answers nothing.
-    T* PointedIn(const Hand& hand, const MouseInput& mouse) {
+    T* PointedIn(const CardPtrs& hand, const MouseInput& mouse) {
         for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
             T* c = *it;
             if (!mouse.IsOver(*c)) continue;
@@ -50,7 +50,7 @@ class VersusCardsManager : public CardsManagerBase<T> {
         return nullptr;
     }
     // Every card of the hand to its target, card j after j × `delayPerCard` seconds.
-    void AnimateHand(const Hand& hand, float time, float delayPerCard = 0) {
+    void AnimateHand(const CardPtrs& hand, float time, float delayPerCard = 0) {
         for (size_t j = 0; j < hand.size(); ++j)
             this->SetAnimation(*hand[j], time, delayPerCard * static_cast<float>(j), false);
     }

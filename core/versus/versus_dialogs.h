@@ -24,6 +24,12 @@ inline constexpr const char* YourTurn = "00105";
 inline constexpr const char* LeaveTemporarily = "10000";
 inline constexpr const char* BackFromLeaving = "10037";
 inline constexpr const char* WaitingForDeal = "10038";
+inline constexpr const char* RecordGames = "VersusRecordGames";
+inline constexpr const char* RecordWins = "VersusRecordWins";
+inline constexpr const char* RecordWinRatio = "VersusRecordWinRatio";
+inline constexpr const char* ResultPlayer = "VersusResultPlayer";
+inline constexpr const char* ResultRound = "VersusResultRound";
+inline constexpr const char* ResultTotal = "VersusResultTotal";
 }  // namespace Term
 
 // The speed slider and the three buttons; a game fills its own rows in Open and reads them in ReflectSettings.

@@ -6,11 +6,6 @@ VersusScene {
     id: scene
     emblem: "Emblem/daifugo"
     gameName: terms.t("GameDaifugo")
-    settingsTitle: terms.t("DaifugoSettingsTitle")
-
-    titleButtons: [
-        AppButton { objectName: "singleButton"; width: 420; text: terms.t("DaifugoSingle") }
-    ]
     // Placed by anchors, not by a row, so that they stand where they are drawn from the first frame.
     AppButton {
         objectName: "changeButton"; width: 240; text: terms.t("DaifugoExchange"); visible: false; z: 35
@@ -36,10 +31,7 @@ VersusScene {
         SettingRow { label: terms.t("DaifugoElevenBack"); SwitchRow { objectName: "elevenBackSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
         SettingRow { label: terms.t("DaifugoMiyakoOchi"); SwitchRow { objectName: "miyakoochiSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
         SettingRow { label: terms.t("DaifugoSpade3"); SwitchRow { objectName: "spade3Switch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SettingRow {
-            label: terms.t("DaifugoSpeed")
-            ValueSlider { objectName: "gameSpeedSlider"; width: 500; from: 1; to: 9; stepSize: 1 }
-        }
+        SpeedSettingRow {}
     ]
 
     back: [

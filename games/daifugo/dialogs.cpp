@@ -62,9 +62,9 @@ void RecordDialog::ReflectRecord() {
     auto& t = GetApp().Texts();
     auto n = [](int v) { return std::to_string(v); };
     ShowRows({
-        {t.Text("DaifugoRecordGames"), n(s.GamePlayNum)},
-        {t.Text("DaifugoRecordWins"), n(s.GameWinNum)},
-        {t.Text("DaifugoRecordWinRatio"), MathUtil::GetRatioText(s.GameWinNum, s.GamePlayNum, true)},
+        {t.Text(Term::RecordGames), n(s.GamePlayNum)},
+        {t.Text(Term::RecordWins), n(s.GameWinNum)},
+        {t.Text(Term::RecordWinRatio), MathUtil::GetRatioText(s.GameWinNum, s.GamePlayNum, true)},
         {t.Text("DaifugoRecordRounds"), n(s.RoundTotalNum)},
         {t.Text("00100"), n(s.DaifugoNum)},
         {t.Text("00106"), n(s.FugoNum)},
@@ -101,8 +101,8 @@ void ProcessDialog::CreateProcess() {
     }
     const auto* winner = _pm->GetGameWinner();
     ShowResult(gi.IsGameEnd(), gi.IsOnline(), gi.Round,
-               {t.Text("DaifugoResultPlayer"), t.Text("DaifugoResultClass"), t.Text("DaifugoResultRound"),
-                t.Text("DaifugoResultTotal")},
+               {t.Text(Term::ResultPlayer), t.Text("DaifugoResultClass"), t.Text(Term::ResultRound),
+                t.Text(Term::ResultTotal)},
                lines, _pm->IsGameWinner(_pm->MyUid), winner ? winner->Name : std::string());
 }
 
