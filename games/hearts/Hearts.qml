@@ -17,7 +17,7 @@ VersusScene {
     settingsRows: [
         SettingRow {
             label: terms.t("HeartsRuleLimit")
-            SwitchRow { objectName: "limitSwitch"; choices: ["-40", "-50", "-60", "-70", "-80", "-90", "-100"]; buttonWidth: 64; spacing: 4 }
+            SwitchRow { objectName: "limitSwitch"; choices: ["-40", "-50", "-60", "-70", "-80", "-90", "-100"]; buttonWidth: 118; columns: 4 }
         },
         SettingRow { label: terms.t("HeartsRuleMoon"); SwitchRow { objectName: "shootTheMoonSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
         SettingRow { label: terms.t("HeartsRuleClub2"); SwitchRow { objectName: "club2Switch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
@@ -64,6 +64,7 @@ VersusScene {
                 fontSizeMode: Text.HorizontalFit; minimumPixelSize: 18
             }
         },
-        RoundFinishText {}
+        // Below the side seats, where the round's last trick has left the table empty.
+        RoundFinishText { anchors.verticalCenterOffset: 64 }
     ]
 }

@@ -23,6 +23,8 @@ Rectangle {
         font.weight: Font.Bold
         font.pixelSize: Theme.textSmall
         horizontalAlignment: plate.pointsBesideName ? Text.AlignLeft : Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
         elide: Text.ElideRight
     }
     Label {
