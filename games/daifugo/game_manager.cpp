@@ -18,49 +18,17 @@ const Engine::Color RoundColour{0, 1, 0, 1};
 
 }  // namespace
 
-std::string_view GameManager::StateName(States s) {
-    static constexpr std::string_view Names[] = {"Setup",           "Init",       "Title",           "SingleSettings",
-                                                 "ConnectToServer", "Lobby",      "SettingsOnline",  "JoinRandom",
-                                                 "CreateJoinRoom",  "Room",       "BeforeGame",      "BeforeRound",
-                                                 "DealCard",        "Sort",       "ChangeCards",     "ChangeCardsAnim",
-                                                 "TempDisp",        "Select",     "Judge",           "TurnManager",
-                                                 "DispWinner",      "DispResult", "BeforeNextRound", "ShowAd",
-                                                 "CardAnim",        "LeaveRoom",  "Error",           "BackToTitle"};
-    return Names[static_cast<int>(s)];
-}
-
 void GameManager::Awake() {
     GameManagerBase::Awake();
-    auto& scene = GetScene();
-    _cm = scene.Get<CardsManager>();
-    _pm = scene.Get<PlayersManager>();
-    _gi = scene.Get<GameInfoComponent>();
-    _gd = scene.Get<GameDraw>();
-    _saveData = scene.Get<SaveData>();
-    _singleSettingsDialog = scene.Get<SingleSettingsDialog>();
-    _processDialog = scene.Get<ProcessDialog>();
-    _recordDialog = scene.Get<RecordDialog>();
-    UseVersusParts(*_saveData, *_recordDialog, *_singleSettingsDialog, *_processDialog);
+    FindVersusParts();
     _pm->services = this;
     _referee = std::make_unique<Referee>(_gi->Info, _pm->View());
-    _cm->SetSpriteManager(GetSpriteManager());
 
-    auto& controls = scene.Controls();
-    controls.Find<Engine::ButtonControl>("singleButton").OnClick([this] { OnClickSingleButton(); });
-    backToTitleButton.OnClick([this] { OnClickBackToHomeButton(); });
-    _singleSettingsDialog->onStart = [this] { OnClickSingleSettingsGameStart(); };
-    _singleSettingsDialog->onClose = [this] { OnClickSingleSettingsClose(); };
-
+    const auto data = ReadGameData(DataFile);
+    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
+    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Daifugo: the table layout is incomplete");
     std::string text, error;
-    auto& resources = GetApp().Resources();
-    if (resources.ReadText(DataFile, text)) {
-        const auto data = Engine::Json::Parse(text, &error);
-        _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-        if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Daifugo: the table layout is incomplete");
-    } else {
-        Engine::Log::Error("Daifugo: no table data");
-    }
-    if (!resources.ReadText(WeightsFile, text) || !_pm->LoadWeights(text, error))
+    if (!GetApp().Resources().ReadText(WeightsFile, text) || !_pm->LoadWeights(text, error))
         Engine::Log::Error("Daifugo: the computer weights cannot be used: " + error);
 
     auto& f = _fsm;
@@ -90,22 +58,12 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::Start() {
-    GameManagerBase::Start();
-    StartFlow();
-}
-
 void GameManager::MoveAllHands(float time) {
     for (const auto& p : _pm->Players)
         _cm->AnimateHand(p->Cards, time);
 }
 
 // ---- title and settings ----
-
-void GameManager::CreateGameCards() {
-    _cm->CreateCards();
-    _cm->SetSprite();
-}
 
 void GameManager::OnClickSingleSettingsGameStart() {
     _singleSettingsDialog->ReflectSettings();
@@ -115,13 +73,6 @@ void GameManager::OnClickSingleSettingsGameStart() {
     _gi->Info.Mode = GameMode::Single;
     _singleSettingsDialog->Close();
     ChangeState(States::BeforeGame);
-}
-
-void GameManager::EndGameProcess() {
-    _gd->EndGame();
-    _pm->EndGame();
-    _gi->EndGame();
-    _cm->EndGame();
 }
 
 // ---- a game and its rounds ----
@@ -159,8 +110,7 @@ void GameManager::DealCard_Enter() {
     SoundManager::Instance().Play("card_kubaru");
 }
 void GameManager::DealCard_Update() {
-    if (IsExistAnimation()) return;
-    _cm->SetSortingOrderAll();
+    if (!CardsStopped()) return;
     ChangeState(States::Sort);
 }
 
@@ -173,8 +123,7 @@ void GameManager::Sort_Enter() {
 }
 
 void GameManager::Sort_Update() {
-    if (IsExistAnimation()) return;
-    _cm->SetSortingOrderAll();
+    if (!CardsStopped()) return;
     GameInfo& gi = _gi->Info;
     const bool first = gi.Round == 1;
     for (const auto& p : _pm->Players) {
@@ -226,8 +175,7 @@ void GameManager::ChangeCardsAnim_Enter() {
 }
 
 void GameManager::ChangeCardsAnim_Update() {
-    if (IsExistAnimation()) return;
-    _cm->SetSortingOrderAll();
+    if (!CardsStopped()) return;
     _gd->HideJudgeDisplay();
     ChangeState(States::TempDisp);
 }

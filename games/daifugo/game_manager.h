@@ -14,40 +14,12 @@
 
 namespace Tavirone::Daifugo {
 
-class GameManager;
+using States = VersusStates;
 
-enum class States {
-    Setup = 0,
-    Init,
-    Title,
-    SingleSettings,
-    ConnectToServer,
-    Lobby,
-    SettingsOnline,
-    JoinRandom,
-    CreateJoinRoom,
-    Room,
-    BeforeGame,
-    BeforeRound,
-    DealCard,
-    Sort,
-    ChangeCards,
-    ChangeCardsAnim,
-    TempDisp,
-    Select,
-    Judge,
-    TurnManager,
-    DispWinner,
-    DispResult,
-    BeforeNextRound,
-    ShowAd,
-    CardAnim,
-    LeaveRoom,
-    Error,
-    BackToTitle
-};
+using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
+                          ProcessDialog, RecordDialog>;
 
-class GameManager : public VersusFlow<GameManager, States>, public SeatServices {
+class GameManager : public VersusFlow<GameManager, Parts>, public SeatServices {
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, PlayTime = 0.2f, PassPause = 0.2f;
     static constexpr float BannerSeconds = 1, ExchangeShowSeconds = 2;
@@ -55,10 +27,7 @@ class GameManager : public VersusFlow<GameManager, States>, public SeatServices 
     static constexpr int WinExpPerRound = 3, WinCoins = 2, LoseExpPerRound = 1;
 
     GameManager() : VersusFlow("daifugo") {}
-    static std::string_view StateName(States s);
-
     void Awake() override;
-    void Start() override;
 
     void OnClickSingleSettingsGameStart();
 
@@ -81,8 +50,6 @@ class GameManager : public VersusFlow<GameManager, States>, public SeatServices 
     GameInfo& Info() { return _gi->Info; }
 
   protected:
-    void CreateGameCards() override;
-    void EndGameProcess() override;
     bool IsGameOver() const override { return _gi->Info.IsGameEnd(); }
     void EndRoundProcess() override;
 
@@ -117,14 +84,6 @@ class GameManager : public VersusFlow<GameManager, States>, public SeatServices 
     void DispWinner_Update();
     void DispResult_Enter();
 
-    CardsManager* _cm = nullptr;
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
-    GameDraw* _gd = nullptr;
-    SaveData* _saveData = nullptr;
-    SingleSettingsDialog* _singleSettingsDialog = nullptr;
-    ProcessDialog* _processDialog = nullptr;
-    RecordDialog* _recordDialog = nullptr;
     std::unique_ptr<Referee> _referee;
     ActionSelect _actSelect;
     JudgeResult _judge;

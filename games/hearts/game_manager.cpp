@@ -12,48 +12,16 @@ constexpr const char* DataFile = "Hearts/data.json";
 
 }  // namespace
 
-std::string_view GameManager::StateName(States s) {
-    static constexpr std::string_view Names[] = {
-        "Setup",           "Init",           "Title",           "SingleSettings", "ConnectToServer",
-        "Lobby",           "SettingsOnline", "JoinRandom",      "CreateJoinRoom", "Room",
-        "BeforeGame",      "BeforeRound",    "DealCard",        "Sort",           "ChangeCards",
-        "ChangeCardsAnim", "TempDisp",       "Select",          "TurnManager",    "Judge",
-        "DispWinner",      "DispResult",     "BeforeNextRound", "ShowAd",         "LeaveRoom",
-        "Error",           "BackToTitle",    "GeneralWait",     "CardAnim"};
-    return Names[static_cast<int>(s)];
-}
-
 void GameManager::Awake() {
     GameManagerBase::Awake();
-    auto& scene = GetScene();
-    _cm = scene.Get<CardsManager>();
-    _pm = scene.Get<PlayersManager>();
-    _gi = scene.Get<GameInfoComponent>();
-    _gd = scene.Get<GameDraw>();
-    _saveData = scene.Get<SaveData>();
-    _singleSettingsDialog = scene.Get<SingleSettingsDialog>();
-    _processDialog = scene.Get<ProcessDialog>();
-    _recordDialog = scene.Get<RecordDialog>();
-    UseVersusParts(*_saveData, *_recordDialog, *_singleSettingsDialog, *_processDialog);
-    _cm->SetSpriteManager(GetSpriteManager());
+    FindVersusParts();
     _pm->thinkSeconds = [this] { return ThinkingSeconds(_saveData->GameSpeed); };
     // The pauses after a trick's last card and after the round's last trick are only the card's landing.
     _generalWaitSeconds = 0;
 
-    auto& controls = scene.Controls();
-    controls.Find<Engine::ButtonControl>("singleButton").OnClick([this] { OnClickSingleButton(); });
-    backToTitleButton.OnClick([this] { OnClickBackToHomeButton(); });
-    _singleSettingsDialog->onStart = [this] { OnClickSingleSettingsGameStart(); };
-    _singleSettingsDialog->onClose = [this] { OnClickSingleSettingsClose(); };
-
-    std::string text, error;
-    if (GetApp().Resources().ReadText(DataFile, text)) {
-        const auto data = Engine::Json::Parse(text, &error);
-        _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-        if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Hearts: the table layout is incomplete");
-    } else {
-        Engine::Log::Error("Hearts: no table data");
-    }
+    const auto data = ReadGameData(DataFile);
+    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
+    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Hearts: the table layout is incomplete");
     if (static_cast<int>(_pm->comInfo.size()) < SeatCount - 1) Engine::Log::Error("Hearts: too few computer players");
 
     auto& f = _fsm;
@@ -77,16 +45,6 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::Start() {
-    GameManagerBase::Start();
-    StartFlow();
-}
-
-void GameManager::CreateGameCards() {
-    _cm->CreateCards();
-    _cm->SetSprite();
-}
-
 void GameManager::OnClickSingleSettingsGameStart() {
     _singleSettingsDialog->ReflectSettings();
     _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
@@ -94,13 +52,6 @@ void GameManager::OnClickSingleSettingsGameStart() {
     _gi->Mode = Mode = GameMode::Single;
     _singleSettingsDialog->Close();
     ChangeState(States::BeforeGame);
-}
-
-void GameManager::EndGameProcess() {
-    _gd->EndGame();
-    _pm->EndGame();
-    _gi->EndGame();
-    _cm->EndGame();
 }
 
 void GameManager::MoveAllHands(float time) {
@@ -160,8 +111,7 @@ void GameManager::DealCard_Enter() {
     SoundManager::Instance().Play("card_kubaru");
 }
 void GameManager::DealCard_Update() {
-    if (IsExistAnimation()) return;
-    _cm->SetSortingOrderAll();
+    if (!CardsStopped()) return;
     ChangeState(States::Sort);
 }
 
@@ -173,8 +123,7 @@ void GameManager::Sort_Enter() {
 }
 
 void GameManager::Sort_Update() {
-    if (IsExistAnimation()) return;
-    _cm->SetSortingOrderAll();
+    if (!CardsStopped()) return;
     if (GetTable().Info.IsExistCardChange()) {
         ChangeState(States::ChangeCards);
         return;
@@ -225,8 +174,7 @@ void GameManager::ChangeCardsAnim_Enter() {
     SoundManager::Instance().Play("card_move");
 }
 void GameManager::ChangeCardsAnim_Update() {
-    if (IsExistAnimation()) return;
-    _cm->SetSortingOrderAll();
+    if (!CardsStopped()) return;
     ChangeState(States::TempDisp);
 }
 

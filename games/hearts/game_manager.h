@@ -14,39 +14,12 @@
 
 namespace Tavirone::Hearts {
 
-enum class States {
-    Setup = 0,
-    Init,
-    Title,
-    SingleSettings,
-    ConnectToServer,
-    Lobby,
-    SettingsOnline,
-    JoinRandom,
-    CreateJoinRoom,
-    Room,
-    BeforeGame,
-    BeforeRound,
-    DealCard,
-    Sort,
-    ChangeCards,
-    ChangeCardsAnim,
-    TempDisp,
-    Select,
-    TurnManager,
-    Judge,
-    DispWinner,
-    DispResult,
-    BeforeNextRound,
-    ShowAd,
-    LeaveRoom,
-    Error,
-    BackToTitle,
-    GeneralWait,
-    CardAnim
-};
+using States = VersusStates;
 
-class GameManager : public VersusFlow<GameManager, States> {
+using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
+                          ProcessDialog, RecordDialog>;
+
+class GameManager : public VersusFlow<GameManager, Parts> {
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, SortTime = 0.5f, PlayTime = 0.2f;
     static constexpr float GatherTime = 0.5f;
@@ -54,10 +27,7 @@ class GameManager : public VersusFlow<GameManager, States> {
     static inline const Engine::Color RoundColour{0, 1, 0, 1}, MoonColour{1, 0.92f, 0.016f, 1};
 
     GameManager() : VersusFlow("hearts") {}
-    static std::string_view StateName(States s);
-
     void Awake() override;
-    void Start() override;
 
     void OnClickSingleSettingsGameStart();
 
@@ -65,8 +35,6 @@ class GameManager : public VersusFlow<GameManager, States> {
     const Table& GetTable() const { return _gi->table; }
 
   protected:
-    void CreateGameCards() override;
-    void EndGameProcess() override;
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
     void EndRoundProcess() override { _cm->EndRound(); }
     void OnCardAnim() override { _cm->SetSortingOrderAll(); }
@@ -105,14 +73,6 @@ class GameManager : public VersusFlow<GameManager, States> {
     void DispWinner_Update();
     void DispResult_Enter();
 
-    CardsManager* _cm = nullptr;
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
-    GameDraw* _gd = nullptr;
-    SaveData* _saveData = nullptr;
-    SingleSettingsDialog* _singleSettingsDialog = nullptr;
-    ProcessDialog* _processDialog = nullptr;
-    RecordDialog* _recordDialog = nullptr;
     ActionSelect _actSelect;
     int _selectUid = -1;
 };

@@ -1,8 +1,5 @@
-#include "core/cards/sprite_manager.h"
-#include "core/dialogs/common_dialogs.h"
 #include "core/flow/card_invariant.h"
-#include "core/input/mouse_input.h"
-#include "core/widgets/information_window.h"
+#include "core/versus/versus_scene.h"
 #include "games/hearts/game_manager.h"
 
 namespace Tavirone::Hearts {
@@ -27,14 +24,7 @@ std::string EveryCardOnce(const CardsManager& cards, const GameInfoComponent& in
 }  // namespace
 
 void HeartsScene::Build() {
-    Add<MouseInput>();
-    Add<SpriteManager>();
-    Add<InformationWindow>();
-    Add<CommonSimpleDialog>();
-    Add<CommonYesNoDialog>();
-    Add<MainMenuDialog>();
-    auto& sound = Add<SoundSettingsDialog>();
-    sound.seSwitch = &Add<ButtonSwitch>("seSwitch");
+    AddVersusServices(*this);
     Add<RecordDialog>();
     auto& settings = Add<SingleSettingsDialog>();
     settings.limitSwitch = &Add<ButtonSwitch>("limitSwitch");
