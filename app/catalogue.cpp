@@ -10,6 +10,7 @@
 #include "games/klondike/klondike.h"
 #include "games/spider/spider.h"
 #include "games/yukon/yukon.h"
+#include "games/hearts/game_manager.h"
 #include "launcher/launcher.h"
 #include "store/store.h"
 
@@ -43,11 +44,13 @@ const Engine::SceneRegistry& Catalogue() {
         AdvertsScript::SetProviderFactory([](Engine::App& app) { return std::make_unique<HouseAdProvider>(app); });
 
         r.Add(Scene<Daifugo::DaifugoScene>("Daifugo", "scenes/daifugo/Daifugo.qml"));
+        r.Add(Scene<Hearts::HeartsScene>("Hearts", "scenes/hearts/Hearts.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
         std::vector<GameEntry> games;
         games.push_back({"daifugo", "Daifugo", GameFamily::Versus, true, "Emblem/daifugo", "GameDaifugo"});
+        games.push_back({"hearts", "Hearts", GameFamily::Versus, true, "Emblem/hearts", "HeartsTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

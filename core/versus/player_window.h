@@ -31,4 +31,18 @@ class PlayerWindowBase {
     Engine::TextControl _nameText;
 };
 
+// A plate that also shows the seat's game total.
+class PointsPlayerWindow : public PlayerWindowBase {
+  public:
+    void SetRoundPoint(int point) const { _roundPointText.SetText(std::to_string(point)); }
+
+  protected:
+    void BindTexts(Engine::ControlSet& controls, int root) override {
+        _roundPointText = controls.Find<Engine::TextControl>("roundPointText", root);
+    }
+
+  private:
+    Engine::TextControl _roundPointText;
+};
+
 }  // namespace Tavirone

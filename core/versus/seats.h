@@ -80,6 +80,19 @@ class PlayersManagerBase : public Engine::Component {
     virtual void EndGame() { Players.clear(); }
 
   protected:
+    // Single play: the human at seat 0, then one computer a seat, from profiles drawn at random, each at most
+    // once; then every seat's place on the screen. `makeMan(uid)` and `makeCom(uid, profile)` make the seats.
+    template <class MakeMan, class MakeCom>
+    void SeatSingle(Engine::Random& rng, MakeMan makeMan, MakeCom makeCom) {
+        Players.clear();
+        Players.push_back(makeMan(0));
+        const auto order = RandomProfileOrder(rng, static_cast<int>(comInfo.size()));
+        for (int s = 1; s < PlayerNum && s - 1 < static_cast<int>(order.size()); ++s)
+            if (const ComInfo* info = FindComInfo(order[static_cast<size_t>(s - 1)]))
+                Players.push_back(makeCom(s, *info));
+        PlayerNum = Count();
+        FixDisplayIndices();
+    }
     // After a seating: the local seat and every seat's place on the screen.
     void FixDisplayIndices() {
         MyUid = 0;

@@ -6,11 +6,6 @@ VersusScene {
     id: scene
     emblem: "Emblem/daifugo"
     gameName: terms.t("GameDaifugo")
-    settingsTitle: terms.t("DaifugoSettingsTitle")
-
-    titleButtons: [
-        AppButton { objectName: "singleButton"; width: 420; text: terms.t("DaifugoSingle") }
-    ]
     // Placed by anchors, not by a row, so that they stand where they are drawn from the first frame.
     AppButton {
         objectName: "changeButton"; width: 240; text: terms.t("DaifugoExchange"); visible: false; z: 35
@@ -36,44 +31,19 @@ VersusScene {
         SettingRow { label: terms.t("DaifugoElevenBack"); SwitchRow { objectName: "elevenBackSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
         SettingRow { label: terms.t("DaifugoMiyakoOchi"); SwitchRow { objectName: "miyakoochiSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
         SettingRow { label: terms.t("DaifugoSpade3"); SwitchRow { objectName: "spade3Switch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SettingRow {
-            label: terms.t("DaifugoSpeed")
-            ValueSlider { objectName: "gameSpeedSlider"; width: 500; from: 1; to: 9; stepSize: 1 }
-        }
+        SpeedSettingRow {}
     ]
 
     back: [
         Repeater {
             model: 6
-            Rectangle {
+            PlayerPlate {
                 objectName: "playerWindow[" + index + "]"
-                property bool isTurn: false
-                width: 176; height: 76; radius: 12
-                color: "#59000000"
-                border.width: isTurn ? 4 : 1
-                border.color: isTurn ? Theme.gold : "#40FFFFFF"
-                visible: false
-                Label {
-                    objectName: "nameText"
-                    x: 10; y: 4; width: parent.width - 20; height: 36
-                    color: "white"
-                    font.weight: Font.Bold
-                    font.pixelSize: Theme.textSmall
-                    horizontalAlignment: Text.AlignHCenter
-                }
                 Label {
                     objectName: "classText"
                     x: 10; y: 38; width: 110; height: 32
                     color: Theme.onFelt
                     font.pixelSize: 20
-                }
-                Label {
-                    objectName: "roundPointText"
-                    x: 120; y: 38; width: 46; height: 32
-                    color: Theme.gold
-                    font.pixelSize: 22
-                    font.weight: Font.Bold
-                    horizontalAlignment: Text.AlignRight
                 }
             }
         }
@@ -82,28 +52,17 @@ VersusScene {
     front: [
         Repeater { model: 6; Badge { objectName: "passDisplay[" + index + "]"; text: terms.t("DaifugoMarkPass") } },
         Repeater { model: 6; Badge { objectName: "resultDisplay[" + index + "]" } },
-        Rectangle {
-            objectName: "gameInfoWindow"
-            x: 0; y: Theme.bannerHeight + 86
-            width: parent.width; height: 40
-            color: "#33000000"
-            visible: false
-            Label { objectName: "roundText"; x: 16; width: 180; height: 40; color: Theme.onFelt; font.pixelSize: Theme.textSmall; font.weight: Font.DemiBold }
-            Row {
-                anchors.right: parent.right; anchors.rightMargin: 12
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                Repeater {
-                    model: [["kakumeiText", "DaifugoLampKakumei", Theme.red], ["tieDownText", "DaifugoLampTieDown", "#1565C0"], ["elevenBackText", "DaifugoLampElevenBack", "#6A1B9A"]]
-                    Rectangle {
-                        objectName: modelData[0]
-                        property string controlKind: "text"
-                        property string text: terms.t(modelData[1])
-                        visible: false
-                        width: lamp.implicitWidth + 24; height: 32; radius: 16
-                        color: modelData[2]
-                        Label { id: lamp; anchors.centerIn: parent; text: parent.text; color: "white"; font.pixelSize: 20; font.weight: Font.Bold }
-                    }
+        GameInfoBar {
+            Repeater {
+                model: [["kakumeiText", "DaifugoLampKakumei", Theme.red], ["tieDownText", "DaifugoLampTieDown", "#1565C0"], ["elevenBackText", "DaifugoLampElevenBack", "#6A1B9A"]]
+                Rectangle {
+                    objectName: modelData[0]
+                    property string controlKind: "text"
+                    property string text: terms.t(modelData[1])
+                    visible: false
+                    width: lamp.implicitWidth + 24; height: 32; radius: 16
+                    color: modelData[2]
+                    Label { id: lamp; anchors.centerIn: parent; text: parent.text; color: "white"; font.pixelSize: 20; font.weight: Font.Bold }
                 }
             }
         },
@@ -134,19 +93,6 @@ VersusScene {
                 minimumPixelSize: 28
             }
         },
-        Label {
-            objectName: "roundFinishInfoText"
-            width: parent.width - 40; height: 100
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.verticalCenter: parent.verticalCenter; anchors.verticalCenterOffset: -60
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.textHuge
-            font.weight: Font.Black
-            style: Text.Outline
-            styleColor: "#B0000000"
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 32
-            visible: false
-        }
+        RoundFinishText {}
     ]
 }

@@ -54,12 +54,6 @@ void CardsManager::EndGame() {
         }
 }
 
-void CardsManager::SetSelected(CardData& card) {
-    ReleasePointed(card);
-    card.SetFrameSelected();
-    card.IsSelected = true;
-}
-
 void CardsManager::SetSortingOrderAll() {
     for (auto& p : _pm->Players)
         for (size_t j = 0; j < p->Cards.size(); ++j) {

@@ -2,7 +2,7 @@
 // The 53 cards of a Daifugo game: the deal, the discard pile, selecting several cards of a hand at once, and the
 // drawing order of hands and table.
 
-#include "core/cards/cards_manager_base.h"
+#include "core/versus/versus_cards.h"
 #include "games/daifugo/card_data.h"
 
 namespace Tavirone::Daifugo {
@@ -11,7 +11,7 @@ class PlayersManager;
 class GameDraw;
 class GameInfoComponent;
 
-class CardsManager : public CardsManagerBase<CardData> {
+class CardsManager : public VersusCardsManager<CardData> {
   public:
     static constexpr int PackSize = 53;
     static constexpr float DeckX = 600;
@@ -24,8 +24,6 @@ class CardsManager : public CardsManagerBase<CardData> {
     void BeginRound() override;
     void EndRound() override;
     void EndGame() override;
-    // Several cards of a hand may be selected at once.
-    void SetSelected(CardData& card) override;
     void SetSortingOrderAll();
     // Single play and a room's master shuffle; other devices deal what they received.
     std::vector<int> ReceivedOrder;

@@ -1,20 +1,10 @@
-#include "core/cards/sprite_manager.h"
-#include "core/dialogs/common_dialogs.h"
-#include "core/input/mouse_input.h"
-#include "core/widgets/information_window.h"
+#include "core/versus/versus_scene.h"
 #include "games/daifugo/game_manager.h"
 
 namespace Tavirone::Daifugo {
 
 void DaifugoScene::Build() {
-    Add<MouseInput>();
-    Add<SpriteManager>();
-    Add<InformationWindow>();
-    Add<CommonSimpleDialog>();
-    Add<CommonYesNoDialog>();
-    Add<MainMenuDialog>();
-    auto& sound = Add<SoundSettingsDialog>();
-    sound.seSwitch = &Add<ButtonSwitch>("seSwitch");
+    AddVersusServices(*this);
     Add<RecordDialog>();
     auto& settings = Add<SingleSettingsDialog>();
     settings.playerNumSwitch = &Add<ButtonSwitch>("playerNumSwitch");

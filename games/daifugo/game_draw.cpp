@@ -29,21 +29,18 @@ Engine::Vec2 Point(const Engine::Json& j) {
 void GameDraw::Awake() {
     _cm = GetScene().Get<CardsManager>();
     _pm = GetScene().Get<PlayersManager>();
+    VersusDraw::Awake();
     auto& controls = GetScene().Controls();
     for (int d = 0; d < MaxPlayerNum; ++d) {
         const std::string i = "[" + std::to_string(d) + "]";
-        _playerWindow[d].Bind(controls, "playerWindow" + i);
         _passDisplay[d] = controls.Find<Engine::TextControl>("passDisplay" + i);
         _resultDisplay[d] = controls.Find<Engine::TextControl>("resultDisplay" + i);
     }
     _judgeDisplay = controls.Find<Engine::Control>("judgeDisplay");
     _judgeText = controls.Find<Engine::TextControl>("judgeText", _judgeDisplay.Id());
-    _gameInfoWindow = controls.Find<Engine::Control>("gameInfoWindow");
-    _roundText = controls.Find<Engine::TextControl>("roundText", _gameInfoWindow.Id());
     _kakumeiText = controls.Find<Engine::TextControl>("kakumeiText", _gameInfoWindow.Id());
     _tieDownText = controls.Find<Engine::TextControl>("tieDownText", _gameInfoWindow.Id());
     _elevenBackText = controls.Find<Engine::TextControl>("elevenBackText", _gameInfoWindow.Id());
-    _roundFinishInfoText = controls.Find<Engine::TextControl>("roundFinishInfoText");
     EndGame();
 }
 
@@ -79,14 +76,11 @@ void GameDraw::SetDrawPosition() {
 
 void GameDraw::BeginGame() {
     SetDrawPosition();
+    ShowPlayerWindows(PlayerNum(), [this](int d) { return _pos[static_cast<size_t>(d)].information; });
     for (int d = 0; d < PlayerNum(); ++d) {
-        _playerWindow[d].SetPosition(_pos[d].information);
-        ClearPlayerWindow(d);
-        _playerWindow[d].SetActive(true);
         _passDisplay[d].SetPosition(_pos[d].pass);
         _resultDisplay[d].SetPosition(_pos[d].result);
     }
-    _gameInfoWindow.SetVisible(true);
 }
 
 void GameDraw::BeginRound() {
@@ -109,16 +103,13 @@ void GameDraw::EndRound() {
 }
 
 void GameDraw::EndGame() {
-    for (auto& w : _playerWindow)
-        w.SetActive(false);
+    HideTable();
     for (int d = 0; d < MaxPlayerNum; ++d) {
         _passDisplay[d].SetVisible(false);
         _resultDisplay[d].SetVisible(false);
     }
     HideJudgeDisplay();
     HideAllFieldStatus();
-    HideRoundFinishInfo();
-    _gameInfoWindow.SetVisible(false);
 }
 
 void GameDraw::SetCardCoord(bool firstSet) {
@@ -158,21 +149,7 @@ void GameDraw::SetCardCoord(bool firstSet) {
 }
 
 void GameDraw::FixCardCoord() {
-    for (CardData* c : _cm->AllCards)
-        c->SetPosition(c->ToX, c->ToY);
-}
-
-void GameDraw::ClearPlayerWindow(int d) {
-    _playerWindow[d].SetName("");
-    _playerWindow[d].SetNameColor(Engine::Color::Rgb(0xFFFFFF));
-    _playerWindow[d].SetRoundPoint(0);
-}
-
-void GameDraw::SetTurnPlayerWindow(int d, bool isTurn) {
-    if (isTurn)
-        for (int i = 0; i < PlayerNum(); ++i)
-            _playerWindow[i].SetTurn(false);
-    _playerWindow[d].SetTurn(isTurn);
+    FixCards(_cm->AllCards);
 }
 
 void GameDraw::SetJudgeDisplay(JudgeType judge) {
@@ -222,12 +199,6 @@ void GameDraw::HideAllFieldStatus() {
 
 void GameDraw::SetRound(int round, int max) {
     _roundText.SetText("Round " + std::to_string(round) + "/" + std::to_string(max));
-}
-
-void GameDraw::DispRoundFinishInfo(const std::string& text, Engine::Color color) {
-    _roundFinishInfoText.SetText(text);
-    _roundFinishInfoText.SetColor(color);
-    _roundFinishInfoText.SetVisible(true);
 }
 
 }  // namespace Tavirone::Daifugo

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "core/versus/player_window.h"
+#include "core/versus/versus_draw.h"
 #include "engine/json.h"
 #include "engine/scene.h"
 #include "games/daifugo/referee.h"
@@ -26,24 +26,22 @@ struct PlayerPosition {
     FieldBase fieldBase = FieldBase::Center;
 };
 
-class PlayerWindow : public PlayerWindowBase {
+class PlayerWindow : public PointsPlayerWindow {
   public:
-    void SetRoundPoint(int point) const { _roundPointText.SetText(std::to_string(point)); }
     void SetClass(DaifugoClass c) const { _classText.SetText(GameInfo::DaifugoClassToString(c)); }
 
   protected:
     void BindTexts(Engine::ControlSet& controls, int root) override {
-        _roundPointText = controls.Find<Engine::TextControl>("roundPointText", root);
+        PointsPlayerWindow::BindTexts(controls, root);
         _classText = controls.Find<Engine::TextControl>("classText", root);
     }
 
   private:
-    Engine::TextControl _roundPointText, _classText;
+    Engine::TextControl _classText;
 };
 
-class GameDraw : public Engine::Component {
+class GameDraw : public VersusDraw<PlayerWindow, 6> {
   public:
-    static constexpr int MaxPlayerNum = 6;
     static constexpr float OtherHandScale = 0.3333f;
     static constexpr int OwnRowLength = 7;
     static constexpr float OwnRowStep = 126;
@@ -61,11 +59,6 @@ class GameDraw : public Engine::Component {
     void SetCardCoord(bool firstSet);
     void FixCardCoord();
 
-    void SetPlayerName(int d, const std::string& name) { _playerWindow[d].SetName(name); }
-    void SetPlayerTextColor(int d, Engine::Color c) { _playerWindow[d].SetNameColor(c); }
-    void ClearPlayerWindow(int d);
-    void SetTurnPlayerWindow(int d, bool isTurn);
-    void SetRoundPoint(int d, int point) { _playerWindow[d].SetRoundPoint(point); }
     void SetClass(int d, DaifugoClass c) { _playerWindow[d].SetClass(c); }
 
     void SetJudgeDisplay(JudgeType judge);
@@ -77,8 +70,6 @@ class GameDraw : public Engine::Component {
     void SetDispFieldStatus(FieldStatusType type, bool show);
     void HideAllFieldStatus();
     void SetRound(int round, int max);
-    void DispRoundFinishInfo(const std::string& text, Engine::Color color);
-    void HideRoundFinishInfo() { _roundFinishInfoText.SetVisible(false); }
 
     // What the driver and the tests read.
     std::string JudgeText() const { return _judgeDisplay.IsVisible() ? _judgeText.Text() : std::string(); }
@@ -88,10 +79,9 @@ class GameDraw : public Engine::Component {
     int PlayerNum() const;
     std::array<std::array<PlayerPosition, MaxPlayerNum>, 3> _layouts{};
     std::array<PlayerPosition, MaxPlayerNum> _pos{};
-    std::array<PlayerWindow, MaxPlayerNum> _playerWindow;
     std::array<Engine::TextControl, MaxPlayerNum> _passDisplay, _resultDisplay;
-    Engine::Control _judgeDisplay, _gameInfoWindow;
-    Engine::TextControl _judgeText, _roundText, _kakumeiText, _tieDownText, _elevenBackText, _roundFinishInfoText;
+    Engine::Control _judgeDisplay;
+    Engine::TextControl _judgeText, _kakumeiText, _tieDownText, _elevenBackText;
     CardsManager* _cm = nullptr;
     PlayersManager* _pm = nullptr;
 };

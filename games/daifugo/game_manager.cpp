@@ -9,11 +9,6 @@
 
 namespace Tavirone::Daifugo {
 
-namespace Term {
-inline constexpr const char* GameOver = "00049";
-inline constexpr const char* RoundOver = "00060";
-}  // namespace Term
-
 namespace {
 
 constexpr const char* DataFile = "Daifugo/data.json";
@@ -23,54 +18,21 @@ const Engine::Color RoundColour{0, 1, 0, 1};
 
 }  // namespace
 
-std::string_view GameManager::StateName(States s) {
-    static constexpr std::string_view Names[] = {"Setup",           "Init",       "Title",           "SingleSettings",
-                                                 "ConnectToServer", "Lobby",      "SettingsOnline",  "JoinRandom",
-                                                 "CreateJoinRoom",  "Room",       "BeforeGame",      "BeforeRound",
-                                                 "DealCard",        "Sort",       "ChangeCards",     "ChangeCardsAnim",
-                                                 "TempDisp",        "Select",     "Judge",           "TurnManager",
-                                                 "DispWinner",      "DispResult", "BeforeNextRound", "ShowAd",
-                                                 "CardAnim",        "LeaveRoom",  "Error",           "BackToTitle"};
-    return Names[static_cast<int>(s)];
-}
-
 void GameManager::Awake() {
     GameManagerBase::Awake();
-    auto& scene = GetScene();
-    _cm = scene.Get<CardsManager>();
-    _pm = scene.Get<PlayersManager>();
-    _gi = scene.Get<GameInfoComponent>();
-    _gd = scene.Get<GameDraw>();
-    _saveData = scene.Get<SaveData>();
-    _singleSettingsDialog = scene.Get<SingleSettingsDialog>();
-    _processDialog = scene.Get<ProcessDialog>();
-    _recordDialog = scene.Get<RecordDialog>();
+    FindVersusParts();
     _pm->services = this;
     _referee = std::make_unique<Referee>(_gi->Info, _pm->View());
-    _cm->SetSpriteManager(GetSpriteManager());
 
-    auto& controls = scene.Controls();
-    controls.Find<Engine::ButtonControl>("singleButton").OnClick([this] { OnClickSingleButton(); });
-    backToTitleButton.OnClick([this] { OnClickBackToHomeButton(); });
-    _singleSettingsDialog->onStart = [this] { OnClickSingleSettingsGameStart(); };
-    _singleSettingsDialog->onClose = [this] { OnClickSingleSettingsClose(); };
-
+    const auto data = ReadGameData(DataFile);
+    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
+    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Daifugo: the table layout is incomplete");
     std::string text, error;
-    auto& resources = GetApp().Resources();
-    if (resources.ReadText(DataFile, text)) {
-        const auto data = Engine::Json::Parse(text, &error);
-        _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-        if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Daifugo: the table layout is incomplete");
-    } else {
-        Engine::Log::Error("Daifugo: no table data");
-    }
-    if (!resources.ReadText(WeightsFile, text) || !_pm->LoadWeights(text, error))
+    if (!GetApp().Resources().ReadText(WeightsFile, text) || !_pm->LoadWeights(text, error))
         Engine::Log::Error("Daifugo: the computer weights cannot be used: " + error);
 
     auto& f = _fsm;
     BindVersusStates();
-    f.State(States::Init).Enter(&GameManager::Init_Enter).Update(&GameManager::Init_Update);
-    f.State(States::SingleSettings).Enter(&GameManager::SingleSettings_Enter);
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter).Update(&GameManager::BeforeGame_Update);
     f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter).Update(&GameManager::DealCard_Update);
@@ -93,39 +55,15 @@ void GameManager::Awake() {
         .Exit(&GameManager::Judge_Exit);
     f.State(States::TurnManager).Enter(&GameManager::TurnManager_Enter).Update(&GameManager::TurnManager_Update);
     f.State(States::DispWinner).Enter(&GameManager::DispWinner_Enter).Update(&GameManager::DispWinner_Update);
-    f.State(States::DispResult).Enter(&GameManager::DispResult_Enter).Update(&GameManager::DispResult_Update);
-    f.State(States::BeforeNextRound).Update(&GameManager::BeforeNextRound_Update);
-}
-
-void GameManager::Start() {
-    GameManagerBase::Start();
-    StartFlow();
-}
-
-bool GameManager::IsTapped() const {
-    return GetMouseInput() && GetMouseInput()->IsPush();
+    f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
 void GameManager::MoveAllHands(float time) {
     for (const auto& p : _pm->Players)
-        for (CardData* c : p->Cards)
-            _cm->SetAnimation(*c, time, 0, false);
+        _cm->AnimateHand(p->Cards, time);
 }
 
 // ---- title and settings ----
-
-void GameManager::Init_Enter() {
-    InitCommon(*_saveData, _recordDialog);
-    _cm->CreateCards();
-    _cm->SetSprite();
-}
-void GameManager::Init_Update() {
-    ChangeState(States::Title);
-}
-
-void GameManager::SingleSettings_Enter() {
-    _singleSettingsDialog->Open();
-}
 
 void GameManager::OnClickSingleSettingsGameStart() {
     _singleSettingsDialog->ReflectSettings();
@@ -135,23 +73,6 @@ void GameManager::OnClickSingleSettingsGameStart() {
     _gi->Info.Mode = GameMode::Single;
     _singleSettingsDialog->Close();
     ChangeState(States::BeforeGame);
-}
-
-void GameManager::OnClickSingleSettingsClose() {
-    _singleSettingsDialog->Close();
-    ChangeState(States::Title);
-    SoundManager::Instance().Play("button_cancel");
-}
-
-void GameManager::OnClickBackToHomeButton() {
-    AskQuitSingle();
-}
-
-void GameManager::EndGameProcess() {
-    _gd->EndGame();
-    _pm->EndGame();
-    _gi->EndGame();
-    _cm->EndGame();
 }
 
 // ---- a game and its rounds ----
@@ -180,18 +101,16 @@ void GameManager::BeforeRound_Update() {
 }
 
 void GameManager::DealCard_Enter() {
-    for (const auto& p : _pm->Players)
-        for (size_t j = 0; j < p->Cards.size(); ++j) {
-            CardData* c = p->Cards[j];
+    for (const auto& p : _pm->Players) {
+        for (CardData* c : p->Cards)
             c->SetIsHeads(p->IsMan());
-            _cm->SetAnimation(*c, DealTime, DealDelayPerCard * static_cast<float>(j), false);
-        }
+        _cm->AnimateHand(p->Cards, DealTime, DealDelayPerCard);
+    }
     _cm->SetSortingOrderAll();
     SoundManager::Instance().Play("card_kubaru");
 }
 void GameManager::DealCard_Update() {
-    if (IsExistAnimation()) return;
-    _cm->SetSortingOrderAll();
+    if (!CardsStopped()) return;
     ChangeState(States::Sort);
 }
 
@@ -204,8 +123,7 @@ void GameManager::Sort_Enter() {
 }
 
 void GameManager::Sort_Update() {
-    if (IsExistAnimation()) return;
-    _cm->SetSortingOrderAll();
+    if (!CardsStopped()) return;
     GameInfo& gi = _gi->Info;
     const bool first = gi.Round == 1;
     for (const auto& p : _pm->Players) {
@@ -257,8 +175,7 @@ void GameManager::ChangeCardsAnim_Enter() {
 }
 
 void GameManager::ChangeCardsAnim_Update() {
-    if (IsExistAnimation()) return;
-    _cm->SetSortingOrderAll();
+    if (!CardsStopped()) return;
     _gd->HideJudgeDisplay();
     ChangeState(States::TempDisp);
 }
@@ -389,13 +306,13 @@ void GameManager::DispWinner_Enter() {
     const GameInfo& gi = _gi->Info;
     auto& t = GetApp().Texts();
     if (gi.IsGameEnd())
-        _gd->DispRoundFinishInfo(t.Text(Term::GameOver), LastRoundColour);
+        _gd->DispRoundFinishInfo(t.Text(Term::GameEnd), LastRoundColour);
     else
         _gd->DispRoundFinishInfo("Round" + std::to_string(gi.Round) + t.Text(Term::RoundOver), RoundColour);
 }
 
 void GameManager::DispWinner_Update() {
-    if (StateElapsed() < RoundEndSeconds && !IsTapped()) return;
+    if (!IsShownFor(RoundEndSeconds)) return;
     _gd->HideRoundFinishInfo();
     ChangeState(States::DispResult);
 }
@@ -415,30 +332,15 @@ void GameManager::DispResult_Enter() {
         ++_saveData->GamePlayNum;
         const bool winner = _pm->IsGameWinner(_pm->MyUid);
         if (winner) ++_saveData->GameWinNum;
-        RewardGameEnd(winner, _pm->IsPlayerLowest(_pm->Mine()), gi.RoundNum);
+        RewardGameEnd(winner, _pm->IsPlayerLowest(_pm->Mine()),
+                      gi.RoundNum * (winner ? WinExpPerRound : LoseExpPerRound), winner ? WinCoins : 0);
     }
-    _saveData->Save();
-    _recordDialog->ReflectRecord();
-    _processDialog->Open();
-    BeginTimedState();
+    OpenResult();
 }
 
-void GameManager::DispResult_Update() {
-    if (!_processDialog->IsNext) return;
-    if (_gi->Info.IsGameEnd()) {
-        EndGameProcess();
-        SoundManager::Instance().Stop();
-        ChangeState(States::ShowAd);
-        return;
-    }
+void GameManager::EndRoundProcess() {
     _gd->EndRound();
     _cm->EndRound();
-    ChangeState(States::BeforeNextRound);
-}
-
-void GameManager::BeforeNextRound_Update() {
-    if (auto* bar = InformationWindow::Instance()) bar->Clear();
-    ChangeState(States::BeforeRound);
 }
 
 }  // namespace Tavirone::Daifugo

@@ -14,53 +14,22 @@
 
 namespace Tavirone::Daifugo {
 
-class GameManager;
+using States = VersusStates;
 
-enum class States {
-    Setup = 0,
-    Init,
-    Title,
-    SingleSettings,
-    ConnectToServer,
-    Lobby,
-    SettingsOnline,
-    JoinRandom,
-    CreateJoinRoom,
-    Room,
-    BeforeGame,
-    BeforeRound,
-    DealCard,
-    Sort,
-    ChangeCards,
-    ChangeCardsAnim,
-    TempDisp,
-    Select,
-    Judge,
-    TurnManager,
-    DispWinner,
-    DispResult,
-    BeforeNextRound,
-    ShowAd,
-    CardAnim,
-    LeaveRoom,
-    Error,
-    BackToTitle
-};
+using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
+                          ProcessDialog, RecordDialog>;
 
-class GameManager : public VersusFlow<GameManager, States>, public SeatServices {
+class GameManager : public VersusFlow<GameManager, Parts>, public SeatServices {
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, PlayTime = 0.2f, PassPause = 0.2f;
-    static constexpr float BannerSeconds = 1, ExchangeShowSeconds = 2, RoundEndSeconds = 3;
+    static constexpr float BannerSeconds = 1, ExchangeShowSeconds = 2;
+    // Experience by rounds and coins at a game's end.
+    static constexpr int WinExpPerRound = 3, WinCoins = 2, LoseExpPerRound = 1;
 
     GameManager() : VersusFlow("daifugo") {}
-    static std::string_view StateName(States s);
-
     void Awake() override;
-    void Start() override;
 
     void OnClickSingleSettingsGameStart();
-    void OnClickSingleSettingsClose();
-    void OnClickBackToHomeButton();
 
     // Seat services.
     double Now() const override { return GetApp().Time(); }
@@ -81,16 +50,13 @@ class GameManager : public VersusFlow<GameManager, States>, public SeatServices 
     GameInfo& Info() { return _gi->Info; }
 
   protected:
-    void EndGameProcess() override;
+    bool IsGameOver() const override { return _gi->Info.IsGameEnd(); }
+    void EndRoundProcess() override;
 
   private:
     CommonPlayer& TurnPlayer() { return *_pm->Players[static_cast<size_t>(_gi->Info.TurnUid)]; }
     void MoveAllHands(float time);
-    bool IsTapped() const;
 
-    void Init_Enter();
-    void Init_Update();
-    void SingleSettings_Enter();
     void BeforeGame_Enter();
     void BeforeGame_Update();
     void BeforeRound_Enter();
@@ -117,17 +83,7 @@ class GameManager : public VersusFlow<GameManager, States>, public SeatServices 
     void DispWinner_Enter();
     void DispWinner_Update();
     void DispResult_Enter();
-    void DispResult_Update();
-    void BeforeNextRound_Update();
 
-    CardsManager* _cm = nullptr;
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
-    GameDraw* _gd = nullptr;
-    SaveData* _saveData = nullptr;
-    SingleSettingsDialog* _singleSettingsDialog = nullptr;
-    ProcessDialog* _processDialog = nullptr;
-    RecordDialog* _recordDialog = nullptr;
     std::unique_ptr<Referee> _referee;
     ActionSelect _actSelect;
     JudgeResult _judge;

@@ -29,32 +29,11 @@ void GameInfoComponent::EndGame() {
 // ---- the human ----
 
 CardData* ManPlayer::GetMousePointed() {
-    for (auto it = Cards.rbegin(); it != Cards.rend(); ++it) {
-        CardData* c = *it;
-        if (!_mouse.IsOver(*c)) continue;
-        if (c->IsSelectable) {
-            _cm.SetPointed(*c);
-            return c;
-        }
-        break;
-    }
-    if (_cm.MousePointedUid() != -1) _cm.ReleasePointed(*_cm.AllCards[static_cast<size_t>(_cm.MousePointedUid())]);
-    _cm.SetMousePointedUid(-1);
-    return nullptr;
-}
-
-int ManPlayer::SelectedCount() const {
-    int n = 0;
-    for (const CardData* c : Cards)
-        n += c->IsSelected;
-    return n;
+    return _cm.PointedIn(Cards, _mouse);
 }
 
 void ManPlayer::ToggleSelection(CardData& card) {
-    if (card.IsSelected)
-        _cm.ReleaseSelected(card);
-    else
-        _cm.SetSelected(card);
+    _cm.ToggleSelected(card);
     if (services) services->RefreshLayout();
 }
 
@@ -110,7 +89,7 @@ int ManPlayer::ChangeCardsDo() {
             pointed->IsChanged = !pointed->IsSelected;
             ToggleSelection(*pointed);
             const int wanted = MyClass == DaifugoClass::Daifugo ? 2 : 1;
-            _gic.changeButton.SetInteractable(SelectedCount() == wanted);
+            _gic.changeButton.SetInteractable(CardsManager::SelectedCount(Cards) == wanted);
         }
         return 0;
     }
@@ -198,23 +177,17 @@ bool PlayersManager::LoadWeights(const std::string& json, std::string& error) {
     return AITypes::CreateFromJSON(json, _weights, error);
 }
 
-void PlayersManager::CreatePlayers() {
-    Players.clear();
-    auto* mouse = GetScene().Get<MouseInput>();
-    Players.push_back(std::make_unique<ManPlayer>(0, PlayerName, -1, *_gi, &_weights, *_cm, *mouse));
-    const auto order = RandomProfileOrder(GetApp().Rng(), static_cast<int>(comInfo.size()));
-    for (int s = 1; s < PlayerNum && s - 1 < static_cast<int>(order.size()); ++s) {
-        const ComInfo* info = FindComInfo(order[static_cast<size_t>(s - 1)]);
-        if (!info) continue;
-        Players.push_back(
-            std::make_unique<ComPlayer>(s, info->label, _gi->Info, &_weights, info->aiType, info->aiLevel, info->uid));
-    }
-}
-
 void PlayersManager::BeginGame() {
-    CreatePlayers();
-    PlayerNum = static_cast<int>(Players.size());
-    FixDisplayIndices();
+    auto* mouse = GetScene().Get<MouseInput>();
+    SeatSingle(
+        GetApp().Rng(),
+        [&](int uid) -> std::unique_ptr<CommonPlayer> {
+            return std::make_unique<ManPlayer>(uid, PlayerName, -1, *_gi, &_weights, *_cm, *mouse);
+        },
+        [&](int uid, const ComInfo& info) -> std::unique_ptr<CommonPlayer> {
+            return std::make_unique<ComPlayer>(uid, info.label, _gi->Info, &_weights, info.aiType, info.aiLevel,
+                                               info.uid);
+        });
     _view.clear();
     for (auto& p : Players) {
         p->services = services;
@@ -222,7 +195,7 @@ void PlayersManager::BeginGame() {
     }
     UpdatePlayersName();
     for (auto& p : Players) {
-        _gd->SetPlayerTextColor(p->DispIndex, Engine::Color::Rgb(0xFFFFFF));
+        _gd->SetPlayerTextColor(p->DispIndex, GameDraw::White());
         p->BeginGame();
     }
 }

@@ -56,7 +56,6 @@ class ManPlayer : public ComPlayer {
   private:
     CardData* GetMousePointed();
     void ToggleSelection(CardData& card);
-    int SelectedCount() const;
     GameInfoComponent& _gic;
     CardsManager& _cm;
     MouseInput& _mouse;
@@ -84,7 +83,6 @@ class PlayersManager : public PlayersManagerBase<CommonPlayer> {
     SeatServices* services = nullptr;
 
   private:
-    void CreatePlayers();
     AITypes _weights;
     Seats _view;
     GameInfoComponent* _gi = nullptr;

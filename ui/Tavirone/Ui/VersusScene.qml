@@ -7,6 +7,10 @@ GameScene {
     id: versus
     property alias settingsRows: settingsDialog.content
     property alias settingsTitle: settingsDialog.title
+    settingsTitle: terms.t("VersusSettingsTitle")
+    titleButtons: [
+        AppButton { objectName: "singleButton"; width: 420; text: terms.t("VersusSingle") }
+    ]
     ResultDialog {}
     SettingsDialog { id: settingsDialog }
 }
