@@ -115,12 +115,17 @@ bool ReturnToTitle(Harness& h, const std::string& scene, std::string& why) {
         std::string press;
         const bool asked = last == "backToTitleButton" || last == "homeButton" || last == "backToLauncherButton";
         if (asked && Has(look, "yesButton")) press = "yesButton";
+        const Engine::Scene* top = h.App().Scenes().Top();
+        if (press.empty() && !GameOf(scene) && top && GameOf(top->Name()) && Has(look, "backToLauncherButton"))
+            press = "backToLauncherButton";
         for (const char* name : closers)
             if (press.empty() && Has(look, name)) press = name;
-        const Engine::Scene* top = h.App().Scenes().Top();
         if (press.empty() && GameOf(scene) && top && top->Name() == "Launcher") press = "launch" + scene;
         for (const char* name : {"backToTitleButton", "homeButton"})
             if (press.empty() && Has(look, name)) press = name;
+        // Another game's title, on the way back to the home screen: through its menu.
+        if (press.empty() && !GameOf(scene) && top && GameOf(top->Name()) && Has(look, "menuButton"))
+            press = "menuButton";
         if (press.empty() && look.controls.empty()) {
             // Nothing to press at all: an overlay that a touch anywhere takes away.
             const auto* window = h.Host().Window();
