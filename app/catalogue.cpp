@@ -7,10 +7,10 @@
 #include "games/daifugo/game_manager.h"
 #include "games/freecell/freecell.h"
 #include "games/golf/golf.h"
+#include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
 #include "games/spider/spider.h"
 #include "games/yukon/yukon.h"
-#include "games/hearts/game_manager.h"
 #include "launcher/launcher.h"
 #include "store/store.h"
 
