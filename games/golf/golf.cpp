@@ -1,5 +1,8 @@
 #include "games/golf/golf.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/patience/patience_scene.h"
 #include "core/sound/sound_manager.h"
 
@@ -106,10 +109,13 @@ DrawPosition CardsManager::Layout() const {
     const float h = CardHeight(), tall = Tallness();
     const float top = TableTop(), floor = TableFloor();
     // The columns in the upper part of the table, the stock and the foundation under them, nearer the thumb.
+    // The columns open out over the room above the stock, showing more of each card where the screen is tall.
+    constexpr float LeastStep = 40, MostStep = 64, StockGap = 60;
     dp.Field = {-270, top - h / 2 - 40 * tall};
-    dp.IntervalField.y *= tall;
-    dp.Pool = {-150, floor + h / 2 + 60};
-    dp.Foundations = {60, floor + h / 2 + 60};
+    dp.Pool = {-150, floor + h / 2 + StockGap};
+    dp.Foundations = {60, floor + h / 2 + StockGap};
+    const float room = dp.Field.y - h / 2 - (dp.Pool.y + h / 2 + StockGap);
+    dp.IntervalField.y = std::clamp(std::floor(room / (ColumnCards - 1)), LeastStep, MostStep * tall);
     return dp;
 }
 
