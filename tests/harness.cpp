@@ -409,6 +409,11 @@ Look Harness::TakeLook() {
     return look;
 }
 
+void Harness::Resize(int width, int height) {
+    _host->Window()->resize(width, height);
+    _host->Relayout();
+}
+
 QImage Harness::Shot() {
     Engine::App::Scope scope(App());
     return _host->Grab();

@@ -102,6 +102,9 @@ class Harness {
     // Replaces the text of the field that has the focus.
     std::string Type(const std::string& text);
 
+    // Gives the window another size, as a desktop user dragging its corner would.
+    void Resize(int width, int height);
+
     Look TakeLook();
     QImage Shot();
     bool Shot(const std::string& file);

@@ -26,7 +26,7 @@ void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, c
     _table.Add(header, "header");
     for (const ResultLine& line : lines)
         _table.Add(line.cells, line.isMine ? "highlight" : "");
-    _currentRoundText.SetText("Round " + std::to_string(round));
+    _currentRoundText.SetText(RoundLabel(t, round));
     if (!isGameEnd)
         _messageText.SetText("");
     else

@@ -9,6 +9,7 @@
 
 #include "core/dialogs/game_dialogs.h"
 #include "core/sound/sound_manager.h"
+#include "engine/terms.h"
 
 namespace Tavirone {
 
@@ -30,7 +31,16 @@ inline constexpr const char* RecordWinRatio = "VersusRecordWinRatio";
 inline constexpr const char* ResultPlayer = "VersusResultPlayer";
 inline constexpr const char* ResultRound = "VersusResultRound";
 inline constexpr const char* ResultTotal = "VersusResultTotal";
+inline constexpr const char* Round = "VersusRound";
 }  // namespace Term
+
+// "Round 3" and "Round 3 is over", in the language of the texts.
+inline std::string RoundLabel(const Engine::Terms& t, int round) {
+    return t.Text(Term::Round) + std::to_string(round);
+}
+inline std::string RoundOverText(const Engine::Terms& t, int round) {
+    return RoundLabel(t, round) + t.Text(Term::RoundOver);
+}
 
 // The speed slider and the three buttons; a game fills its own rows in Open and reads them in ReflectSettings.
 template <class T>

@@ -9,16 +9,46 @@
 #include <string>
 
 #include "core/versus/player_window.h"
+#include "engine/app.h"
 #include "engine/scene.h"
 
 namespace Tavirone {
+
+// The tables are laid out for the 640 × 1136 screen. A taller screen shows more of the table's height, and the
+// table spreads into it: what lies low (the human's hand, plate and marks) goes down with the bottom edge, what
+// lies high (the seat across) goes up with the top, and the band between stretches evenly. A seat moves as one,
+// with its name plate, so that its hand and marks keep their places beside the plate.
+struct TableSpread {
+    static constexpr float DesignHalfHeight = Engine::DesignHeight / 2;
+    static constexpr float Low = -150, High = 250;
+    float extra = 0;  // design units the visible table has gained at each end
+
+    static TableSpread For(float halfHeight) { return {std::max(0.0f, halfHeight - DesignHalfHeight)}; }
+    float Y(float y) const {
+        if (y <= Low) return y - extra;
+        if (y >= High) return y + extra;
+        return Low - extra + (y - Low) * (High - Low + 2 * extra) / (High - Low);
+    }
+    Engine::Vec2 Point(Engine::Vec2 p) const { return {p.x, Y(p.y)}; }
+    // A point of the seat whose plate stands at `plateY`: it moves with the plate.
+    Engine::Vec2 WithPlate(Engine::Vec2 p, float plateY) const { return {p.x, p.y + Y(plateY) - plateY}; }
+};
 
 template <class Window, int MaxPlayers>
 class VersusDraw : public Engine::Component {
   public:
     static constexpr int MaxPlayerNum = MaxPlayers;
 
+    // A window that changes height while the table is shown spreads it anew.
+    void Update() override {
+        const TableSpread now = CurrentSpread();
+        if (now.extra == _spread.extra) return;
+        _spread = now;
+        if (_gameInfoWindow.IsVisible()) Respread();
+    }
+
     void Awake() override {
+        _spread = CurrentSpread();
         auto& controls = GetScene().Controls();
         for (int d = 0; d < MaxPlayers; ++d)
             _playerWindow[d].Bind(controls, "playerWindow[" + std::to_string(d) + "]");
@@ -63,9 +93,14 @@ class VersusDraw : public Engine::Component {
     }
 
   protected:
-    // A game's start: one plate a seat at its place, cleared and shown; the info bar shown.
+    TableSpread CurrentSpread() const { return TableSpread::For(GetApp().Touches().Fit().halfHeight); }
+    // The spread has changed while the table is shown: the game puts its plates, marks and cards again.
+    virtual void Respread() = 0;
+
+    // A game's start: one plate a seat at its place (already spread), cleared and shown; the info bar shown.
     void ShowPlayerWindows(int playerNum, const std::function<Engine::Vec2(int)>& placeOf) {
         _playerNum = playerNum;
+        _spread = CurrentSpread();
         for (int d = 0; d < playerNum; ++d) {
             _playerWindow[d].SetPosition(placeOf(d));
             ClearPlayerWindow(d);
@@ -82,6 +117,7 @@ class VersusDraw : public Engine::Component {
     }
 
     int _playerNum = 4;
+    TableSpread _spread;
     std::array<Window, MaxPlayers> _playerWindow;
     Engine::Control _gameInfoWindow;
     Engine::TextControl _roundText, _roundFinishInfoText;

@@ -22,6 +22,6 @@ Rectangle {
         font.weight: Font.Bold
         color: badge.kind === 0 || badge.kind < 0 ? Theme.ink : Theme.onFelt
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 16
+        minimumPixelSize: 20
     }
 }

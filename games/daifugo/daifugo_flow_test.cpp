@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "core/saves/save_data_global.h"
 #include "games/daifugo/game_manager.h"
@@ -109,6 +111,71 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     EXPECT_EQ(save->RoundTotalNum, 3);
     EXPECT_GE(SaveDataGlobal::Instance().Experience, expBefore + 3);
     std::cout << plays << " plays, " << passes << " passes, " << exchanges << " exchanges by touch\n";
+}
+
+// A desktop window made taller in the middle of a round: the table spreads into the new height, the human's hand
+// goes down with the bottom edge keeping its places, the seat across goes up, and back again when it shrinks.
+TEST(DaifugoFlow, AWindowMadeTallerSpreadsTheTableAndShrunkBackRestoresIt) {
+    Harness h({.scene = "Daifugo", .seed = 3});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    for (const char* b : {"singleButton", "playerNumSwitch[2]", "singleSettingsGameStartButton"}) {
+        ASSERT_EQ(h.Press(b), "") << b;
+        h.Step(0.3);
+    }
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Select"; }, 60));
+    h.Step(1);
+    // Heights in table units, from the middle of the window, whatever its size.
+    auto unitsUp = [&](const double* r) {
+        const double scale = h.ToWindow({1, 0}).x - h.ToWindow({0, 0}).x;
+        return (h.ToWindow({0, 0}).y - (r[1] + r[3] / 2)) / scale;
+    };
+    // The human's hand: face-up cards low on the table, by card.
+    auto hand = [&] {
+        std::map<int, double> y;
+        for (const auto& c : h.TakeLook().cards)
+            if (c.faceUp && unitsUp(c.rect) < -230) y[c.uid] = unitsUp(c.rect);
+        return y;
+    };
+    using Rect = std::array<double, 4>;
+    auto plates = [&] {
+        std::vector<Rect> r;
+        for (const auto& t : h.TakeLook().texts)
+            if (t.name == "nameText") r.push_back({t.rect[0], t.rect[1], t.rect[2], t.rect[3]});
+        return r;
+    };
+    auto highest = [&](const std::vector<Rect>& rects) {
+        double top = -1e9;
+        for (const Rect& r : rects)
+            top = std::max(top, unitsUp(r.data()));
+        return top;
+    };
+    const auto before = hand();
+    ASSERT_GE(before.size(), 5u);
+    const double topBefore = highest(plates());
+
+    h.Resize(1080, 2400);
+    h.Step(0.1);
+    const double scale = h.ToWindow({1, 0}).x - h.ToWindow({0, 0}).x;
+    const double gained = h.ToWindow({0, 0}).y / scale - 568;
+    ASSERT_GT(gained, 100);
+    const auto after = hand();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [uid, y] : before)
+        EXPECT_NEAR(after.at(uid), y - gained, 1) << "card " << uid << " goes down with the bottom edge";
+    const auto names = plates();
+    EXPECT_NEAR(highest(names), topBefore + gained, 1) << "the seat across goes up with the top edge";
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            const Rect &a = names[i], &b = names[j];
+            EXPECT_FALSE(a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3])
+                << "plates " << i << " and " << j << " overlap";
+        }
+
+    h.Resize(640, 1136);
+    h.Step(0.1);
+    for (const auto& [uid, y] : hand())
+        EXPECT_NEAR(y, before.at(uid), 1) << "card " << uid;
+    EXPECT_NEAR(highest(plates()), topBefore, 1);
 }
 
 }  // namespace

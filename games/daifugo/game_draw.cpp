@@ -1,5 +1,6 @@
 #include "games/daifugo/game_draw.h"
 
+#include "core/versus/versus_dialogs.h"
 #include "engine/app.h"
 #include "games/daifugo/cards_manager.h"
 #include "games/daifugo/players.h"
@@ -72,15 +73,44 @@ int GameDraw::PlayerNum() const {
 void GameDraw::SetDrawPosition() {
     const int n = std::clamp(PlayerNum(), 4, MaxPlayerNum);
     _pos = _layouts[static_cast<size_t>(n - 4)];
+    for (PlayerPosition& p : _pos) {
+        const float plateY = p.information.y;
+        p.deal = _spread.WithPlate(p.deal, plateY);
+        p.pass = _spread.WithPlate(p.pass, plateY);
+        p.result = _spread.WithPlate(p.result, plateY);
+        p.information = _spread.Point(p.information);
+        p.field = _spread.Point(p.field);
+    }
 }
 
-void GameDraw::BeginGame() {
-    SetDrawPosition();
-    ShowPlayerWindows(PlayerNum(), [this](int d) { return _pos[static_cast<size_t>(d)].information; });
+void GameDraw::PlaceMarks() {
     for (int d = 0; d < PlayerNum(); ++d) {
         _passDisplay[d].SetPosition(_pos[d].pass);
         _resultDisplay[d].SetPosition(_pos[d].result);
     }
+}
+
+void GameDraw::BeginGame() {
+    _spread = CurrentSpread();
+    SetDrawPosition();
+    ShowPlayerWindows(PlayerNum(), [this](int d) { return _pos[static_cast<size_t>(d)].information; });
+    PlaceMarks();
+}
+
+void GameDraw::Respread() {
+    const float ownWas = _pos[0].deal.y;
+    SetDrawPosition();
+    for (int d = 0; d < PlayerNum(); ++d)
+        _playerWindow[d].SetPosition(_pos[d].information);
+    PlaceMarks();
+    // The human's hand keeps its gaps: every card moves by as much as the hand's first place did.
+    const float by = _pos[0].deal.y - ownWas;
+    for (const auto& p : _pm->Players)
+        if (p->DispIndex == 0)
+            for (CardData* c : p->Cards)
+                c->ToY += by;
+    SetCardCoord(false);
+    FixCardCoord();
 }
 
 void GameDraw::BeginRound() {
@@ -198,7 +228,7 @@ void GameDraw::HideAllFieldStatus() {
 }
 
 void GameDraw::SetRound(int round, int max) {
-    _roundText.SetText("Round " + std::to_string(round) + "/" + std::to_string(max));
+    _roundText.SetText(RoundLabel(GetApp().Texts(), round) + "/" + std::to_string(max));
 }
 
 }  // namespace Tavirone::Daifugo

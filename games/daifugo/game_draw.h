@@ -75,7 +75,10 @@ class GameDraw : public VersusDraw<PlayerWindow, 6> {
     std::string JudgeText() const { return _judgeDisplay.IsVisible() ? _judgeText.Text() : std::string(); }
 
   private:
+    void Respread() override;
+    // The layout of the game's seat count, spread over the screen's height.
     void SetDrawPosition();
+    void PlaceMarks();
     int PlayerNum() const;
     std::array<std::array<PlayerPosition, MaxPlayerNum>, 3> _layouts{};
     std::array<PlayerPosition, MaxPlayerNum> _pos{};

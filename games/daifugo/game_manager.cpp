@@ -308,7 +308,7 @@ void GameManager::DispWinner_Enter() {
     if (gi.IsGameEnd())
         _gd->DispRoundFinishInfo(t.Text(Term::GameEnd), LastRoundColour);
     else
-        _gd->DispRoundFinishInfo("Round" + std::to_string(gi.Round) + t.Text(Term::RoundOver), RoundColour);
+        _gd->DispRoundFinishInfo(RoundOverText(t, gi.Round), RoundColour);
 }
 
 void GameManager::DispWinner_Update() {

@@ -61,7 +61,7 @@ VersusScene {
                 color: "white"
                 font.pixelSize: Theme.textBody; font.weight: Font.Black
                 style: Text.Outline; styleColor: "#B0000000"
-                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 18
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
             }
         },
         // Below the side seats, where the round's last trick has left the table empty.

@@ -1,9 +1,11 @@
 #include "games/hearts/game_draw.h"
 
+#include "core/versus/versus_dialogs.h"
 #include "engine/app.h"
 #include "games/hearts/cards_manager.h"
 #include "games/hearts/game_info.h"
 #include "games/hearts/players_manager.h"
+#include "games/hearts/terms.h"
 
 namespace Tavirone::Hearts {
 
@@ -35,20 +37,52 @@ void GameDraw::Awake() {
 }
 
 bool GameDraw::ReadLayout(const Engine::Json& layout) {
-    return ReadSeats(layout["CardBase"], _dp.CardBase, Point) && ReadSeats(layout["Field"], _dp.Field, Point) &&
-           ReadSeats(layout["Havings"], _dp.Havings, Point) &&
-           ReadSeats(layout["PlayerWindow"], _dp.PlayerWindow, Point) &&
-           ReadSeats(layout["IntervalCard"], _dp.IntervalCard, [](const Engine::Json& j) { return j.AsFloat(); });
+    const bool read =
+        ReadSeats(layout["CardBase"], _layout.CardBase, Point) && ReadSeats(layout["Field"], _layout.Field, Point) &&
+        ReadSeats(layout["Havings"], _layout.Havings, Point) &&
+        ReadSeats(layout["PlayerWindow"], _layout.PlayerWindow, Point) &&
+        ReadSeats(layout["IntervalCard"], _layout.IntervalCard, [](const Engine::Json& j) { return j.AsFloat(); });
+    SetDrawPosition();
+    return read;
+}
+
+void GameDraw::SetDrawPosition() {
+    _dp = _layout;
+    for (size_t d = 0; d < SeatCount; ++d) {
+        const float plateY = _layout.PlayerWindow[d].y;
+        _dp.CardBase[d] = _spread.WithPlate(_layout.CardBase[d], plateY);
+        _dp.Havings[d] = _spread.WithPlate(_layout.Havings[d], plateY);
+        _dp.PlayerWindow[d] = _spread.Point(_layout.PlayerWindow[d]);
+        _dp.Field[d] = _spread.Point(_layout.Field[d]);
+    }
 }
 
 void GameDraw::BeginGame() {
+    _spread = CurrentSpread();
+    SetDrawPosition();
     ShowPlayerWindows(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+}
+
+void GameDraw::Respread() {
+    const float ownWas = _dp.CardBase[0].y;
+    SetDrawPosition();
+    for (int d = 0; d < SeatCount; ++d)
+        _playerWindow[d].SetPosition(_dp.PlayerWindow[d]);
+    // The human's hand keeps its gaps: every card moves by as much as the hand's first place did.
+    const float by = _dp.CardBase[0].y - ownWas;
+    for (const auto& p : _pm->Players)
+        if (p->DispIndex == 0)
+            for (CardData* c : _cm->HandOf(p->Uid))
+                c->ToY += by;
+    SetCardCoord(false);
+    FixCardCoord();
 }
 
 void GameDraw::BeginRound() {
     const GameInfo& info = _gi->table.Info;
-    _roundText.SetText("Round " + std::to_string(info.Round));
-    _limitText.SetText("limit: " + std::to_string(info.Limit));
+    const auto& t = GetApp().Texts();
+    _roundText.SetText(RoundLabel(t, info.Round));
+    _limitText.SetText(t.Text(Term::Limit) + std::to_string(info.Limit));
     ClearTurnHighlights();
 }
 

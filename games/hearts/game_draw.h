@@ -47,8 +47,11 @@ class GameDraw : public VersusDraw<PointsPlayerWindow, SeatCount> {
     void DispHeartBreak();
 
   private:
+    void Respread() override;
+    // The layout spread over the screen's height.
+    void SetDrawPosition();
     Engine::Routine FadeHeartBreak();
-    DrawPosition _dp;
+    DrawPosition _layout, _dp;
     Engine::Control _heartBreakImage;
     Engine::TextControl _limitText;
     CardsManager* _cm = nullptr;

@@ -285,9 +285,7 @@ void GameManager::DispWinner_Enter() {
         SoundManager::Instance().Play("moon");
         return;
     }
-    std::string over = t.Text(Tavirone::Term::RoundOver);
-    over.erase(0, over.find_first_not_of(' '));
-    _gd->DispRoundFinishInfo("Round" + std::to_string(info.Round) + " " + over, RoundColour);
+    _gd->DispRoundFinishInfo(RoundOverText(t, info.Round), RoundColour);
 }
 
 void GameManager::DispWinner_Update() {

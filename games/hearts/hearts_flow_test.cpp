@@ -23,7 +23,7 @@ bool HasDialog(const Testing::Look& look, const std::string& name) {
 
 // The human's own cards: face up, full size, low on the table and inside the window (the cards it took lie below).
 std::vector<Testing::LookCard> OwnCards(Harness& h, const Testing::Look& look) {
-    const double bottom = h.ToWindow({0, -600}).y, low = h.ToWindow({0, -200}).y;
+    const double bottom = 2 * h.ToWindow({0, 0}).y, low = h.ToWindow({0, -200}).y;
     const double fullWidth = h.ToWindow({80, 0}).x - h.ToWindow({0, 0}).x;
     std::vector<Testing::LookCard> own;
     for (const auto& c : look.cards)

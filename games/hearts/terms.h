@@ -13,8 +13,9 @@ constexpr const char* RuleClub2 = "HeartsRuleClub2";
 constexpr const char* RuleLimit = "HeartsRuleLimit";
 constexpr const char* MoonCount = "HeartsMoonCount";
 constexpr const char* HeartsBroken = "HeartsMarkHeartsBroken";
+constexpr const char* Limit = "HeartsLimit";  // followed by the limit, in the info bar
 
-constexpr const char* All[] = {PassTo,   ShotTheMoon, Title,     PassButton, RuleAlwaysLeft,
-                               RuleMoon, RuleClub2,   RuleLimit, MoonCount,  HeartsBroken};
+constexpr const char* All[] = {PassTo,    ShotTheMoon, Title,     PassButton,   RuleAlwaysLeft, RuleMoon,
+                               RuleClub2, RuleLimit,   MoonCount, HeartsBroken, Limit};
 
 }  // namespace Tavirone::Hearts::Term

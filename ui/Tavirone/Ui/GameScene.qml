@@ -44,6 +44,8 @@ SceneRoot {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             maximumLineCount: 2
+            // Two lines of body text fit the header's height.
+            lineHeight: 0.9
         }
     }
 

@@ -24,7 +24,7 @@ Rectangle {
         font.pixelSize: Theme.textSmall
         horizontalAlignment: plate.pointsBesideName ? Text.AlignLeft : Text.AlignHCenter
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 14
+        minimumPixelSize: 20
         elide: Text.ElideRight
     }
     Label {
