@@ -5,6 +5,7 @@
 //     tavirone-screenshots OUT_DIR [--size 640x1136 ...] [--scene Store ...]
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -67,8 +68,13 @@ std::unique_ptr<Harness> Fresh(const std::string& scene, const std::string& lang
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: tavirone-screenshots OUT_DIR [--size WxH ...] [--scene NAME ...]\n");
+    const char* const usage = "usage: tavirone-screenshots OUT_DIR [--size WxH ...] [--scene NAME ...]\n";
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc < 2 || argv[1][0] == '-') {
+        std::fputs(usage, stderr);
         return 2;
     }
     const std::filesystem::path out = argv[1];
