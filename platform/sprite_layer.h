@@ -3,12 +3,16 @@
 
 #include <QHash>
 #include <QQuickItem>
+#include <vector>
 
 namespace Tavirone::Engine {
 class SpriteWorld;
-}
+class Sprite;
+}  // namespace Tavirone::Engine
 
 class QSGTexture;
+class QSGOpacityNode;
+class QSGImageNode;
 
 namespace Tavirone::Platform {
 
@@ -29,6 +33,12 @@ class SpriteLayer : public QQuickItem {
 
   private:
     size_t Signature() const;
+    QSGTexture* TextureFor(const Engine::Sprite& sprite, float w, float h, float dpr);
+    struct Entry {
+        QSGOpacityNode* opacity = nullptr;
+        QSGImageNode* image = nullptr;
+    };
+    std::vector<Entry> _entries;
     const Engine::SpriteWorld* _world = nullptr;
     ImageCache* _cache = nullptr;
     float _pixelsPerUnit = 1;
