@@ -1,0 +1,467 @@
+// tavirone-rooms: the rooms service on WebSocket, one thread, one io_context. Everything the service decides is in
+// Rooms::Service; this file only carries texts between it and the sockets, and keeps each connection's cost
+// bounded: a handshake has 5 s, a message 4 KiB, and a connection whose peer does not read what it is sent is
+// dropped once 256 messages or 1 MiB wait for it.
+
+#include <sys/resource.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <unordered_map>
+
+#include "rooms/service.h"
+
+namespace Tavirone::Rooms {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using boost::system::error_code;
+
+constexpr uint16_t DefaultPort = 47615;
+constexpr size_t MaxQueuedMessages = 256;
+constexpr size_t MaxQueuedBytes = 1 << 20;
+constexpr size_t MaxHandshaking = 1024;
+constexpr int SendBufferBytes = 64 * 1024;
+constexpr auto HandshakeTimeout = std::chrono::seconds(5);  // also bounds the closing handshake
+constexpr auto TickInterval = std::chrono::milliseconds(100);
+constexpr auto StopGrace = std::chrono::seconds(2);
+constexpr int LogLinesPerSecond = 20;
+
+const char* const Usage =
+    "usage: tavirone-rooms [--listen HOST:PORT] [--max-clients N] [--idle-exit SECONDS]\n"
+    "\n"
+    "The rooms service for Tavirone's online games: JSON over WebSocket.\n"
+    "\n"
+    "  --listen HOST:PORT    address to listen on (default 127.0.0.1:47615; [::1]:PORT for IPv6;\n"
+    "                        port 0 picks a free one, which the log names)\n"
+    "  --max-clients N       clients held at once; the next is turned away with cause 10 (default 10000)\n"
+    "  --idle-exit SECONDS   stop once no client has been connected for that long (default: never)\n"
+    "  --help                this text\n"
+    "  --version             the version and the protocol version\n"
+    "\n"
+    "Logs go to standard error. SIGTERM or SIGINT stops the server cleanly.\n";
+
+struct Options {
+    std::string Host = "127.0.0.1";
+    uint16_t Port = DefaultPort;
+    size_t MaxClients = 10000;
+    double IdleExitSeconds = 0;
+};
+
+// Log lines, at most LogLinesPerSecond a second so that a storm of bad clients cannot fill the disk.
+class Logger {
+  public:
+    void Line(const std::string& text, bool limited = false) {
+        const auto now = std::chrono::steady_clock::now();
+        if (limited) {
+            if (now - _windowStart >= std::chrono::seconds(1)) {
+                if (_suppressed > 0) Write(std::to_string(_suppressed) + " more lines left out");
+                _windowStart = now;
+                _inWindow = 0;
+                _suppressed = 0;
+            }
+            if (++_inWindow > LogLinesPerSecond) {
+                ++_suppressed;
+                return;
+            }
+        }
+        Write(text);
+    }
+
+  private:
+    static void Write(const std::string& text) { std::cerr << "tavirone-rooms: " << text << std::endl; }
+    std::chrono::steady_clock::time_point _windowStart{};
+    int _inWindow = 0;
+    int _suppressed = 0;
+};
+
+Logger TheLog;
+
+class Server;
+
+class Session : public std::enable_shared_from_this<Session> {
+  public:
+    Session(Server& server, tcp::socket socket, ConnectionId id);
+    void Start();
+    void Enqueue(const SharedText& text);
+    void CloseAfterWrites();
+    void Abort();
+    bool IsOpen() const { return _open; }
+
+  private:
+    void OnAccept(error_code ec);
+    void Read();
+    void OnRead(error_code ec, size_t bytes);
+    void Write();
+    void OnWrite(error_code ec, size_t bytes);
+    void Finish();
+
+    Server& _server;
+    websocket::stream<tcp::socket> _ws;
+    beast::flat_buffer _buffer;
+    std::deque<SharedText> _queue;
+    size_t _queuedBytes = 0;
+    ConnectionId _id;
+    bool _open = false;           // the handshake is done and the service knows the connection
+    bool _serviceForgot = false;  // the service closed it, so it needs no word of the end
+    bool _writing = false;
+    bool _closing = false;
+    bool _finished = false;
+};
+
+class Server final : public ISink {
+  public:
+    Server(asio::io_context& io, const Options& options)
+        : _io(io),
+          _options(options),
+          _acceptor(io),
+          _service(*this, MakeServiceOptions(options)),
+          _tick(io),
+          _retry(io),
+          _signals(io, SIGINT, SIGTERM),
+          _start(std::chrono::steady_clock::now()) {}
+
+    bool Listen() {
+        error_code ec;
+        const auto address = asio::ip::make_address(_options.Host, ec);
+        if (ec) {
+            TheLog.Line("cannot listen: '" + _options.Host + "' is not an IP address");
+            return false;
+        }
+        const tcp::endpoint endpoint(address, _options.Port);
+        _acceptor.open(endpoint.protocol(), ec);
+        if (!ec) _acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+        if (!ec) _acceptor.bind(endpoint, ec);
+        if (!ec) _acceptor.listen(asio::socket_base::max_listen_connections, ec);
+        if (ec) {
+            TheLog.Line("cannot listen on " + Describe(endpoint) + ": " + ec.message());
+            return false;
+        }
+        TheLog.Line("listening on " + Describe(_acceptor.local_endpoint()) + " (protocol " +
+                    std::to_string(ProtocolVersion) + ", at most " + std::to_string(_options.MaxClients) + " clients)");
+        _signals.async_wait([this](error_code e, int signal) {
+            if (e) return;
+            TheLog.Line(std::string("stopping on ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT"));
+            Stop();
+        });
+        Accept();
+        Tick();
+        return true;
+    }
+
+    double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count(); }
+    Rooms::Service& GetService() { return _service; }
+
+    void HandshakeEnded() { --_handshaking; }
+    void Remove(ConnectionId id) {
+        _sessions.erase(id);
+        if (_stopping && _sessions.empty()) _io.stop();
+    }
+
+    void Send(ConnectionId connection, const SharedText& text) override {
+        auto it = _sessions.find(connection);
+        if (it != _sessions.end()) it->second->Enqueue(text);
+    }
+    void Close(ConnectionId connection) override {
+        auto it = _sessions.find(connection);
+        if (it != _sessions.end()) it->second->CloseAfterWrites();
+    }
+    void Note(ConnectionId connection, std::string_view what) override {
+        TheLog.Line("connection " + std::to_string(connection) + ": " + std::string(what), true);
+    }
+    void Post(std::function<void()> work) { asio::post(_io, std::move(work)); }
+
+  private:
+    static ServiceOptions MakeServiceOptions(const Options& options) {
+        ServiceOptions s;
+        s.MaxClients = options.MaxClients;
+        s.MaxRooms = options.MaxClients;
+        s.Seed = std::random_device{}() ^ (uint64_t(std::random_device{}()) << 32);
+        return s;
+    }
+    static std::string Describe(const tcp::endpoint& e) {
+        const std::string host = e.address().to_string();
+        return (e.address().is_v6() ? "[" + host + "]" : host) + ":" + std::to_string(e.port());
+    }
+
+    void Accept() {
+        _acceptor.async_accept([this](error_code ec, tcp::socket socket) {
+            if (_stopping) return;
+            if (ec) {
+                // Out of descriptors, say: wait a little rather than spin.
+                TheLog.Line("accept failed: " + ec.message(), true);
+                _retry.expires_after(std::chrono::milliseconds(100));
+                _retry.async_wait([this](error_code e) {
+                    if (!e && !_stopping) Accept();
+                });
+                return;
+            }
+            if (_handshaking >= MaxHandshaking) {
+                socket.close(ec);  // too many half-open: the newest waits its turn by trying again
+            } else {
+                socket.set_option(tcp::no_delay(true), ec);
+                socket.set_option(asio::socket_base::send_buffer_size(SendBufferBytes), ec);
+                const ConnectionId id = _nextId++;
+                auto session = std::make_shared<Session>(*this, std::move(socket), id);
+                _sessions.emplace(id, session);
+                ++_handshaking;
+                session->Start();
+            }
+            Accept();
+        });
+    }
+
+    void Tick() {
+        _tick.expires_after(TickInterval);
+        _tick.async_wait([this](error_code ec) {
+            if (ec || _stopping) return;
+            const double now = Now();
+            _service.Tick(now);
+            if (_options.IdleExitSeconds > 0) {
+                if (!_sessions.empty()) {
+                    _idleSince.reset();
+                } else if (!_idleSince) {
+                    _idleSince = now;
+                } else if (now - *_idleSince >= _options.IdleExitSeconds) {
+                    TheLog.Line("no clients for " + std::to_string(int(_options.IdleExitSeconds)) + " s; stopping");
+                    return Stop();
+                }
+            }
+            Tick();
+        });
+    }
+
+    void Stop() {
+        if (_stopping) return;
+        _stopping = true;
+        error_code ec;
+        _acceptor.close(ec);
+        _signals.cancel(ec);
+        _tick.cancel();
+        _retry.cancel();
+        _service.Shutdown();  // a goodbye to every client, then a clean close
+        std::vector<std::shared_ptr<Session>> handshaking;
+        for (auto& [id, session] : _sessions)
+            if (!session->IsOpen()) handshaking.push_back(session);
+        for (auto& session : handshaking)
+            session->Abort();
+        if (_sessions.empty()) return _io.stop();
+        _tick.expires_after(StopGrace);
+        _tick.async_wait([this](error_code) { _io.stop(); });
+    }
+
+    asio::io_context& _io;
+    Options _options;
+    tcp::acceptor _acceptor;
+    Rooms::Service _service;
+    asio::steady_timer _tick;
+    asio::steady_timer _retry;
+    asio::signal_set _signals;
+    std::chrono::steady_clock::time_point _start;
+    std::unordered_map<ConnectionId, std::shared_ptr<Session>> _sessions;
+    ConnectionId _nextId = 1;
+    size_t _handshaking = 0;
+    bool _stopping = false;
+    std::optional<double> _idleSince;
+};
+
+Session::Session(Server& server, tcp::socket socket, ConnectionId id)
+    : _server(server), _ws(std::move(socket)), _id(id) {}
+
+void Session::Start() {
+    websocket::stream_base::timeout timeouts{};
+    timeouts.handshake_timeout = HandshakeTimeout;
+    timeouts.idle_timeout = websocket::stream_base::none();  // the service pings and judges silence
+    timeouts.keep_alive_pings = false;
+    _ws.set_option(timeouts);
+    _ws.read_message_max(MaxClientMessageBytes);
+    _ws.auto_fragment(false);
+    _ws.async_accept([self = shared_from_this()](error_code ec) { self->OnAccept(ec); });
+}
+
+void Session::OnAccept(error_code ec) {
+    _server.HandshakeEnded();
+    if (ec || _finished) return Finish();
+    _open = true;
+    _server.GetService().Open(_id, _server.Now());
+    if (!_finished) Read();
+}
+
+void Session::Read() {
+    _ws.async_read(_buffer, [self = shared_from_this()](error_code ec, size_t bytes) { self->OnRead(ec, bytes); });
+}
+
+void Session::OnRead(error_code ec, size_t) {
+    if (ec) return Finish();  // the peer closed, broke off, or sent a frame over the limit
+    if (!_closing) {
+        const auto data = _buffer.cdata();
+        _server.GetService().Receive(_id, std::string_view(static_cast<const char*>(data.data()), data.size()),
+                                     _server.Now());
+    }
+    _buffer.consume(_buffer.size());
+    if (_buffer.capacity() > 2 * 1024) _buffer.shrink_to_fit();
+    if (!_finished) Read();
+}
+
+void Session::Enqueue(const SharedText& text) {
+    if (_finished || !_open || _closing) return;
+    _queue.push_back(text);
+    _queuedBytes += text->size();
+    if (_queue.size() > MaxQueuedMessages || _queuedBytes > MaxQueuedBytes) {
+        _server.Note(_id, "not reading; dropped");
+        _closing = true;
+        Abort();
+        // Called from within the service: tell it of the end once it has returned.
+        _server.Post([self = shared_from_this()] { self->Finish(); });
+        return;
+    }
+    if (!_writing) Write();
+}
+
+void Session::Write() {
+    _writing = true;
+    _ws.text(true);
+    _ws.async_write(asio::buffer(*_queue.front()),
+                    [self = shared_from_this()](error_code ec, size_t bytes) { self->OnWrite(ec, bytes); });
+}
+
+void Session::OnWrite(error_code ec, size_t) {
+    _writing = false;
+    if (ec) return Finish();
+    if (_finished) return;
+    _queuedBytes -= _queue.front()->size();
+    _queue.pop_front();
+    if (!_queue.empty()) return Write();
+    if (_closing)
+        _ws.async_close(websocket::close_code::normal, [self = shared_from_this()](error_code) { self->Finish(); });
+}
+
+void Session::CloseAfterWrites() {
+    if (_closing || _finished) return;
+    _closing = true;
+    _serviceForgot = true;
+    if (!_open) return Abort();
+    if (!_writing && _queue.empty())
+        _ws.async_close(websocket::close_code::normal, [self = shared_from_this()](error_code) { self->Finish(); });
+}
+
+void Session::Abort() {
+    error_code ec;
+    beast::get_lowest_layer(_ws).close(ec);
+}
+
+void Session::Finish() {
+    if (_finished) return;
+    _finished = true;
+    Abort();
+    _queue.clear();
+    if (_open && !_serviceForgot) _server.GetService().Closed(_id, _server.Now());
+    _server.Remove(_id);
+}
+
+// Parses "HOST:PORT", "[V6]:PORT".
+bool ParseListen(const std::string& text, Options& options) {
+    std::string host, port;
+    if (!text.empty() && text[0] == '[') {
+        const auto close = text.find("]:");
+        if (close == std::string::npos) return false;
+        host = text.substr(1, close - 1);
+        port = text.substr(close + 2);
+    } else {
+        const auto colon = text.rfind(':');
+        if (colon == std::string::npos) return false;
+        host = text.substr(0, colon);
+        port = text.substr(colon + 1);
+    }
+    unsigned value = 0;
+    auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
+    if (host.empty() || port.empty() || ec != std::errc() || end != port.data() + port.size() || value > 65535)
+        return false;
+    options.Host = host;
+    options.Port = static_cast<uint16_t>(value);
+    return true;
+}
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out, T least) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < least) return false;
+    out = value;
+    return true;
+}
+
+// Nothing when the run should end with the given code (after --help, --version or a bad flag).
+std::optional<Options> ParseArguments(int argc, char** argv, int& exitCode) {
+    Options options;
+    auto fail = [&](const std::string& why) -> std::optional<Options> {
+        std::fprintf(stderr, "tavirone-rooms: %s (try --help)\n", why.c_str());
+        exitCode = 2;
+        return std::nullopt;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::fputs(Usage, stdout);
+            exitCode = 0;
+            return std::nullopt;
+        }
+        if (flag == "--version") {
+            std::printf("tavirone-rooms %s (rooms protocol %d)\n", TAVIRONE_VERSION, ProtocolVersion);
+            exitCode = 0;
+            return std::nullopt;
+        }
+        if (flag != "--listen" && flag != "--max-clients" && flag != "--idle-exit")
+            return fail("unknown option '" + flag + "'");
+        if (i + 1 >= argc) return fail(flag + " needs a value");
+        const std::string value = argv[++i];
+        if (flag == "--listen" && !ParseListen(value, options))
+            return fail("--listen wants HOST:PORT, not '" + value + "'");
+        if (flag == "--max-clients" && !ParseNumber<size_t>(value, options.MaxClients, 1))
+            return fail("--max-clients wants a whole number of at least 1, not '" + value + "'");
+        if (flag == "--idle-exit" && !ParseNumber<double>(value, options.IdleExitSeconds, 0.1))
+            return fail("--idle-exit wants seconds, not '" + value + "'");
+    }
+    return options;
+}
+
+// As many descriptors as the system allows us, since each client holds one.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+}  // namespace
+}  // namespace Tavirone::Rooms
+
+int main(int argc, char** argv) {
+    using namespace Tavirone::Rooms;
+    int exitCode = 0;
+    const auto options = ParseArguments(argc, argv, exitCode);
+    if (!options) return exitCode;
+    RaiseDescriptorLimit();
+    boost::asio::io_context io(1);
+    Server server(io, *options);
+    if (!server.Listen()) return 1;
+    io.run();
+    TheLog.Line("stopped");
+    return 0;
+}
