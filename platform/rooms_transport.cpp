@@ -4,9 +4,13 @@
 #include <QProcess>
 #include <QWebSocket>
 
+#include "platform/host.h"
+
 namespace Tavirone::Platform {
 
-std::string WebSocketTransport::LoopbackUrl() { return "ws://127.0.0.1:" + std::to_string(LoopbackPort); }
+std::string WebSocketTransport::LoopbackUrl() {
+    return "ws://127.0.0.1:" + std::to_string(LoopbackPort);
+}
 
 WebSocketTransport::WebSocketTransport(QString serverProgram, std::function<void()> wake)
     : _serverProgram(std::move(serverProgram)), _wake(std::move(wake)) {}
@@ -57,8 +61,8 @@ void WebSocketTransport::OnFailed() {
     if (_loopback && _retries < 12) {
         if (!_startedServer && !_serverProgram.isEmpty()) {
             _startedServer = true;
-            QProcess::startDetached(_serverProgram, {"--listen", QString("127.0.0.1:%1").arg(LoopbackPort),
-                                                     "--idle-exit", "120"});
+            QProcess::startDetached(_serverProgram,
+                                    {"--listen", QString("127.0.0.1:%1").arg(LoopbackPort), "--idle-exit", "120"});
         }
         ++_retries;
         QTimer::singleShot(250, this, [this] {
@@ -87,10 +91,18 @@ std::unique_ptr<Rooms::Connection> MakeRoomsConnection(const std::string& addres
     auto connection = std::make_unique<Rooms::Connection>();
     auto transport = std::make_unique<WebSocketTransport>(serverProgram, std::move(wake));
     WebSocketTransport* raw = transport.get();
-    connection->client = std::make_unique<Rooms::Client>(*transport, address.empty() ? WebSocketTransport::LoopbackUrl() : address);
+    connection->client =
+        std::make_unique<Rooms::Client>(*transport, address.empty() ? WebSocketTransport::LoopbackUrl() : address);
     raw->SetClient(connection->client.get());
     connection->transport = std::move(transport);
     return connection;
+}
+
+void InstallRoomsConnection(Host& host, const QString& serverProgram) {
+    Host* h = &host;
+    host.App().SetGlobal(std::make_shared<Rooms::ConnectionFactory>([h, serverProgram](const std::string& address) {
+        return MakeRoomsConnection(address, serverProgram, [h] { h->Wake(); });
+    }));
 }
 
 }  // namespace Tavirone::Platform

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "rooms/client.h"
+#include "rooms/connection.h"
 
 class QWebSocket;
 
@@ -18,7 +19,7 @@ namespace Tavirone::Platform {
 
 class WebSocketTransport : public QObject, public Rooms::ITransport {
     Q_OBJECT
-public:
+  public:
     // `serverProgram` is started when the loopback server is missing; `wake` is called on every network event
     // so that the app answers it in its next frame.
     WebSocketTransport(QString serverProgram, std::function<void()> wake);
@@ -32,7 +33,7 @@ public:
     static constexpr int LoopbackPort = 47615;
     static std::string LoopbackUrl();
 
-private:
+  private:
     void Connect();
     void OnFailed();
     QString _serverProgram;
@@ -46,8 +47,14 @@ private:
     bool _open = false;
 };
 
+class Host;
+
 // Makes a client with its transport, for the online games.
 std::unique_ptr<Rooms::Connection> MakeRoomsConnection(const std::string& address, const QString& serverProgram,
                                                        std::function<void()> wake);
+
+// Gives the app the rooms connection that its online games use: a WebSocket to the address they ask for, waking
+// the host on every network event. `serverProgram` is the loopback server started when none listens (empty: none).
+void InstallRoomsConnection(Host& host, const QString& serverProgram);
 
 }  // namespace Tavirone::Platform

@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "platform/host.h"
 #include "platform/qml_controls.h"
+#include "platform/rooms_transport.h"
 
 namespace Tavirone::Testing {
 
@@ -155,6 +156,10 @@ Harness::Harness(HarnessOptions options) {
     host.settings = settings.values;
     _host = std::make_unique<Platform::Host>(options.registry ? *options.registry : AppShell::Catalogue(), host);
     Engine::App::Scope scope(_host->App());
+    if (options.roomsFactory)
+        _host->App().SetGlobal(std::make_shared<Rooms::ConnectionFactory>(options.roomsFactory));
+    else
+        Platform::InstallRoomsConnection(*_host, {});
     _host->App().Scenes().Load(options.scene);
     Frame();
 }
@@ -200,6 +205,11 @@ void SendMouse(QQuickWindow* window, QEvent::Type type, QPointF p, Qt::MouseButt
 }  // namespace
 
 void Harness::Down(double x, double y) {
+    // With several apps in one process, a finger on a window makes it the active one, as on a desktop.
+    if (!_host->Window()->isActive()) {
+        _host->Window()->requestActivate();
+        QCoreApplication::processEvents();
+    }
     _finger = {static_cast<float>(x), static_cast<float>(y)};
     SendMouse(_host->Window(), QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton);
     Frame();
@@ -238,6 +248,16 @@ std::string Harness::Press(const std::string& name) {
         if (!backend) continue;
         int id = backend->Find(Engine::IControlBackend::Root, name);
         if (id < 0) continue;
+        // Several dialogs may share a button's name (every message has its "okButton"): the topmost shown counts.
+        QQuickItem* shown = nullptr;
+        Walk(_host->SceneRoot(**it), [&](QQuickItem* i) {
+            if (i->objectName() != QString::fromStdString(name) || !ShownInTree(i)) return;
+            // A closing dialog's buttons are shown but take no touch: an enabled one goes first.
+            const bool better =
+                !shown || (i->isEnabled() != shown->isEnabled() ? i->isEnabled() : StackKey(i) > StackKey(shown));
+            if (better) shown = i;
+        });
+        if (shown) id = backend->IdOf(shown);
         auto* item = qobject_cast<QQuickItem*>(backend->Object(id));
         if (!item) return "\"" + name + "\" is not an item";
         if (!ShownInTree(item)) return "\"" + name + "\" is not visible";

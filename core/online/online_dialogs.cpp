@@ -249,7 +249,7 @@ void RoomDialog::UpdatePlayerList() {
 // --- password ------------------------------------------------------------------------------------------------
 
 void PasswordDialog::SetUp() {
-    _passwordInputField = Find<Engine::FieldControl>("passwordInputField");
+    _passwordInputField = Find<Engine::FieldControl>("joinPasswordField");
     Bind("okButton", [this] { OnClickOKButton(); });
     Bind("cancelButton", [this] { OnClickCancelButton(); });
 }
@@ -285,7 +285,7 @@ void LeaveRoomDialog::SetUp() {
     _backToRoomButton = Bind("backToRoomButton", [this] {
         if (auto f = onBackToRoom) f();
     });
-    Bind("leaveButton", [this] {
+    Bind("leaveRoomButton", [this] {
         if (auto f = onLeave) f();
     });
     Bind("cancelButton", [this] { OnClickCancelButton(); });
@@ -335,7 +335,6 @@ void OnlineSettingsDialogBase::ResetBase() {
 void OnlineSettingsDialogBase::Open() {
     ResetBase();
     IsFinished = IsBack = false;
-    Root().SetProperty("scrollY", 0.0);
     DialogBase::Open();
 }
 
