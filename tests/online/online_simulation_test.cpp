@@ -26,6 +26,7 @@ struct Outcome {
     bool ok = true;
     std::string why;
     int survivors = 0;
+    int leaves = 0, cuts = 0, masterGone = 0;
 };
 
 // One seed's run.
@@ -111,6 +112,8 @@ Outcome RunSeed(uint32_t seed) {
             gone[d.app] = true;
             table.Hold(d.app, false);
             heldUntil[d.app] = -1;
+            ++(d.cut ? out.cuts : out.leaves);
+            out.masterGone += table.Game(d.app).Client().IsMaster();
             if (d.cut) {
                 table.Cut(d.app);
             } else {
@@ -148,11 +151,14 @@ Outcome RunSeed(uint32_t seed) {
 TEST(OnlineSimulation, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
     const int count = EnvInt("TAVIRONE_ONLINE_SEEDS", 12);
     const int first = EnvInt("TAVIRONE_ONLINE_FIRST_SEED", 1);
-    int passed = 0, survivors = 0;
+    int passed = 0, survivors = 0, leaves = 0, cuts = 0, masterGone = 0;
     std::map<std::string, int> failures;
     for (int seed = first; seed < first + count; ++seed) {
         const Outcome o = RunSeed(static_cast<uint32_t>(seed));
         survivors += o.survivors;
+        leaves += o.leaves;
+        cuts += o.cuts;
+        masterGone += o.masterGone;
         if (o.ok) {
             ++passed;
         } else {

@@ -297,6 +297,8 @@ void GameManager::GameOver_Enter() {
 void GameManager::EndGame() {
     inGame = false;
     hands.clear();
+    for (int i = 0; i < 6; ++i)
+        GetScene().Controls().Find<Engine::TextControl>("seatText[" + std::to_string(i) + "]").SetText("");
 }
 
 void GameManager::OnSeatDeparted(int seat) {

@@ -33,7 +33,7 @@ DialogFrame {
         }
     }
     footer: [
-        SecondaryButton { objectName: "backButton"; width: 200; icon: "Icon/back"; text: terms.t("Close") },
+        SecondaryButton { objectName: "backButton"; width: 200; text: terms.t("Close") },
         SecondaryButton { objectName: "searchButton"; width: 200; text: terms.t("10005") }
     ]
 }

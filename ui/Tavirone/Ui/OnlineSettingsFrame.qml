@@ -9,7 +9,11 @@ DialogFrame {
     z: 200
     default property alias rules: ruleColumn.data
     onOpenedChanged: if (opened) scroller.contentY = 0
-    Label { width: parent.width; height: 40; text: terms.t("10010"); font.weight: Font.DemiBold }
+    Item {
+        width: parent.width; height: 56
+        Label { width: parent.width - reset.width - 16; height: 56; text: terms.t("10010"); font.weight: Font.DemiBold }
+        SecondaryButton { id: reset; objectName: "initializeSettingsButton"; anchors.right: parent.right; width: 180; text: terms.t("10021") }
+    }
     SwitchRow { objectName: "privateSwitch"; choices: [terms.t("10036"), terms.t("10035")]; buttonWidth: (parent.width - 8) / 2 }
     Column {
         objectName: "passwordRow"
@@ -34,8 +38,7 @@ DialogFrame {
     }
     Column { id: ruleColumn; width: parent.width; spacing: Theme.spacing }
     footer: [
-        SecondaryButton { objectName: "backButton"; width: 150; icon: "Icon/back" },
-        SecondaryButton { objectName: "initializeSettingsButton"; width: 160; text: terms.t("10021") },
-        AppButton { objectName: "settingsFinishedButton"; width: 190; text: terms.t("10017") }
+        SecondaryButton { objectName: "backButton"; width: 240; text: terms.t("Cancel") },
+        AppButton { objectName: "settingsFinishedButton"; width: 240; text: terms.t("10017") }
     ]
 }

@@ -12,12 +12,17 @@ DialogFrame {
         height: 48
         spacing: 14
         Label { objectName: "roundNumText"; width: text === "" ? 0 : 60; height: 48 }
-        Picture { image: "Icon/person"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter; color: Theme.inkSoft }
+        IconBadge { image: "Icon/person"; width: 34; height: 34; anchors.verticalCenter: parent.verticalCenter }
         Label { objectName: "playerNumText"; width: 64; height: 48 }
-        Picture { objectName: "privateIcon"; image: "Icon/lock"; width: 36; height: 36; anchors.verticalCenter: parent.verticalCenter; visible: false }
+        IconBadge { objectName: "privateIcon"; image: "Icon/lock"; width: 36; height: 36; anchors.verticalCenter: parent.verticalCenter; visible: false }
         Repeater {
             model: 5
-            Picture { objectName: "ruleIcon[" + index + "]"; width: 44; height: 44; opacity: 0; anchors.verticalCenter: parent.verticalCenter }
+            Rectangle {
+                width: 44; height: 44; radius: Theme.radiusSmall
+                anchors.verticalCenter: parent.verticalCenter
+                color: ruleIcon.opacity > 0 ? Theme.action : "transparent"
+                Picture { id: ruleIcon; objectName: "ruleIcon[" + index + "]"; anchors.centerIn: parent; width: 36; height: 36; opacity: 0 }
+            }
         }
     }
     Column {
@@ -30,7 +35,7 @@ DialogFrame {
                 width: parent.width; height: 60
                 radius: Theme.radiusSmall
                 color: Theme.ivoryDeep
-                Picture { x: 14; image: "Icon/person"; width: 34; height: 34; anchors.verticalCenter: parent.verticalCenter; color: Theme.inkSoft }
+                IconBadge { x: 12; image: "Icon/person"; width: 38; height: 38; anchors.verticalCenter: parent.verticalCenter }
                 Label { objectName: "playerNameText[" + index + "]"; x: 62; width: parent.width - 76; height: parent.height }
             }
         }

@@ -18,14 +18,14 @@ Rectangle {
             height: 40
             font.weight: Font.Bold
         }
-        Picture { objectName: "privateIcon"; image: "Icon/lock"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter; visible: false }
+        IconBadge { objectName: "privateIcon"; image: "Icon/lock"; width: 34; height: 34; anchors.verticalCenter: parent.verticalCenter; visible: false }
     }
     Row {
         x: 16; y: 54
         spacing: 14
         height: 36
         Label { objectName: "roundNumText"; width: text === "" ? 0 : 56; height: 36; font.pixelSize: Theme.textSmall }
-        Picture { image: "Icon/person"; width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter; color: Theme.inkSoft }
+        IconBadge { image: "Icon/person"; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter }
         Label { objectName: "playerNumText"; width: 56; height: 36; font.pixelSize: Theme.textSmall }
         Label { objectName: "isPlayingText"; width: 180; height: 36; color: Theme.red; font.pixelSize: Theme.textSmall; visible: false }
     }
@@ -34,7 +34,11 @@ Rectangle {
         spacing: 8
         Repeater {
             model: 5
-            Picture { objectName: "ruleIcon[" + index + "]"; width: 44; height: 44; opacity: 0 }
+            Rectangle {
+                width: 44; height: 44; radius: Theme.radiusSmall
+                color: ruleIcon.opacity > 0 ? Theme.action : "transparent"
+                Picture { id: ruleIcon; objectName: "ruleIcon[" + index + "]"; anchors.centerIn: parent; width: 36; height: 36; opacity: 0 }
+            }
         }
     }
     AppButton {
