@@ -32,7 +32,7 @@ bool OnlineGameClientBase::Connect(const std::string& nickname) {
         }
         _connection = (*factory)(GetApp().Setting("roomsAddress"));
         if (!_connection) return false;
-        _connection->client->SetListener(this);
+        _connection->client->SetListener(_listener);
     }
     return _connection->client->Connect(nickname);
 }
@@ -229,7 +229,7 @@ void OnlineGameClientBase::BadMove(const std::string& why) {
 
 // --- events --------------------------------------------------------------------------------------------------
 
-void OnlineGameClientBase::OnEvent(int code, const Rooms::EventPayload& payload, int senderNumber) {
+void OnlineGameClientBase::ReceiveEvent(int code, const Rooms::EventPayload& payload, int senderNumber) {
     const auto* room = Room();
     if (!room) return;
     if (code == Online::EventCode::Seating) return ReceiveSeating(payload, senderNumber);
@@ -282,67 +282,6 @@ void OnlineGameClientBase::ReceiveMove(int code, const Rooms::EventPayload& payl
     auto& buffer = _buffers.back();
     for (auto& m : *moves)
         buffer.queues[m.seat].push_back({code, std::move(m.value)});
-}
-
-// --- the other reports go on to the room flow ----------------------------------------------------------------
-
-void OnlineGameClientBase::OnConnected() {
-    if (_reports) _reports->OnConnected();
-}
-void OnlineGameClientBase::OnAuthenticationRejected(const std::string& message) {
-    if (_reports) _reports->OnAuthenticationRejected(message);
-}
-void OnlineGameClientBase::OnLobbyJoined() {
-    if (_reports) _reports->OnLobbyJoined();
-}
-void OnlineGameClientBase::OnLobbyLeft() {
-    if (_reports) _reports->OnLobbyLeft();
-}
-void OnlineGameClientBase::OnRoomListUpdate(const std::vector<Rooms::RoomRecord>& rooms) {
-    if (_reports) _reports->OnRoomListUpdate(rooms);
-}
-void OnlineGameClientBase::OnRoomJoined() {
-    if (_reports) _reports->OnRoomJoined();
-}
-void OnlineGameClientBase::OnCreateRoomFailed(int code, const std::string& message) {
-    if (_reports) _reports->OnCreateRoomFailed(code, message);
-}
-void OnlineGameClientBase::OnJoinRoomFailed(int code, const std::string& message) {
-    if (_reports) _reports->OnJoinRoomFailed(code, message);
-}
-void OnlineGameClientBase::OnJoinRandomFailed(int code, const std::string& message) {
-    if (_reports) _reports->OnJoinRandomFailed(code, message);
-}
-void OnlineGameClientBase::OnPlayerEntered(const Rooms::RoomPlayer& player) {
-    Engine::Log::Info("OnPlayerEnteredRoom() " + player.Nickname);
-    if (_reports) _reports->OnPlayerEntered(player);
-}
-void OnlineGameClientBase::OnPlayerLeft(const Rooms::RoomPlayer& player) {
-    Engine::Log::Info("OnPlayerLeftRoom() " + player.Nickname);
-    if (_reports) _reports->OnPlayerLeft(player);
-}
-void OnlineGameClientBase::OnMasterSwitched(const Rooms::RoomPlayer& master) {
-    if (_reports) _reports->OnMasterSwitched(master);
-}
-void OnlineGameClientBase::OnLeftRoom() {
-    InitReceiveFlags();
-    if (_reports) _reports->OnLeftRoom();
-}
-void OnlineGameClientBase::OnRoomPropertiesChanged(const Rooms::Properties& changed) {
-    Engine::Log::Info("OnRoomPropertiesUpdate()");
-    if (_reports) _reports->OnRoomPropertiesChanged(changed);
-}
-void OnlineGameClientBase::OnPlayerPropertiesChanged(const Rooms::RoomPlayer& player,
-                                                     const Rooms::Properties& changed) {
-    if (_reports) _reports->OnPlayerPropertiesChanged(player, changed);
-}
-void OnlineGameClientBase::OnRequestRefused(int code, const std::string& message) {
-    Engine::Log::Info("the rooms service refused a request: " + std::to_string(code) + " " + message);
-    if (_reports) _reports->OnRequestRefused(code, message);
-}
-void OnlineGameClientBase::OnDisconnected(int cause) {
-    InitReceiveFlags();
-    if (_reports) _reports->OnDisconnected(cause);
 }
 
 // --- a choice every seat makes at once -----------------------------------------------------------------------

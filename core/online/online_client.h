@@ -43,7 +43,7 @@ struct SeatMove {
 // Reads one code's payload into one move per seat it covers; nothing when malformed.
 using MoveReader = std::function<std::optional<std::vector<SeatMove>>(const Rooms::EventPayload&)>;
 
-class OnlineGameClientBase : public Engine::Component, private Rooms::IClientListener {
+class OnlineGameClientBase : public Engine::Component {
   public:
     // Set by the game when the scene is built.
     Online::RoomShape shape;
@@ -55,8 +55,9 @@ class OnlineGameClientBase : public Engine::Component, private Rooms::IClientLis
     std::function<void(Rooms::EventPayload&)> writeSeatingExtras;
     std::function<bool(const Rooms::EventPayload&)> readSeatingExtras;
     void AddMoveReader(int code, MoveReader reader);
-    // Where the service's reports go besides the events (the room flow).
-    void SetReports(Rooms::IClientListener* reports) { _reports = reports; }
+    // Where the service's reports go (the room flow, which hands the events back to ReceiveEvent).
+    void SetListener(Rooms::IClientListener* listener) { _listener = listener; }
+    void ReceiveEvent(int code, const Rooms::EventPayload& payload, int senderNumber);
     // Told when a move fails its check as it is applied; the room flow ends the game.
     std::function<void(const std::string&)> onBadMove;
 
@@ -145,28 +146,8 @@ class OnlineGameClientBase : public Engine::Component, private Rooms::IClientLis
     void ReceiveMove(int code, const Rooms::EventPayload& payload, int sender);
     int SeatCountOfRoom() const;
 
-    // Rooms::IClientListener: events here, the rest on to the room flow.
-    void OnConnected() override;
-    void OnAuthenticationRejected(const std::string& message) override;
-    void OnLobbyJoined() override;
-    void OnLobbyLeft() override;
-    void OnRoomListUpdate(const std::vector<Rooms::RoomRecord>& rooms) override;
-    void OnRoomJoined() override;
-    void OnCreateRoomFailed(int code, const std::string& message) override;
-    void OnJoinRoomFailed(int code, const std::string& message) override;
-    void OnJoinRandomFailed(int code, const std::string& message) override;
-    void OnPlayerEntered(const Rooms::RoomPlayer& player) override;
-    void OnPlayerLeft(const Rooms::RoomPlayer& player) override;
-    void OnMasterSwitched(const Rooms::RoomPlayer& master) override;
-    void OnLeftRoom() override;
-    void OnRoomPropertiesChanged(const Rooms::Properties& changed) override;
-    void OnPlayerPropertiesChanged(const Rooms::RoomPlayer& player, const Rooms::Properties& changed) override;
-    void OnEvent(int code, const Rooms::EventPayload& payload, int senderNumber) override;
-    void OnRequestRefused(int code, const std::string& message) override;
-    void OnDisconnected(int cause) override;
-
     std::unique_ptr<Rooms::Connection> _connection;
-    Rooms::IClientListener* _reports = nullptr;
+    Rooms::IClientListener* _listener = nullptr;
     std::vector<std::pair<int, MoveReader>> _readers;
     bool _seated = false;                    // a seating has named this client: its game's events are kept
     std::vector<Online::SeatInfo> _seating;  // the last seating that named this client

@@ -35,7 +35,7 @@ void OnlineRoom::Awake() {
             if (d->RootName() == "errorDialog") _errorDialog = d;
             if (d->RootName() == "connectionErrorDialog") _connectionErrorDialog = d;
         }
-    _client->SetReports(this);
+    _client->SetListener(this);
     _client->onBadMove = [this](const std::string&) {
         OnConnectionLost(Rooms::Cause::ProtocolError);
         _client->Disconnect();
@@ -451,12 +451,22 @@ void OnlineRoom::OnJoinRoomFailed(int code, const std::string& message) {
     ShowError(Online::Term::JoinFailed);
 }
 
-void OnlineRoom::OnPlayerEntered(const Rooms::RoomPlayer&) {
+void OnlineRoom::OnPlayerEntered(const Rooms::RoomPlayer& player) {
+    Engine::Log::Info("OnPlayerEnteredRoom() " + player.Nickname);
     _roomDialog->UpdatePlayerList();
 }
 
-void OnlineRoom::OnPlayerLeft(const Rooms::RoomPlayer&) {
+void OnlineRoom::OnPlayerLeft(const Rooms::RoomPlayer& player) {
+    Engine::Log::Info("OnPlayerLeftRoom() " + player.Nickname);
     _roomDialog->UpdatePlayerList();
+}
+
+void OnlineRoom::OnEvent(int code, const Rooms::EventPayload& payload, int senderNumber) {
+    _client->ReceiveEvent(code, payload, senderNumber);
+}
+
+void OnlineRoom::OnRequestRefused(int code, const std::string& message) {
+    Engine::Log::Info("the rooms service refused a request: " + std::to_string(code) + " " + message);
 }
 
 void OnlineRoom::OnMasterSwitched(const Rooms::RoomPlayer&) {
@@ -464,6 +474,7 @@ void OnlineRoom::OnMasterSwitched(const Rooms::RoomPlayer&) {
 }
 
 void OnlineRoom::OnLeftRoom() {
+    _client->InitReceiveFlags();
     OnlineCleanUp();
     _loading->Hide();
     _leaveRoom->Close();
@@ -474,11 +485,13 @@ void OnlineRoom::OnLeftRoom() {
 }
 
 void OnlineRoom::OnRoomPropertiesChanged(const Rooms::Properties&) {
+    Engine::Log::Info("OnRoomPropertiesUpdate()");
     RefreshRoomInfo();
 }
 
 void OnlineRoom::OnDisconnected(int cause) {
     Engine::Log::Info("[OnDisconnected] cause:" + std::to_string(cause));
+    _client->InitReceiveFlags();
     _isConnecting = false;
     _lobby->ClearCachedRoomList();
     _leaveRoom->Close();

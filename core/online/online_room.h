@@ -126,7 +126,7 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
     void OnClickLeaveRoomButton();
     void OnClickBackToRoomButton();
 
-    // Rooms::IClientListener, from the client.
+    // Rooms::IClientListener: the service's reports; the events go on to the client.
     void OnConnected() override;
     void OnAuthenticationRejected(const std::string& message) override;
     void OnLobbyLeft() override;
@@ -140,6 +140,8 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
     void OnMasterSwitched(const Rooms::RoomPlayer& master) override;
     void OnLeftRoom() override;
     void OnRoomPropertiesChanged(const Rooms::Properties& changed) override;
+    void OnEvent(int code, const Rooms::EventPayload& payload, int senderNumber) override;
+    void OnRequestRefused(int code, const std::string& message) override;
     void OnDisconnected(int cause) override;
 
     IOnlineGame* _game = nullptr;

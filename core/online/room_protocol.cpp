@@ -5,20 +5,33 @@
 
 namespace Tavirone::Online {
 
+namespace {
+// The value under a key when it has the type asked for.
+template <class T, class Map>
+std::optional<T> Typed(const Map& map, const std::string& key) {
+    auto it = map.find(key);
+    if (it == map.end() || !std::holds_alternative<T>(it->second)) return std::nullopt;
+    return std::get<T>(it->second);
+}
+}  // namespace
+
 std::optional<bool> PropFlag(const Rooms::Properties& props, const std::string& key) {
-    auto it = props.find(key);
-    if (it == props.end() || !std::holds_alternative<bool>(it->second)) return std::nullopt;
-    return std::get<bool>(it->second);
+    return Typed<bool>(props, key);
 }
 std::optional<int> PropInt(const Rooms::Properties& props, const std::string& key) {
-    auto it = props.find(key);
-    if (it == props.end() || !std::holds_alternative<int32_t>(it->second)) return std::nullopt;
-    return std::get<int32_t>(it->second);
+    return Typed<int32_t>(props, key);
 }
 std::optional<std::string> PropText(const Rooms::Properties& props, const std::string& key) {
-    auto it = props.find(key);
-    if (it == props.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
-    return std::get<std::string>(it->second);
+    return Typed<std::string>(props, key);
+}
+std::optional<int> ReadByte(const Rooms::EventPayload& payload, const std::string& key) {
+    return Typed<uint8_t>(payload, key);
+}
+std::optional<bool> ReadFlag(const Rooms::EventPayload& payload, const std::string& key) {
+    return Typed<bool>(payload, key);
+}
+std::optional<int> ReadInt(const Rooms::EventPayload& payload, const std::string& key) {
+    return Typed<int32_t>(payload, key);
 }
 
 std::optional<RoomInfo> ReadRoomInfo(const Rooms::Properties& props, const RoomShape& shape, bool joined) {
@@ -77,22 +90,6 @@ Rooms::Properties MakeRoomProperties(const RoomShape& shape, const std::string& 
     put(RoomKey::LimitTime, limitTime, false);
     if (shape.nowRoundAtCreation) put(RoomKey::NowRound, int32_t(1), true);
     return p;
-}
-
-std::optional<int> ReadByte(const Rooms::EventPayload& payload, const std::string& key) {
-    auto it = payload.find(key);
-    if (it == payload.end() || !std::holds_alternative<uint8_t>(it->second)) return std::nullopt;
-    return std::get<uint8_t>(it->second);
-}
-std::optional<bool> ReadFlag(const Rooms::EventPayload& payload, const std::string& key) {
-    auto it = payload.find(key);
-    if (it == payload.end() || !std::holds_alternative<bool>(it->second)) return std::nullopt;
-    return std::get<bool>(it->second);
-}
-std::optional<int> ReadInt(const Rooms::EventPayload& payload, const std::string& key) {
-    auto it = payload.find(key);
-    if (it == payload.end() || !std::holds_alternative<int32_t>(it->second)) return std::nullopt;
-    return std::get<int32_t>(it->second);
 }
 
 Rooms::EventPayload EncodeSeating(const std::vector<SeatInfo>& seats) {

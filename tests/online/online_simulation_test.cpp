@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 
 #include "engine/random.h"
 #include "tests/online/sim.h"
@@ -152,7 +151,6 @@ TEST(OnlineSimulation, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
     const int count = EnvInt("TAVIRONE_ONLINE_SEEDS", 12);
     const int first = EnvInt("TAVIRONE_ONLINE_FIRST_SEED", 1);
     int passed = 0, survivors = 0, leaves = 0, cuts = 0, masterGone = 0;
-    std::map<std::string, int> failures;
     for (int seed = first; seed < first + count; ++seed) {
         const Outcome o = RunSeed(static_cast<uint32_t>(seed));
         survivors += o.survivors;
@@ -162,12 +160,12 @@ TEST(OnlineSimulation, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
         if (o.ok) {
             ++passed;
         } else {
-            ++failures[o.why];
             ADD_FAILURE() << "seed " << seed << ": " << o.why;
         }
     }
-    std::printf("online simulation: %d of %d seeds passed (from %d), %d apps stayed to the end\n", passed, count, first,
-                survivors);
+    std::printf("online simulation: %d of %d seeds passed (from %d); %d apps stayed to the end, %d left, %d were cut "
+                "off, %d of those the master\n",
+                passed, count, first, survivors, leaves, cuts, masterGone);
 }
 
 }  // namespace
