@@ -45,6 +45,7 @@ class WebSocketTransport : public QObject, public Rooms::ITransport {
     bool _startedServer = false;
     int _retries = 0;
     bool _open = false;
+    bool _failed = false;
 };
 
 class Host;

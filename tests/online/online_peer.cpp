@@ -3,6 +3,9 @@
 // then "log ..." lines and "points ..." when its game has ended, or "lost" when its connection was lost.
 //
 //     online_peer --url ws://127.0.0.1:PORT --name NAME --seed N (--create SEATS | --join)
+//
+// With --server PROGRAM and no --url it plays on the loopback server, which it starts when none listens, as the
+// app does.
 
 #include <unistd.h>
 
@@ -12,13 +15,15 @@
 #include <string>
 
 #include "core/saves/save_data_global.h"
+#include "platform/host.h"
+#include "platform/rooms_transport.h"
 #include "tests/harness.h"
 #include "tests/online/toy_game.h"
 
 using namespace Tavirone;
 
 int main(int argc, char** argv) {
-    std::string url, name = "peer";
+    std::string url, name = "peer", server;
     uint32_t seed = 1;
     int create = 0;
     for (int i = 1; i + 1 < argc || (i < argc && !std::strcmp(argv[i], "--join")); ++i) {
@@ -31,6 +36,8 @@ int main(int argc, char** argv) {
             seed = static_cast<uint32_t>(std::atoi(argv[++i]));
         else if (a == "--create")
             create = std::atoi(argv[++i]);
+        else if (a == "--server")
+            server = argv[++i];
     }
     Testing::HarnessOptions o;
     o.scene = "Toy";
@@ -41,6 +48,7 @@ int main(int argc, char** argv) {
     {
         Engine::App::Scope scope(h.App());
         SaveDataGlobal::Instance().DisplayName = name;
+        if (!server.empty()) Platform::InstallRoomsConnection(h.Host(), QString::fromStdString(server));
     }
     auto& game = *h.App().Scenes().Find("Toy")->Get<Testing::Toy::GameManager>();
     using S = Testing::Toy::States;

@@ -163,9 +163,10 @@ TEST(OnlineSimulation, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
             ADD_FAILURE() << "seed " << seed << ": " << o.why;
         }
     }
-    std::printf("online simulation: %d of %d seeds passed (from %d); %d apps stayed to the end, %d left, %d were cut "
-                "off, %d of those the master\n",
-                passed, count, first, survivors, leaves, cuts, masterGone);
+    std::printf(
+        "online simulation: %d of %d seeds passed (from %d); %d apps stayed to the end, %d left, %d were cut "
+        "off, %d of those the master\n",
+        passed, count, first, survivors, leaves, cuts, masterGone);
 }
 
 }  // namespace
