@@ -12,7 +12,7 @@
 namespace Tavirone::Stubs {
 
 class Sound : public Engine::ISound {
-public:
+  public:
     bool Play(const std::string& name) override {
         played.push_back(name);
         return true;
@@ -26,19 +26,19 @@ public:
 };
 
 class Links : public Engine::ILinks {
-public:
+  public:
     void Open(const std::string& url) override { opened.push_back(url); }
     std::vector<std::string> opened;
 };
 
 class Date : public Engine::IDate {
-public:
+  public:
     Engine::DateTime Now() const override { return now; }
     Engine::DateTime now{2026, 12, 29, 12, 0, 0};
 };
 
 class Resources : public Engine::IResources {
-public:
+  public:
     bool Exists(const std::string& path) const override { return files.count(path) > 0; }
     bool ReadText(const std::string& path, std::string& out) const override {
         auto it = files.find(path);
@@ -61,7 +61,7 @@ public:
 
 // Controls that exist by name, hold their properties and raise nothing by themselves.
 class ControlBackend : public Engine::IControlBackend {
-public:
+  public:
     int Find(int, const std::string& name) override {
         auto it = ids.find(name);
         if (it != ids.end()) return it->second;
@@ -84,7 +84,7 @@ public:
 };
 
 class Presenter : public Engine::IPresenter {
-public:
+  public:
     std::unique_ptr<Engine::IControlBackend> Attach(Engine::Scene&, const Engine::SceneInfo&, std::string&) override {
         return std::make_unique<ControlBackend>();
     }
