@@ -1,7 +1,18 @@
 #include "app/catalogue.h"
 
+#include "core/ads/house_adverts.h"
 #include "core/flow/game_catalogue.h"
+#include "core/patience/clear_scene.h"
+#include "games/calculation/calculation.h"
+#include "games/daifugo/game_manager.h"
+#include "games/freecell/freecell.h"
+#include "games/golf/golf.h"
+#include "games/hearts/game_manager.h"
+#include "games/klondike/klondike.h"
+#include "games/spider/spider.h"
+#include "games/yukon/yukon.h"
 #include "launcher/launcher.h"
+#include "store/store.h"
 
 namespace Tavirone::AppShell {
 
@@ -12,14 +23,40 @@ Engine::SceneInfo Scene(std::string name, std::string qml) {
     return {std::move(name), std::move(qml), [](Engine::App& app) { return std::make_unique<S>(app); }};
 }
 
+// A patience game: its scene, and its tile under the patience group. Its id names the folder of its layout, its
+// emblem and its save data; its scene name is also the term of its name.
+template <class S>
+void AddPatience(Engine::SceneRegistry& r, std::vector<GameEntry>& games, const std::string& id,
+                 const std::string& scene) {
+    r.Add(Scene<S>(scene, "scenes/" + id + "/" + scene + ".qml"));
+    games.push_back({id, scene, GameFamily::Patience, false, "Emblem/" + id, scene});
+}
+
 }  // namespace
 
 const Engine::SceneRegistry& Catalogue() {
     static const Engine::SceneRegistry registry = [] {
         Engine::SceneRegistry r;
         r.Add(Scene<Launcher::LauncherScene>("Launcher", "scenes/launcher/Launcher.qml"));
+        r.Add(Scene<Store::StoreScene>("Store", "scenes/store/Store.qml"));
+        r.Add(Scene<Store::CardViewerScene>("CardViewer", "scenes/store/CardViewer.qml"));
+        // There is no advertising network: the collection advertises itself.
+        AdvertsScript::SetProviderFactory([](Engine::App& app) { return std::make_unique<HouseAdProvider>(app); });
+
+        r.Add(Scene<Daifugo::DaifugoScene>("Daifugo", "scenes/daifugo/Daifugo.qml"));
+        r.Add(Scene<Hearts::HeartsScene>("Hearts", "scenes/hearts/Hearts.qml"));
+
+        r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
         std::vector<GameEntry> games;
+        games.push_back({"daifugo", "Daifugo", GameFamily::Versus, true, "Emblem/daifugo", "GameDaifugo"});
+        games.push_back({"hearts", "Hearts", GameFamily::Versus, true, "Emblem/hearts", "HeartsTitle"});
+        AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
+        AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
+        AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");
+        AddPatience<Spider::SpiderScene>(r, games, "spider", "Spider");
+        AddPatience<Calculation::CalculationScene>(r, games, "calculation", "Calculation");
+        AddPatience<Golf::GolfScene>(r, games, "golf", "Golf");
         GameCatalogue::Set(std::move(games));
         return r;
     }();

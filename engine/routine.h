@@ -70,7 +70,11 @@ class Routine {
         _handle.promise().parent = h;
         return _handle;  // the awaited routine starts at once
     }
-    void await_resume() noexcept {}
+    void await_resume() noexcept {
+        // The awaited frame goes with this object: the parent must not look at it again.
+        if (_handle && _handle.promise().parent)
+            Handle::from_address(_handle.promise().parent.address()).promise().child = {};
+    }
 
   private:
     void Destroy() {

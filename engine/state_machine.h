@@ -58,7 +58,7 @@ class StateMachine {
   public:
     class Binder {
       public:
-        Binder(Owner* o, StateMachineCore::Ops& ops) : _o(o), _ops(ops) {}
+        Binder(std::function<Owner*()> owner, StateMachineCore::Ops& ops) : _o(std::move(owner)), _ops(ops) {}
         Binder& Enter(void (Owner::*f)()) { return _ops.enter = Bind(f), *this; }
         Binder& Enter(Routine (Owner::*f)()) { return _ops.enterRoutine = BindR(f), *this; }
         Binder& Update(void (Owner::*f)()) { return _ops.update = Bind(f), *this; }
@@ -72,18 +72,18 @@ class StateMachine {
 
       private:
         std::function<void()> Bind(void (Owner::*f)()) {
-            Owner* o = _o;
-            return [o, f] { (o->*f)(); };
+            return [o = _o, f] { (o()->*f)(); };
         }
         std::function<Routine()> BindR(Routine (Owner::*f)()) {
-            Owner* o = _o;
-            return [o, f] { return (o->*f)(); };
+            return [o = _o, f] { return (o()->*f)(); };
         }
-        Owner* _o;
+        std::function<Owner*()> _o;
         StateMachineCore::Ops& _ops;
     };
 
-    explicit StateMachine(Owner* owner) : _owner(owner) {}
+    explicit StateMachine(Owner* owner) : _owner([owner] { return owner; }) {}
+    // For an owner that is still being made: the getter is called only when a state's operation runs.
+    explicit StateMachine(std::function<Owner*()> owner) : _owner(std::move(owner)) {}
     Binder State(States s) { return Binder(_owner, _core.OpsOf(static_cast<int>(s))); }
     void Start(States s) { _core.Start(static_cast<int>(s)); }
     void ChangeState(States s) { _core.Change(static_cast<int>(s)); }
@@ -93,7 +93,7 @@ class StateMachine {
     void Halt() { _core.Halt(); }
 
   private:
-    Owner* _owner;
+    std::function<Owner*()> _owner;
     StateMachineCore _core;
 };
 

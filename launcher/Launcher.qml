@@ -35,20 +35,18 @@ SceneRoot {
             x: 20; y: 128
             spacing: 10
             Picture { width: 44; height: 44; image: "Icon/coin"; anchors.verticalCenter: parent.verticalCenter }
-            Label { objectName: "coinText"; width: 140; height: 52; font.pixelSize: Theme.textLarge; font.weight: Font.Bold }
+            Label { objectName: "coinText"; width: 150; height: 52; font.pixelSize: Theme.textLarge; font.weight: Font.Bold }
         }
         AppButton {
             objectName: "storeButton"
-            x: parent.width - 320; y: 114
-            width: 150
-            icon: "Icon/store"
+            x: parent.width - 378; y: 114
+            width: 160
             text: terms.t("LauncherStore")
         }
         AppButton {
             objectName: "settingsButton"
-            x: parent.width - 158; y: 114
-            width: 142
-            icon: "Icon/settings"
+            x: parent.width - 206; y: 114
+            width: 190
             text: terms.t("LauncherOptions")
         }
     }

@@ -1,5 +1,6 @@
 #include "launcher/launcher.h"
 
+#include "core/ads/adverts.h"
 #include "core/flow/game_catalogue.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
@@ -52,32 +53,9 @@ void InformationDialog::OnClickOKButton() {
 }
 
 void OptionDialog::SetUp() {
-    _volumeSlider = Find<Engine::SliderControl>("volumeSlider");
-    Bind("closeButton", [this] { OnClickCloseButton(); });
+    SoundSettingsDialog::SetUp();
     Bind("reportButton", [this] { OnClickReportButton(); });
     Bind("informationButton", [this] { OnClickInformationButton(); });
-}
-
-void OptionDialog::Start() {
-    auto& profile = SaveDataGlobal::Instance();
-    seSwitch->SetIsOn(profile.IsSeOn);
-    _volumeSlider.SetValue(static_cast<float>(profile.Volume));
-}
-
-void OptionDialog::Open() {
-    SoundManager::Instance().Play("button3");
-    DialogBase::Open();
-}
-
-void OptionDialog::OnClickCloseButton() {
-    auto& profile = SaveDataGlobal::Instance();
-    profile.IsSeOn = seSwitch->IsOn();
-    const float value = _volumeSlider.Value();
-    profile.Volume = static_cast<int>(value);
-    profile.Save();
-    SoundManager::Instance().SetVolume(value / 100);
-    SoundManager::Instance().Play("button3");
-    Close();
 }
 
 std::string OptionDialog::MailLink() const {
@@ -97,6 +75,11 @@ void OptionDialog::OnClickInformationButton() {
 }
 
 void LauncherManager::Awake() {
+    // The first scene makes what lives across scenes: the profile, the sound and the adverts, whose rewarded
+    // advert starts loading now so that the store can show it.
+    SaveDataGlobal::Instance();
+    SoundManager::Instance();
+    AdvertsScript::Instance();
     auto& controls = GetScene().Controls();
     _displayNameText = controls.Find<Engine::TextControl>("displayNameText");
     _levelText = controls.Find<Engine::TextControl>("levelText");
@@ -145,6 +128,7 @@ void LauncherManager::OnClickSettingsButton() {
 }
 
 void LauncherManager::OnClickStoreButton() {
+    if (GetApp().Scenes().IsFading()) return;
     SoundManager::Instance().Play("button");
     GetApp().Scenes().FadeTo("Store", 4);
 }

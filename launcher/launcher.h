@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/dialogs/common_dialogs.h"
+#include "core/dialogs/game_dialogs.h"
 #include "core/widgets/button_switch.h"
 #include "engine/app.h"
 #include "engine/controls.h"
@@ -41,25 +42,18 @@ class InformationDialog : public DialogBase {
     Engine::TextControl _information;
 };
 
-class OptionDialog : public DialogBase {
+class OptionDialog : public SoundSettingsDialog {
   public:
-    OptionDialog() : DialogBase("optionDialog") {}
-    void Start() override;
-    void Open() override;
-    void OnClickCloseButton();
+    OptionDialog() : SoundSettingsDialog("optionDialog") {}
     void OnClickReportButton();
     void OnClickInformationButton();
     // The bug-report mail link.
     std::string MailLink() const;
 
-    ButtonSwitch* seSwitch = nullptr;
     InformationDialog* informationDialog = nullptr;
 
   protected:
     void SetUp() override;
-
-  private:
-    Engine::SliderControl _volumeSlider;
 };
 
 class LauncherManager : public Engine::Component {

@@ -107,6 +107,7 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
         _shell = new QQuickItem();
     }
     _shell->setParentItem(_window->contentItem());
+    _shell->setProperty("asyncImages", !_options.offscreen || qEnvironmentVariableIsSet("TAVIRONE_ASYNC_IMAGES"));
     _stage = qobject_cast<QQuickItem*>(FindDescendant(_shell, "stage"));
     _fade = qobject_cast<QQuickItem*>(FindDescendant(_shell, "fade"));
     if (!_stage) _stage = _shell;

@@ -30,7 +30,11 @@ QImage ImageCache::Get(const QString& path, QSize pixels, QRgb tint) {
     {
         QMutexLocker lock(&_mutex);
         auto it = _images.find(key);
-        if (it != _images.end()) return *it;
+        if (it != _images.end()) {
+            _order.removeOne(key);
+            _order.append(key);
+            return *it;
+        }
     }
     QString file = _resources.ImageFile(path);
     QImage image;
@@ -57,7 +61,16 @@ QImage ImageCache::Get(const QString& path, QSize pixels, QRgb tint) {
         p.drawImage(0, 0, alpha);
     }
     QMutexLocker lock(&_mutex);
-    _images.insert(key, image);
+    if (!_images.contains(key)) {
+        _images.insert(key, image);
+        _order.append(key);
+        _bytes += image.sizeInBytes();
+    }
+    while (_bytes > Budget && _order.size() > 1) {
+        const QString oldest = _order.takeFirst();
+        _bytes -= _images.value(oldest).sizeInBytes();
+        _images.remove(oldest);
+    }
     return image;
 }
 

@@ -23,7 +23,11 @@ class ImageCache {
   private:
     const FileResources& _resources;
     QMutex _mutex;
+    // The images by key, and the keys from the least to the most recently used, within a budget of bytes.
     QHash<QString, QImage> _images;
+    QList<QString> _order;
+    qint64 _bytes = 0;
+    static constexpr qint64 Budget = 48ll << 20;
     QHash<QString, QSize> _sizes;
 };
 

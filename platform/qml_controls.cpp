@@ -147,7 +147,9 @@ int QmlControlBackend::AddRow(int listId) {
         Engine::Log::Error("list " + list->objectName().toStdString() + " has no row template");
         return -1;
     }
-    QObject* row = component->create(_context);
+    // In the context where the template was written, so that it sees the ids around it (its list, its grid).
+    QQmlContext* context = component->creationContext() ? component->creationContext() : _context;
+    QObject* row = component->create(context);
     if (!row) {
         Engine::Log::Error(component->errorString().toStdString());
         return -1;

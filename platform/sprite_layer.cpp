@@ -17,7 +17,8 @@ SpriteLayer::SpriteLayer(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 SpriteLayer::~SpriteLayer() {
-    qDeleteAll(_textures);
+    for (auto& t : _textures)
+        delete t.texture;
 }
 
 void SpriteLayer::Bind(const Engine::SpriteWorld* world, ImageCache* cache, float pixelsPerUnit) {
@@ -62,19 +63,25 @@ QSGNode* SpriteLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const auto sc = s->WorldScale();
         const float w = std::abs(s->size.x * sc.x), h = std::abs(s->size.y * sc.y);
         if (w < 0.5f || h < 0.5f || s->tint.a <= 0.01f) continue;
-        const QSize pixels(std::max(1, static_cast<int>(std::lround(w * _pixelsPerUnit * dpr))),
-                           std::max(1, static_cast<int>(std::lround(h * _pixelsPerUnit * dpr))));
+        // Sizes go up in steps of 8 pixels, so that a card growing or shrinking in a tween draws from a handful
+        // of images rather than one for every frame.
+        const int widthPx = std::max(8, (static_cast<int>(std::ceil(w * _pixelsPerUnit * dpr)) + 7) / 8 * 8);
+        const QSize pixels(widthPx, std::max(1, static_cast<int>(std::lround(widthPx * h / w))));
         const QRgb tint = qRgb(static_cast<int>(s->tint.r * 255), static_cast<int>(s->tint.g * 255),
                                static_cast<int>(s->tint.b * 255));
         const QString path = QString::fromStdString(s->image);
         const QString key = path + QLatin1Char('@') + QString::number(pixels.width()) + QLatin1Char('x') +
                             QString::number(pixels.height()) + QLatin1Char('#') + QString::number(tint, 16);
-        QSGTexture* texture = _textures.value(key);
-        if (!texture) {
+        auto found = _textures.find(key);
+        QSGTexture* texture = nullptr;
+        if (found != _textures.end()) {
+            texture = found->texture;
+            found->lastUsed = _generation;
+        } else {
             QImage image = _cache->Get(path, pixels, tint);
             if (image.isNull()) continue;
             texture = window()->createTextureFromImage(image);
-            _textures.insert(key, texture);
+            _textures.insert(key, {texture, _generation});
         }
         auto* node = window()->createImageNode();
         node->setTexture(texture);
@@ -89,7 +96,16 @@ QSGNode* SpriteLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             root->appendChildNode(node);
         }
     }
-    // Textures of sizes no longer drawn are kept: a game shows a handful of sizes.
+    // Textures not drawn for a while go; the old root and its nodes went above, so none is still in use.
+    ++_generation;
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (_generation - it->lastUsed > 300) {
+            delete it->texture;
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
     return root;
 }
 

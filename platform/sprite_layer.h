@@ -33,7 +33,12 @@ class SpriteLayer : public QQuickItem {
     ImageCache* _cache = nullptr;
     float _pixelsPerUnit = 1;
     size_t _signature = 0;
-    QHash<QString, QSGTexture*> _textures;
+    struct Texture {
+        QSGTexture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    QHash<QString, Texture> _textures;
+    uint64_t _generation = 0;
 };
 
 }  // namespace Tavirone::Platform

@@ -6,10 +6,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/catalogue.h"
 #include "app/settings.h"
@@ -65,13 +67,23 @@ void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& fn) {
 
 }  // namespace
 
-const LookControl* Look::Control(const std::string& name) const {
+std::optional<LookControl> Look::Control(const std::string& name) const&& {
+    if (const auto* c = static_cast<const Look&>(*this).Control(name)) return *c;
+    return std::nullopt;
+}
+
+std::optional<LookText> Look::Text(const std::string& name) const&& {
+    if (const auto* t = static_cast<const Look&>(*this).Text(name)) return *t;
+    return std::nullopt;
+}
+
+const LookControl* Look::Control(const std::string& name) const& {
     for (const auto& c : controls)
         if (c.name == name) return &c;
     return nullptr;
 }
 
-const LookText* Look::Text(const std::string& name) const {
+const LookText* Look::Text(const std::string& name) const& {
     for (const auto& t : texts)
         if (t.name == name) return &t;
     return nullptr;
@@ -204,6 +216,16 @@ void SendMouse(QQuickWindow* window, QEvent::Type type, QPointF p, Qt::MouseButt
 }
 }  // namespace
 
+bool Harness::WaitUntil(const std::function<bool()>& condition, double wallSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 void Harness::Down(double x, double y) {
     // With several apps in one process, a finger on a window makes it the active one, as on a desktop.
     if (!_host->Window()->isActive()) {
@@ -242,44 +264,57 @@ void Harness::Drag(double x1, double y1, double x2, double y2, int moves) {
 
 std::string Harness::Press(const std::string& name) {
     Engine::App::Scope scope(App());
-    const auto& scenes = App().Scenes().Loaded();
-    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
-        Platform::QmlControlBackend* backend = _host->Backend(**it);
-        if (!backend) continue;
-        int id = backend->Find(Engine::IControlBackend::Root, name);
-        if (id < 0) continue;
-        // Several dialogs may share a button's name (every message has its "okButton"): the topmost shown counts.
-        QQuickItem* shown = nullptr;
-        Walk(_host->SceneRoot(**it), [&](QQuickItem* i) {
-            if (i->objectName() != QString::fromStdString(name) || !ShownInTree(i)) return;
-            // A closing dialog's buttons are shown but take no touch: an enabled one goes first.
-            const bool better =
-                !shown || (i->isEnabled() != shown->isEnabled() ? i->isEnabled() : StackKey(i) > StackKey(shown));
-            if (better) shown = i;
+    QCoreApplication::processEvents();  // positioners place their items when polished
+    // Several dialogs may each have an "okButton": the finger goes to the one it can reach, the topmost first.
+    struct Candidate {
+        QQuickItem* item;
+        Platform::QmlControlBackend* backend;
+    };
+    std::vector<Candidate> candidates;
+    bool exists = false;
+    for (const auto& scene : App().Scenes().Loaded()) {
+        Platform::QmlControlBackend* backend = _host->Backend(*scene);
+        QQuickItem* root = _host->SceneRoot(*scene);
+        if (!backend || !root) continue;
+        Walk(root, [&](QQuickItem* i) {
+            if (i->objectName() != QString::fromStdString(name)) return;
+            exists = true;
+            if (ShownInTree(i)) candidates.push_back({i, backend});
         });
-        if (shown) id = backend->IdOf(shown);
-        auto* item = qobject_cast<QQuickItem*>(backend->Object(id));
-        if (!item) return "\"" + name + "\" is not an item";
-        if (!ShownInTree(item)) return "\"" + name + "\" is not visible";
-        if (!item->isEnabled()) return "\"" + name + "\" is disabled";
-        backend->ScrollIntoView(id);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        if (centre.x() < 0 || centre.y() < 0 || centre.x() >= _host->Window()->width() ||
-            centre.y() >= _host->Window()->height())
-            return "\"" + name + "\" lies outside the window";
-        // The finger reaches it only when nothing that takes touches lies above it there.
-        QQuickItem* top = nullptr;
-        Walk(_host->Window()->contentItem(), [&](QQuickItem* i) {
-            if (!ShownInTree(i) || !i->property("isControl").toBool()) return;
-            if (!i->contains(i->mapFromScene(centre))) return;
-            if (!top || StackKey(i) > StackKey(top)) top = i;
-        });
-        if (top && !IsAncestor(item, top) && !IsAncestor(top, item))
-            return "\"" + name + "\" is covered by \"" + top->objectName().toStdString() + "\"";
-        Tap(centre.x(), centre.y());
-        return {};
     }
-    return "no control named \"" + name + "\"";
+    if (candidates.empty()) return exists ? "\"" + name + "\" is not visible" : "no control named \"" + name + "\"";
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return StackKey(a.item) > StackKey(b.item); });
+    std::string why;
+    for (const auto& [item, backend] : candidates) {
+        std::string reason;
+        if (!item->isEnabled()) {
+            reason = "\"" + name + "\" is disabled";
+        } else {
+            backend->ScrollIntoView(backend->IdOf(item));
+            const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            if (centre.x() < 0 || centre.y() < 0 || centre.x() >= _host->Window()->width() ||
+                centre.y() >= _host->Window()->height()) {
+                reason = "\"" + name + "\" lies outside the window";
+            } else {
+                // The finger reaches it only when nothing that takes touches lies above it there.
+                QQuickItem* top = nullptr;
+                Walk(_host->Window()->contentItem(), [&](QQuickItem* i) {
+                    if (!ShownInTree(i) || !i->property("isControl").toBool()) return;
+                    if (!i->contains(i->mapFromScene(centre))) return;
+                    if (!top || StackKey(i) > StackKey(top)) top = i;
+                });
+                if (top && !IsAncestor(item, top) && !IsAncestor(top, item)) {
+                    reason = "\"" + name + "\" is covered by \"" + top->objectName().toStdString() + "\"";
+                } else {
+                    Tap(centre.x(), centre.y());
+                    return {};
+                }
+            }
+        }
+        if (why.empty()) why = reason;
+    }
+    return why;
 }
 
 std::string Harness::Type(const std::string& text) {
@@ -301,6 +336,7 @@ std::vector<std::string> Harness::SceneErrors() const {
 
 Look Harness::TakeLook() {
     Engine::App::Scope scope(App());
+    QCoreApplication::processEvents();
     Look look;
     auto& app = App();
     look.time = app.Time();

@@ -62,8 +62,11 @@ struct Look {
     std::vector<LookCell> cells;
     std::vector<std::string> sounds, opened;
 
-    const LookControl* Control(const std::string& name) const;
-    const LookText* Text(const std::string& name) const;
+    const LookControl* Control(const std::string& name) const&;
+    const LookText* Text(const std::string& name) const&;
+    // On a look that is about to go, a copy: a pointer into it would dangle.
+    std::optional<LookControl> Control(const std::string& name) const&&;
+    std::optional<LookText> Text(const std::string& name) const&&;
     std::string ToJson() const;
 };
 
@@ -87,6 +90,9 @@ class Harness {
     void Step(double seconds);  // frames of 1/60 s
     // Steps until the condition holds or the time runs out; answers whether it held.
     bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 10);
+    // For what another thread reports (the adverts): frames, with a pause between them, until the condition holds
+    // or `wallSeconds` of real time have passed.
+    bool WaitUntil(const std::function<bool()>& condition, double wallSeconds = 10);
 
     void Down(double x, double y);
     void Move(double x, double y);

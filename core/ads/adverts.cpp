@@ -1,6 +1,7 @@
 #include "core/ads/adverts.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/saves/save_data_global.h"
 #include "engine/log.h"
@@ -26,8 +27,64 @@ class NoAdProvider : public IAdProvider {
     Reporter _report;
 };
 
-const char* KindName(AdKind k) {
-    return k == AdKind::Banner ? "Banner" : k == AdKind::Interstitial ? "Interstitial" : "RewardedAd";
+// The log line of each report, as the handlers of a network's reports would write it.
+std::string LogLine(AdKind kind, AdReport report, double amount, const std::string& message) {
+    switch (kind) {
+        case AdKind::Banner:
+            switch (report) {
+                case AdReport::Loaded:
+                    return "HandleBannerAdLoaded event received";
+                case AdReport::FailedToLoad:
+                    return "HandleBannerFailedToReceiveAd event received with message: " + message;
+                case AdReport::Opened:
+                    return "HandleBannerAdOpened event received";
+                case AdReport::Closed:
+                    return "HandleBannerAdClosed event received";
+                case AdReport::LeftApplication:
+                    return "HandleBannerAdLeftApplication event received";
+                default:
+                    break;
+            }
+            break;
+        case AdKind::Interstitial:
+            switch (report) {
+                case AdReport::Loaded:
+                    return "HandleInterstitialLoaded event received";
+                case AdReport::FailedToLoad:
+                    return "HandleInterstitialFailedToLoad event received with message: " + message;
+                case AdReport::Opened:
+                    return "HandleInterstitialOpened event received";
+                case AdReport::Closed:
+                    return "HandleInterstitialClosed event received";
+                case AdReport::LeftApplication:
+                    return "HandleInterstitialLeftApplication event received";
+                default:
+                    break;
+            }
+            break;
+        case AdKind::Rewarded:
+            switch (report) {
+                case AdReport::Loaded:
+                    return "HandleRewardedAdLoaded event received";
+                case AdReport::FailedToLoad:
+                    return "HandleRewardedAdFailedToLoad event received with message: " + message;
+                case AdReport::Opened:
+                    return "HandleRewardedAdOpening event received";
+                case AdReport::FailedToShow:
+                    return "HandleRewardedAdFailedToShow event received with message: " + message;
+                case AdReport::Closed:
+                    return "HandleRewardedAdClosed event received";
+                case AdReport::EarnedReward: {
+                    char number[32];
+                    std::snprintf(number, sizeof number, "%g", amount);
+                    return std::string("HandleRewardedAdRewarded event received for ") + number + " " + message;
+                }
+                default:
+                    break;
+            }
+            break;
+    }
+    return "unexpected advert report " + std::to_string(static_cast<int>(report)) + " " + message;
 }
 
 }  // namespace
@@ -72,9 +129,7 @@ void AdvertsScript::Pump() {
 }
 
 void AdvertsScript::Apply(const Report& r) {
-    Engine::Log::Info(std::string("Handle") + KindName(r.kind) + " report " +
-                      std::to_string(static_cast<int>(r.report)) +
-                      (r.message.empty() ? "" : " with message: " + r.message));
+    Engine::Log::Info(LogLine(r.kind, r.report, r.amount, r.message));
     switch (r.kind) {
         case AdKind::Banner:
             break;

@@ -35,7 +35,7 @@ class RowTable {
 
 class SoundSettingsDialog : public DialogBase {
   public:
-    SoundSettingsDialog() : DialogBase("soundSettingsDialog") {}
+    explicit SoundSettingsDialog(std::string rootName = "soundSettingsDialog") : DialogBase(std::move(rootName)) {}
     void Start() override;
     void Open() override;
     void OnClickCloseButton();

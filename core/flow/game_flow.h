@@ -49,7 +49,8 @@ class GameFlow : public GameManagerBase {
     // Before CardAnim waits: moving cards go onto the animation layers.
     virtual void OnCardAnim() {}
 
-    Engine::StateMachine<Derived, States> _fsm{static_cast<Derived*>(this)};
+    // The manager is cast to the game's class only when a state runs, once it is whole.
+    Engine::StateMachine<Derived, States> _fsm{[this] { return static_cast<Derived*>(this); }};
     float _generalWaitSeconds = 1;
     States _generalWaitTransition = States::Init;
     States _cardAnimTransition = States::Init;

@@ -13,6 +13,8 @@ StoreItems StoreItems::Load(const Engine::IResources& resources) {
         return items;
     }
     Engine::Json json = Engine::Json::Parse(text);
+    // The list itself, or an object that holds it as "storeItems".
+    if (json.IsObject()) json = json["storeItems"];
     for (size_t i = 0; i < json.Size(); ++i) {
         Engine::Json e = json[i];
         StoreItem item{e["itemID"].AsString(), e["itemClass"].AsInt() == 1 ? ItemClass::Reverse : ItemClass::Card,

@@ -1,6 +1,7 @@
 #pragma once
 // Plays the app's sound effects by name; one per app, kept across scenes.
 
+#include <set>
 #include <string>
 
 #include "engine/app.h"
@@ -17,10 +18,13 @@ class SoundManager {
     void Stop();
     void SetVolume(float volume);
     float Volume() const { return _volume; }
+    // The names asked for that no sound answers to, for the checks over every scene.
+    const std::set<std::string>& Missing() const { return _missing; }
 
   private:
     Engine::App& _app;
     float _volume = 1;
+    std::set<std::string> _missing;
 };
 
 }  // namespace Tavirone

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/versus/seats.h"
 #include "engine/json.h"
 #include "games/hearts/save_data.h"
 #include "games/hearts/terms.h"
@@ -22,21 +23,23 @@ std::string ReadData(const std::string& path) {
 }
 
 TEST(HeartsData, TwelveComputerProfiles) {
-    const auto profiles = ReadComProfiles(Engine::Json::Parse(ReadData("games/hearts/data.json")));
-    ASSERT_EQ(profiles.size(), 12u);
-    std::set<int> types;
-    std::set<std::string> names;
-    for (const ComProfile& p : profiles) {
-        types.insert(p.aiType);
-        names.insert(p.label);
+    const auto data = Engine::Json::Parse(ReadData("Hearts/data.json"));
+    for (const char* lang : Engine::Terms::Languages) {
+        const auto profiles = ReadComInfos(data["comInfo"], lang);
+        ASSERT_EQ(profiles.size(), 12u) << lang;
+        std::set<int> types;
+        std::set<std::string> names;
+        for (size_t i = 0; i < profiles.size(); ++i) {
+            EXPECT_EQ(profiles[i].uid, static_cast<int>(i));
+            types.insert(profiles[i].aiType);
+            names.insert(profiles[i].label);
+        }
+        EXPECT_EQ(types.size(), 12u);
+        EXPECT_EQ(*types.begin(), 0);
+        EXPECT_EQ(*types.rbegin(), 11);
+        EXPECT_EQ(names.size(), 12u) << "every profile has its own name in " << lang;
+        EXPECT_EQ(names.count(""), 0u);
     }
-    EXPECT_EQ(types.size(), 12u);
-    EXPECT_EQ(*types.begin(), 0);
-    EXPECT_EQ(*types.rbegin(), 11);
-    EXPECT_EQ(names.size(), 12u);
-    EXPECT_TRUE(
-        ReadComProfiles(Engine::Json::Parse(R"({"comInfo":[{"label":"A","uid":1,"aiType":0,"aiLevel":1}]})")).empty())
-        << "a uid that is not its position";
 }
 
 TEST(HeartsData, TermsInBothLanguagesAndRulesPages) {

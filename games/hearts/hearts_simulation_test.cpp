@@ -65,7 +65,7 @@ GameRecord PlayGame(const Rules& rules, const std::array<int, SeatCount>& types,
     std::vector<std::unique_ptr<ComPlayer>> seats;
     for (int s = 0; s < SeatCount; ++s)
         seats.push_back(std::make_unique<ComPlayer>(
-            table, s, types[s], 1, [&clock] { return clock; }, [] { return ThinkSeconds(5); }));
+            table, s, types[s], 1, [&clock] { return clock; }, [] { return ThinkingSeconds(5); }));
     table.BeginGame(rng.Range(0, SeatCount), 0);
     GameRecord record;
     ActionSelect action;
@@ -83,7 +83,7 @@ GameRecord PlayGame(const Rules& rules, const std::array<int, SeatCount>& types,
             }
             for (auto& p : seats) {
                 EXPECT_EQ(p->ChangeCardsDo(), 1);
-                EXPECT_TRUE(table.SetPass(p->Uid(), p->ChangeAction.ChangeCards)) << "seed " << seed;
+                EXPECT_TRUE(table.SetPass(p->Uid, p->ChangeAction.ChangeCards)) << "seed " << seed;
             }
             EXPECT_TRUE(table.ExchangePasses());
             for (auto& p : seats)
@@ -118,7 +118,7 @@ GameRecord PlayGame(const Rules& rules, const std::array<int, SeatCount>& types,
                     return record;
                 }
                 for (auto& other : seats)
-                    if (other->Uid() != turn) other->SetAIContext(turn, action.TargetCard);
+                    if (other->Uid != turn) other->SetAIContext(turn, action.TargetCard);
             }
             // The highest card of the led suit takes the trick.
             const auto& plays = table.Info.Tricks.Current().Plays();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/versus/seats.h"
 #include "games/hearts/events.h"
 #include "games/hearts/hearts_test_util.h"
 #include "games/hearts/rules.h"
@@ -105,11 +106,11 @@ TEST(HeartsRules, GameEndAndWinners) {
 
 TEST(HeartsRules, ScreenSeats) {
     for (int my = 0; my < SeatCount; ++my) {
-        EXPECT_EQ(DispIndexOf(my, my), 0);
-        EXPECT_EQ(DispIndexOf((my + 1) % 4, my), 1) << "the next seat sits at screen seat 1";
-        EXPECT_EQ(DispIndexOf((my + 3) % 4, my), 3);
+        EXPECT_EQ(DisplayIndexOf(my, my, SeatCount), 0);
+        EXPECT_EQ(DisplayIndexOf((my + 1) % 4, my, SeatCount), 1) << "the next seat sits at screen seat 1";
+        EXPECT_EQ(DisplayIndexOf((my + 3) % 4, my, SeatCount), 3);
     }
-    EXPECT_EQ(DispIndexOf(0, 3), 1) << "never negative";
+    EXPECT_EQ(DisplayIndexOf(0, 3, SeatCount), 1) << "never negative";
 }
 
 TEST(HeartsTable, DealRefusesAnOrderThatIsNotAPermutation) {

@@ -2,14 +2,9 @@
 
 namespace Tavirone::Hearts {
 
-float ThinkSeconds(int gameSpeed) {
-    static constexpr float Seconds[9] = {1.0f, 0.8f, 0.5f, 0.3f, 0.2f, 0.15f, 0.1f, 0.08f, 0.05f};
-    return gameSpeed >= 1 && gameSpeed <= 9 ? Seconds[gameSpeed - 1] : 0.02f;
-}
-
 ComPlayer::ComPlayer(const Table& table, int uid, int aiType, int aiLevel, std::function<double()> now,
-                     std::function<float()> thinkSeconds)
-    : CommonPlayer(table, uid),
+                     std::function<float()> thinkSeconds, std::string name)
+    : CommonPlayer(table, uid, std::move(name)),
       _aiType(aiType),
       _aiLevel(aiLevel),
       _ai(table, uid, aiType),

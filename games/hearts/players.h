@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/versus/seats.h"
 #include "games/hearts/ai.h"
 #include "games/hearts/table.h"
 
@@ -21,16 +22,12 @@ struct ActionSelect {
     Hand ChangeCards;
 };
 
-// Seconds a computer thinks, by the game-speed setting 1 (slow) to 9 (fast).
-float ThinkSeconds(int gameSpeed);
-constexpr float OnlineMasterThinkSeconds = 0.02f;
-
-class CommonPlayer {
+// A seat as the table and the screen see it (kind, name, screen place: PlayerBase) and as the flow drives it.
+class CommonPlayer : public PlayerBase {
   public:
-    CommonPlayer(const Table& table, int uid) : _table(table), _uid(uid) {}
-    virtual ~CommonPlayer() = default;
+    CommonPlayer(const Table& table, int uid, std::string name = {})
+        : PlayerBase(uid, std::move(name)), _table(table) {}
 
-    int Uid() const { return _uid; }
     ActionSelect ChangeAction;
 
     virtual void ChangeCardsBegin() = 0;
@@ -44,7 +41,6 @@ class CommonPlayer {
 
   protected:
     const Table& _table;
-    int _uid;
 };
 
 class ComPlayer : public CommonPlayer {
@@ -52,16 +48,16 @@ class ComPlayer : public CommonPlayer {
     static constexpr int AltComType = 0;  // the mind of a human or remote seat
     static constexpr int AltComLevel = 2;
 
-    // `now` is the frame clock in seconds; `thinkSeconds` the wait of each play.
+    // `now` is the frame clock in seconds; `thinkSeconds` the wait of each play (ThinkingSeconds of the speed).
     ComPlayer(const Table& table, int uid, int aiType, int aiLevel, std::function<double()> now,
-              std::function<float()> thinkSeconds);
+              std::function<float()> thinkSeconds, std::string name = {});
 
     int AIType() const { return _aiType; }
     int AILevel() const { return _aiLevel; }
     AIBase& AI() { return _ai; }
     const AIBase& AI() const { return _ai; }
 
-    void BeginRound() { _ai.BeginRound(); }
+    void BeginRound() override { _ai.BeginRound(); }
     void FirstSetAIContext() { _ai.FirstSetAIContext(); }
     void SetAIContext(int uid, CardID card) { _ai.SetAIContext(uid, card); }
 

@@ -91,11 +91,6 @@ const Tricks::Judge& HeartsJudge();
 bool IsExistCardChange(int round, bool alwaysLeft);
 int GetPlayerSendTo(int from, int round, bool alwaysLeft);
 
-// Where a seat is drawn: the local seat at 0, the next seat in the playing order at 1, and so on.
-constexpr int DispIndexOf(int uid, int myUid) {
-    return ((uid - myUid) % SeatCount + SeatCount) % SeatCount;
-}
-
 // The seats with the best total once some total is at or below the limit, in seat order; empty while the game
 // goes on. Reaching the limit exactly ends the game.
 std::vector<int> GetGameWinnersUid(std::span<const int> totals, int limit);

@@ -44,18 +44,4 @@ Reward SaveData::RecordRound(const Table& table) {
     return won ? WinReward : LoseReward;
 }
 
-std::vector<ComProfile> ReadComProfiles(const Engine::Json& data) {
-    const Engine::Json list = data["comInfo"];
-    std::vector<ComProfile> out;
-    for (size_t i = 0; i < list.Size(); ++i) {
-        const Engine::Json e = list[i];
-        if (!e["label"].IsString() || !e["uid"].IsInteger() || !e["aiType"].IsInteger() || !e["aiLevel"].IsInteger())
-            return {};
-        ComProfile p{e["label"].AsString(), e["uid"].AsInt(), e["aiType"].AsInt(), e["aiLevel"].AsInt()};
-        if (p.uid != static_cast<int>(i) || p.label.empty()) return {};
-        out.push_back(std::move(p));
-    }
-    return out;
-}
-
 }  // namespace Tavirone::Hearts

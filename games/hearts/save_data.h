@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/saves/save_data_base.h"
-#include "engine/json.h"
 #include "games/hearts/table.h"
 
 namespace Tavirone::Hearts {
@@ -53,15 +52,5 @@ class SaveData : public SaveDataBase {
   private:
     SaveTable _table;
 };
-
-// One computer opponent of data.json.
-struct ComProfile {
-    std::string label;
-    int uid = 0;
-    int aiType = 0;
-    int aiLevel = 0;
-};
-// The "comInfo" list of data.json; empty unless every entry is complete and its uid is its position.
-std::vector<ComProfile> ReadComProfiles(const Engine::Json& data);
 
 }  // namespace Tavirone::Hearts

@@ -11,10 +11,10 @@ constexpr const char* RuleAlwaysLeft = "HeartsRuleAlwaysLeft";
 constexpr const char* RuleMoon = "HeartsRuleMoon";
 constexpr const char* RuleClub2 = "HeartsRuleClub2";
 constexpr const char* RuleLimit = "HeartsRuleLimit";
-constexpr const char* GameSpeed = "HeartsGameSpeed";
 constexpr const char* MoonCount = "HeartsMoonCount";
+constexpr const char* HeartsBroken = "HeartsMarkHeartsBroken";
 
 constexpr const char* All[] = {PassTo,   ShotTheMoon, Title,     PassButton, RuleAlwaysLeft,
-                               RuleMoon, RuleClub2,   RuleLimit, GameSpeed,  MoonCount};
+                               RuleMoon, RuleClub2,   RuleLimit, MoonCount,  HeartsBroken};
 
 }  // namespace Tavirone::Hearts::Term

@@ -46,20 +46,6 @@ double PssMiB() {
     return 0;
 }
 
-double CpuSeconds(qint64 pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(in)), {});
-    auto close = all.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(all.substr(close + 2));
-    std::string field;
-    std::vector<std::string> fields;
-    while (rest >> field)
-        fields.push_back(field);
-    if (fields.size() < 13) return 0;
-    return (std::stod(fields[11]) + std::stod(fields[12])) / 100.0;  // utime + stime in clock ticks
-}
-
 // Child: an empty Qt Quick window, its root item made by a QML engine as any Qt Quick app's is; prints
 // "ready <pss>" after its first frame.
 int EmptyWindow(int argc, char** argv) {
@@ -97,7 +83,10 @@ int SceneMemory(const std::string& scene) {
 }
 
 // Child: every scene entered and left `rounds` times; prints memory after the first round and after all.
-int SceneCycling(int rounds) {
+// With `async`, pictures load off the main thread as in the app, for timing the loads; without, they are all in
+// memory when it is measured.
+int SceneCycling(int rounds, bool async) {
+    if (async) qputenv("TAVIRONE_ASYNC_IMAGES", "1");
     Harness::EnsureQt();
     Harness h(Tavirone::Testing::HarnessOptions{});
     double first = 0;
@@ -113,6 +102,8 @@ int SceneCycling(int rounds) {
             }
             h.Frame();
             loads.push_back(t.nsecsElapsed() / 1e6);
+            if (qEnvironmentVariableIsSet("TAVIRONE_BENCH_VERBOSE"))
+                std::fprintf(stderr, "load %s: %.1f ms\n", info.name.c_str(), loads.back());
             h.Step(0.1);
             h.Shot();
         }
@@ -122,6 +113,8 @@ int SceneCycling(int rounds) {
         }
         h.Step(0.1);
         if (r == 0) first = PssMiB();
+        if (qEnvironmentVariableIsSet("TAVIRONE_BENCH_VERBOSE"))
+            std::fprintf(stderr, "round %d: %.2f MiB\n", r, PssMiB());
     }
     std::sort(loads.begin(), loads.end());
     std::printf("ready %.2f %.2f %.2f %.2f\n", first, PssMiB(), loads.empty() ? 0 : loads[loads.size() / 2],
@@ -254,7 +247,8 @@ std::string F(const char* fmt, double a, double b = 0, double c = 0) {
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--empty-window") == 0) return EmptyWindow(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--scene-memory") == 0) return SceneMemory(argv[2]);
-    if (argc >= 3 && std::strcmp(argv[1], "--scene-cycling") == 0) return SceneCycling(std::atoi(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--scene-cycling") == 0)
+        return SceneCycling(std::atoi(argv[2]), argc >= 4 && std::strcmp(argv[3], "--async") == 0);
     if (argc >= 2 && std::strcmp(argv[1], "--frames") == 0) return Frames();
 
     int runs = 5;

@@ -229,6 +229,11 @@ std::vector<Effect> MakeEffects() {
          [](Synth& s) {
              Run(s, {84, 86, 88, 91, 93, 96, 98, 100}, 0, 0.06, 0.45, T::Bell, 0.16, 0.55);
          }},
+        {"spadeQ", 0.6,
+         [](Synth& s) {
+             s.Play(Note{.length = 0.3, .hz = Hz(50), .gain = 0.7, .timbre = T::Brass, .attack = 0.01, .decay = 0.2});
+             s.Play(Note{.at = 0.22, .length = 0.36, .hz = Hz(46), .gain = 0.8, .timbre = T::Brass, .decay = 0.25});
+         }},
         {"kakumei", 0.95,
          [](Synth& s) {
              s.Play(Note{.length = 0.42, .hz = 110, .toHz = 220, .gain = 0.6, .timbre = T::Brass, .attack = 0.2});

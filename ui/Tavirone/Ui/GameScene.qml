@@ -14,10 +14,15 @@ SceneRoot {
     property alias header: headerBar
 
     // The banner has the top 100 to itself.
-    Item { objectName: "bannerArea"; x: 0; y: 0; width: parent.width; height: Theme.bannerHeight; z: 50 }
+    Item {
+        objectName: "bannerArea"
+        x: 0; y: 0; width: parent.width; height: Theme.bannerHeight; z: 50
+        AdBanner {}
+    }
 
     Item {
         id: headerBar
+        objectName: "header"
         x: 0; y: Theme.bannerHeight
         width: parent.width; height: 84
         z: 40
@@ -103,4 +108,5 @@ SceneRoot {
     RecordDialog {}
     YesNoDialog {}
     SimpleDialog {}
+    AdLayer {}
 }

@@ -5,8 +5,12 @@ Image {
     property string controlKind: "image"
     property string image: ""
     property color color: "white"
-    readonly property real pixels: (Window.window && Window.window.contentItem.children.length > 0
-                                    ? Window.window.contentItem.children[0].pixelsPerUnit : 1) || 1
+    readonly property Item shell: Window.window && Window.window.contentItem.children.length > 0
+                                  ? Window.window.contentItem.children[0] : null
+    readonly property real pixels: (shell ? shell.pixelsPerUnit : 1) || 1
+    // Drawn off the main thread in the app, so that a scene never waits on its pictures; at once in the harness,
+    // so that a screenshot shows them.
+    asynchronous: shell ? shell.asyncImages : false
     source: image !== "" ? "image://tavirone/" + image : ""
     sourceSize: Qt.size(Math.max(1, Math.round(width * pixels)), Math.max(1, Math.round(height * pixels)))
     fillMode: Image.PreserveAspectFit

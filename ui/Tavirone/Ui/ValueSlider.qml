@@ -9,6 +9,7 @@ Item {
     property real from: 0
     property real to: 100
     property real value: 0
+    property real stepSize: 0  // 0: any value
     readonly property real position: to > from ? Math.max(0, Math.min(1, (value - from) / (to - from))) : 0
     readonly property bool pressed: area.pressed
     signal moved()
@@ -38,7 +39,8 @@ Item {
         enabled: slider.enabled
         preventStealing: true
         function follow(x) {
-            const v = slider.from + Math.max(0, Math.min(1, (x - track.x) / track.width)) * (slider.to - slider.from)
+            let v = slider.from + Math.max(0, Math.min(1, (x - track.x) / track.width)) * (slider.to - slider.from)
+            if (slider.stepSize > 0) v = slider.from + Math.round((v - slider.from) / slider.stepSize) * slider.stepSize
             if (v !== slider.value) {
                 slider.value = v
                 slider.moved()

@@ -1,0 +1,217 @@
+#include "core/patience/patience_flow.h"
+
+#include "core/ads/adverts.h"
+#include "core/saves/save_data_global.h"
+#include "core/sound/sound_manager.h"
+#include "engine/app.h"
+
+namespace Tavirone::Patience {
+
+PatienceManager::PatienceManager(std::string gameId, std::string nameTerm)
+    : GameFlow(std::move(gameId)), _nameTerm(std::move(nameTerm)) {}
+
+const char* PatienceManager::StateName(States s) {
+    static const char* const names[] = {"Setup", "Init",   "Title",       "BeforeGame", "Game",
+                                        "Clear", "ShowAd", "GeneralWait", "CardAnim"};
+    return names[static_cast<int>(s)];
+}
+
+void PatienceManager::Awake() {
+    GameManagerBase::Awake();
+    auto& controls = GetScene().Controls();
+    refreshButton = controls.Find<Engine::ButtonControl>("refreshButton");
+    undoButton = controls.Find<Engine::ButtonControl>("undoButton");
+    header = controls.Find<Engine::Control>("header");
+    refreshDialog = GetScene().Get<RefreshDialog>();
+    refreshButton.OnClick([this] { OnClickRefreshButton(); });
+    undoButton.OnClick([this] { OnClickUndoButton(); });
+    backToTitleButton.OnClick([this] { OnClickBackToTitleButton(); });
+    AddPlayOnlyControl(refreshButton);
+    AddPlayOnlyControl(undoButton);
+}
+
+void PatienceManager::Start() {
+    GameManagerBase::Start();
+    _fsm.State(States::Init).Enter(&PatienceManager::Init_Enter).Update(&PatienceManager::Init_Update);
+    _fsm.State(States::Title).Enter(&PatienceManager::Title_Enter).Exit(&PatienceManager::Title_Exit);
+    _fsm.State(States::BeforeGame)
+        .Enter(&PatienceManager::BeforeGame_Enter)
+        .Update(&PatienceManager::BeforeGame_Update);
+    _fsm.State(States::Game).Enter(&PatienceManager::Game_Enter).Update(&PatienceManager::Game_Update);
+    _fsm.State(States::Clear).Enter(&PatienceManager::Clear_Enter).Update(&PatienceManager::Clear_Update);
+    _fsm.State(States::ShowAd).Enter(&PatienceManager::ShowAd_Enter).Update(&PatienceManager::ShowAd_Update);
+    StartFlow();
+}
+
+void PatienceManager::Init_Enter() {
+    InitCommon(*saveData, recordDialog);
+    table->CreateCards();
+    IsSameGame = false;
+}
+
+void PatienceManager::Init_Update() {
+    ChangeState(States::Title);
+}
+
+void PatienceManager::Title_Enter() {
+    ShowTitle();
+}
+
+void PatienceManager::Title_Exit() {
+    HideTitle();
+}
+
+void PatienceManager::StartDeal() {
+    if (CurrentState() != States::Title) return;
+    SoundManager::Instance().Play("button2");
+    AdvertsScript::Instance().RequestInterstitial();
+    ChangeState(States::BeforeGame);
+}
+
+void PatienceManager::BindStartButton(const std::string& name, std::function<void()> setOption) {
+    GetScene().Controls().Find<Engine::ButtonControl>(name).OnClick([this, set = std::move(setOption)] {
+        if (CurrentState() != States::Title) return;
+        if (set) set();
+        StartDeal();
+    });
+}
+
+Engine::ButtonControl PatienceManager::BindPlayButton(const std::string& name, std::function<void()> action) {
+    auto button = GetScene().Controls().Find<Engine::ButtonControl>(name);
+    button.OnClick([this, act = std::move(action)] {
+        if (IsPlayButtonLive()) act();
+    });
+    AddPlayOnlyControl(button);
+    return button;
+}
+
+void PatienceManager::BeforeGame_Enter() {
+    table->BeginGame();
+    table->DealCards();
+    _dealWon = false;
+    IsRefresh = false;
+}
+
+void PatienceManager::BeforeGame_Update() {
+    ChangeState(States::Game);
+}
+
+void PatienceManager::Game_Enter() {
+    table->SetSortingOrderAll();
+}
+
+void PatienceManager::Game_Update() {
+    if (IsRefresh) {
+        ChangeState(States::BeforeGame);
+        return;
+    }
+    switch (table->Do()) {
+        case DoState::Clear:
+            // Nothing may take the player away from the win now: the question about leaving closes, and its button
+            // stays dead until the next deal.
+            if (commonYesNoDialog && commonYesNoDialog->IsOpen()) commonYesNoDialog->Close();
+            GoToGeneralWaitState(States::Clear, ClearPauseSeconds);
+            break;
+        case DoState::Anim:
+            table->ReleasePointedAll();
+            GoToCardAnimState(States::Game);
+            break;
+        case DoState::Normal:
+            break;
+    }
+}
+
+void PatienceManager::OnCardAnim() {
+    table->SetSortingOrderAll();
+}
+
+void PatienceManager::Clear_Enter() {
+    const Reward r = reward ? reward() : Reward{};
+    SaveDataGlobal::Instance().AddExpAndCoin(r.exp, r.coin);
+    auto details = table->ClearDetails();
+    table->EndGame();
+    if (refreshDialog && refreshDialog->IsOpen()) refreshDialog->Close();
+    header.SetVisible(false);
+    SoundManager::Instance().Play("clear");
+    auto& app = GetApp();
+    ClearInfo* info = app.Global<ClearInfo>();
+    if (!info) info = &app.SetGlobal(std::make_shared<ClearInfo>());
+    *info = ClearInfo{_nameTerm, r, std::move(details), true};
+    app.Scenes().LoadAdditive(ClearScene);
+}
+
+void PatienceManager::Clear_Update() {
+    if (!_mouseInput || !_mouseInput->IsPush()) return;
+    // The overlay is not on screen before the frame after its load was asked for.
+    if (!GetApp().Scenes().Find(ClearScene)) return;
+    GetApp().Scenes().Unload(ClearScene);
+    if (auto* info = GetApp().Global<ClearInfo>()) info->awaited = false;
+    SoundManager::Instance().Stop();
+    ChangeState(States::ShowAd);
+}
+
+void PatienceManager::ShowAd_Enter() {
+    AdvertsScript::Instance().ShowInterstitial();
+}
+
+void PatienceManager::ShowAd_Update() {
+    auto& ads = AdvertsScript::Instance();
+    if (!ads.IsCloseInterstitial) return;
+    ads.RequestInterstitial();
+    header.SetVisible(true);
+    ChangeState(States::BeforeGame);
+}
+
+void PatienceManager::OnClickRefreshButton() {
+    if (!IsPlayButtonLive() || !refreshDialog) return;
+    SoundManager::Instance().Play("button3");
+    refreshDialog->Open(
+        [this] {
+            IsSameGame = false;
+            IsRefresh = true;
+        },
+        [this] {
+            IsSameGame = true;
+            IsRefresh = true;
+        });
+}
+
+void PatienceManager::OnClickBackToTitleButton() {
+    if (_dealWon) return;
+    const States s = CurrentState();
+    if (s == States::Title || s == States::Clear || s == States::ShowAd) return;
+    AskBackToTitle([this] {
+        if (_dealWon) return;
+        StopEverythingOfGame();
+        table->EndGame();
+        ChangeState(States::Title);
+    });
+}
+
+void PatienceManager::OnClickUndoButton() {
+    if (!IsPlayButtonLive() || IsExistAnimation() || table->IsDragging()) return;
+    table->Undo();
+}
+
+bool PatienceManager::IsPlayButtonLive() const {
+    const States s = CurrentState();
+    return !_dealWon && (s == States::Game || s == States::CardAnim) && !table->IsDragging();
+}
+
+void PatienceManager::CountPlay() {
+    const int l = level();
+    saveData->PlayNum[l] += 1;
+    saveData->Save();
+    if (recordDialog) recordDialog->ReflectRecord();
+}
+
+void PatienceManager::CountClear(int seconds) {
+    _dealWon = true;
+    undoButton.SetInteractable(false);
+    saveData->ClearNum[level()] += 1;
+    if (seconds >= 0 && saveData->HasBestTimes()) saveData->HighScore.Enter(seconds, TodayText());
+    saveData->Save();
+    if (recordDialog) recordDialog->ReflectRecord();
+}
+
+}  // namespace Tavirone::Patience

@@ -1,0 +1,115 @@
+#pragma once
+// The scene flow every patience game runs: a title with the game's start buttons, a deal, a play state that
+// asks the table once a frame what happened, a short pause at the win, the "Clear" overlay on top, an
+// interstitial advert and the next deal. The refresh, undo and back-to-title buttons are the flow's; a game adds
+// its start buttons, its option and, where it has one, the Auto button.
+//
+// Where it departs from the plain flow: the back-to-title question is closed at the win and its button does
+// nothing until the next deal, so the overlay can never be stranded; the replay of a won deal counts as a new
+// play; undo and Auto do nothing while cards are being dragged.
+
+#include <functional>
+#include <string>
+
+#include "core/cards/cards_manager_base.h"
+#include "core/dialogs/game_dialogs.h"
+#include "core/flow/game_flow.h"
+#include "core/patience/patience_records.h"
+
+namespace Tavirone::Patience {
+
+enum class States { Setup, Init, Title, BeforeGame, Game, Clear, ShowAd, GeneralWait, CardAnim };
+
+// What the flow asks of a game's cards manager.
+class PatienceTable {
+  public:
+    virtual ~PatienceTable() = default;
+    virtual void CreateCards() = 0;  // made once, with their images where they keep one identity
+    virtual void BeginGame() = 0;    // every card reset and hidden, the cells and displays shown
+    virtual void DealCards() = 0;
+    virtual DoState Do() = 0;
+    virtual void SetSortingOrderAll() = 0;
+    virtual void Undo() = 0;
+    virtual void EndGame() = 0;  // every card, cell and display hidden
+    virtual void ReleasePointedAll() = 0;
+    virtual bool IsDragging() const = 0;
+    virtual bool CanUndo() const = 0;
+    // Lines for the win overlay beyond the reward: the time, say.
+    virtual std::vector<std::string> ClearDetails() const { return {}; }
+};
+
+struct Reward {
+    int exp = 0, coin = 0;
+};
+
+// What the "Clear" overlay shows; the flow fills it before loading the overlay.
+struct ClearInfo {
+    std::string gameNameTerm;
+    Reward reward;
+    std::vector<std::string> details;
+    bool awaited = false;  // a won game beneath takes the overlay away on the next touch
+};
+
+class PatienceManager : public GameFlow<PatienceManager, States> {
+  public:
+    static constexpr float ClearPauseSeconds = 0.5f;
+    static constexpr const char* ClearScene = "Clear";
+
+    explicit PatienceManager(std::string gameId, std::string nameTerm);
+    static const char* StateName(States s);
+
+    // Set by the game when the scene is built.
+    PatienceTable* table = nullptr;
+    PatienceSaveData* saveData = nullptr;
+    RecordDialogCommon* recordDialog = nullptr;
+    std::function<Reward()> reward;
+    std::function<int()> level = [] { return 0; };  // the records' level of the deal being played
+
+    RefreshDialog* refreshDialog = nullptr;
+    Engine::ButtonControl refreshButton, undoButton;
+    Engine::Control header;
+
+    void Awake() override;
+    void Start() override;
+
+    // What every start button does once it has set the game's option.
+    void StartDeal();
+    // A title button that sets the game's option, then starts.
+    void BindStartButton(const std::string& name, std::function<void()> setOption = nullptr);
+    // A button shown only during play that acts only while play buttons are live (the Auto button).
+    Engine::ButtonControl BindPlayButton(const std::string& name, std::function<void()> action);
+    void OnClickRefreshButton();
+    void OnClickBackToTitleButton();
+    void OnClickUndoButton();
+    // Whether a play button may act now: during a deal, not after its win, not while cards are dragged.
+    bool IsPlayButtonLive() const;
+
+    // Called by the table.
+    void SetUndoInteractable(bool on) { undoButton.SetInteractable(on); }
+    // The deal's first counted move.
+    void CountPlay();
+    // The win: the count and, with `seconds` of play where the game keeps best times, the table.
+    void CountClear(int seconds = -1);
+    bool IsDealWon() const { return _dealWon; }
+
+  private:
+    void Init_Enter();
+    void Init_Update();
+    void Title_Enter();
+    void Title_Exit();
+    void BeforeGame_Enter();
+    void BeforeGame_Update();
+    void Game_Enter();
+    void Game_Update();
+    void Clear_Enter();
+    void Clear_Update();
+    void ShowAd_Enter();
+    void ShowAd_Update();
+    void CardAnim_Enter();
+    void OnCardAnim() override;
+
+    std::string _nameTerm;
+    bool _dealWon = false;
+};
+
+}  // namespace Tavirone::Patience

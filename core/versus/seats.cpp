@@ -1,0 +1,34 @@
+#include "core/versus/seats.h"
+
+#include <array>
+
+namespace Tavirone {
+
+std::vector<ComInfo> ReadComInfos(const Engine::Json& list, const std::string& language) {
+    std::vector<ComInfo> out;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const auto entry = list[i];
+        ComInfo info;
+        const auto label = entry["label"];
+        info.label = label.IsObject() ? label[language].AsString(label["en"].AsString()) : label.AsString();
+        info.uid = static_cast<int>(i);
+        info.aiType = entry["aiType"].AsInt();
+        info.aiLevel = entry["aiLevel"].AsInt();
+        out.push_back(std::move(info));
+    }
+    return out;
+}
+
+int DisplayIndexOf(int uid, int myUid, int playerNum) {
+    if (playerNum <= 0) return 0;
+    return ((uid - myUid) % playerNum + playerNum) % playerNum;
+}
+
+float ThinkingSeconds(int gameSpeed, bool isOnlineMaster) {
+    static constexpr std::array<float, 9> BySpeed{1.0f, 0.8f, 0.5f, 0.3f, 0.2f, 0.15f, 0.1f, 0.08f, 0.05f};
+    static constexpr float Quickest = 0.02f;
+    if (isOnlineMaster || gameSpeed < 1 || gameSpeed > 9) return Quickest;
+    return BySpeed[gameSpeed - 1];
+}
+
+}  // namespace Tavirone

@@ -1,0 +1,141 @@
+#pragma once
+// The seats of a game against the computer: who sits where (the human on this device, computer opponents and,
+// online, the players on other devices), the computer profiles a scene offers, and the table state every such
+// game shares (mode, turn, round, the ring of seats). Seat numbers are the rules' view; display indices put the
+// local player at the bottom of the screen and the others round the table after it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/json.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+
+namespace Tavirone {
+
+enum class GameMode { Single = 0, Online = 1 };
+enum class PlayerCategory { Man = 0, Com = 1, Net = 2 };
+
+// One computer opponent as the scene's data lists it; `uid` equals its position in the list.
+struct ComInfo {
+    std::string label;
+    int uid = 0;
+    int aiType = 0;
+    int aiLevel = 0;
+};
+
+// Reads the "comInfo" array of a game's data: [{"label": {"en": .., "ja": ..}, "aiType": 0, "aiLevel": 2}, ...].
+// Labels are picked in `language`; uids are list positions, so that a profile id sent between devices indexes the
+// same list everywhere.
+std::vector<ComInfo> ReadComInfos(const Engine::Json& list, const std::string& language);
+
+// (seat − local seat) modulo the seat count, never negative.
+int DisplayIndexOf(int uid, int myUid, int playerNum);
+
+class PlayerBase {
+  public:
+    PlayerBase(int uid, std::string name) : Uid(uid), Name(std::move(name)) {}
+    virtual ~PlayerBase() = default;
+
+    PlayerCategory Type = PlayerCategory::Com;
+    int Uid = 0;
+    std::string Name;
+    int PlayerId = -1;  // the rooms service's number of the seat's human; -1 offline and for computer seats
+    int ComUid = 0;
+    int DispIndex = 0;
+
+    bool IsMan() const { return Type == PlayerCategory::Man; }
+    bool IsCom() const { return Type == PlayerCategory::Com; }
+    bool IsNet() const { return Type == PlayerCategory::Net; }
+
+    virtual void BeginGame() {}
+    virtual void BeginRound() {}
+};
+
+// Owns the seats of one game, indexed by seat number.
+template <class T>
+class PlayersManagerBase : public Engine::Component {
+  public:
+    std::vector<ComInfo> comInfo;
+    int PlayerNum = 4;
+    int MyUid = 0;
+    std::string PlayerName;
+    std::vector<std::unique_ptr<T>> Players;
+
+    T& Mine() const { return *Players[MyUid]; }
+    T& At(int uid) const { return *Players[uid]; }
+    int Count() const { return static_cast<int>(Players.size()); }
+    bool IsOtherPlayerAllCom() const {
+        for (const auto& p : Players)
+            if (p->Uid != MyUid && !p->IsCom()) return false;
+        return true;
+    }
+
+    virtual void BeginGame() = 0;
+    virtual void BeginRound() {
+        for (auto& p : Players)
+            p->BeginRound();
+    }
+    virtual void EndGame() { Players.clear(); }
+
+  protected:
+    // Single play: the human at seat 0, then one computer a seat, from profiles drawn at random, each at most
+    // once; then every seat's place on the screen. `makeMan(uid)` and `makeCom(uid, profile)` make the seats.
+    template <class MakeMan, class MakeCom>
+    void SeatSingle(Engine::Random& rng, MakeMan makeMan, MakeCom makeCom) {
+        Players.clear();
+        Players.push_back(makeMan(0));
+        const auto order = RandomProfileOrder(rng, static_cast<int>(comInfo.size()));
+        for (int s = 1; s < PlayerNum && s - 1 < static_cast<int>(order.size()); ++s)
+            if (const ComInfo* info = FindComInfo(order[static_cast<size_t>(s - 1)]))
+                Players.push_back(makeCom(s, *info));
+        PlayerNum = Count();
+        FixDisplayIndices();
+    }
+    // After a seating: the local seat and every seat's place on the screen.
+    void FixDisplayIndices() {
+        MyUid = 0;
+        for (const auto& p : Players)
+            if (p->IsMan()) {
+                MyUid = p->Uid;
+                break;
+            }
+        for (auto& p : Players)
+            p->DispIndex = DisplayIndexOf(p->Uid, MyUid, PlayerNum);
+    }
+    // The profile ids 0 … n − 1 in a random order, one draw each.
+    static std::vector<int> RandomProfileOrder(Engine::Random& rng, int n) { return rng.ShuffledIndices(n); }
+    const ComInfo* FindComInfo(int uid) const {
+        for (const auto& c : comInfo)
+            if (c.uid == uid) return &c;
+        return nullptr;
+    }
+};
+
+// Mode, turn, round and the ring of seats that a game steps through to pass the turn.
+class GameInfoBase {
+  public:
+    virtual ~GameInfoBase() = default;
+    GameMode Mode = GameMode::Single;
+    int TurnUid = 0;
+    int Round = 0;
+    std::vector<int> TurnRing;
+    bool LeaveTempFlag = false;
+    bool IsLimitTime = false;
+
+    bool IsOnline() const { return Mode == GameMode::Online; }
+    // The seat numbers 0 … n − 1, `times` over.
+    void FillTurnRing(int playerNum, int times = 2) {
+        TurnRing.clear();
+        for (int t = 0; t < times; ++t)
+            for (int i = 0; i < playerNum; ++i)
+                TurnRing.push_back(i);
+    }
+};
+
+// The computer's thinking time by the saved game speed 1 (slow) to 9 (quick); any other speed is the quickest.
+// A room's master plays the computer seats at the quickest speed whatever is saved.
+float ThinkingSeconds(int gameSpeed, bool isOnlineMaster = false);
+
+}  // namespace Tavirone

@@ -1,0 +1,59 @@
+#pragma once
+// The cards of a game against the computer as the human handles them: the card under the finger that may be
+// chosen, several cards of a hand selected at once, and the moves that lay a hand out.
+
+#include <vector>
+
+#include "core/cards/cards_manager_base.h"
+#include "core/input/mouse_input.h"
+
+namespace Tavirone {
+
+// T has IsSelectable: whether the card may be chosen now.
+template <class T>
+class VersusCardsManager : public CardsManagerBase<T> {
+  public:
+    using CardPtrs = std::vector<T*>;
+
+    // Several cards of a hand may be selected at once.
+    void SetSelected(T& card) override {
+        this->ReleasePointed(card);
+        card.SetFrameSelected();
+        card.IsSelected = true;
+    }
+    void ToggleSelected(T& card) {
+        if (card.IsSelected)
+            this->ReleaseSelected(card);
+        else
+            SetSelected(card);
+    }
+    static int SelectedCount(const CardPtrs& hand) {
+        int n = 0;
+        for (const T* c : hand)
+            n += c->IsSelected;
+        return n;
+    }
+    // The card of the hand under the finger, searched from the top card down: it is pointed when it may be
+    // chosen; a card that may not, or no card, releases the pointed card and answers nothing.
+    T* PointedIn(const CardPtrs& hand, const MouseInput& mouse) {
+        for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+            T* c = *it;
+            if (!mouse.IsOver(*c)) continue;
+            if (c->IsSelectable) {
+                this->SetPointed(*c);
+                return c;
+            }
+            break;
+        }
+        if (this->_mousePointedUid != -1) this->ReleasePointed(*this->AllCards[this->_mousePointedUid]);
+        this->_mousePointedUid = -1;
+        return nullptr;
+    }
+    // Every card of the hand to its target, card j after j × `delayPerCard` seconds.
+    void AnimateHand(const CardPtrs& hand, float time, float delayPerCard = 0) {
+        for (size_t j = 0; j < hand.size(); ++j)
+            this->SetAnimation(*hand[j], time, delayPerCard * static_cast<float>(j), false);
+    }
+};
+
+}  // namespace Tavirone

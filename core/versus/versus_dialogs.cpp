@@ -1,0 +1,36 @@
+#include "core/versus/versus_dialogs.h"
+
+#include "core/sound/sound_manager.h"
+#include "engine/app.h"
+
+namespace Tavirone {
+
+void VersusProcessDialog::SetUp() {
+    ProcessDialogBase::SetUp();
+    _currentRoundText = Find<Engine::TextControl>("currentRoundText");
+    _leaveRoomButton = Bind("leaveRoomButton", [this] {
+        if (_leaveRoomClicks) SoundManager::Instance().Play("button3");
+        IsLeaveRoom = true;
+        Close();
+    });
+}
+
+void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
+                                     const std::vector<ResultLine>& lines, bool isMyWin,
+                                     const std::string& winnerName) {
+    auto& t = GetApp().Texts();
+    _titleText.SetText(t.Text(isGameEnd ? Term::GameResult : Term::RoundResult));
+    _buttonText.SetText(t.Text(isGameEnd ? Term::GameEnd : Term::NextRound));
+    _leaveRoomButton.SetVisible(isOnline && isGameEnd);
+    _table.Clear();
+    _table.Add(header, "header");
+    for (const ResultLine& line : lines)
+        _table.Add(line.cells, line.isMine ? "highlight" : "");
+    _currentRoundText.SetText("Round " + std::to_string(round));
+    if (!isGameEnd)
+        _messageText.SetText("");
+    else
+        _messageText.SetText(isMyWin ? t.Text(Term::YouWin) : winnerName + t.Text(Term::WinsTheGame));
+}
+
+}  // namespace Tavirone

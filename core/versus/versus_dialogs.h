@@ -1,0 +1,88 @@
+#pragma once
+// The dialogs of a game against the computer, in the frames every such game shares: the single-play settings with
+// their start, close and defaults buttons and the computer's speed, and the result table after each round with its
+// title, its rows of seats, the round and the game's winner.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/dialogs/game_dialogs.h"
+#include "core/sound/sound_manager.h"
+
+namespace Tavirone {
+
+namespace Term {
+inline constexpr const char* RoundResult = "00046";
+inline constexpr const char* GameResult = "00047";
+inline constexpr const char* NextRound = "00048";
+inline constexpr const char* GameEnd = "00049";
+inline constexpr const char* YouWin = "00051";
+inline constexpr const char* WinsTheGame = "00052";
+inline constexpr const char* RoundOver = "00060";
+inline constexpr const char* YourTurn = "00105";
+inline constexpr const char* LeaveTemporarily = "10000";
+inline constexpr const char* BackFromLeaving = "10037";
+inline constexpr const char* WaitingForDeal = "10038";
+inline constexpr const char* RecordGames = "VersusRecordGames";
+inline constexpr const char* RecordWins = "VersusRecordWins";
+inline constexpr const char* RecordWinRatio = "VersusRecordWinRatio";
+inline constexpr const char* ResultPlayer = "VersusResultPlayer";
+inline constexpr const char* ResultRound = "VersusResultRound";
+inline constexpr const char* ResultTotal = "VersusResultTotal";
+}  // namespace Term
+
+// The speed slider and the three buttons; a game fills its own rows in Open and reads them in ReflectSettings.
+template <class T>
+class VersusSettingsDialog : public SettingsDialogBase<T> {
+  public:
+    std::function<void()> onStart, onClose;
+
+    // The controls back to the defaults, nothing saved until the game starts.
+    void OnClickInitializeSettingsButton() override {
+        ShowDefaults();
+        SoundManager::Instance().Play("button3");
+    }
+
+  protected:
+    void SetUp() override {
+        _gameSpeedSlider = this->template Find<Engine::SliderControl>("gameSpeedSlider");
+        this->Bind("singleSettingsGameStartButton", [this] {
+            if (onStart) onStart();
+        });
+        this->Bind("singleSettingsCloseButton", [this] {
+            if (onClose) onClose();
+        });
+        this->Bind("initializeSettingsButton", [this] { OnClickInitializeSettingsButton(); });
+    }
+    virtual void ShowDefaults() = 0;
+    int Speed() const { return static_cast<int>(_gameSpeedSlider.Value()); }
+    void SetSpeed(int speed) { _gameSpeedSlider.SetValue(static_cast<float>(speed)); }
+
+  private:
+    Engine::SliderControl _gameSpeedSlider;
+};
+
+// One seat's line of the result table.
+struct ResultLine {
+    std::vector<std::string> cells;
+    bool isMine = false;
+};
+
+class VersusProcessDialog : public ProcessDialogBase {
+  protected:
+    void SetUp() override;
+    // Fills the table: the title and the button by whether the game has ended, the leave-room button online at the
+    // end only, the header and one line a seat, the round, and at the end who won.
+    void ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
+                    const std::vector<ResultLine>& lines, bool isMyWin, const std::string& winnerName);
+
+    // Whether the leave-room button plays "button3" as it closes the table.
+    bool _leaveRoomClicks = true;
+
+  private:
+    Engine::TextControl _currentRoundText;
+    Engine::ButtonControl _leaveRoomButton;
+};
+
+}  // namespace Tavirone

@@ -1,0 +1,215 @@
+#pragma once
+// The flow that every game against the computer shares around its own rounds: Init with the records and the
+// cards, the title with its single-play button, the settings dialog and its close button, the round-end pause,
+// the result table's next button, the way from one round to the next, the rewards and sounds at a game's end, the
+// interstitial and the way back to the title. A game names its states and fills in its rounds.
+//
+//     class GameManager : public VersusFlow<GameManager, Parts> { ... };
+//
+// Parts (VersusParts<...>) names the game's components: cards manager, seats, table, drawing, save data, and the
+// settings, result and record dialogs; the flow finds them when the game wakes.
+//
+// States are VersusStates, or a list with the same names that holds Init, Title, SingleSettings, BeforeRound,
+// DispResult, BeforeNextRound, ShowAd and BackToTitle. The game gives OnClickSingleSettingsGameStart().
+
+#include "core/ads/adverts.h"
+#include "core/dialogs/game_dialogs.h"
+#include "core/flow/game_flow.h"
+#include "core/saves/save_data_global.h"
+#include "core/sound/sound_manager.h"
+#include "core/versus/seats.h"
+#include "core/versus/versus_states.h"
+#include "core/widgets/information_window.h"
+#include "engine/json.h"
+#include "engine/log.h"
+
+namespace Tavirone {
+
+// The game's components, by kind.
+template <class CardsManagerT, class PlayersManagerT, class GameInfoT, class GameDrawT, class SaveDataT,
+          class SettingsDialogT, class ProcessDialogT, class RecordDialogT>
+struct VersusParts {
+    using CardsManager = CardsManagerT;
+    using PlayersManager = PlayersManagerT;
+    using GameInfo = GameInfoT;
+    using GameDraw = GameDrawT;
+    using SaveData = SaveDataT;
+    using SettingsDialog = SettingsDialogT;
+    using ProcessDialog = ProcessDialogT;
+    using RecordDialog = RecordDialogT;
+};
+
+template <class Derived, class Parts, class States = VersusStates>
+class VersusFlow : public GameFlow<Derived, States> {
+    using Base = GameFlow<Derived, States>;
+
+  public:
+    using Base::Base;
+
+    // How long the round's end stands before the result table, unless the screen is tapped.
+    static constexpr double RoundEndSeconds = 3;
+
+    GameMode Mode = GameMode::Single;
+
+    static std::string_view StateName(States s) { return VersusStateName(s); }
+
+    void Start() override {
+        GameManagerBase::Start();
+        this->StartFlow();
+    }
+
+    // The title's single-play button.
+    void OnClickSingleButton() {
+        Mode = GameMode::Single;
+        AdvertsScript::Instance().RequestInterstitial();
+        this->ChangeState(States::SingleSettings);
+        SoundManager::Instance().Play("button3");
+    }
+    // The settings dialog's close button: back to the title, nothing started and nothing saved.
+    void OnClickSingleSettingsClose() {
+        if (_singleSettingsDialog) _singleSettingsDialog->Close();
+        this->ChangeState(States::Title);
+        SoundManager::Instance().Play("button_cancel");
+    }
+    // The back button during a game, in single play: the question, and yes ends the game.
+    void OnClickBackToHomeButton() {
+        this->AskBackToTitle([this] { this->ChangeState(States::BackToTitle); });
+    }
+
+  protected:
+    // The game's components, found when it wakes; the title's single-play button, the back button and the
+    // settings dialog's start and close buttons are bound here.
+    void FindVersusParts() {
+        auto& scene = this->GetScene();
+        _cm = scene.template Get<typename Parts::CardsManager>();
+        _pm = scene.template Get<typename Parts::PlayersManager>();
+        _gi = scene.template Get<typename Parts::GameInfo>();
+        _gd = scene.template Get<typename Parts::GameDraw>();
+        _saveData = scene.template Get<typename Parts::SaveData>();
+        _singleSettingsDialog = scene.template Get<typename Parts::SettingsDialog>();
+        _processDialog = scene.template Get<typename Parts::ProcessDialog>();
+        _recordDialog = scene.template Get<typename Parts::RecordDialog>();
+        _cm->SetSpriteManager(this->GetSpriteManager());
+        scene.Controls().template Find<Engine::ButtonControl>("singleButton").OnClick([this] {
+            OnClickSingleButton();
+        });
+        this->backToTitleButton.OnClick([this] { OnClickBackToHomeButton(); });
+        _singleSettingsDialog->onStart = [this] { static_cast<Derived*>(this)->OnClickSingleSettingsGameStart(); };
+        _singleSettingsDialog->onClose = [this] { OnClickSingleSettingsClose(); };
+    }
+    // The game's data file (computer players, table layout); null with an error logged when it is missing.
+    Engine::Json ReadGameData(const std::string& file) const {
+        std::string text, error;
+        if (!this->GetApp().Resources().ReadText(file, text)) {
+            Engine::Log::Error(this->gameID + ": no game data in " + file);
+            return {};
+        }
+        auto data = Engine::Json::Parse(text, &error);
+        if (!error.empty()) Engine::Log::Error(this->gameID + ": " + file + ": " + error);
+        return data;
+    }
+    // Binds the shared states; the game binds its own (DispResult's entry among them) and then calls StartFlow.
+    void BindVersusStates() {
+        auto& fsm = this->_fsm;
+        fsm.State(States::Init).Enter(&VersusFlow::Init_Enter).Update(&VersusFlow::Init_Update);
+        fsm.State(States::Title).Enter(&VersusFlow::Title_Enter).Exit(&VersusFlow::Title_Exit);
+        fsm.State(States::SingleSettings).Enter(&VersusFlow::SingleSettings_Enter);
+        fsm.State(States::DispResult).Update(&VersusFlow::DispResult_Update);
+        fsm.State(States::BeforeNextRound).Update(&VersusFlow::BeforeNextRound_Update);
+        fsm.State(States::ShowAd).Enter(&VersusFlow::ShowAd_Enter).Update(&VersusFlow::ShowAd_Update);
+        fsm.State(States::BackToTitle).Enter(&VersusFlow::BackToTitle_Enter).Update(&VersusFlow::BackToTitle_Update);
+    }
+
+    // Ends the game on the drawing, the seats, the table and the cards, in that order.
+    virtual void EndGameProcess() {
+        _gd->EndGame();
+        _pm->EndGame();
+        _gi->EndGame();
+        _cm->EndGame();
+    }
+    // Whether the round just shown was the game's last.
+    virtual bool IsGameOver() const = 0;
+    // Between two rounds, once the result table is left.
+    virtual void EndRoundProcess() {}
+    // Online, a guest waits here for the master's next deal; single play never waits.
+    virtual bool IsNextDealReady() const { return true; }
+
+    // Once no card moves: every card on its drawing layer again, and true.
+    bool CardsStopped() {
+        if (this->IsExistAnimation()) return false;
+        _cm->SetSortingOrderAll();
+        return true;
+    }
+    bool IsTapped() const { return this->GetMouseInput() && this->GetMouseInput()->IsPush(); }
+    // A timed display ends after `seconds`, or earlier on a tap.
+    bool IsShownFor(double seconds) const { return this->StateElapsed() >= seconds || IsTapped(); }
+
+    // The records and the profile at a game's end: a winner (equal totals count) hears the cheer, the others hear
+    // "boo" when last, else "totallose"; experience and coins go to the profile.
+    void RewardGameEnd(bool isWinner, bool isLowest, int exp, int coin) {
+        auto& sound = SoundManager::Instance();
+        if (isWinner) {
+            sound.Play("totalwin");
+            sound.Play("cheer");
+        } else {
+            sound.Play(isLowest ? "boo" : "totallose");
+        }
+        SaveDataGlobal::Instance().AddExpAndCoin(exp, coin);
+    }
+    // The result table opens on the round just scored, after the records are saved and shown.
+    void OpenResult() {
+        _saveData->Save();
+        _recordDialog->ReflectRecord();
+        _processDialog->Open();
+        this->BeginTimedState();
+    }
+
+    typename Parts::CardsManager* _cm = nullptr;
+    typename Parts::PlayersManager* _pm = nullptr;
+    typename Parts::GameInfo* _gi = nullptr;
+    typename Parts::GameDraw* _gd = nullptr;
+    typename Parts::SaveData* _saveData = nullptr;
+    typename Parts::SettingsDialog* _singleSettingsDialog = nullptr;
+    typename Parts::ProcessDialog* _processDialog = nullptr;
+    typename Parts::RecordDialog* _recordDialog = nullptr;
+
+  private:
+    void Init_Enter() {
+        this->InitCommon(*_saveData, _recordDialog);
+        _cm->CreateCards();
+        _cm->SetSprite();
+    }
+    void Init_Update() { this->ChangeState(States::Title); }
+    void Title_Enter() { this->ShowTitle(); }
+    void Title_Exit() { this->HideTitle(); }
+    void SingleSettings_Enter() { _singleSettingsDialog->Open(); }
+    // Nothing else runs in the frame of the next button.
+    void DispResult_Update() {
+        if (!_processDialog->IsNext) return;
+        if (IsGameOver()) {
+            EndGameProcess();
+            SoundManager::Instance().Stop();
+            this->ChangeState(States::ShowAd);
+            return;
+        }
+        EndRoundProcess();
+        this->ChangeState(States::BeforeNextRound);
+    }
+    void BeforeNextRound_Update() {
+        if (!IsNextDealReady()) return;
+        if (auto* bar = InformationWindow::Instance()) bar->Clear();
+        this->ChangeState(States::BeforeRound);
+    }
+    void ShowAd_Enter() { AdvertsScript::Instance().ShowInterstitial(); }
+    void ShowAd_Update() {
+        if (AdvertsScript::Instance().IsCloseInterstitial) this->ChangeState(States::Title);
+    }
+    void BackToTitle_Enter() {
+        this->StopEverythingOfGame();
+        EndGameProcess();
+        if (auto* bar = InformationWindow::Instance()) bar->Clear();
+    }
+    void BackToTitle_Update() { this->ChangeState(States::Title); }
+};
+
+}  // namespace Tavirone

@@ -1,0 +1,53 @@
+#pragma once
+// The states of every game against the computer, in one list: the title and settings, the rooms of online play,
+// a game's and a round's start, the deal, the sort and the pass, the turns, the trick or table judged, the round's
+// end and result, the advert and the way back. A game binds those it uses.
+
+#include <string_view>
+
+namespace Tavirone {
+
+enum class VersusStates {
+    Setup = 0,
+    Init,
+    Title,
+    SingleSettings,
+    ConnectToServer,
+    Lobby,
+    SettingsOnline,
+    JoinRandom,
+    CreateJoinRoom,
+    Room,
+    BeforeGame,
+    BeforeRound,
+    DealCard,
+    Sort,
+    ChangeCards,
+    ChangeCardsAnim,
+    TempDisp,
+    Select,
+    TurnManager,
+    Judge,
+    DispWinner,
+    DispResult,
+    BeforeNextRound,
+    ShowAd,
+    LeaveRoom,
+    Error,
+    BackToTitle,
+    GeneralWait,
+    CardAnim
+};
+
+constexpr std::string_view VersusStateName(VersusStates s) {
+    constexpr std::string_view Names[] = {
+        "Setup",           "Init",           "Title",           "SingleSettings", "ConnectToServer",
+        "Lobby",           "SettingsOnline", "JoinRandom",      "CreateJoinRoom", "Room",
+        "BeforeGame",      "BeforeRound",    "DealCard",        "Sort",           "ChangeCards",
+        "ChangeCardsAnim", "TempDisp",       "Select",          "TurnManager",    "Judge",
+        "DispWinner",      "DispResult",     "BeforeNextRound", "ShowAd",         "LeaveRoom",
+        "Error",           "BackToTitle",    "GeneralWait",     "CardAnim"};
+    return Names[static_cast<int>(s)];
+}
+
+}  // namespace Tavirone

@@ -1,0 +1,98 @@
+import QtQuick
+import Tavirone.Ui
+
+// The Daifugo table: layout only; every decision is in the game's C++.
+VersusScene {
+    id: scene
+    emblem: "Emblem/daifugo"
+    gameName: terms.t("GameDaifugo")
+    // Placed by anchors, not by a row, so that they stand where they are drawn from the first frame.
+    AppButton {
+        objectName: "changeButton"; width: 240; text: terms.t("DaifugoExchange"); visible: false; z: 35
+        anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
+    }
+    SecondaryButton {
+        objectName: "passButton"; width: 220; text: terms.t("DaifugoPass"); visible: false; z: 35
+        anchors.right: parent.horizontalCenter; anchors.rightMargin: 8; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
+    }
+    AppButton {
+        objectName: "sendButton"; width: 220; text: terms.t("DaifugoPlay"); visible: false; z: 35
+        anchors.left: parent.horizontalCenter; anchors.leftMargin: 8; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
+    }
+
+    settingsRows: [
+        SettingRow { label: terms.t("DaifugoPlayers"); SwitchRow { objectName: "playerNumSwitch"; choices: ["4", "5", "6"]; buttonWidth: 120 } },
+        SettingRow { label: terms.t("DaifugoRounds"); SwitchRow { objectName: "roundNumSwitch"; choices: ["3", "5", "7", "10"]; buttonWidth: 110 } },
+        SettingRow {
+            label: terms.t("DaifugoTieDown")
+            SwitchRow { objectName: "tieDownCountSwitch"; choices: [terms.t("DaifugoTieDown2"), terms.t("DaifugoTieDown3"), terms.t("Off")]; buttonWidth: 150 }
+        },
+        SettingRow { label: terms.t("DaifugoEightCut"); SwitchRow { objectName: "eightCutSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
+        SettingRow { label: terms.t("DaifugoElevenBack"); SwitchRow { objectName: "elevenBackSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
+        SettingRow { label: terms.t("DaifugoMiyakoOchi"); SwitchRow { objectName: "miyakoochiSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
+        SettingRow { label: terms.t("DaifugoSpade3"); SwitchRow { objectName: "spade3Switch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
+        SpeedSettingRow {}
+    ]
+
+    back: [
+        Repeater {
+            model: 6
+            PlayerPlate {
+                objectName: "playerWindow[" + index + "]"
+                Label {
+                    objectName: "classText"
+                    x: 10; y: 38; width: 110; height: 32
+                    color: Theme.onFelt
+                    font.pixelSize: 20
+                }
+            }
+        }
+    ]
+
+    front: [
+        Repeater { model: 6; Badge { objectName: "passDisplay[" + index + "]"; text: terms.t("DaifugoMarkPass") } },
+        Repeater { model: 6; Badge { objectName: "resultDisplay[" + index + "]" } },
+        GameInfoBar {
+            Repeater {
+                model: [["kakumeiText", "DaifugoLampKakumei", Theme.red], ["tieDownText", "DaifugoLampTieDown", "#1565C0"], ["elevenBackText", "DaifugoLampElevenBack", "#6A1B9A"]]
+                Rectangle {
+                    objectName: modelData[0]
+                    property string controlKind: "text"
+                    property string text: terms.t(modelData[1])
+                    visible: false
+                    width: lamp.implicitWidth + 24; height: 32; radius: 16
+                    color: modelData[2]
+                    Label { id: lamp; anchors.centerIn: parent; text: parent.text; color: "white"; font.pixelSize: 20; font.weight: Font.Bold }
+                }
+            }
+        },
+        Rectangle {
+            objectName: "judgeDisplay"
+            property int kind: -1
+            width: parent.width; height: 120
+            anchors.verticalCenter: parent.verticalCenter; anchors.verticalCenterOffset: -60
+            visible: false
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.0; color: "#00000000" }
+                GradientStop { position: 0.2; color: "#D9101A16" }
+                GradientStop { position: 0.8; color: "#D9101A16" }
+                GradientStop { position: 1.0; color: "#00000000" }
+            }
+            Rectangle { width: parent.width * 0.6; height: 3; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter; y: 10 }
+            Rectangle { width: parent.width * 0.6; height: 3; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 13 }
+            Label {
+                objectName: "judgeText"
+                anchors.centerIn: parent
+                width: parent.width - 80; height: 90
+                horizontalAlignment: Text.AlignHCenter
+                color: parent.kind === 0 ? "#FF8A80" : Theme.gold
+                font.pixelSize: 56
+                font.weight: Font.Black
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 28
+            }
+        },
+        RoundFinishText {}
+    ]
+}

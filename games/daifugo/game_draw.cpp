@@ -1,0 +1,204 @@
+#include "games/daifugo/game_draw.h"
+
+#include "engine/app.h"
+#include "games/daifugo/cards_manager.h"
+#include "games/daifugo/players.h"
+
+namespace Tavirone::Daifugo {
+
+namespace Term {
+inline constexpr const char* BannerKakumei = "DaifugoBannerKakumei";
+inline constexpr const char* BannerEightCut = "DaifugoBannerEightCut";
+inline constexpr const char* BannerElevenBack = "DaifugoBannerElevenBack";
+inline constexpr const char* BannerTieDown = "DaifugoBannerTieDown";
+inline constexpr const char* BannerSpade3 = "DaifugoBannerSpade3";
+inline constexpr const char* BannerCardChange = "DaifugoBannerCardChange";
+inline constexpr const char* MarkGoal = "DaifugoMarkGoal";
+inline constexpr const char* MarkFoul = "DaifugoMarkFoul";
+inline constexpr const char* MarkMiyakoOchi = "DaifugoMarkMiyakoOchi";
+}  // namespace Term
+
+namespace {
+
+Engine::Vec2 Point(const Engine::Json& j) {
+    return {j[0].AsFloat(), j[1].AsFloat()};
+}
+
+}  // namespace
+
+void GameDraw::Awake() {
+    _cm = GetScene().Get<CardsManager>();
+    _pm = GetScene().Get<PlayersManager>();
+    VersusDraw::Awake();
+    auto& controls = GetScene().Controls();
+    for (int d = 0; d < MaxPlayerNum; ++d) {
+        const std::string i = "[" + std::to_string(d) + "]";
+        _passDisplay[d] = controls.Find<Engine::TextControl>("passDisplay" + i);
+        _resultDisplay[d] = controls.Find<Engine::TextControl>("resultDisplay" + i);
+    }
+    _judgeDisplay = controls.Find<Engine::Control>("judgeDisplay");
+    _judgeText = controls.Find<Engine::TextControl>("judgeText", _judgeDisplay.Id());
+    _kakumeiText = controls.Find<Engine::TextControl>("kakumeiText", _gameInfoWindow.Id());
+    _tieDownText = controls.Find<Engine::TextControl>("tieDownText", _gameInfoWindow.Id());
+    _elevenBackText = controls.Find<Engine::TextControl>("elevenBackText", _gameInfoWindow.Id());
+    EndGame();
+}
+
+bool GameDraw::ReadLayout(const Engine::Json& layout) {
+    for (int n = 4; n <= MaxPlayerNum; ++n) {
+        const auto seats = layout[std::to_string(n)];
+        if (!seats.IsArray() || static_cast<int>(seats.Size()) != n) return false;
+        for (int d = 0; d < n; ++d) {
+            const auto s = seats[d];
+            PlayerPosition& p = _layouts[static_cast<size_t>(n - 4)][static_cast<size_t>(d)];
+            p.deal = Point(s["deal"]);
+            p.dealInterval = s["dealInterval"].AsFloat();
+            p.field = Point(s["field"]);
+            p.fieldInterval = s["fieldInterval"].AsFloat();
+            p.information = Point(s["information"]);
+            p.pass = Point(s["pass"]);
+            p.result = Point(s["result"]);
+            const std::string base = s["fieldBase"].AsString("Center");
+            p.fieldBase = base == "Right" ? FieldBase::Right : base == "Left" ? FieldBase::Left : FieldBase::Center;
+        }
+    }
+    return true;
+}
+
+int GameDraw::PlayerNum() const {
+    return _pm ? _pm->PlayerNum : 4;
+}
+
+void GameDraw::SetDrawPosition() {
+    const int n = std::clamp(PlayerNum(), 4, MaxPlayerNum);
+    _pos = _layouts[static_cast<size_t>(n - 4)];
+}
+
+void GameDraw::BeginGame() {
+    SetDrawPosition();
+    ShowPlayerWindows(PlayerNum(), [this](int d) { return _pos[static_cast<size_t>(d)].information; });
+    for (int d = 0; d < PlayerNum(); ++d) {
+        _passDisplay[d].SetPosition(_pos[d].pass);
+        _resultDisplay[d].SetPosition(_pos[d].result);
+    }
+}
+
+void GameDraw::BeginRound() {
+    const auto& gi = GetScene().Get<GameInfoComponent>()->Info;
+    SetRound(gi.Round, gi.RoundNum);
+    for (const auto& p : _pm->Players) {
+        SetTurnPlayerWindow(p->DispIndex, false);
+        SetRoundPoint(p->DispIndex, p->RoundPoint);
+        SetClass(p->DispIndex, p->MyClass);
+    }
+    EndRound();
+}
+
+void GameDraw::EndRound() {
+    HideJudgeDisplay();
+    HideResultDisplay();
+    HidePassDisplay();
+    HideAllFieldStatus();
+    HideRoundFinishInfo();
+}
+
+void GameDraw::EndGame() {
+    HideTable();
+    for (int d = 0; d < MaxPlayerNum; ++d) {
+        _passDisplay[d].SetVisible(false);
+        _resultDisplay[d].SetVisible(false);
+    }
+    HideJudgeDisplay();
+    HideAllFieldStatus();
+}
+
+void GameDraw::SetCardCoord(bool firstSet) {
+    const float s = CardBase::CardScale();
+    const float w = CardBase::ActualWidth();
+    for (const auto& p : _pm->Players) {
+        const int d = p->DispIndex;
+        const PlayerPosition& pos = _pos[static_cast<size_t>(d)];
+        for (size_t j = 0; j < p->Cards.size(); ++j) {
+            CardData* c = p->Cards[j];
+            if (d != 0) {
+                c->ToX = pos.deal.x + pos.dealInterval * static_cast<float>(j);
+                c->ToY = pos.deal.y;
+                c->ToScaleX = c->ToScaleY = s * OtherHandScale;
+            } else if (firstSet) {
+                c->ToX = pos.deal.x + pos.dealInterval * static_cast<float>(j % OwnRowLength);
+                c->ToY = pos.deal.y - OwnRowStep * static_cast<float>(j / OwnRowLength);
+                c->ToScaleX = c->ToScaleY = s;
+            }
+        }
+        for (const CardList& play : p->Fields) {
+            const float n = static_cast<float>(play.size());
+            float x = pos.field.x;
+            if (pos.fieldBase == FieldBase::Center) x = pos.field.x - (w + pos.fieldInterval * (n - 1)) / 2 + w / 2;
+            if (pos.fieldBase == FieldBase::Right) x = pos.field.x - pos.fieldInterval * (n - 1);
+            for (size_t k = 0; k < play.size(); ++k) {
+                play[k]->ToX = x + pos.fieldInterval * static_cast<float>(k);
+                play[k]->ToY = pos.field.y;
+                play[k]->ToScaleX = play[k]->ToScaleY = s;
+            }
+        }
+    }
+    for (CardData* c : _cm->Discard) {
+        c->ToX = DiscardX;
+        c->ToY = 0;
+    }
+}
+
+void GameDraw::FixCardCoord() {
+    FixCards(_cm->AllCards);
+}
+
+void GameDraw::SetJudgeDisplay(JudgeType judge) {
+    static constexpr const char* Texts[] = {Term::BannerKakumei, Term::BannerEightCut, Term::BannerElevenBack,
+                                            Term::BannerTieDown, Term::BannerSpade3,   Term::BannerCardChange};
+    _judgeText.SetText(GetApp().Texts().Text(Texts[static_cast<int>(judge)]));
+    _judgeDisplay.SetProperty("kind", static_cast<int>(judge));
+    _judgeDisplay.SetVisible(true);
+}
+
+void GameDraw::SetResultDisplay(int d, ResultType result) {
+    static constexpr const char* Texts[] = {Term::MarkGoal, Term::MarkFoul, Term::MarkMiyakoOchi};
+    _resultDisplay[d].SetText(GetApp().Texts().Text(Texts[static_cast<int>(result)]));
+    _resultDisplay[d].SetProperty("kind", static_cast<int>(result));
+    _resultDisplay[d].SetVisible(true);
+}
+
+void GameDraw::HideResultDisplay() {
+    for (int d = 0; d < PlayerNum(); ++d)
+        _resultDisplay[d].SetVisible(false);
+}
+
+void GameDraw::HidePassDisplay() {
+    for (int d = 0; d < PlayerNum(); ++d)
+        _passDisplay[d].SetVisible(false);
+}
+
+void GameDraw::SetDispFieldStatus(FieldStatusType type, bool show) {
+    switch (type) {
+        case FieldStatusType::Kakumei:
+            _kakumeiText.SetVisible(show);
+            break;
+        case FieldStatusType::TieDown:
+            _tieDownText.SetVisible(show);
+            break;
+        case FieldStatusType::ElevenBack:
+            _elevenBackText.SetVisible(show);
+            break;
+    }
+}
+
+void GameDraw::HideAllFieldStatus() {
+    _kakumeiText.SetVisible(false);
+    _tieDownText.SetVisible(false);
+    _elevenBackText.SetVisible(false);
+}
+
+void GameDraw::SetRound(int round, int max) {
+    _roundText.SetText("Round " + std::to_string(round) + "/" + std::to_string(max));
+}
+
+}  // namespace Tavirone::Daifugo

@@ -1,0 +1,89 @@
+#pragma once
+// Where every Daifugo card belongs on the screen, by the layout of the game's seat count, and the table's pieces:
+// one name plate, pass mark and result mark a seat, the event banner, the round panel with the revolution,
+// tie-down and eleven-back lamps, and the round-end text. Everything is addressed by display index, 0 being the
+// human on this device at the bottom.
+
+#include <array>
+#include <string>
+
+#include "core/versus/versus_draw.h"
+#include "engine/json.h"
+#include "engine/scene.h"
+#include "games/daifugo/referee.h"
+
+namespace Tavirone::Daifugo {
+
+class CardsManager;
+class PlayersManager;
+
+enum class FieldBase { Center = 0, Right = 1, Left = 2 };
+enum class FieldStatusType { Kakumei = 0, TieDown = 1, ElevenBack = 2 };
+
+struct PlayerPosition {
+    Engine::Vec2 deal, field, information, pass, result;
+    float dealInterval = 0, fieldInterval = 0;
+    FieldBase fieldBase = FieldBase::Center;
+};
+
+class PlayerWindow : public PointsPlayerWindow {
+  public:
+    void SetClass(DaifugoClass c) const { _classText.SetText(GameInfo::DaifugoClassToString(c)); }
+
+  protected:
+    void BindTexts(Engine::ControlSet& controls, int root) override {
+        PointsPlayerWindow::BindTexts(controls, root);
+        _classText = controls.Find<Engine::TextControl>("classText", root);
+    }
+
+  private:
+    Engine::TextControl _classText;
+};
+
+class GameDraw : public VersusDraw<PlayerWindow, 6> {
+  public:
+    static constexpr float OtherHandScale = 0.3333f;
+    static constexpr int OwnRowLength = 7;
+    static constexpr float OwnRowStep = 126;
+    static constexpr float DiscardX = 600;
+
+    void Awake() override;
+    // The layouts of 4, 5 and 6 seats from the game's data.
+    bool ReadLayout(const Engine::Json& layout);
+
+    void BeginGame();
+    void BeginRound();
+    void EndRound();
+    void EndGame();
+
+    void SetCardCoord(bool firstSet);
+    void FixCardCoord();
+
+    void SetClass(int d, DaifugoClass c) { _playerWindow[d].SetClass(c); }
+
+    void SetJudgeDisplay(JudgeType judge);
+    void HideJudgeDisplay() { _judgeDisplay.SetVisible(false); }
+    void SetResultDisplay(int d, ResultType result);
+    void HideResultDisplay();
+    void SetPassDisplay(int d, bool show) { _passDisplay[d].SetVisible(show); }
+    void HidePassDisplay();
+    void SetDispFieldStatus(FieldStatusType type, bool show);
+    void HideAllFieldStatus();
+    void SetRound(int round, int max);
+
+    // What the driver and the tests read.
+    std::string JudgeText() const { return _judgeDisplay.IsVisible() ? _judgeText.Text() : std::string(); }
+
+  private:
+    void SetDrawPosition();
+    int PlayerNum() const;
+    std::array<std::array<PlayerPosition, MaxPlayerNum>, 3> _layouts{};
+    std::array<PlayerPosition, MaxPlayerNum> _pos{};
+    std::array<Engine::TextControl, MaxPlayerNum> _passDisplay, _resultDisplay;
+    Engine::Control _judgeDisplay;
+    Engine::TextControl _judgeText, _kakumeiText, _tieDownText, _elevenBackText;
+    CardsManager* _cm = nullptr;
+    PlayersManager* _pm = nullptr;
+};
+
+}  // namespace Tavirone::Daifugo

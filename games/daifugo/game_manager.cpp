@@ -1,0 +1,346 @@
+#include "games/daifugo/game_manager.h"
+
+#include "core/cards/sprite_manager.h"
+#include "core/dialogs/common_dialogs.h"
+#include "core/input/mouse_input.h"
+#include "engine/app.h"
+#include "engine/log.h"
+#include "games/daifugo/cards_util.h"
+
+namespace Tavirone::Daifugo {
+
+namespace {
+
+constexpr const char* DataFile = "Daifugo/data.json";
+constexpr const char* WeightsFile = "Daifugo/aiparam.json";
+const Engine::Color LastRoundColour{1, 0, 1, 1};
+const Engine::Color RoundColour{0, 1, 0, 1};
+
+}  // namespace
+
+void GameManager::Awake() {
+    GameManagerBase::Awake();
+    FindVersusParts();
+    _pm->services = this;
+    _referee = std::make_unique<Referee>(_gi->Info, _pm->View());
+
+    const auto data = ReadGameData(DataFile);
+    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
+    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Daifugo: the table layout is incomplete");
+    std::string text, error;
+    if (!GetApp().Resources().ReadText(WeightsFile, text) || !_pm->LoadWeights(text, error))
+        Engine::Log::Error("Daifugo: the computer weights cannot be used: " + error);
+
+    auto& f = _fsm;
+    BindVersusStates();
+    f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter).Update(&GameManager::BeforeGame_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::DealCard).Enter(&GameManager::DealCard_Enter).Update(&GameManager::DealCard_Update);
+    f.State(States::Sort).Enter(&GameManager::Sort_Enter).Update(&GameManager::Sort_Update);
+    f.State(States::ChangeCards)
+        .Enter(&GameManager::ChangeCards_Enter)
+        .Update(&GameManager::ChangeCards_Update)
+        .Exit(&GameManager::ChangeCards_Exit);
+    f.State(States::ChangeCardsAnim)
+        .Enter(&GameManager::ChangeCardsAnim_Enter)
+        .Update(&GameManager::ChangeCardsAnim_Update);
+    f.State(States::TempDisp).Enter(&GameManager::TempDisp_Enter).Update(&GameManager::TempDisp_Update);
+    f.State(States::Select)
+        .Enter(&GameManager::Select_Enter)
+        .Update(&GameManager::Select_Update)
+        .Exit(&GameManager::Select_Exit);
+    f.State(States::Judge)
+        .Enter(&GameManager::Judge_Enter)
+        .Update(&GameManager::Judge_Update)
+        .Exit(&GameManager::Judge_Exit);
+    f.State(States::TurnManager).Enter(&GameManager::TurnManager_Enter).Update(&GameManager::TurnManager_Update);
+    f.State(States::DispWinner).Enter(&GameManager::DispWinner_Enter).Update(&GameManager::DispWinner_Update);
+    f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
+}
+
+void GameManager::MoveAllHands(float time) {
+    for (const auto& p : _pm->Players)
+        _cm->AnimateHand(p->Cards, time);
+}
+
+// ---- title and settings ----
+
+void GameManager::OnClickSingleSettingsGameStart() {
+    _singleSettingsDialog->ReflectSettings();
+    _pm->PlayerNum = _saveData->PlayerNum;
+    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
+    _gi->Info.SetRules(_saveData->SingleRules());
+    _gi->Info.Mode = GameMode::Single;
+    _singleSettingsDialog->Close();
+    ChangeState(States::BeforeGame);
+}
+
+// ---- a game and its rounds ----
+
+void GameManager::BeforeGame_Enter() {
+    _gd->BeginGame();
+    _pm->BeginGame();
+    _cm->BeginGame();
+    _gi->Info.BeginGame(_pm->PlayerNum);
+    SoundManager::Instance().Play("button2");
+}
+void GameManager::BeforeGame_Update() {
+    ChangeState(States::BeforeRound);
+}
+
+void GameManager::BeforeRound_Enter() {
+    _pm->BeginRound();
+    _cm->BeginRound();
+    _gi->Info.BeginRound();
+    _gd->BeginRound();
+    CardData::Normal();
+    _referee->BeginRound();
+}
+void GameManager::BeforeRound_Update() {
+    ChangeState(States::DealCard);
+}
+
+void GameManager::DealCard_Enter() {
+    for (const auto& p : _pm->Players) {
+        for (CardData* c : p->Cards)
+            c->SetIsHeads(p->IsMan());
+        _cm->AnimateHand(p->Cards, DealTime, DealDelayPerCard);
+    }
+    _cm->SetSortingOrderAll();
+    SoundManager::Instance().Play("card_kubaru");
+}
+void GameManager::DealCard_Update() {
+    if (!CardsStopped()) return;
+    ChangeState(States::Sort);
+}
+
+void GameManager::Sort_Enter() {
+    for (const auto& p : _pm->Players)
+        if (p->IsMan()) CardsUtil::SortByPower(p->Cards);
+    _gd->SetCardCoord(true);
+    MoveAllHands(DealTime);
+    _cm->SetSortingOrderAll();
+}
+
+void GameManager::Sort_Update() {
+    if (!CardsStopped()) return;
+    GameInfo& gi = _gi->Info;
+    const bool first = gi.Round == 1;
+    for (const auto& p : _pm->Players) {
+        const bool pick = first ? std::any_of(p->Cards.begin(), p->Cards.end(),
+                                              [](const CardData* c) { return c->CardID == CardID::D3; })
+                                : p->MyClass == DaifugoClass::Daihinmin;
+        if (pick) {
+            gi.TurnUid = p->Uid;
+            break;
+        }
+    }
+    _gd->SetTurnPlayerWindow(TurnPlayer().DispIndex, true);
+    ChangeState(first ? States::Select : States::ChangeCards);
+}
+
+// ---- the class exchange ----
+
+void GameManager::ChangeCards_Enter() {
+    for (const auto& p : _pm->Players) {
+        p->ChangeCardsBegin();
+        p->ChangeFinishFlag = false;
+    }
+    _gd->SetJudgeDisplay(JudgeType::CardChange);
+}
+
+void GameManager::ChangeCards_Update() {
+    bool all = true;
+    for (const auto& p : _pm->Players) {
+        if (!p->ChangeFinishFlag && p->ChangeCardsDo() == 1) p->ChangeFinishFlag = true;
+        all = all && p->ChangeFinishFlag;
+    }
+    if (!all) return;
+    _referee->Exchange();
+    ChangeState(States::ChangeCardsAnim);
+}
+
+void GameManager::ChangeCards_Exit() {
+    for (const auto& p : _pm->Players)
+        p->ChangeCardsEnd();
+}
+
+void GameManager::ChangeCardsAnim_Enter() {
+    for (const auto& p : _pm->Players)
+        if (p->IsMan()) CardsUtil::SortByPower(p->Cards);
+    _gd->SetCardCoord(true);
+    MoveAllHands(DealTime);
+    _cm->SetSortingOrderAll();
+    SoundManager::Instance().Play("card_move");
+}
+
+void GameManager::ChangeCardsAnim_Update() {
+    if (!CardsStopped()) return;
+    _gd->HideJudgeDisplay();
+    ChangeState(States::TempDisp);
+}
+
+void GameManager::TempDisp_Enter() {
+    for (const auto& p : _pm->Players)
+        for (CardData* c : p->Cards) {
+            c->SetIsHeads(p->IsMan());
+            // The cards that changed hands stand marked while they are shown.
+            if (c->IsChanged && p->IsMan()) c->SetFrameSelected();
+        }
+    BeginTimedState();
+}
+
+void GameManager::TempDisp_Update() {
+    if (StateElapsed() <= ExchangeShowSeconds && !IsTapped()) return;
+    for (const auto& p : _pm->Players)
+        for (CardData* c : p->Cards) {
+            c->IsChanged = false;
+            c->IsSelected = false;
+            c->SetFrameNormal();
+        }
+    _gd->SetCardCoord(true);
+    _gd->FixCardCoord();
+    ChangeState(States::Select);
+}
+
+// ---- turns ----
+
+void GameManager::Select_Enter() {
+    TurnPlayer().SelectBegin();
+    _gd->SetPassDisplay(TurnPlayer().DispIndex, false);
+}
+
+void GameManager::Select_Update() {
+    CommonPlayer& p = TurnPlayer();
+    if (p.SelectDo(_actSelect) != 1) return;
+    _lastWasPass = _actSelect.IsPass;
+    _referee->Put(p, _actSelect);
+    if (_actSelect.IsPass) {
+        _gd->SetPassDisplay(p.DispIndex, true);
+        SoundManager::Instance().Play("pass");
+    } else {
+        for (CardData* c : _gi->Info.Field)
+            c->SetIsHeads(true);
+        _gd->SetCardCoord(false);
+        for (CardData* c : _gi->Info.Field)
+            _cm->SetAnimation(*c, PlayTime, 0, false);
+        SoundManager::Instance().Play("card_send");
+        for (CardData* c : p.Cards)
+            _cm->SetAnimation(*c, PlayTime, 0, false);
+        _cm->SetSortingOrderAll();
+    }
+    p.SelectEnd();
+    ChangeState(States::Judge);
+}
+
+Engine::Routine GameManager::Select_Exit() {
+    if (_lastWasPass) co_await Engine::WaitSeconds(PassPause);
+    if (!_pm->Players.empty()) {
+        TurnPlayer().SelectEnd();
+        _cm->SetSortingOrderAll();
+    }
+    while (IsExistAnimation())
+        co_await Engine::NextFrame();
+}
+
+void GameManager::Judge_Enter() {
+    CommonPlayer& p = TurnPlayer();
+    GameInfo& gi = _gi->Info;
+    _judge = _referee->Judge(p, _lastWasPass);
+    for (const auto& s : _judge.sounds)
+        SoundManager::Instance().Play(s);
+    if (_judge.kakumei) _gd->SetDispFieldStatus(FieldStatusType::Kakumei, gi.IsKakumei);
+    if (_judge.elevenBack) _gd->SetDispFieldStatus(FieldStatusType::ElevenBack, true);
+    if (_judge.tieDown) _gd->SetDispFieldStatus(FieldStatusType::TieDown, true);
+    if (_judge.wentOut) _gd->SetResultDisplay(p.DispIndex, _judge.foul ? ResultType::Foul : ResultType::Goal);
+    if (_judge.fallenUid >= 0)
+        _gd->SetResultDisplay(_pm->Players[static_cast<size_t>(_judge.fallenUid)]->DispIndex, ResultType::MiyakoOchi);
+    // A pass that clears nothing and a play that sets nothing off go on at once; a clearing pass still waits.
+    _judgeNoWait = _judge.queue.empty() && !_judge.clearFlag;
+    if (!_judge.queue.empty()) {
+        _gd->SetJudgeDisplay(_judge.queue.front());
+        _judge.queue.erase(_judge.queue.begin());
+    }
+    BeginTimedState();
+}
+
+void GameManager::Judge_Update() {
+    if (!_judgeNoWait && StateElapsed() <= BannerSeconds) return;
+    _gd->HideJudgeDisplay();
+    if (!_judge.queue.empty()) {
+        _gd->SetJudgeDisplay(_judge.queue.front());
+        _judge.queue.erase(_judge.queue.begin());
+        BeginTimedState();
+        return;
+    }
+    if (_judge.clearFlag) {
+        _referee->ClearTable(_cm->Discard);
+        _gd->SetDispFieldStatus(FieldStatusType::TieDown, false);
+        _gd->SetDispFieldStatus(FieldStatusType::ElevenBack, false);
+        _gd->SetCardCoord(false);
+        _gd->FixCardCoord();
+        _gd->HidePassDisplay();
+    }
+    ChangeState(_referee->IsRoundOver() ? States::DispWinner : States::TurnManager);
+}
+
+Engine::Routine GameManager::Judge_Exit() {
+    if (!_pm->Players.empty()) _cm->SetSortingOrderAll();
+    while (IsExistAnimation())
+        co_await Engine::NextFrame();
+}
+
+void GameManager::TurnManager_Enter() {
+    if (_judge.samePlayerTurn) return;
+    _referee->PassTurn(_judge);
+    _gd->SetTurnPlayerWindow(TurnPlayer().DispIndex, true);
+}
+void GameManager::TurnManager_Update() {
+    ChangeState(States::Select);
+}
+
+// ---- the round's end ----
+
+void GameManager::DispWinner_Enter() {
+    BeginTimedState();
+    const GameInfo& gi = _gi->Info;
+    auto& t = GetApp().Texts();
+    if (gi.IsGameEnd())
+        _gd->DispRoundFinishInfo(t.Text(Term::GameEnd), LastRoundColour);
+    else
+        _gd->DispRoundFinishInfo("Round" + std::to_string(gi.Round) + t.Text(Term::RoundOver), RoundColour);
+}
+
+void GameManager::DispWinner_Update() {
+    if (!IsShownFor(RoundEndSeconds)) return;
+    _gd->HideRoundFinishInfo();
+    ChangeState(States::DispResult);
+}
+
+void GameManager::DispResult_Enter() {
+    GameInfo& gi = _gi->Info;
+    _referee->CompleteRanking();
+    const int n = _pm->PlayerNum;
+    for (const auto& p : _pm->Players) {
+        p->AddPoint(n);
+        p->UpdateMyClass(n);
+        _gd->SetRoundPoint(p->DispIndex, p->RoundPoint);
+        _gd->SetClass(p->DispIndex, p->MyClass);
+    }
+    _saveData->UpdateRecordAfterRound(_pm->Mine());
+    if (gi.Round == gi.RoundNum) {
+        ++_saveData->GamePlayNum;
+        const bool winner = _pm->IsGameWinner(_pm->MyUid);
+        if (winner) ++_saveData->GameWinNum;
+        RewardGameEnd(winner, _pm->IsPlayerLowest(_pm->Mine()),
+                      gi.RoundNum * (winner ? WinExpPerRound : LoseExpPerRound), winner ? WinCoins : 0);
+    }
+    OpenResult();
+}
+
+void GameManager::EndRoundProcess() {
+    _gd->EndRound();
+    _cm->EndRound();
+}
+
+}  // namespace Tavirone::Daifugo

@@ -1,0 +1,100 @@
+#pragma once
+// The Daifugo scene's controller: the title, the single-play settings, and each round from the deal through the
+// class exchange and the turns to the result; records and rewards at a game's end. The rules themselves are the
+// referee's; this draws what it reports and keeps time.
+
+#include <memory>
+#include <string_view>
+
+#include "core/versus/versus_flow.h"
+#include "games/daifugo/cards_manager.h"
+#include "games/daifugo/dialogs.h"
+#include "games/daifugo/game_draw.h"
+#include "games/daifugo/players.h"
+
+namespace Tavirone::Daifugo {
+
+using States = VersusStates;
+
+using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
+                          ProcessDialog, RecordDialog>;
+
+class GameManager : public VersusFlow<GameManager, Parts>, public SeatServices {
+  public:
+    static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, PlayTime = 0.2f, PassPause = 0.2f;
+    static constexpr float BannerSeconds = 1, ExchangeShowSeconds = 2;
+    // Experience by rounds and coins at a game's end.
+    static constexpr int WinExpPerRound = 3, WinCoins = 2, LoseExpPerRound = 1;
+
+    GameManager() : VersusFlow("daifugo") {}
+    void Awake() override;
+
+    void OnClickSingleSettingsGameStart();
+
+    // Seat services.
+    double Now() const override { return GetApp().Time(); }
+    int GameSpeed() const override { return _saveData->GameSpeed; }
+    bool IsOnlineMaster() const override { return false; }
+    void RefreshLayout() override {
+        _gd->SetCardCoord(false);
+        _gd->FixCardCoord();
+    }
+    void ReleaseSelectionOf(const CardList& hand) override {
+        for (CardData* c : hand)
+            _cm->ReleaseSelected(*c);
+    }
+    void SendSelect(int, bool, const std::vector<int>&) override {}
+
+    // For the tests and the driver.
+    const Referee& GetReferee() const { return *_referee; }
+    GameInfo& Info() { return _gi->Info; }
+
+  protected:
+    bool IsGameOver() const override { return _gi->Info.IsGameEnd(); }
+    void EndRoundProcess() override;
+
+  private:
+    CommonPlayer& TurnPlayer() { return *_pm->Players[static_cast<size_t>(_gi->Info.TurnUid)]; }
+    void MoveAllHands(float time);
+
+    void BeforeGame_Enter();
+    void BeforeGame_Update();
+    void BeforeRound_Enter();
+    void BeforeRound_Update();
+    void DealCard_Enter();
+    void DealCard_Update();
+    void Sort_Enter();
+    void Sort_Update();
+    void ChangeCards_Enter();
+    void ChangeCards_Update();
+    void ChangeCards_Exit();
+    void ChangeCardsAnim_Enter();
+    void ChangeCardsAnim_Update();
+    void TempDisp_Enter();
+    void TempDisp_Update();
+    void Select_Enter();
+    void Select_Update();
+    Engine::Routine Select_Exit();
+    void Judge_Enter();
+    void Judge_Update();
+    Engine::Routine Judge_Exit();
+    void TurnManager_Enter();
+    void TurnManager_Update();
+    void DispWinner_Enter();
+    void DispWinner_Update();
+    void DispResult_Enter();
+
+    std::unique_ptr<Referee> _referee;
+    ActionSelect _actSelect;
+    JudgeResult _judge;
+    bool _lastWasPass = false;
+    bool _judgeNoWait = false;
+};
+
+class DaifugoScene : public Engine::Scene {
+  public:
+    explicit DaifugoScene(Engine::App& app) : Scene(app, "Daifugo") {}
+    void Build() override;
+};
+
+}  // namespace Tavirone::Daifugo

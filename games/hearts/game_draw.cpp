@@ -1,0 +1,127 @@
+#include "games/hearts/game_draw.h"
+
+#include "engine/app.h"
+#include "games/hearts/cards_manager.h"
+#include "games/hearts/game_info.h"
+#include "games/hearts/players_manager.h"
+
+namespace Tavirone::Hearts {
+
+namespace {
+
+template <class T, class Read>
+bool ReadSeats(const Engine::Json& list, std::array<T, SeatCount>& into, Read read) {
+    if (!list.IsArray() || list.Size() != SeatCount) return false;
+    for (int d = 0; d < SeatCount; ++d)
+        into[static_cast<size_t>(d)] = read(list[d]);
+    return true;
+}
+
+Engine::Vec2 Point(const Engine::Json& j) {
+    return {j[0].AsFloat(), j[1].AsFloat()};
+}
+
+}  // namespace
+
+void GameDraw::Awake() {
+    VersusDraw::Awake();
+    _cm = GetScene().Get<CardsManager>();
+    _pm = GetScene().Get<PlayersManager>();
+    _gi = GetScene().Get<GameInfoComponent>();
+    auto& controls = GetScene().Controls();
+    _heartBreakImage = controls.Find<Engine::Control>("heartBreakImage");
+    _limitText = controls.Find<Engine::TextControl>("limitText", _gameInfoWindow.Id());
+    EndGame();
+}
+
+bool GameDraw::ReadLayout(const Engine::Json& layout) {
+    return ReadSeats(layout["CardBase"], _dp.CardBase, Point) && ReadSeats(layout["Field"], _dp.Field, Point) &&
+           ReadSeats(layout["Havings"], _dp.Havings, Point) &&
+           ReadSeats(layout["PlayerWindow"], _dp.PlayerWindow, Point) &&
+           ReadSeats(layout["IntervalCard"], _dp.IntervalCard, [](const Engine::Json& j) { return j.AsFloat(); });
+}
+
+void GameDraw::BeginGame() {
+    ShowPlayerWindows(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+}
+
+void GameDraw::BeginRound() {
+    const GameInfo& info = _gi->table.Info;
+    _roundText.SetText("Round " + std::to_string(info.Round));
+    _limitText.SetText("limit: " + std::to_string(info.Limit));
+    ClearTurnHighlights();
+}
+
+void GameDraw::EndGame() {
+    HideTable();
+    StopRoutine("heartBreak");
+    _heartBreakImage.SetVisible(false);
+}
+
+void GameDraw::SetCardCoord(bool firstSet) {
+    const float s = CardBase::CardScale();
+    const Table& table = _gi->table;
+    for (const auto& p : _pm->Players) {
+        const int d = p->DispIndex;
+        const Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
+        const CardList hand = _cm->HandOf(p->Uid);
+        for (size_t j = 0; j < hand.size(); ++j) {
+            CardData* c = hand[j];
+            const auto k = static_cast<float>(j);
+            if (d != 0) {
+                c->ToX = _dp.CardBase[d].x + _dp.IntervalCard[d] * k;
+                c->ToY = _dp.CardBase[d].y;
+                c->ToScaleX = c->ToScaleY = s * OtherHandScale;
+            } else if (firstSet) {
+                c->ToX = _dp.CardBase[0].x + _dp.IntervalCard[0] * static_cast<float>(j % OwnRowLength);
+                c->ToY = _dp.CardBase[0].y - OwnRowStep * static_cast<float>(j / OwnRowLength);
+                c->ToScaleX = c->ToScaleY = s;
+            }
+            // The human's hand keeps its gaps during play: a card that leaves it leaves its place empty.
+            if ((d != 0 || firstSet) && seat.IsChanged(static_cast<CardID>(c->Uid))) c->ToY += ChangedRise;
+        }
+        if (CardData* f = _cm->FieldOf(p->Uid)) {
+            f->ToX = _dp.Field[d].x;
+            f->ToY = _dp.Field[d].y;
+            f->ToScaleX = f->ToScaleY = s;
+        }
+        int penalty = 0;
+        for (CardData* c : _cm->HavingsOf(p->Uid)) {
+            if (CardsUtil::IsMinusCard(static_cast<CardID>(c->Uid))) {
+                c->ToX = _dp.PlayerWindow[d].x + PenaltyOffsetX + PenaltyStep * static_cast<float>(penalty++);
+                c->ToY = _dp.PlayerWindow[d].y + PenaltyOffsetY;
+                c->ToScaleX = c->ToScaleY = PenaltyScale;
+            } else {
+                c->ToX = _dp.Havings[d].x;
+                c->ToY = _dp.Havings[d].y;
+                c->ToScaleX = c->ToScaleY = s;
+            }
+        }
+    }
+}
+
+void GameDraw::FixCardCoord() {
+    for (CardData* c : _cm->AllCards) {
+        c->SetPosition(c->ToX, c->ToY);
+        c->SetScaleX(c->ToScaleX);
+        c->SetScaleY(c->ToScaleY);
+    }
+}
+
+void GameDraw::DispHeartBreak() {
+    StopRoutine("heartBreak");
+    StartRoutine(FadeHeartBreak(), "heartBreak");
+}
+
+Engine::Routine GameDraw::FadeHeartBreak() {
+    const double start = GetApp().Time();
+    _heartBreakImage.SetOpacity(1);
+    _heartBreakImage.SetVisible(true);
+    for (double t = 0; t < 1; t = (GetApp().Time() - start) / HeartBreakFadeSeconds) {
+        _heartBreakImage.SetOpacity(static_cast<float>(1 - t));
+        co_await Engine::NextFrame();
+    }
+    _heartBreakImage.SetVisible(false);
+}
+
+}  // namespace Tavirone::Hearts

@@ -1,0 +1,59 @@
+#pragma once
+// Where every Hearts card belongs on the screen, and the table's pieces: a name plate a seat with its game total
+// and, laid on it, the penalty cards it has taken; the round and the limit; the hearts-broken picture; the
+// round-end text. Screen seat 0 is the human at the bottom, 1 the next seat in the playing order on the left, 2
+// across at the top, 3 on the right.
+
+#include <array>
+
+#include "core/versus/versus_draw.h"
+#include "engine/json.h"
+#include "engine/routine.h"
+#include "games/hearts/rules.h"
+
+namespace Tavirone::Hearts {
+
+class CardsManager;
+class PlayersManager;
+class GameInfoComponent;
+
+// The table layout of data.json, by screen seat.
+struct DrawPosition {
+    std::array<Engine::Vec2, SeatCount> CardBase{}, Field{}, Havings{}, PlayerWindow{};
+    std::array<float, SeatCount> IntervalCard{};
+};
+
+class GameDraw : public VersusDraw<PointsPlayerWindow, SeatCount> {
+  public:
+    static constexpr float OtherHandScale = 0.3333f;
+    static constexpr int OwnRowLength = 7;
+    static constexpr float OwnRowStep = 126;
+    // Cards that changed hands in the pass stand this much above the others until play begins.
+    static constexpr float ChangedRise = 3;
+    // The taken penalty cards lie in a row on the seat's plate.
+    static constexpr float PenaltyScale = 0.25f;
+    static constexpr float PenaltyOffsetX = -67, PenaltyStep = 9, PenaltyOffsetY = -15;
+    static constexpr double HeartBreakFadeSeconds = 1;
+
+    void Awake() override;
+    bool ReadLayout(const Engine::Json& layout);
+
+    void BeginGame();
+    void BeginRound();
+    void EndGame();
+
+    void SetCardCoord(bool firstSet);
+    void FixCardCoord();
+    void DispHeartBreak();
+
+  private:
+    Engine::Routine FadeHeartBreak();
+    DrawPosition _dp;
+    Engine::Control _heartBreakImage;
+    Engine::TextControl _limitText;
+    CardsManager* _cm = nullptr;
+    PlayersManager* _pm = nullptr;
+    GameInfoComponent* _gi = nullptr;
+};
+
+}  // namespace Tavirone::Hearts

@@ -1,0 +1,309 @@
+#include "games/hearts/game_manager.h"
+
+#include "engine/app.h"
+#include "engine/log.h"
+#include "games/hearts/terms.h"
+
+namespace Tavirone::Hearts {
+
+namespace {
+
+constexpr const char* DataFile = "Hearts/data.json";
+
+}  // namespace
+
+void GameManager::Awake() {
+    GameManagerBase::Awake();
+    FindVersusParts();
+    _pm->thinkSeconds = [this] { return ThinkingSeconds(_saveData->GameSpeed); };
+    // The pauses after a trick's last card and after the round's last trick are only the card's landing.
+    _generalWaitSeconds = 0;
+
+    const auto data = ReadGameData(DataFile);
+    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
+    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Hearts: the table layout is incomplete");
+    if (static_cast<int>(_pm->comInfo.size()) < SeatCount - 1) Engine::Log::Error("Hearts: too few computer players");
+
+    auto& f = _fsm;
+    BindVersusStates();
+    f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter).Update(&GameManager::BeforeGame_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::DealCard).Enter(&GameManager::DealCard_Enter).Update(&GameManager::DealCard_Update);
+    f.State(States::Sort).Enter(&GameManager::Sort_Enter).Update(&GameManager::Sort_Update);
+    f.State(States::ChangeCards).Enter(&GameManager::ChangeCards_Enter).Update(&GameManager::ChangeCards_Update);
+    f.State(States::ChangeCardsAnim)
+        .Enter(&GameManager::ChangeCardsAnim_Enter)
+        .Update(&GameManager::ChangeCardsAnim_Update);
+    f.State(States::TempDisp).Enter(&GameManager::TempDisp_Enter).Update(&GameManager::TempDisp_Update);
+    f.State(States::Select)
+        .Enter(&GameManager::Select_Enter)
+        .Update(&GameManager::Select_Update)
+        .Exit(&GameManager::Select_Exit);
+    f.State(States::TurnManager).Enter(&GameManager::TurnManager_Enter).Update(&GameManager::TurnManager_Update);
+    f.State(States::Judge).Enter(&GameManager::Judge_Enter).Update(&GameManager::Judge_Update);
+    f.State(States::DispWinner).Enter(&GameManager::DispWinner_Enter).Update(&GameManager::DispWinner_Update);
+    f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
+}
+
+void GameManager::OnClickSingleSettingsGameStart() {
+    _singleSettingsDialog->ReflectSettings();
+    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
+    GetTable().Info.SetRules(_saveData->GetRules());
+    _gi->Mode = Mode = GameMode::Single;
+    _singleSettingsDialog->Close();
+    ChangeState(States::BeforeGame);
+}
+
+void GameManager::MoveAllHands(float time) {
+    for (const auto& p : _pm->Players)
+        _cm->AnimateHand(_cm->HandOf(p->Uid), time);
+}
+
+// Only the human's hand is sorted; the others stay in the order dealt.
+void GameManager::SortMyHand() {
+    CardsUtil::SortBySuitWithPower(GetTable().Seats[static_cast<size_t>(_pm->MyUid)].Cards);
+}
+
+void GameManager::HighlightTurn() {
+    _gi->Sync();
+    _gd->SetTurnPlayerWindow(_pm->At(_gi->TurnUid).DispIndex, true);
+}
+
+// After the pass, or after the sort in a round without one: the leader, and the minds' view of their final hands.
+void GameManager::PrepareAllForPlay() {
+    for (const auto& p : _pm->Players) {
+        ComPlayer& seat = _pm->Com(p->Uid);
+        seat.FirstSetAIContext();
+        seat.AI().JudgeShootTheMoonModeAfterChange();
+    }
+}
+
+// ---- a game and its rounds ----
+
+void GameManager::BeforeGame_Enter() {
+    _gd->BeginGame();
+    _pm->BeginGame();
+    _cm->BeginGame();
+    _gi->BeginGame();
+    SoundManager::Instance().Play("button2");
+}
+void GameManager::BeforeGame_Update() {
+    ChangeState(States::BeforeRound);
+}
+
+void GameManager::BeforeRound_Enter() {
+    _pm->BeginRound();
+    _cm->BeginRound();
+    _gi->Sync();
+    _gd->BeginRound();
+}
+void GameManager::BeforeRound_Update() {
+    ChangeState(States::DealCard);
+}
+
+void GameManager::DealCard_Enter() {
+    for (const auto& p : _pm->Players) {
+        const CardList hand = _cm->HandOf(p->Uid);
+        for (CardData* c : hand)
+            c->SetIsHeads(p->IsMan());
+        _cm->AnimateHand(hand, DealTime, DealDelayPerCard);
+    }
+    SoundManager::Instance().Play("card_kubaru");
+}
+void GameManager::DealCard_Update() {
+    if (!CardsStopped()) return;
+    ChangeState(States::Sort);
+}
+
+void GameManager::Sort_Enter() {
+    SortMyHand();
+    _gd->SetCardCoord(true);
+    MoveAllHands(SortTime);
+    _cm->SetSortingOrderAll();
+}
+
+void GameManager::Sort_Update() {
+    if (!CardsStopped()) return;
+    if (GetTable().Info.IsExistCardChange()) {
+        ChangeState(States::ChangeCards);
+        return;
+    }
+    GetTable().SetFirstLeader();
+    HighlightTurn();
+    PrepareAllForPlay();
+    ChangeState(States::Select);
+}
+
+// ---- the pass ----
+
+void GameManager::ChangeCards_Enter() {
+    for (const auto& p : _pm->Players)
+        p->ChangeCardsBegin();
+    for (const auto& p : _pm->Players)
+        _pm->Com(p->Uid).AI().JudgeShootTheMoonModeBeforeChange();
+}
+
+// Each seat decides on its own; the cards change hands all at once after the last, so nobody sees what it gets
+// before it has chosen.
+void GameManager::ChangeCards_Update() {
+    Table& table = GetTable();
+    for (const auto& p : _pm->Players) {
+        Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
+        if (seat.ChangeFinishFlag || p->ChangeCardsDo() != 1) continue;
+        if (!table.SetPass(p->Uid, p->ChangeAction.ChangeCards)) {
+            Engine::Log::Error("Hearts: a pass the table refuses from seat " + std::to_string(p->Uid));
+            continue;
+        }
+        if (!p->IsMan()) {
+            _gd->SetCardCoord(false);
+            _gd->FixCardCoord();
+        }
+    }
+    if (!table.ExchangePasses()) return;
+    for (const auto& p : _pm->Players)
+        p->ChangeCardsEnd();
+    PrepareAllForPlay();
+    ChangeState(States::ChangeCardsAnim);
+}
+
+void GameManager::ChangeCardsAnim_Enter() {
+    SortMyHand();
+    _gd->SetCardCoord(true);
+    MoveAllHands(SortTime);
+    _cm->SetSortingOrderAll();
+    SoundManager::Instance().Play("card_move");
+}
+void GameManager::ChangeCardsAnim_Update() {
+    if (!CardsStopped()) return;
+    ChangeState(States::TempDisp);
+}
+
+// The cards received stand raised for a moment before play begins.
+void GameManager::TempDisp_Enter() {
+    GetTable().SetFirstLeader();
+    HighlightTurn();
+    for (const auto& p : _pm->Players)
+        for (CardData* c : _cm->HandOf(p->Uid))
+            c->SetIsHeads(p->IsMan());
+    BeginTimedState();
+}
+void GameManager::TempDisp_Update() {
+    if (!IsShownFor(PassShowSeconds)) return;
+    GetTable().ClearChangedMarks();
+    _gd->SetCardCoord(true);
+    _gd->FixCardCoord();
+    ChangeState(States::Select);
+}
+
+// ---- tricks ----
+
+void GameManager::Select_Enter() {
+    _gi->Sync();
+    _selectUid = _gi->TurnUid;
+    _pm->At(_selectUid).SelectBegin();
+}
+
+void GameManager::Select_Update() {
+    CommonPlayer& p = _pm->At(_selectUid);
+    if (p.SelectDo(_actSelect) != 1 || _actSelect.Action != ActionSelect::ActionType::Lead) return;
+    const CardID card = _actSelect.TargetCard;
+    const auto effects = GetTable().Play(p.Uid, card);
+    if (!effects) {
+        Engine::Log::Error("Hearts: a play the table refuses from seat " + std::to_string(p.Uid));
+        return;
+    }
+    CardData* c = _cm->Of(card);
+    c->SetIsHeads(true);
+    _gd->SetCardCoord(false);
+    _cm->SetAnimation(*c, PlayTime, 0, false);
+    if (effects->IsHeartBreak || effects->IsQueenOfSpades) StartRoutine(AfterLanding(c, *effects));
+    SoundManager::Instance().Play("card_send");
+    _cm->AnimateHand(_cm->HandOf(p.Uid), PlayTime);
+    _cm->SetSortingOrderAll();
+    for (const auto& other : _pm->Players)
+        if (other->Uid != p.Uid) _pm->Com(other->Uid).SetAIContext(p.Uid, card);
+    if (GetTable().IsAllPlayerLead()) {
+        _generalWaitTransition = States::Judge;
+        GoToCardAnimState(States::GeneralWait);
+    } else {
+        GoToCardAnimState(States::TurnManager);
+    }
+}
+
+void GameManager::Select_Exit() {
+    if (!_pm->Players.empty() && _selectUid >= 0) _pm->At(_selectUid).SelectEnd();
+}
+
+Engine::Routine GameManager::AfterLanding(CardData* card, PlayEffects effects) {
+    while (_cm->IsAnim(*card))
+        co_await Engine::NextFrame();
+    if (effects.IsHeartBreak) {
+        _gd->DispHeartBreak();
+        SoundManager::Instance().Play("heartbreak");
+    }
+    if (effects.IsQueenOfSpades) SoundManager::Instance().Play("spadeQ");
+}
+
+void GameManager::TurnManager_Enter() {
+    HighlightTurn();
+}
+void GameManager::TurnManager_Update() {
+    ChangeState(States::Select);
+}
+
+void GameManager::Judge_Enter() {
+    const int taker = GetTable().JudgeTrick();
+    _gi->TurnUid = taker;
+    _gd->SetTurnPlayerWindow(_pm->At(taker).DispIndex, true);
+    BeginTimedState();
+}
+
+void GameManager::Judge_Update() {
+    if (StateElapsed() <= JudgeSeconds) return;
+    Table& table = GetTable();
+    const int taker = table.Info.WinnerUid;
+    table.GatherTrick();
+    _gd->SetCardCoord(false);
+    _cm->AnimateHand(_cm->HavingsOf(taker), GatherTime);
+    SoundManager::Instance().Play("card_move");
+    if (table.IsRoundOver()) {
+        _generalWaitTransition = States::DispWinner;
+        GoToCardAnimState(States::GeneralWait);
+    } else {
+        GoToCardAnimState(States::Select);
+    }
+}
+
+// ---- the round's end ----
+
+void GameManager::DispWinner_Enter() {
+    BeginTimedState();
+    const GameInfo& info = GetTable().Info;
+    auto& t = GetApp().Texts();
+    if (info.ShootTheMoonPlayer >= 0) {
+        _gd->DispRoundFinishInfo(t.Text(Term::ShotTheMoon), MoonColour);
+        SoundManager::Instance().Play("moon");
+        return;
+    }
+    std::string over = t.Text(Tavirone::Term::RoundOver);
+    over.erase(0, over.find_first_not_of(' '));
+    _gd->DispRoundFinishInfo("Round" + std::to_string(info.Round) + " " + over, RoundColour);
+}
+
+void GameManager::DispWinner_Update() {
+    if (!IsShownFor(RoundEndSeconds)) return;
+    _gd->HideRoundFinishInfo();
+    ChangeState(States::DispResult);
+}
+
+void GameManager::DispResult_Enter() {
+    Table& table = GetTable();
+    table.EndRound();
+    for (const auto& p : _pm->Players)
+        _gd->SetRoundPoint(p->DispIndex, table.Seats[static_cast<size_t>(p->Uid)].RoundPoint);
+    const Reward reward = _saveData->RecordRound(table);
+    if (table.Info.IsGameEnd()) RewardGameEnd(table.Info.GameWinnerUid == _pm->MyUid, false, reward.Exp, reward.Coin);
+    OpenResult();
+}
+
+}  // namespace Tavirone::Hearts

@@ -1,0 +1,86 @@
+#pragma once
+// The Hearts scene's controller: the title and the single-play settings; each round from the deal through the
+// pass of three cards and the thirteen tricks to the round's result; records and rewards at the game's end. The
+// table applies and checks every step; this shows it and keeps time.
+
+#include <string_view>
+
+#include "core/versus/versus_flow.h"
+#include "games/hearts/cards_manager.h"
+#include "games/hearts/dialogs.h"
+#include "games/hearts/game_draw.h"
+#include "games/hearts/game_info.h"
+#include "games/hearts/players_manager.h"
+
+namespace Tavirone::Hearts {
+
+using States = VersusStates;
+
+using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
+                          ProcessDialog, RecordDialog>;
+
+class GameManager : public VersusFlow<GameManager, Parts> {
+  public:
+    static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, SortTime = 0.5f, PlayTime = 0.2f;
+    static constexpr float GatherTime = 0.5f;
+    static constexpr double PassShowSeconds = 2, JudgeSeconds = 0.33;
+    static inline const Engine::Color RoundColour{0, 1, 0, 1}, MoonColour{1, 0.92f, 0.016f, 1};
+
+    GameManager() : VersusFlow("hearts") {}
+    void Awake() override;
+
+    void OnClickSingleSettingsGameStart();
+
+    // For the tests and the driver.
+    const Table& GetTable() const { return _gi->table; }
+
+  protected:
+    bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
+    void EndRoundProcess() override { _cm->EndRound(); }
+    void OnCardAnim() override { _cm->SetSortingOrderAll(); }
+
+  private:
+    Table& GetTable() { return _gi->table; }
+    void MoveAllHands(float time);
+    void SortMyHand();
+    void PrepareAllForPlay();
+    void HighlightTurn();
+    // The play's effects once its card has landed: the hearts-broken picture, the queen's sound.
+    Engine::Routine AfterLanding(CardData* card, PlayEffects effects);
+
+    void BeforeGame_Enter();
+    void BeforeGame_Update();
+    void BeforeRound_Enter();
+    void BeforeRound_Update();
+    void DealCard_Enter();
+    void DealCard_Update();
+    void Sort_Enter();
+    void Sort_Update();
+    void ChangeCards_Enter();
+    void ChangeCards_Update();
+    void ChangeCardsAnim_Enter();
+    void ChangeCardsAnim_Update();
+    void TempDisp_Enter();
+    void TempDisp_Update();
+    void Select_Enter();
+    void Select_Update();
+    void Select_Exit();
+    void TurnManager_Enter();
+    void TurnManager_Update();
+    void Judge_Enter();
+    void Judge_Update();
+    void DispWinner_Enter();
+    void DispWinner_Update();
+    void DispResult_Enter();
+
+    ActionSelect _actSelect;
+    int _selectUid = -1;
+};
+
+class HeartsScene : public Engine::Scene {
+  public:
+    explicit HeartsScene(Engine::App& app) : Scene(app, "Hearts") {}
+    void Build() override;
+};
+
+}  // namespace Tavirone::Hearts

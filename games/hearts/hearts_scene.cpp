@@ -1,0 +1,44 @@
+#include "core/flow/card_invariant.h"
+#include "core/versus/versus_scene.h"
+#include "games/hearts/game_manager.h"
+
+namespace Tavirone::Hearts {
+
+namespace {
+
+// During a round every card lies in exactly one hand, trick or taken pile; between games none is dealt.
+std::string EveryCardOnce(const CardsManager& cards, const GameInfoComponent& info) {
+    if (info.table.Info.Round == 0 || cards.AllCards.size() != CardsInDeck) return {};
+    std::vector<CardList> piles;
+    for (int s = 0; s < SeatCount; ++s) {
+        piles.push_back(cards.HandOf(s));
+        piles.push_back(cards.HavingsOf(s));
+        if (CardData* f = cards.FieldOf(s)) piles.push_back({f});
+    }
+    std::vector<const CardList*> refs;
+    for (const auto& p : piles)
+        refs.push_back(&p);
+    return EachCardOnce(refs, CardsInDeck);
+}
+
+}  // namespace
+
+void HeartsScene::Build() {
+    AddVersusServices(*this);
+    Add<RecordDialog>();
+    auto& settings = Add<SingleSettingsDialog>();
+    settings.limitSwitch = &Add<ButtonSwitch>("limitSwitch");
+    settings.shootTheMoonSwitch = &Add<ButtonSwitch>("shootTheMoonSwitch");
+    settings.club2Switch = &Add<ButtonSwitch>("club2Switch");
+    settings.changeWaySwitch = &Add<ButtonSwitch>("changeWaySwitch");
+    Add<ProcessDialog>();
+    Add<SaveData>();
+    auto& info = Add<GameInfoComponent>();
+    auto& cards = Add<CardsManager>();
+    Add<PlayersManager>();
+    Add<GameDraw>();
+    Add<GameManager>();
+    Add<CardInvariant>([&cards, &info] { return EveryCardOnce(cards, info); });
+}
+
+}  // namespace Tavirone::Hearts

@@ -1,0 +1,159 @@
+// Checks that hold for all six patience games, on their real scenes: a seeded monkey never loses or doubles a
+// card, undoing everything gives the dealt position and "same deal" gives it card for card; and the flow's own
+// rules about counting plays and leaving after a win.
+
+#include <gtest/gtest.h>
+
+#include "engine/random.h"
+#include "tests/patience/patience_rig.h"
+
+namespace Tavirone::Patience::Testing {
+namespace {
+
+struct Game {
+    const char* scene;
+    const char* start;
+    size_t cards;
+};
+const Game Games[] = {{"Klondike", "flip3StartButton", 52},   {"Yukon", "startGameButton", 52},
+                      {"Freecell", "gameStartButton", 52},    {"Spider", "hardStartButton", 104},
+                      {"Calculation", "gameStartButton", 52}, {"Golf", "startGameButton", 52}};
+
+class EveryPatienceGame : public ::testing::TestWithParam<Game> {};
+
+// Random touches anywhere on the table: taps, double taps, drags that end anywhere (on a button too), and now
+// and then undo, Auto or a new deal.
+void Monkey(Rig& r, const Game& g, uint32_t seed, int actions) {
+    const size_t cards = g.cards;
+    Engine::Random rng(seed);
+    auto& h = r.h;
+    auto check = [&](int i) {
+        Engine::App::Scope scope(h.App());
+        ASSERT_TRUE(r.EveryCardOnce(cards)) << "seed " << seed << " action " << i;
+    };
+    for (int i = 0; i < actions; ++i) {
+        const float x = rng.Range(10.0f, 630.0f), y = rng.Range(180.0f, 1130.0f);
+        const int kind = rng.Range(0, 10);
+        if (kind < 4) {
+            h.Tap(x, y);
+        } else if (kind < 5) {
+            h.Tap(x, y);
+            h.Tap(x, y);
+        } else if (kind < 8) {
+            h.Down(x, y);
+            const float x2 = rng.Range(0.0f, 640.0f), y2 = rng.Range(100.0f, 1136.0f);
+            for (int k = 1; k <= 6; ++k) {
+                h.Move(x + (x2 - x) * k / 6, y + (y2 - y) * k / 6);
+                check(i);
+            }
+            h.Up();
+        } else if (kind < 9) {
+            h.Press("undoButton");
+        } else {
+            (void)h.Press("autoButton");
+        }
+        check(i);
+        for (int f = 0; f < rng.Range(0, 20); ++f) {
+            h.Frame();
+            check(i);
+        }
+        if (r.State() == "Title") r.Press(g.start);
+    }
+}
+
+TEST_P(EveryPatienceGame, MonkeyNeverLosesOrDoublesACard) {
+    const Game g = GetParam();
+    for (uint32_t seed : {11u, 12u}) {
+        Rig r(g.scene, seed);
+        r.Start(g.start);
+        Monkey(r, g, seed, 120);
+    }
+}
+
+TEST_P(EveryPatienceGame, UndoToTheStartGivesTheDealAndSameDealRepeatsIt) {
+    const Game g = GetParam();
+    Rig r(g.scene, 5);
+    r.Start(g.start);
+    auto& t = r.Table();
+    const auto dealt = PileUids(t);
+    Monkey(r, g, 5, 60);
+    r.WaitQuiet();
+    if (r.Manager().IsDealWon()) GTEST_SKIP() << "the monkey won";
+    for (int i = 0; i < 2000 && t.CanUndo(); ++i) {
+        (void)r.h.Press("undoButton");
+        r.WaitQuiet(2);
+    }
+    // A card uncovered by the first move shows face up once a quiet frame has passed.
+    auto back = PileUids(t);
+    EXPECT_EQ(back.size(), dealt.size());
+    for (size_t p = 0; p < back.size(); ++p)
+        for (size_t k = 0; k < back[p].size() && k < dealt[p].size(); ++k)
+            EXPECT_EQ(back[p][k] / 2, dealt[p][k] / 2) << "pile " << p << " card " << k;
+    r.Press("refreshButton");
+    r.Press("sameGameButton");
+    ASSERT_TRUE(r.WaitQuiet());
+    EXPECT_EQ(PileUids(t), dealt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patience, EveryPatienceGame, ::testing::ValuesIn(Games),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// The flow, once on Golf, whose every move is one tap.
+TEST(PatienceFlow, ReplayOfAWonDealCountsAsANewPlay) {
+    Rig r("Golf");
+    r.Start("startGameButton");
+    auto& t = r.Table();
+    auto& pool = *t.Piles()[0];
+    r.Tap(*pool.back());
+    r.WaitQuiet();
+    EXPECT_EQ(r.Save().PlayNum[0], 1);
+    // Same deal after a started deal: no new count.
+    r.Press("refreshButton");
+    r.Press("sameGameButton");
+    r.WaitQuiet();
+    r.Tap(*pool.back());
+    r.WaitQuiet();
+    EXPECT_EQ(r.Save().PlayNum[0], 1);
+    // A won deal replayed counts again: the win is marked, then the same deal is asked for before the overlay.
+    r.Manager().CountClear();
+    r.Manager().IsSameGame = true;
+    r.Manager().IsRefresh = true;
+    r.WaitQuiet();
+    r.Tap(*pool.back());
+    r.WaitQuiet();
+    EXPECT_EQ(r.Save().PlayNum[0], 2);
+    EXPECT_LE(r.Save().ClearNum[0], r.Save().PlayNum[0]);
+}
+
+TEST(PatienceFlow, TheWinClosesTheQuestionAboutLeavingAndItsButtonWaits) {
+    Rig r("Golf");
+    r.Start("startGameButton");
+    r.Press("backToTitleButton");
+    ASSERT_EQ(r.h.TakeLook().dialogs.size(), 1u);
+    // The deal is won while the question is open (the last column card went up as the player asked).
+    for (auto* p : r.Table().Piles())
+        if (p != r.Table().Piles()[0] && p != r.Table().Piles()[1]) p->clear();
+    r.h.Step(0.2);
+    EXPECT_TRUE(r.h.TakeLook().dialogs.empty());
+    EXPECT_NE(r.h.Press("yesButton"), "");
+    ASSERT_TRUE(r.h.StepUntil([&] { return r.h.App().Scenes().Find("Clear") != nullptr; }, 3));
+    r.FinishWonDeal();
+    EXPECT_EQ(r.State(), "Game");
+}
+
+TEST(PatienceFlow, TimerShowsTheGameTimeInTheOverlayAndBestTimes) {
+    EXPECT_EQ(ClockText(61), "1:01");
+    EXPECT_EQ(ClockText(6000), "99:59");
+    TopFive t;
+    EXPECT_EQ(t.Enter(90, "2024/01/01"), 0);
+    EXPECT_EQ(t.Enter(60, "2024/01/02"), 0);
+    EXPECT_EQ(t.Enter(60, "2024/01/03"), 0);  // an equal time ranks before the older
+    EXPECT_EQ(t.Enter(120, "2024/01/04"), 3);
+    EXPECT_EQ(t.Enter(200, "2024/01/05"), 4);
+    EXPECT_EQ(t.Enter(300, "2024/01/06"), -1);
+    EXPECT_EQ(t.dates[0], "2024/01/03");
+    EXPECT_EQ(t.values[4], 200);
+}
+
+}  // namespace
+}  // namespace Tavirone::Patience::Testing

@@ -1,0 +1,68 @@
+#pragma once
+// Small helpers for tests that play the app through the harness.
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <string>
+
+#include "core/saves/save_data_global.h"
+#include "platform/host.h"
+#include "tests/harness.h"
+
+namespace Tavirone::Testing {
+
+// The profile of the harness's app.
+inline SaveDataGlobal& Profile(Harness& h) {
+    Engine::App::Scope scope(h.App());
+    return SaveDataGlobal::Instance();
+}
+
+// The scene's component of type T, or null.
+template <class T>
+T* Find(Harness& h, const std::string& scene) {
+    Engine::Scene* s = h.App().Scenes().Find(scene);
+    return s ? s->Get<T>() : nullptr;
+}
+
+// The centre of a control on the window, or (-1, -1).
+inline Engine::Vec2 CentreOf(Harness& h, const std::string& name) {
+    const Look look = h.TakeLook();
+    const LookControl* c = look.Control(name);
+    if (!c) return {-1, -1};
+    return {static_cast<float>(c->rect[0] + c->rect[2] / 2), static_cast<float>(c->rect[1] + c->rect[3] / 2)};
+}
+
+// Two taps at one place quicker than a frame: both reach the controls before the app handles either.
+inline void DoubleTapWithinAFrame(Harness& h, Engine::Vec2 p) {
+    QQuickWindow* w = h.Host().Window();
+    const QPointF at(p.x, p.y);
+    for (int i = 0; i < 2; ++i) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &up);
+    }
+    h.Frame();
+}
+
+// Steps until the named scene is the top one and no fade runs.
+inline bool ReachScene(Harness& h, const std::string& name, double seconds = 3) {
+    return h.StepUntil(
+        [&] {
+            auto* top = h.App().Scenes().Top();
+            return top && top->Name() == name && !h.App().Scenes().IsFading();
+        },
+        seconds);
+}
+
+inline bool DialogOpen(Harness& h, const std::string& name) {
+    for (const auto& d : h.TakeLook().dialogs)
+        if (d == name) return true;
+    return false;
+}
+
+}  // namespace Tavirone::Testing

@@ -1,0 +1,40 @@
+import QtQuick
+import Tavirone.Ui
+
+// A seat's name plate on the table of a game against the computer: the name, the game total and the turn
+// highlight; a game adds its own texts inside. With `pointsBesideName` the total stands right of the name on the
+// top line and the lower part is free for what the game lays on the plate.
+Rectangle {
+    id: plate
+    property bool isTurn: false
+    property bool pointsBesideName: false
+    default property alias extras: extrasHolder.data
+    width: 176; height: 76; radius: 12
+    color: isTurn ? "#32000000" : "#64000000"
+    border.width: isTurn ? 4 : 1
+    border.color: isTurn ? Theme.gold : "#40FFFFFF"
+    visible: false
+    Label {
+        objectName: "nameText"
+        x: 10; y: plate.pointsBesideName ? 2 : 4
+        width: plate.pointsBesideName ? plate.width - 76 : plate.width - 20
+        height: plate.pointsBesideName ? 32 : 36
+        color: "white"
+        font.weight: Font.Bold
+        font.pixelSize: Theme.textSmall
+        horizontalAlignment: plate.pointsBesideName ? Text.AlignLeft : Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 14
+        elide: Text.ElideRight
+    }
+    Label {
+        objectName: "roundPointText"
+        x: plate.width - 66; y: plate.pointsBesideName ? 2 : 38
+        width: 56; height: 32
+        color: Theme.gold
+        font.pixelSize: 22
+        font.weight: Font.Bold
+        horizontalAlignment: Text.AlignRight
+    }
+    Item { id: extrasHolder; anchors.fill: parent }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Tavirone.Ui
+
+// A round's result in a game against the computer: a table of seats with their points, a message and the next
+// button. Every game fills the rows from C++.
+DialogFrame {
+    objectName: "processDialog"
+    titleLabel.objectName: "titleText"
+    z: 110
+    Label { objectName: "currentRoundText"; width: parent.width; height: 40; horizontalAlignment: Text.AlignHCenter; color: Theme.inkSoft }
+    RowTable { objectName: "processRows"; width: parent.width }
+    Label {
+        objectName: "messageText"
+        width: parent.width
+        height: text === "" ? 0 : implicitHeight + 8
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font.weight: Font.Bold
+    }
+    footer: [
+        SecondaryButton { objectName: "leaveRoomButton"; width: 220; text: terms.t("LeaveRoom"); visible: false },
+        AppButton { objectName: "nextRoundButton"; width: 260; label.objectName: "buttonText" }
+    ]
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Tavirone.Ui
+
+// The rules of a game against the computer before it starts, as rows of a name and its choices. The game gives
+// the rows; the start, close and defaults buttons are the same everywhere.
+DialogFrame {
+    id: settings
+    objectName: "singleSettingsDialog"
+    z: 110
+    property string startText: terms.t("Start")
+    property string defaultsText: terms.t("Defaults")
+    footer: [
+        SecondaryButton { objectName: "singleSettingsCloseButton"; width: 150; text: terms.t("Close") },
+        SecondaryButton { objectName: "initializeSettingsButton"; width: 170; text: settings.defaultsText },
+        AppButton { objectName: "singleSettingsGameStartButton"; width: 170; text: settings.startText }
+    ]
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Tavirone.Ui
+
+// The frame of a game against the computer: the game scene with its settings and result dialogs. The game gives
+// the settings rows, its table and its play buttons.
+GameScene {
+    id: versus
+    property alias settingsRows: settingsDialog.content
+    property alias settingsTitle: settingsDialog.title
+    settingsTitle: terms.t("VersusSettingsTitle")
+    titleButtons: [
+        AppButton { objectName: "singleButton"; width: 420; text: terms.t("VersusSingle") }
+    ]
+    ResultDialog {}
+    SettingsDialog { id: settingsDialog }
+}
