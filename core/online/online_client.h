@@ -20,11 +20,17 @@
 #include <vector>
 
 #include "core/online/room_protocol.h"
+#include "core/versus/seats.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "rooms/connection.h"
 
 namespace Tavirone {
+
+namespace Online {
+// A seat is the games' player category: the human on this device, a computer player, a player elsewhere.
+using SeatType = PlayerCategory;
+}  // namespace Online
 
 // One seat as this client sees it.
 struct OnlineSeat {

@@ -33,9 +33,6 @@ inline constexpr const char* NowRound = "nowr";
 
 inline constexpr const char* ReadyKey = "ready";
 
-// Seats, as the games' players have them: the human on this device, a computer player, a player elsewhere.
-enum class SeatType { Man = 0, Com = 1, Net = 2 };
-
 // What a game's rooms are like.
 struct RoomShape {
     std::string gameId;

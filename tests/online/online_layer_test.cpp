@@ -296,13 +296,16 @@ TEST(OnlineLayer, ASlowClientKeepsTheMovesOfItsDealWhenTheNextDealArrives) {
     EXPECT_EQ(t.table.Game(2).log, slow.log);
 }
 
-TEST(OnlineLayer, ANewMasterFirstUsesTheMovesThatArrivedForASeatWhosePlayerLeft) {
-    for (uint64_t seed : {9, 10, 11}) {
+TEST(OnlineLayer, ANewMasterFirstUsesTheMovesThatArrivedForASeatWhosePlayerLeft_ElseDecidesAndSendsThem) {
+    // The master passes before it goes (its pass must be used), or goes before passing (the next master decides
+    // the pass and must send it, or the third waits for ever).
+    for (uint64_t seed : {9, 10, 11, 15, 16}) {
         ThreeAtTable t(seed);
         t.table.Game(0).maxHumanPause = 0.1;
         ASSERT_TRUE(t.Start());
         // The next master is held in the first round's result while the master passes in the second, then leaves.
         ASSERT_TRUE(t.table.StepUntil([&] { return t.table.InState(1, States::RoundResult); }, 120));
+        if (seed >= 15) t.table.Game(0).maxHumanPause = 1000;
         t.table.Hold(1, true);
         ASSERT_TRUE(t.table.StepUntil([&] { return t.table.InState(0, States::Pass); }, 30));
         t.table.Step(0.5);
@@ -314,6 +317,82 @@ TEST(OnlineLayer, ANewMasterFirstUsesTheMovesThatArrivedForASeatWhosePlayerLeft)
         EXPECT_EQ(t.table.Game(1).log, t.table.Game(2).log) << seed;
         EXPECT_EQ(t.table.Game(1).finalPoints, t.table.Game(2).finalPoints) << seed;
     }
+}
+
+TEST(OnlineLayer, OnlyTheMastersSeatingCounts_AndOneWithoutThisClientLeavesItInTheRoom) {
+    OnlineTable table(17);
+    auto& master = table.AddRaw("Master");
+    auto& other = table.AddRaw("Other");
+    table.AddApp(171, "Guest");
+    table.Step(0.5);
+    std::vector<std::string> listed;
+    auto props = Online::MakeRoomProperties(ToyShape(), "Master", false, true, 3, 2, listed);
+    props["rounds"] = int32_t(2);
+    props["slow"] = false;
+    ASSERT_TRUE(master.client.CreateRoom(props, listed, 3));
+    ASSERT_TRUE(table.StepUntil([&] { return master.joined; }, 5));
+    ASSERT_TRUE(other.client.JoinRandomRoom({{"game", std::string("toy")}}));
+    ASSERT_TRUE(table.StepUntil([&] { return other.joined; }, 5));
+    ASSERT_TRUE(table.JoinRandom(0));
+    const int guest = table.Game(0).Client().LocalNumber();
+    const auto deal = Online::EncodeDeal([] {
+        std::vector<int> order(52);
+        for (int i = 0; i < 52; ++i)
+            order[i] = 51 - i;
+        return order;
+    }());
+    // A seating naming the guest, from somebody who is not the master, is nothing.
+    other.client.RaiseEvent(1, Online::EncodeSeating({{false, guest}, {true, 0}, {true, 1}}));
+    other.client.RaiseEvent(2, deal);
+    table.Step(1);
+    EXPECT_FALSE(table.Game(0).Client().IsReceiveInitInfo);
+    EXPECT_TRUE(table.InState(0, States::Room));
+    // The master's seating without the guest: it stays in the room, and the game's deal is dropped too.
+    master.client.RaiseEvent(1, Online::EncodeSeating({{false, 1}, {false, 2}, {true, 0}}));
+    master.client.RaiseEvent(2, deal);
+    table.Step(1);
+    EXPECT_FALSE(table.Game(0).Client().IsReceiveInitInfo);
+    EXPECT_FALSE(table.Game(0).Client().IsReceiveDealInfo());
+    EXPECT_TRUE(table.InState(0, States::Room));
+    // The next one names it: with its deal, the guest starts.
+    master.client.RaiseEvent(1, Online::EncodeSeating({{false, 1}, {true, 2}, {false, guest}}));
+    master.client.RaiseEvent(2, deal);
+    ASSERT_TRUE(table.StepUntil([&] { return !table.Game(0).log.empty(); }, 2));
+    EXPECT_EQ(table.Game(0).Client().MySeat(), 2);
+    EXPECT_EQ(table.Game(0).log.front().rfind("deal 51 50 49", 0), 0u);
+}
+
+// Answers every hello with a rejection, as a server of another protocol version does.
+struct RejectingTransport : Rooms::ITransport {
+    Rooms::Client* client = nullptr;
+    void Open(const std::string&) override { client->TransportOpened(); }
+    void Send(const std::string&) override {
+        client->TransportReceived(Rooms::Encode(Rooms::ServerMessage{Rooms::Down::Rejected{"Please update the app."}}));
+    }
+    void Close() override {}
+};
+
+TEST(OnlineLayer, ARejectedAuthenticationShowsTheServersWordsAndHidesTheLoadingWindow) {
+    HarnessOptions o;
+    o.scene = "Toy";
+    o.registry = &Toy::Registry();
+    o.roomsFactory = [](const std::string&) {
+        auto c = std::make_unique<Rooms::Connection>();
+        auto t = std::make_unique<RejectingTransport>();
+        c->client = std::make_unique<Rooms::Client>(*t, "memory://rooms");
+        t->client = c->client.get();
+        c->transport = std::move(t);
+        return c;
+    };
+    Harness h(o);
+    ASSERT_EQ(h.Press("onlineButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] { return DialogOpen(h, "errorDialog"); }, 3));
+    h.Step(0.3);
+    EXPECT_EQ(TextOf(h, "messageText"), "Please update the app.");
+    EXPECT_FALSE(h.TakeLook().Control("loadingWindow"));
+    auto& game = *h.App().Scenes().Find("Toy")->Get<Toy::GameManager>();
+    EXPECT_EQ(game.CurrentState(), States::Title);
+    EXPECT_FALSE(game.Room().IsConnecting());
 }
 
 TEST(OnlineLayer, AMasterThatLeavesJustAfterStartingLeavesAGameTheOthersStartAndFinish) {
@@ -331,6 +410,11 @@ TEST(OnlineLayer, AMasterThatLeavesJustAfterStartingLeavesAGameTheOthersStartAnd
     ASSERT_TRUE(t.FinishTogether(1, 2));
     EXPECT_EQ(t.table.Game(1).log, t.table.Game(2).log);
     EXPECT_EQ(t.table.Game(1).log.front().rfind("deal", 0), 0u);
+    // The old master's seat came with an empty name and was taken by the computer.
+    const auto& seats = t.table.Game(1).Client().Seats();
+    EXPECT_TRUE(std::any_of(seats.begin(), seats.end(), [](const OnlineSeat& s) {
+        return s.playerNumber > 0 && s.name.empty() && s.type == Online::SeatType::Com;
+    }));
 }
 
 TEST(OnlineLayer, ALateJoinerWaitsForAGameThatSeatsIt_AndAMasterInTheRoomClearsPlaying) {
