@@ -104,6 +104,26 @@ TEST(OnlineLayer, TheMasterAloneStartsAndPlaysAgainstTheComputer) {
     EXPECT_TRUE(table.InState(0, States::Room));
 }
 
+TEST(OnlineLayer, TheTimeLimitLetsTheComputerPlayForASlowHuman_AwayItPlaysAtOnce) {
+    OnlineTable table(18);
+    auto& h = table.AddApp(181, "Slow");
+    ASSERT_TRUE(table.CreateRoom(0, 3));  // the time limit is on unless a private room turns it off
+    ASSERT_TRUE(table.PressWhenReady(0, "startButton"));
+    auto& game = table.Game(0);
+    ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, States::Turn); }, 10));
+    game.maxHumanPause = 1000;
+    const double start = table.Now();
+    ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, States::RoundResult); }, 60));
+    // Three plays of its own at most, each after its limit: the bar ran and the computer chose.
+    EXPECT_LE(table.Now() - start, 3 * (Toy::PlayLimitSeconds + 0.5));
+    EXPECT_GE(table.Now() - start, Toy::PlayLimitSeconds);
+    ASSERT_TRUE(table.PressWhenReady(0, "leaveTempButton"));
+    table.Step(0.1);
+    EXPECT_EQ(h.TakeLook().Control("leaveTempButton")->text, Term(h, "10037"));
+    // Away: every decision is the computer's and the results do not wait.
+    ASSERT_TRUE(table.StepUntil([&] { return game.gamesFinished == 1; }, 5));
+}
+
 TEST(OnlineLayer, StartNeedsEveryoneReady_AFullReadyRoomStartsByItself) {
     OnlineTable table(2);
     table.AddApp(21, "Host");
