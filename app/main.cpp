@@ -113,7 +113,6 @@ int main(int argc, char** argv) {
     options.settings = settings.values;
     options.width = p.width;
     options.height = p.height;
-    app.setWindowIcon(QIcon(root + "/Icon/app.svg"));
 
     Platform::Host host(AppShell::Catalogue(), options);
     // With no address set, the online games use a server on this machine, started when none listens.
@@ -123,6 +122,13 @@ int main(int argc, char** argv) {
         host.App().Scenes().Load(firstScene);
         host.App().Frame(0);  // the first scene is there before the window's first frame
     }
+    // The icon's picture needs an icon plug-in of its own: it waits until the first frame is shown.
+    QObject::connect(
+        host.Window(), &QQuickWindow::frameSwapped, &app,
+        [&app, root] {
+            if (app.windowIcon().isNull()) app.setWindowIcon(QIcon(root + "/Icon/app.svg"));
+        },
+        Qt::SingleShotConnection);
     host.Run();
     const int code = app.exec();
     host.App().FlushSaves();

@@ -46,6 +46,22 @@ int FaceDownCount(const Pile& pile) {
     return a;
 }
 
+bool EveryPileHolds(std::span<const Pile> piles, size_t n) {
+    return std::all_of(piles.begin(), piles.end(), [n](const Pile& p) { return p.size() == n; });
+}
+
+int LowestTopRank(std::span<const Pile> foundations) {
+    int lowest = static_cast<int>(Rank::King);
+    for (const Pile& f : foundations)
+        lowest = f.empty() ? 0 : std::min(lowest, RankValue(*f.back()));
+    return lowest;
+}
+
+void TurnUpTops(std::span<Pile> columns) {
+    for (Pile& column : columns)
+        if (!column.empty() && !column.back()->IsHeads()) column.back()->SetIsHeads(true);
+}
+
 void PatienceCards::Awake() {
     CardsManagerCommon::Awake();
     _gm = GetScene().Get<PatienceManager>();
@@ -142,10 +158,33 @@ void PatienceCards::FinishDeal() {
     ClearSelection();
 }
 
+void PatienceCards::DealOnto(Pile& pile, int uid, bool heads) {
+    Card* c = AllCards[uid];
+    c->SetIsHeads(heads);
+    c->SetVisible(true);
+    pile.push_back(c);
+}
+
 void PatienceCards::StartGame() {
     if (_startFlag) return;
     _startFlag = true;
     if (!_noPlayNumCount) _gm->CountPlay();
+}
+
+bool PatienceCards::BeginFrame() {
+    _isSelectedFrame = false;
+    return !EndLostTouch();
+}
+
+DoState PatienceCards::EndFrame(const std::vector<Card*>& pointable) {
+    PointAt(pointable);
+    UpdateInvalidDrag();
+    if (JudgeClear()) {
+        WinBookkeeping();
+        return DoState::Clear;
+    }
+    ClearSelectionOnEmptyTouch();
+    return DoState::Normal;
 }
 
 void PatienceCards::WinBookkeeping() {
@@ -269,6 +308,102 @@ void PatienceCards::TapSelectColumn(int pos, int c, Pile& column, int tapped, in
     SelectRun(pos, c, column, narrow ? tapped : baseIndex);
 }
 
+bool PatienceCards::TapColumns(std::span<Pile> columns, std::span<TableCell* const> cells, const ColumnTaps& taps) {
+    if (_isDrag) return false;
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        Pile& column = columns[c];
+        if (column.empty()) {
+            if (IsPushOnCell(*cells[c]) && taps.moveTo(c)) return true;
+            continue;
+        }
+        const int tapped = TappedIndex(column, true);
+        if (tapped < 0) continue;
+        const int base = taps.runBase(c);
+        const bool target =
+            taps.target == ColumnTarget::TopCard ? tapped + 1 == static_cast<int>(column.size()) : tapped >= base;
+        if (target && !_selectedInfo.IsNone() && taps.moveTo(c)) return true;
+        if (tapped >= base) TapSelectColumn(taps.pos, c, column, tapped, base);
+        return false;
+    }
+    return false;
+}
+
+bool PatienceCards::TapCells(int pos, std::span<Pile> piles, std::span<TableCell* const> cells,
+                             const std::function<bool(int)>& moveTo) {
+    if (_isDrag) return false;
+    for (int i = 0; i < static_cast<int>(piles.size()); ++i) {
+        if (!IsPushOnCell(*cells[i])) continue;
+        if (!_selectedInfo.IsNone() && moveTo(i)) return true;
+        ClearSelection();
+        if (!piles[i].empty()) SelectRun(pos, i, piles[i], piles[i].size() - 1);
+    }
+    return false;
+}
+
+bool PatienceCards::TapTargets(std::span<TableCell* const> cells, const std::function<bool(int)>& moveTo) {
+    if (_isDrag || _selectedInfo.IsNone()) return false;
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
+        if (IsPushOnCell(*cells[i]) && moveTo(i)) return true;
+    return false;
+}
+
+int PatienceCards::DoubleTappedColumn(std::span<const Pile> columns) const {
+    if (_isDrag || !_mouse->IsDoubleClick()) return -1;
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        const Pile& column = columns[c];
+        if (column.empty() || !_mouse->IsOver(*column.back())) continue;
+        return column.back()->IsHeads() ? c : -1;
+    }
+    return -1;
+}
+
+int PatienceCards::GrabFromColumns(std::span<Pile> columns, const std::function<bool(int, int)>& grabbable) {
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        const int i = DragStartIndex(columns[c], [&](int k) { return grabbable(c, k); });
+        if (i < 0) continue;
+        BeginDrag(columns[c], i);
+        return c;
+    }
+    return -1;
+}
+
+bool PatienceCards::MoveSelectionOnto(int pos, int index, Pile& target, const std::function<bool(const Card&)>& accepts,
+                                      bool isPriority) {
+    if ((pos == _selectedInfo.pos && index == _selectedInfo.index) || !SelectionIsTail()) return false;
+    Pile& source = *_selectedInfo.originalArray;
+    const auto& cards = _selectedInfo.cards;
+    size_t i = 0;
+    while (i < cards.size() && !accepts(*cards[i]))
+        ++i;
+    if (i == cards.size()) return false;
+    MoveTail(source, source.size() - (cards.size() - i), target);
+    RegisterMove(source);
+    SetCardCoord();
+    for (Card* c : target)
+        if (c->X() != c->ToX || c->Y() != c->ToY) Tween(*c, AnimationSec, 0, isPriority);
+    TweenMoved(source);
+    SoundManager::Instance().Play("card_move");
+    StartGame();
+    ClearSelection();
+    return true;
+}
+
+Card& PatienceCards::MoveTop(Pile& from, Pile& to, float time, bool isPriority) {
+    Card& card = *Pop(from);
+    to.push_back(&card);
+    RegisterMove(from);
+    SetCardCoord();
+    Tween(card, time, 0, isPriority);
+    TweenMoved(from);
+    return card;
+}
+
+void PatienceCards::EndDoubleTap() {
+    ClearSelection();
+    _isDrag = false;
+    _dragCards.clear();
+}
+
 int PatienceCards::FirstAccepting(int count, const std::function<bool(int)>& accepts) {
     for (int i = 0; i < count; ++i)
         if (accepts(i)) return i;
@@ -292,6 +427,14 @@ void PatienceCards::FollowDrag(float stepY) {
     const float x = p.x - _dragRel.x, y = p.y - _dragRel.y;
     for (size_t k = 0; k < _dragCards.size(); ++k)
         _dragCards[k]->SetPosition(x, y - stepY * static_cast<float>(k));
+}
+
+bool PatienceCards::DragAndDrop(float stepY, const std::function<bool()>& drop) {
+    if (!_isDrag) return false;
+    FollowDrag(stepY);
+    if (!_mouse->IsUp()) return false;
+    _isDrag = false;
+    return drop() || ReturnDrag();
 }
 
 bool PatienceCards::ReturnDrag() {
@@ -337,23 +480,25 @@ float PatienceCards::DragOverlap(const Engine::Bounds& target) const {
     return MathUtil::Intersection(_dragCards.front()->Bounds(), target);
 }
 
-bool PatienceCards::DropOnColumns(Pile* columns, TableCell* const* cells, int count,
-                                  const std::function<bool(int)>& accepts) {
+bool PatienceCards::DropOnPiles(std::span<Pile> piles, std::span<TableCell* const> cells,
+                                const std::function<bool(int)>& accepts) {
     constexpr float DropSnapSec = 0.05f, SourceCloseSec = 0.1f;
-    const int c = FirstAccepting(count, [&](int i) {
-        const Pile& column = columns[i];
-        if (&column == _dragOriginalArray) return false;
-        const Engine::Bounds target = column.empty() ? cells[i]->bounds : column.back()->Bounds();
+    if (_dragCards.empty() || !_dragOriginalArray) return false;
+    const int c = FirstAccepting(static_cast<int>(piles.size()), [&](int i) {
+        const Pile& pile = piles[i];
+        if (&pile == _dragOriginalArray) return false;
+        const Engine::Bounds target = pile.empty() ? cells[i]->bounds : pile.back()->Bounds();
         return DropQualifies(target) && accepts(i);
     });
     if (c < 0) return false;
     Pile& source = *_dragOriginalArray;
-    MoveTail(source, source.size() - _dragCards.size(), columns[c]);
-    RegisterHistory();
+    const size_t from = piles[c].size();
+    MoveTail(source, source.size() - _dragCards.size(), piles[c]);
+    RegisterMove(source);
     SetCardCoord();
-    for (Card* card : columns[c])
-        SetAnimationDrag(*card, DropSnapSec);
-    TweenPile(source, SourceCloseSec);
+    for (size_t k = from; k < piles[c].size(); ++k)
+        SetAnimationDrag(*piles[c][k], DropSnapSec);
+    TweenMoved(source, SourceCloseSec);
     StartGame();
     ClearSelection();
     return true;
@@ -375,6 +520,11 @@ void PatienceCards::TweenPile(const Pile& pile, float time, bool isPriority) {
         Tween(*c, time, 0, isPriority);
 }
 
+void PatienceCards::TweenMoved(const Pile& pile, float time) {
+    for (Card* c : pile)
+        if (c->X() != c->ToX || c->Y() != c->ToY) Tween(*c, time);
+}
+
 void PatienceCards::SetAnimationDrag(Card& card, float time, bool isPriority) {
     Card* c = &card;
     GetApp().Tweens().Move(
@@ -394,6 +544,44 @@ void PatienceCards::SortDragCards() {
         _dragCards[k]->SetSortingLayer("Drag");
         _dragCards[k]->SetSortingOrder(2 * static_cast<int>(k));
     }
+}
+
+void PatienceCards::SortPile(const Pile& pile, const char* restLayer, int base) {
+    for (size_t i = 0; i < pile.size(); ++i)
+        SortCard(*pile[i], restLayer, base + 2 * static_cast<int>(i));
+}
+
+void PatienceCards::LayOutRow(std::span<const Pile> piles, std::span<TableCell* const> cells, float x, float y,
+                              float dx, float dy) {
+    for (size_t i = 0; i < piles.size(); ++i) {
+        const float px = x + dx * static_cast<float>(i);
+        PlaceCell(*cells[i], px, y);
+        LayOutPile(piles[i], px, y, 0, dy);
+    }
+}
+
+void PatienceCards::LayOutPile(const Pile& pile, float x, float y, float dx, float dy) {
+    for (size_t k = 0; k < pile.size(); ++k) {
+        pile[k]->ToX = x + dx * static_cast<float>(k);
+        pile[k]->ToY = y + dy * static_cast<float>(k);
+    }
+}
+
+void PatienceCards::LayOutColumn(const Pile& column, float x, float headY, float floorY, float reverseStep, float step,
+                                 StepRounding rounding) const {
+    const int a = FaceDownCount(column), b = static_cast<int>(column.size()) - a;
+    const float s = ColumnStep(headY, floorY, CardHeight(), reverseStep, step, a, b, rounding);
+    for (int d = 0; d < static_cast<int>(column.size()); ++d) {
+        column[d]->ToX = x;
+        column[d]->ToY = d < a ? headY - reverseStep * d : headY - reverseStep * a - s * (d - a);
+    }
+}
+
+void PatienceCards::AddCells(std::span<TableCell*> cells, const std::string& prefix, const std::string& outlineImage,
+                             bool numberedImage) {
+    for (size_t i = 0; i < cells.size(); ++i)
+        cells[i] = &AddCell(prefix + "[" + std::to_string(i) + "]",
+                            numberedImage ? outlineImage + std::to_string(i) : outlineImage);
 }
 
 TableCell& PatienceCards::AddCell(const std::string& name, const std::string& outlineImage) {
@@ -456,9 +644,9 @@ void PatienceCards::ReleasePeek() {
     _peekColumn = _peekIndex = -1;
 }
 
-bool PatienceCards::CheckCheckSelected(Pile* columns, int count, bool faceUpOnly, bool onlyRelease, bool fixcoord) {
+bool PatienceCards::CheckCheckSelected(std::span<Pile> columns, bool faceUpOnly, bool onlyRelease, bool fixcoord) {
     if (!_mouse->IsUp() || _invalidDrag) return false;
-    for (int c = 0; c < count; ++c)
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
         for (int i = static_cast<int>(columns[c].size()) - 1; i >= 0; --i) {
             const Card& card = *columns[c][i];
             if ((faceUpOnly && !card.IsHeads()) || !_mouse->IsOver(card)) continue;
@@ -473,6 +661,11 @@ void PatienceCards::SettleAfterGrab() {
     ReleasePeek();
     for (Card* c : AllCards)
         if (std::find(_dragCards.begin(), _dragCards.end(), c) == _dragCards.end()) c->SetPosition(c->ToX, c->ToY);
+}
+
+float PatienceCards::Tallness() const {
+    constexpr float DesignHalfHeight = 568, MostTallness = 1.4f;
+    return std::clamp(GetApp().Touches().Fit().halfHeight / DesignHalfHeight, 1.0f, MostTallness);
 }
 
 float PatienceCards::TableTop() const {

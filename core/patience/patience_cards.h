@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,11 @@ inline bool BuildsUpInSuit(const Pile& foundation, const Card& card) {
     return top.Suit == card.Suit && RankValue(card) == RankValue(top) + 1;
 }
 
+// A column that only a King opens and that builds down in the other colour.
+inline bool KingOpensThenDownInOtherColor(const Pile& column, const Card& card) {
+    return column.empty() ? card.Rank == Rank::King : BuildsDownInOtherColor(*column.back(), card);
+}
+
 enum class StepRounding { Down, Up };
 
 // The face-up step of a column of `a` face-down and `b` face-up cards whose first card's centre is at `headY`,
@@ -115,6 +121,12 @@ int RunBaseIndex(int n, const std::function<bool(int)>& movable);
 
 // The first face-down cards of a pile.
 int FaceDownCount(const Pile& pile);
+// Whether every pile holds `n` cards.
+bool EveryPileHolds(std::span<const Pile> piles, size_t n);
+// The lowest top rank of the foundations, an empty one counting as below the Ace.
+int LowestTopRank(std::span<const Pile> foundations);
+// Turns up the top card of every column.
+void TurnUpTops(std::span<Pile> columns);
 
 class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
   public:
@@ -130,6 +142,17 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     };
     explicit PatienceCards(Tuning tuning) : _tuning(tuning) {}
 
+    // Which tapped card of a column takes the selection.
+    enum class ColumnTarget { AnyOfRun, TopCard };
+    // How taps on a game's columns read: the place the selection records, which card takes the selection, where
+    // the run a tap selects begins, and the game's move of the selection onto a column.
+    struct ColumnTaps {
+        int pos = 0;
+        ColumnTarget target = ColumnTarget::AnyOfRun;
+        std::function<int(int column)> runBase;
+        std::function<bool(int column)> moveTo;
+    };
+
     void Awake() override;
     void Update() override;  // the play clock
 
@@ -142,6 +165,11 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     bool CanUndo() const override { return _histories.size() >= 2; }
     void Undo() override;
     std::vector<std::string> ClearDetails() const override;
+    // The Auto button, in the games that have one: cards go up one a frame until none fits.
+    void Auto() {
+        AutoUpFlag = true;
+        ClearSelection();
+    }
 
     virtual bool JudgeClear() const = 0;
     // Every card's target position.
@@ -164,6 +192,10 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
   protected:
     // Set-up: the piles, listed once, in the order of the snapshots.
     void ListPile(Pile& pile) { _piles.push_back(&pile); }
+    void ListPiles(std::span<Pile> piles) {
+        for (Pile& p : piles)
+            ListPile(p);
+    }
     // Numbers saved beside the piles (Spider's next stock pile).
     virtual void SnapshotValues(std::vector<int>& /*values*/) const {}
     virtual void RestoreValues(const std::vector<int>& /*values*/) {}
@@ -172,13 +204,22 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     // After every snapshot.
     virtual void AfterRegister() {}
     virtual void ResetDisplays() {}
+    // The snapshot after a card left `from` for another pile (Calculation leaves its hand moves to the next draw).
+    virtual void RegisterMove(const Pile& /*from*/) { RegisterHistory(); }
 
     // The deal's shared first steps: the play-count flag, every pile emptied, the seed (new or saved) and the
     // order of the `n` cards. The game then lays its piles out and calls FinishDeal.
     std::vector<int> BeginDeal(int n);
     void FinishDeal();
+    // One card of the deal onto `pile`, face up or down.
+    void DealOnto(Pile& pile, int uid, bool heads);
     // The deal's first counted move.
     void StartGame();
+    // A frame of play begins: a touch lost over a control ends the drag. Answers whether the frame goes on.
+    bool BeginFrame();
+    // A quiet frame ends: the pointed card among `pointable`, the drag bookkeeping, the win, and a touch on
+    // nothing clearing the selection.
+    DoState EndFrame(const std::vector<Card*>& pointable);
     // The win: undo off, the count, the best time.
     void WinBookkeeping();
 
@@ -199,15 +240,43 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     // A tap on a column: the whole movable run from `baseIndex`, or, when the run is already selected, the cards
     // from the tapped one up.
     void TapSelectColumn(int pos, int c, Pile& column, int tapped, int baseIndex);
+    // A new touch on one of `columns`: on an empty column's cell or on a target card the selection moves there;
+    // on a card of the movable run that run is selected. Answers whether the selection moved.
+    bool TapColumns(std::span<Pile> columns, std::span<TableCell* const> cells, const ColumnTaps& taps);
+    // A new touch on one of `cells`: the selection moves onto its pile by `moveTo`, or else the pile's top card is
+    // selected. Answers whether the selection moved.
+    bool TapCells(int pos, std::span<Pile> piles, std::span<TableCell* const> cells,
+                  const std::function<bool(int)>& moveTo);
+    // A new touch on one of `cells`, whose piles only take cards: the selection moves there by `moveTo`.
+    bool TapTargets(std::span<TableCell* const> cells, const std::function<bool(int)>& moveTo);
+    // The column whose face-up top card is double-tapped, or -1.
+    int DoubleTappedColumn(std::span<const Pile> columns) const;
+    // A drag beginning on a card of one of `columns` that `grabbable` allows: the grab. Answers its column or -1.
+    int GrabFromColumns(std::span<Pile> columns, const std::function<bool(int column, int index)>& grabbable);
     // Whether every card of `column` from `baseIndex` up is selected.
     static bool AllSelectedFrom(const Pile& column, int baseIndex);
     // The first of `count` targets that takes `card`, or -1.
     static int FirstAccepting(int count, const std::function<bool(int)>& accepts);
+    // Whether exactly one card is selected.
+    bool OneSelected() const { return _selectedInfo.cards.size() == 1; }
+
+    // Moves the selection onto `target` (the place `pos`, `index`), from its first card that `accepts` takes:
+    // the snapshot, the tweens, the sound and the counted move. Refused onto its own place or once the selected
+    // cards are no longer the top of their pile.
+    bool MoveSelectionOnto(int pos, int index, Pile& target, const std::function<bool(const Card&)>& accepts,
+                           bool isPriority = false);
+    // The top card of `from` onto `to`, with its snapshot and tweens; the caller counts the move and sounds it.
+    Card& MoveTop(Pile& from, Pile& to, float time = AnimationSec, bool isPriority = false);
+    // After a move by double tap: no selection and no drag begun in the same frame.
+    void EndDoubleTap();
 
     // Dragging: grab the cards from `from` to the top of `pile`.
     void BeginDrag(Pile& pile, size_t from);
     // The dragged cards follow the finger; the first keeps its offset to it, the others hang below at `stepY`.
     void FollowDrag(float stepY);
+    // A frame of a drag: the cards follow the finger and, once it is lifted, `drop` places them or they go back.
+    // Answers whether cards move.
+    bool DragAndDrop(float stepY, const std::function<bool()>& drop);
     // A released drag that found no target: back at once when close, else flying back. Answers whether a
     // flight started.
     bool ReturnDrag();
@@ -220,10 +289,10 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     // The overlap of the first dragged card with `target`.
     float DragOverlap(const Engine::Bounds& target) const;
     bool DropQualifies(const Engine::Bounds& target) const { return DragOverlap(target) >= _tuning.thresholdLapover; }
-    // Drops the dragged cards on the first of `count` columns, their own aside, whose top card (or cell, when
-    // empty) the first dragged card overlaps enough and `accepts` allows: the move, its snapshot and its
-    // tweens. Answers whether a column took them.
-    bool DropOnColumns(Pile* columns, TableCell* const* cells, int count, const std::function<bool(int)>& accepts);
+    // Drops the dragged cards on the first of `piles`, their own aside, whose top card (or cell, when empty) the
+    // first dragged card overlaps enough and `accepts` allows: the move, its snapshot and its tweens. Answers
+    // whether a pile took them.
+    bool DropOnPiles(std::span<Pile> piles, std::span<TableCell* const> cells, const std::function<bool(int)>& accepts);
     // Moves the cards from `from` to the end of `source` onto `target`.
     static void MoveTail(Pile& source, size_t from, Pile& target);
     static Card* Pop(Pile& pile);
@@ -232,13 +301,30 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
         SetAnimation(card, time, delay, isPriority);
     }
     void TweenPile(const Pile& pile, float time = AnimationSec, bool isPriority = false);
+    // Tweens only the cards of `pile` away from their place.
+    void TweenMoved(const Pile& pile, float time = AnimationSec);
     void SetAnimationDrag(Card& card, float time, bool isPriority = false);
     // Layers and orders: "Animation" or "AnimationUp" while tweening, else the pile's own layer.
     void SortCard(Card& card, const char* restLayer, int order);
     void SortDragCards();
+    // The cards of `pile` in `restLayer` from order `base` up, two apart.
+    void SortPile(const Pile& pile, const char* restLayer, int base = 0);
+
+    // Layout: a row of cells from (x, y), `dx` apart, each pile fanned down by `dy`.
+    void LayOutRow(std::span<const Pile> piles, std::span<TableCell* const> cells, float x, float y, float dx,
+                   float dy = 0);
+    // Every card of `pile` at (x, y), each further one moved by (dx, dy).
+    static void LayOutPile(const Pile& pile, float x, float y, float dx = 0, float dy = 0);
+    // A column down from `headY`: face-down cards `reverseStep` apart, face-up ones `step` apart, squeezed so that
+    // the last stays above `floorY`.
+    void LayOutColumn(const Pile& column, float x, float headY, float floorY, float reverseStep, float step,
+                      StepRounding rounding) const;
 
     // Cells.
     TableCell& AddCell(const std::string& name, const std::string& outlineImage = "Card/empty");
+    // Cells named `prefix[0]`, `prefix[1]`, ...; `outlineImage` may end in the cell's number.
+    void AddCells(std::span<TableCell*> cells, const std::string& prefix,
+                  const std::string& outlineImage = "Card/empty", bool numberedImage = false);
     void PlaceCell(TableCell& cell, float x, float y, float scale = 1);
     void ShowCells(bool shown);
     bool IsPushOnCell(const TableCell& cell) const;
@@ -247,8 +333,8 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     // again puts them back.
     void PeekAt(Pile& pile, int column, int index, bool onlyRelease, bool fixcoord);
     void ReleasePeek();
-    // A touch ending over a card of one of `count` columns (face-up only when asked) peeks at it.
-    bool CheckCheckSelected(Pile* columns, int count, bool faceUpOnly, bool onlyRelease, bool fixcoord);
+    // A touch ending over a card of one of `columns` (face-up only when asked) peeks at it.
+    bool CheckCheckSelected(std::span<Pile> columns, bool faceUpOnly, bool onlyRelease, bool fixcoord);
     // After a grab: the peek ends and every column card not being dragged stands at its place.
     void SettleAfterGrab();
     bool HasPeek() const { return _peekColumn >= 0; }
@@ -258,6 +344,9 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     float TableFloor() const;
     float CardHeight() const { return CardBase::ActualHeight(); }
     float CardWidth() const { return CardBase::ActualWidth(); }
+    // How much taller than the design the table is, 1 on the design's own screen: steps and gaps grow with it so
+    // that a tall screen's height is used.
+    float Tallness() const;
 
     Tuning _tuning;
     PatienceManager* _gm = nullptr;

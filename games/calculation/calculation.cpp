@@ -7,7 +7,9 @@ namespace Tavirone::Calculation {
 
 namespace {
 constexpr Patience::Reward WinReward{30, 5};
-constexpr float DropSnapSec = 0.05f;
+void Play(const char* sound) {
+    SoundManager::Instance().Play(sound);
+}
 }  // namespace
 
 CardsManager::CardsManager() : PatienceCards({.cardScale = 0.6f, .thresholdLapover = 2000, .flyBackTime = 0.1f}) {}
@@ -16,16 +18,12 @@ void CardsManager::Awake() {
     PatienceCards::Awake();
     ListPile(Pool);
     ListPile(Hand);
-    for (auto& f : Foundations)
-        ListPile(f);
-    for (auto& f : Fields)
-        ListPile(f);
-    for (int i = 0; i < FoundationsNum; ++i) {
-        _foundationCells[i] = &AddCell("FoundationsCol[" + std::to_string(i) + "]");
+    ListPiles(Foundations);
+    ListPiles(Fields);
+    AddCells(_foundationCells, "FoundationsCol");
+    AddCells(_fieldCells, "FieldsCol");
+    for (int i = 0; i < FoundationsNum; ++i)
         _navigationPanel[i] = GetScene().Controls().Find<Engine::Control>("navigationPanel" + std::to_string(i));
-    }
-    for (int i = 0; i < FieldsNum; ++i)
-        _fieldCells[i] = &AddCell("FieldsCol[" + std::to_string(i) + "]");
 }
 
 void CardsManager::BeginGame() {
@@ -47,9 +45,7 @@ bool CardsManager::IsMovableToFoundations(int index, const Card& card) const {
 }
 
 bool CardsManager::JudgeClear() const {
-    for (const auto& f : Foundations)
-        if (f.size() != 13) return false;
-    return true;
+    return Patience::EveryPileHolds(Foundations, 13);
 }
 
 void CardsManager::DealCards() {
@@ -57,39 +53,24 @@ void CardsManager::DealCards() {
     for (int uid = 0; uid < 52; ++uid)
         if (uid != BaseUids[0] && uid != BaseUids[1] && uid != BaseUids[2] && uid != BaseUids[3]) rest.push_back(uid);
     const std::vector<int> order = BeginDeal(static_cast<int>(rest.size()));
-    for (int i = 0; i < FoundationsNum; ++i) {
-        Card* base = AllCards[BaseUids[i]];
-        base->SetIsHeads(true);
-        base->SetVisible(true);
-        Foundations[i].push_back(base);
-    }
+    for (int i = 0; i < FoundationsNum; ++i)
+        DealOnto(Foundations[i], BaseUids[i], true);
     for (size_t k = 0; k < order.size(); ++k) {
-        Card* c = AllCards[rest[order[k]]];
         const bool hand = k + 1 == order.size();
-        c->SetIsHeads(hand);
-        c->SetVisible(true);
-        (hand ? Hand : Pool).push_back(c);
+        DealOnto(hand ? Hand : Pool, rest[order[k]], hand);
     }
     FinishDeal();
 }
 
 DoState CardsManager::Do() {
-    _isSelectedFrame = false;
-    if (EndLostTouch()) return DoState::Normal;
+    if (!BeginFrame()) return DoState::Normal;
     if (HandUpdate()) return DoState::Anim;
     DetectHandClicked();
     if (DetectFieldTopClicked() || DetectFoundationsClicked() || DragAndDrop()) return DoState::Anim;
     std::vector<Card*> candidates(Hand.begin(), Hand.end());
     for (auto& pile : Fields)
         if (!pile.empty()) candidates.push_back(pile.back());
-    PointAt(candidates);
-    UpdateInvalidDrag();
-    if (JudgeClear()) {
-        WinBookkeeping();
-        return DoState::Clear;
-    }
-    ClearSelectionOnEmptyTouch();
-    return DoState::Normal;
+    return EndFrame(candidates);
 }
 
 // Between a hand move and the draw that records it, the last snapshot is the move before: undo waits.
@@ -115,15 +96,11 @@ bool CardsManager::HandUpdate() {
 void CardsManager::DetectHandClicked() {
     if (_isDrag || Hand.empty()) return;
     Card& card = *Hand.front();
-    if (_mouse->IsPush() && _mouse->IsOver(card)) {
-        ClearSelection();
-        SetSelected(card);
-        _selectedInfo.Set(PosCategory::Hand, -1, &Hand, &card);
-        _isSelectedFrame = true;
-    }
+    if (_mouse->IsPush() && _mouse->IsOver(card)) SelectRun(PosCategory::Hand, -1, Hand, 0);
     if (_mouse->IsDrag() && _mouse->IsOver(card) && !_invalidDrag) BeginDrag(Hand, 0);
 }
 
+// A waste pile takes a tap anywhere on it: the hand card goes onto it, or else its top card is selected.
 bool CardsManager::DetectFieldTopClicked() {
     if (_isDrag) return false;
     for (int p = 0; p < FieldsNum; ++p) {
@@ -132,16 +109,9 @@ bool CardsManager::DetectFieldTopClicked() {
             if (IsPushOnCell(*_fieldCells[p]) && MoveSelectedCards(PosCategory::Field, p)) return true;
             continue;
         }
-        if (!_mouse->IsPush()) continue;
-        bool hit = false;
-        for (const Card* c : pile)
-            hit = hit || _mouse->IsOver(*c);
-        if (!hit) continue;
-        if (_selectedInfo.pos == PosCategory::Hand && MoveSelectedCards(PosCategory::Field, p)) return true;
-        ClearSelection();
-        SetSelected(*pile.back());
-        _selectedInfo.Set(PosCategory::Field, p, &pile, pile.back());
-        _isSelectedFrame = true;
+        if (TappedIndex(pile, false) < 0) continue;
+        if (MoveSelectedCards(PosCategory::Field, p)) return true;
+        SelectRun(PosCategory::Field, p, pile, pile.size() - 1);
     }
     if (_mouse->IsDrag() && !_invalidDrag)
         for (auto& pile : Fields)
@@ -153,85 +123,39 @@ bool CardsManager::DetectFieldTopClicked() {
 }
 
 bool CardsManager::DetectFoundationsClicked() {
-    if (_isDrag) return false;
-    for (int i = 0; i < FoundationsNum; ++i)
-        if (IsPushOnCell(*_foundationCells[i]) && !_selectedInfo.IsNone() &&
-            MoveSelectedCards(PosCategory::Foundations, i))
-            return true;
-    return false;
+    return TapTargets(_foundationCells, [this](int i) { return MoveSelectedCards(PosCategory::Foundations, i); });
 }
 
-void CardsManager::RegisterAfterMoveFrom(const Pile& from) {
+// A move from the hand is recorded by the draw that follows it, so that one undo takes back the move and the draw.
+void CardsManager::RegisterMove(const Pile& from) {
     if (&from != &Hand || Pool.empty()) RegisterHistory();
 }
 
+// Only the hand card goes onto a waste pile, and onto any of them.
 bool CardsManager::MoveSelectedCards(PosCategory pos, int index) {
-    if (!SelectionIsTail()) return false;
-    Pile& from = *_selectedInfo.originalArray;
-    Card& card = *_selectedInfo.cards.front();
-    if (pos == PosCategory::Field) {
-        if (_selectedInfo.pos != PosCategory::Hand) return false;
-        Fields[index].push_back(Pop(from));
-    } else if (pos == PosCategory::Foundations) {
-        if (!IsMovableToFoundations(index, card)) return false;
-        Foundations[index].push_back(Pop(from));
-    } else {
+    if (pos == PosCategory::Field)
+        return MoveSelectionOnto(pos, index, Fields[index],
+                                 [&](const Card&) { return _selectedInfo.pos == PosCategory::Hand; });
+    if (pos != PosCategory::Foundations || !MoveSelectionOnto(pos, index, Foundations[index], [&](const Card& card) {
+            return IsMovableToFoundations(index, card);
+        }))
         return false;
-    }
-    RegisterAfterMoveFrom(from);
-    SetCardCoord();
-    Tween(card);
-    SoundManager::Instance().Play("card_move");
-    StartGame();
-    if (pos == PosCategory::Foundations) UpdateNavigationPanel();
-    ClearSelection();
+    UpdateNavigationPanel();
     return true;
 }
 
 bool CardsManager::DragAndDrop() {
-    if (!_isDrag) return false;
-    FollowDrag(0);
-    if (!_mouse->IsUp()) return false;
-    _isDrag = false;
-    if (DropFoundations() || DropFields()) return true;
-    return ReturnDrag();
-}
-
-bool CardsManager::DropFoundations() {
-    Card& card = *_dragCards.front();
-    for (int i = 0; i < FoundationsNum; ++i) {
-        if (!DropQualifies(_foundationCells[i]->bounds) || !IsMovableToFoundations(i, card)) continue;
-        Pile& from = *_dragOriginalArray;
-        Foundations[i].push_back(Pop(from));
-        RegisterAfterMoveFrom(from);
-        SetCardCoord();
-        SetAnimationDrag(card, DropSnapSec);
-        SoundManager::Instance().Play("card_move");
-        StartGame();
-        ClearSelection();
-        UpdateNavigationPanel();
+    return PatienceCards::DragAndDrop(0, [this] {
+        const Card& card = *_dragCards.front();
+        if (DropOnPiles(Foundations, _foundationCells, [&](int i) { return IsMovableToFoundations(i, card); })) {
+            Play("card_move");
+            UpdateNavigationPanel();
+            return true;
+        }
+        if (_dragOriginalArray != &Hand || !DropOnPiles(Fields, _fieldCells, [](int) { return true; })) return false;
+        Play("card_move");
         return true;
-    }
-    return false;
-}
-
-// Only the hand card goes onto a waste pile, and onto any of them.
-bool CardsManager::DropFields() {
-    if (_dragOriginalArray != &Hand) return false;
-    Card& card = *_dragCards.front();
-    for (int p = 0; p < FieldsNum; ++p) {
-        const Engine::Bounds target = Fields[p].empty() ? _fieldCells[p]->bounds : Fields[p].back()->Bounds();
-        if (!DropQualifies(target)) continue;
-        Fields[p].push_back(Pop(Hand));
-        RegisterAfterMoveFrom(Hand);
-        SetCardCoord();
-        SetAnimationDrag(card, DropSnapSec);
-        SoundManager::Instance().Play("card_move");
-        StartGame();
-        ClearSelection();
-        return true;
-    }
-    return false;
+    });
 }
 
 void CardsManager::UpdateNavigationPanel() {
@@ -240,25 +164,24 @@ void CardsManager::UpdateNavigationPanel() {
 }
 
 void CardsManager::SetSortingOrderAll() {
-    for (size_t i = 0; i < Pool.size(); ++i)
-        SortCard(*Pool[i], "Field", 2 * static_cast<int>(i));
-    for (Card* c : Hand)
-        SortCard(*c, "Field", 0);
+    SortPile(Pool, "Field");
+    SortPile(Hand, "Field");
     for (auto* group : {&Foundations, &Fields})
         for (auto& pile : *group)
-            for (size_t i = 0; i < pile.size(); ++i)
-                SortCard(*pile[i], "Field", 2 * static_cast<int>(i));
+            SortPile(pile, "Field");
     SortDragCards();
 }
 
+// The foundations under the header with the panels of wanted cards beneath them, then the waste piles growing
+// down the screen; the stock and the hand near the bottom centre.
 DrawPosition CardsManager::Layout() const {
     DrawPosition dp;
     const float h = CardHeight();
     const float rowY = TableTop() - h / 2 - 12;
     dp.Foundations = {-202.5f, rowY};
-    // The four panels of wanted cards lie under the foundations, the waste piles under them.
     const float navBottom = rowY - h / 2 - 10 - FoundationsNum * NavRowHeight - 10;
     dp.Fields = {-202.5f, navBottom - h / 2};
+    dp.IntervalFields.y *= Tallness();
     const float bottomY = TableFloor() + h / 2 + 8;
     dp.Pool = {-90, bottomY};
     dp.Hand = {90, bottomY};
@@ -266,23 +189,12 @@ DrawPosition CardsManager::Layout() const {
 }
 
 void CardsManager::SetCardCoord() {
+    constexpr float PileSlant = 0.1f;
     const DrawPosition dp = Layout();
-    for (size_t a = 0; a < Pool.size(); ++a)
-        Pool[a]->ToX = dp.Pool.x - 0.1f * a, Pool[a]->ToY = dp.Pool.y + 0.1f * a;
-    for (Card* c : Hand)
-        c->ToX = dp.Hand.x, c->ToY = dp.Hand.y;
-    for (int i = 0; i < FoundationsNum; ++i) {
-        const float x = dp.Foundations.x + dp.IntervalFoundations * i;
-        PlaceCell(*_foundationCells[i], x, dp.Foundations.y);
-        for (Card* c : Foundations[i])
-            c->ToX = x, c->ToY = dp.Foundations.y;
-    }
-    for (int j = 0; j < FieldsNum; ++j) {
-        const float x = dp.Fields.x + dp.IntervalFields.x * j;
-        PlaceCell(*_fieldCells[j], x, dp.Fields.y);
-        for (size_t a = 0; a < Fields[j].size(); ++a)
-            Fields[j][a]->ToX = x, Fields[j][a]->ToY = dp.Fields.y - dp.IntervalFields.y * a;
-    }
+    LayOutPile(Pool, dp.Pool.x, dp.Pool.y, -PileSlant, PileSlant);
+    LayOutPile(Hand, dp.Hand.x, dp.Hand.y);
+    LayOutRow(Foundations, _foundationCells, dp.Foundations.x, dp.Foundations.y, dp.IntervalFoundations);
+    LayOutRow(Fields, _fieldCells, dp.Fields.x, dp.Fields.y, dp.IntervalFields.x, -dp.IntervalFields.y);
 }
 
 void CalculationScene::Build() {

@@ -55,6 +55,7 @@ class CardsManager : public Patience::PatienceCards {
   protected:
     void AfterUndo() override { UpdateNavigationPanel(); }
     void ResetDisplays() override { UpdateNavigationPanel(); }
+    void RegisterMove(const Pile& from) override;
 
   private:
     bool HandUpdate();
@@ -62,11 +63,7 @@ class CardsManager : public Patience::PatienceCards {
     bool DetectFieldTopClicked();
     bool DetectFoundationsClicked();
     bool DragAndDrop();
-    bool DropFoundations();
-    bool DropFields();
     bool MoveSelectedCards(PosCategory pos, int index);
-    // After a card left `from` for another pile: the snapshot, unless the draw that follows takes it.
-    void RegisterAfterMoveFrom(const Pile& from);
     void UpdateNavigationPanel();
 
     std::array<Patience::TableCell*, FoundationsNum> _foundationCells{};

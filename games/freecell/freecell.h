@@ -63,16 +63,10 @@ class CardsManager : public Patience::PatienceCards {
     bool AutoUpToHomecell();
     bool DetectFieldClick();
     bool DetectFreecellClick();
-    void DetectFieldDrag();
-    void DetectFreecellDrag();
-    bool DetectFieldDoubleClick();
-    bool DetectFreecellDoubleClick();
+    void DetectDrag();
+    bool DetectDoubleClick();
     bool DragAndDrop();
-    bool DropField();
-    bool DropFreecell();
-    bool DropHomecell();
     bool MoveSelectedCards(PosCategory pos, int index);
-    bool MoveTopByDoubleTap(Pile& from, Pile& to);
     int FirstEmptyFreecell() const;
 
     int _fieldDragIndex = -1, _freecellDragIndex = -1;

@@ -139,5 +139,21 @@ TEST(Freecell, PeekLowersTheCardsAboveACoveredCardAndTheSameTouchPutsThemBack) {
     }
 }
 
+// Columns are never squeezed: on each screen the longest column, a covered card peeked at, ends above the play
+// bar, and every covered card still shows its index (the top 48 of its 200).
+TEST(Freecell, TheLongestColumnWithThePeekFitsOnEveryScreen) {
+    for (auto [w, hgt] : {std::pair{640, 1136}, {1080, 2400}, {1536, 2048}}) {
+        Rig r("Freecell", 1, "en", w, hgt);
+        r.Start("gameStartButton");
+        Engine::App::Scope scope(r.h.App());
+        const DrawPosition dp = r.Cards<CardsManager>().Layout();
+        const float cardHeight = CardBase::ActualHeight();
+        const float lowest = dp.Field.y - dp.IntervalField.y * (CardsManager::LongestColumn - 1) -
+                             Patience::PatienceCards::PeekDrop - cardHeight / 2;
+        EXPECT_GE(lowest, -r.h.App().Touches().Fit().halfHeight + 112) << w << "x" << hgt;
+        EXPECT_GE(dp.IntervalField.y, cardHeight * 48 / 200) << w << "x" << hgt;
+    }
+}
+
 }  // namespace
 }  // namespace Tavirone::Freecell

@@ -1,5 +1,8 @@
 #include "games/golf/golf.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/patience/patience_scene.h"
 #include "core/sound/sound_manager.h"
 
@@ -52,18 +55,12 @@ bool CardsManager::JudgeClear() const {
 void CardsManager::DealCards() {
     const std::vector<int> order = BeginDeal(52);
     size_t k = 0;
-    auto deal = [&](Pile& pile, bool heads) {
-        Card* c = AllCards[order[k++]];
-        c->SetIsHeads(heads);
-        c->SetVisible(true);
-        pile.push_back(c);
-    };
     for (auto& column : Fields)
         for (int n = 0; n < ColumnCards; ++n)
-            deal(column, true);
-    deal(Foundations, true);
+            DealOnto(column, order[k++], true);
+    DealOnto(Foundations, order[k++], true);
     while (k < order.size())
-        deal(Pool, false);
+        DealOnto(Pool, order[k++], false);
     FinishDeal();
 }
 
@@ -73,23 +70,14 @@ DoState CardsManager::Do() {
     if (!Pool.empty()) candidates.push_back(Pool.back());
     for (auto& column : Fields)
         if (!column.empty()) candidates.push_back(column.back());
-    PointAt(candidates);
-    if (JudgeClear()) {
-        WinBookkeeping();
-        return DoState::Clear;
-    }
-    return DoState::Normal;
+    return EndFrame(candidates);
 }
 
 void CardsManager::ToFoundation(Pile& from) {
-    Card* c = Pop(from);
-    c->SetIsHeads(true);
-    Foundations.push_back(c);
+    from.back()->SetIsHeads(true);
+    MoveTop(from, Foundations, MoveSec);
     ShowRemain();
-    RegisterHistory();
-    SetCardCoord();
     StartGame();
-    Tween(*c, MoveSec);
     SoundManager::Instance().Play("card_move");
 }
 
@@ -111,36 +99,32 @@ bool CardsManager::DetectFieldTopClicked() {
 
 void CardsManager::SetSortingOrderAll() {
     for (auto& column : Fields)
-        for (size_t i = 0; i < column.size(); ++i)
-            SortCard(*column[i], "Field", 2 * static_cast<int>(i));
-    for (size_t i = 0; i < Pool.size(); ++i)
-        SortCard(*Pool[i], "Field", 2 * static_cast<int>(i));
-    for (size_t i = 0; i < Foundations.size(); ++i)
-        SortCard(*Foundations[i], "Field", 2 * static_cast<int>(i));
+        SortPile(column, "Field");
+    SortPile(Pool, "Field");
+    SortPile(Foundations, "Field");
 }
 
 DrawPosition CardsManager::Layout() const {
     DrawPosition dp;
-    const float h = CardHeight();
+    const float h = CardHeight(), tall = Tallness();
     const float top = TableTop(), floor = TableFloor();
     // The columns in the upper part of the table, the stock and the foundation under them, nearer the thumb.
-    dp.Field = {-270, top - h / 2 - 40};
-    dp.Pool = {-150, floor + h / 2 + 60};
-    dp.Foundations = {60, floor + h / 2 + 60};
+    // The columns open out over the room above the stock, showing more of each card where the screen is tall.
+    constexpr float LeastStep = 40, MostStep = 64, StockGap = 60;
+    dp.Field = {-270, top - h / 2 - 40 * tall};
+    dp.Pool = {-150, floor + h / 2 + StockGap};
+    dp.Foundations = {60, floor + h / 2 + StockGap};
+    const float room = dp.Field.y - h / 2 - (dp.Pool.y + h / 2 + StockGap);
+    dp.IntervalField.y = std::clamp(std::floor(room / (ColumnCards - 1)), LeastStep, MostStep * tall);
     return dp;
 }
 
 void CardsManager::SetCardCoord() {
     const DrawPosition dp = Layout();
     for (int i = 0; i < FieldsNum; ++i)
-        for (size_t d = 0; d < Fields[i].size(); ++d) {
-            Fields[i][d]->ToX = dp.Field.x + dp.IntervalField.x * i;
-            Fields[i][d]->ToY = dp.Field.y - dp.IntervalField.y * static_cast<float>(d);
-        }
-    for (size_t k = 0; k < Pool.size(); ++k)
-        Pool[k]->ToX = dp.Pool.x - PileSlant * k, Pool[k]->ToY = dp.Pool.y + PileSlant * k;
-    for (size_t k = 0; k < Foundations.size(); ++k)
-        Foundations[k]->ToX = dp.Foundations.x - PileSlant * k, Foundations[k]->ToY = dp.Foundations.y + PileSlant * k;
+        LayOutPile(Fields[i], dp.Field.x + dp.IntervalField.x * i, dp.Field.y, 0, -dp.IntervalField.y);
+    LayOutPile(Pool, dp.Pool.x, dp.Pool.y, -PileSlant, PileSlant);
+    LayOutPile(Foundations, dp.Foundations.x, dp.Foundations.y, -PileSlant, PileSlant);
 }
 
 void GolfScene::Build() {

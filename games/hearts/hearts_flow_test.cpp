@@ -161,15 +161,19 @@ TEST(HeartsFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
 }
 
 // Not a check: HEARTS_SHOTS=DIR writes the moments of play in both languages and at both sizes, for looking at.
-TEST(HeartsFlow, PicturesOfPlay) {
+// Whole games in both languages on a design-sized and a tall screen; with HEARTS_SHOTS set, a picture of each
+// moment of play goes there for looking at.
+TEST(HeartsFlow, PlaysInBothLanguagesOnTwoScreens) {
     const char* dir = std::getenv("HEARTS_SHOTS");
-    if (!dir) GTEST_SKIP() << "HEARTS_SHOTS is not set";
     for (const char* lang : Engine::Terms::Languages)
         for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}}) {
             Harness h({.scene = "Hearts", .seed = 5, .language = lang, .width = w, .height = ht});
             ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            const std::string sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
-            std::filesystem::create_directories(sub);
+            std::string sub;
+            if (dir) {
+                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
+                std::filesystem::create_directories(sub);
+            }
             EXPECT_TRUE(PlayByTouch(h, sub).backAtTitle) << lang << " " << w;
         }
 }

@@ -6,7 +6,6 @@
 namespace Tavirone::Klondike {
 
 namespace {
-constexpr float DropSnapSec = 0.05f, SourceCloseSec = 0.1f;
 constexpr Patience::Reward TurnOneReward{5, 2}, TurnThreeReward{20, 5};
 void Play(const char* sound) {
     SoundManager::Instance().Play(sound);
@@ -19,15 +18,11 @@ void CardsManager::Awake() {
     PatienceCards::Awake();
     ListPile(Pool);
     ListPile(Discard);
-    for (auto& f : Foundations)
-        ListPile(f);
-    for (auto& t : Tableau)
-        ListPile(t);
+    ListPiles(Foundations);
+    ListPiles(Tableau);
     _poolCell = &AddCell("PoolCol", "Card/empty");
-    for (int i = 0; i < FoundationsNum; ++i)
-        _foundationCells[i] = &AddCell("FoundationsCol[" + std::to_string(i) + "]", "Card/empty_A");
-    for (int i = 0; i < TableauNum; ++i)
-        _tableauCells[i] = &AddCell("TableauCol[" + std::to_string(i) + "]", "Card/empty_K");
+    AddCells(_foundationCells, "FoundationsCol", "Card/empty_A");
+    AddCells(_tableauCells, "TableauCol", "Card/empty_K");
 }
 
 // --- Rules ---------------------------------------------------------------------------------------------------
@@ -38,64 +33,49 @@ bool CardsManager::IsAbleToMoveToFoundations(int index, const Card& card) const 
 
 // Columns build down in alternating colours, and only a King opens an empty one.
 bool CardsManager::IsAbleToMoveToTableau(int index, const Card& card) const {
-    const Pile& column = Tableau[index];
-    return column.empty() ? card.Rank == Rank::King : Patience::BuildsDownInOtherColor(*column.back(), card);
+    return Patience::KingOpensThenDownInOtherColor(Tableau[index], card);
 }
 
 bool CardsManager::JudgeClear() const {
-    for (const auto& f : Foundations)
-        if (f.size() != 13) return false;
-    return true;
+    return Patience::EveryPileHolds(Foundations, 13);
 }
 
 // --- Deal ----------------------------------------------------------------------------------------------------
 
+// Column j gets j + 1 cards, the last face up; the rest is the stock.
 void CardsManager::DealCards() {
     const std::vector<int> order = BeginDeal(52);
     size_t k = 0;
     for (int j = 0; j < TableauNum; ++j)
-        for (int n = 0; n <= j; ++n) {
-            Card* c = AllCards[order[k++]];
-            c->SetIsHeads(n == j);
-            c->SetVisible(true);
-            Tableau[j].push_back(c);
-        }
-    while (k < order.size()) {
-        Card* c = AllCards[order[k++]];
-        c->SetIsHeads(false);
-        c->SetVisible(true);
-        Pool.push_back(c);
-    }
+        for (int n = 0; n <= j; ++n)
+            DealOnto(Tableau[j], order[k++], n == j);
+    while (k < order.size())
+        DealOnto(Pool, order[k++], false);
     FinishDeal();
 }
 
 // --- A frame of play -----------------------------------------------------------------------------------------
 
 DoState CardsManager::Do() {
-    _isSelectedFrame = false;
-    if (EndLostTouch()) return DoState::Normal;
+    if (!BeginFrame()) return DoState::Normal;
     if ((AutoUpFlag && AutoUp()) || DetectPoolClicked() || DetectDiscardClicked() || DetectTableauClicked() ||
         DetectFoundationsClicked() || DragAndDrop())
         return DoState::Anim;
-    UpdateTableau();
-    DetectMousePointed();
-    UpdateInvalidDrag();
-    if (JudgeClear()) {
-        WinBookkeeping();
-        return DoState::Clear;
-    }
-    ClearSelectionOnEmptyTouch();
-    return DoState::Normal;
+    Patience::TurnUpTops(Tableau);
+    std::vector<Card*> candidates;
+    if (!Pool.empty()) candidates.push_back(Pool.back());
+    if (!Discard.empty()) candidates.push_back(Discard.back());
+    for (auto& f : Foundations)
+        if (!f.empty()) candidates.push_back(f.back());
+    for (auto& column : Tableau)
+        for (auto it = column.rbegin(); it != column.rend(); ++it)
+            if ((*it)->IsHeads()) candidates.push_back(*it);
+    return EndFrame(candidates);
 }
 
-void CardsManager::Auto() {
-    AutoUpFlag = true;
-    ClearSelection();
-}
-
+// The waste first, then the columns, one card a frame.
 bool CardsManager::AutoUp() {
-    if (!Discard.empty())
-        if (SendToFoundation(Discard, false, false)) return true;
+    if (!Discard.empty() && SendToFoundation(Discard, false, false)) return true;
     for (auto& column : Tableau)
         if (!column.empty() && column.back()->IsHeads() && SendToFoundation(column, false, true)) return true;
     AutoUpFlag = false;
@@ -104,19 +84,12 @@ bool CardsManager::AutoUp() {
 
 // The top card of `from` to the first foundation that takes it.
 bool CardsManager::SendToFoundation(Pile& from, bool countsPlay, bool isPriority) {
-    Card& card = *from.back();
-    for (int i = 0; i < FoundationsNum; ++i) {
-        if (!IsAbleToMoveToFoundations(i, card)) continue;
-        Foundations[i].push_back(Pop(from));
-        RegisterHistory();
-        SetCardCoord();
-        Tween(card, AnimationSec, 0, isPriority);
-        if (&from != &Discard) TweenPile(from);
-        if (countsPlay) StartGame();
-        Play("card_move");
-        return true;
-    }
-    return false;
+    const int f = FirstAccepting(FoundationsNum, [&](int i) { return IsAbleToMoveToFoundations(i, *from.back()); });
+    if (f < 0) return false;
+    MoveTop(from, Foundations[f], AnimationSec, isPriority);
+    if (countsPlay) StartGame();
+    Play("card_move");
+    return true;
 }
 
 bool CardsManager::DetectPoolClicked() {
@@ -172,88 +145,45 @@ void CardsManager::ResetDiscard() {
         Tween(*Pool[k], ResetDiscardSec, ResetDiscardStagger * static_cast<float>(k));
 }
 
+// The waste's top card: a tap selects it, a drag takes it, a double tap sends it up.
 bool CardsManager::DetectDiscardClicked() {
     if (Discard.empty()) return false;
     Card& top = *Discard.back();
-    if (_mouse->IsPush() && _mouse->IsOver(top)) {
-        ClearSelection();
-        SetSelected(top);
-        _selectedInfo.Set(PosCategory::Discard, 0, &Discard, &top);
-        _isSelectedFrame = true;
-    }
+    if (_mouse->IsPush() && _mouse->IsOver(top)) SelectRun(PosCategory::Discard, 0, Discard, Discard.size() - 1);
     if (!_isDrag && _mouse->IsDrag() && _mouse->IsDragStartPoint(top)) BeginDrag(Discard, Discard.size() - 1);
     if (_mouse->IsDoubleClick() && _mouse->IsOver(top) && top.IsHeads() && SendToFoundation(Discard, true, false)) {
-        ClearSelection();
-        _isDrag = false;
-        _dragCards.clear();
+        EndDoubleTap();
         return true;
     }
     return false;
 }
 
-bool CardsManager::GetTableauAllSelected(int index) const {
-    const Pile& column = Tableau[index];
-    if (column.empty()) return false;
-    for (const Card* c : column)
-        if (c->IsHeads() && !c->IsSelected) return false;
-    return true;
-}
-
+// A tap takes every face-up card of a column, any face-up card takes the selection; a double tap sends the top
+// card up; a drag takes the cards from the face-up card it began on.
 bool CardsManager::DetectTableauClicked() {
-    if (_isDrag) return false;
-    for (int c = 0; c < TableauNum; ++c) {
-        Pile& column = Tableau[c];
-        if (column.empty()) {
-            if (IsPushOnCell(*_tableauCells[c]) && MoveSelectedCards(PosCategory::Tableau, c)) return true;
-            continue;
-        }
-        if (!_mouse->IsPush()) continue;
-        for (int i = static_cast<int>(column.size()) - 1; i >= 0; --i) {
-            if (!column[i]->IsHeads() || !_mouse->IsOver(*column[i])) continue;
-            if (!_selectedInfo.IsNone() && MoveSelectedCards(PosCategory::Tableau, c)) return true;
-            const bool narrow =
-                _selectedInfo.pos == PosCategory::Tableau && _selectedInfo.index == c && GetTableauAllSelected(c);
-            SelectRun(PosCategory::Tableau, c, column, narrow ? i : Patience::FaceDownCount(column));
-            break;
-        }
+    if (TapColumns(Tableau, _tableauCells,
+                   {.pos = PosCategory::Tableau,
+                    .target = ColumnTarget::AnyOfRun,
+                    .runBase = [this](int c) { return Patience::FaceDownCount(Tableau[c]); },
+                    .moveTo = [this](int c) { return MoveSelectedCards(PosCategory::Tableau, c); }}))
+        return true;
+    const int tapped = DoubleTappedColumn(Tableau);
+    if (tapped >= 0 && SendToFoundation(Tableau[tapped], true, true)) {
+        EndDoubleTap();
+        return true;
     }
-    if (_mouse->IsDoubleClick())
-        for (auto& column : Tableau) {
-            if (column.empty() || !_mouse->IsOver(*column.back())) continue;
-            if (column.back()->IsHeads() && SendToFoundation(column, true, true)) {
-                ClearSelection();
-                _isDrag = false;
-                _dragCards.clear();
-                return true;
-            }
-            break;
-        }
-    if (_mouse->IsDrag() && !_invalidDrag)
-        for (auto& column : Tableau)
-            for (int i = static_cast<int>(column.size()) - 1; i >= 0; --i)
-                if (column[i]->IsHeads() && _mouse->IsDragStartPoint(*column[i])) {
-                    BeginDrag(column, i);
-                    return false;
-                }
+    if (!_isDrag) GrabFromColumns(Tableau, [this](int c, int i) { return Tableau[c][i]->IsHeads(); });
     return false;
 }
 
+// A foundation's top card may come back down.
 bool CardsManager::DetectFoundationsClicked() {
-    if (_isDrag) return false;
-    for (int i = 0; i < FoundationsNum; ++i) {
-        if (!IsPushOnCell(*_foundationCells[i])) continue;
-        if (!_selectedInfo.IsNone() && MoveSelectedCards(PosCategory::Foundations, i)) return true;
-        ClearSelection();
-        if (!Foundations[i].empty()) {
-            Card* top = Foundations[i].back();
-            SetSelected(*top);
-            _selectedInfo.Set(PosCategory::Foundations, i, &Foundations[i], top);
-            _isSelectedFrame = true;
-        }
-    }
-    if (_mouse->IsDrag() && !_invalidDrag)
+    if (TapCells(PosCategory::Foundations, Foundations, _foundationCells,
+                 [this](int i) { return MoveSelectedCards(PosCategory::Foundations, i); }))
+        return true;
+    if (!_isDrag)
         for (auto& f : Foundations)
-            if (!f.empty() && _mouse->IsDragStartPoint(*f.back())) {
+            if (!f.empty() && DragStartIndex(f, [](int) { return true; }) >= 0) {
                 BeginDrag(f, f.size() - 1);
                 break;
             }
@@ -261,110 +191,49 @@ bool CardsManager::DetectFoundationsClicked() {
 }
 
 bool CardsManager::MoveSelectedCards(PosCategory pos, int index) {
-    if (pos == _selectedInfo.pos && index == _selectedInfo.index) return false;
-    if (!SelectionIsTail()) return false;
-    Pile& source = *_selectedInfo.originalArray;
-    const auto& cards = _selectedInfo.cards;
-    if (pos == PosCategory::Foundations) {
-        if (cards.size() != 1 || !IsAbleToMoveToFoundations(index, *cards[0])) return false;
-        Card* card = Pop(source);
-        Foundations[index].push_back(card);
-        RegisterHistory();
-        SetCardCoord();
-        Tween(*card, AnimationSec, 0, true);
-        TweenPile(source);
-    } else if (pos == PosCategory::Tableau) {
-        size_t i = 0;
-        while (i < cards.size() && !IsAbleToMoveToTableau(index, *cards[i]))
-            ++i;
-        if (i == cards.size()) return false;
-        MoveTail(source, source.size() - (cards.size() - i), Tableau[index]);
-        RegisterHistory();
-        SetCardCoord();
-        TweenPile(Tableau[index]);
-        TweenPile(source);
-    } else {
-        return false;
-    }
-    Play("card_move");
-    StartGame();
-    ClearSelection();
-    return true;
-}
-
-bool CardsManager::DragAndDrop() {
-    if (!_isDrag) return false;
-    FollowDrag(Layout().IntervalTableauY);
-    if (!_mouse->IsUp()) return false;
-    _isDrag = false;
-    if (DropFoundations() || DropTableau()) return true;
-    return ReturnDrag();
-}
-
-bool CardsManager::DropFoundations() {
-    if (_dragCards.size() != 1) return false;
-    Card& card = *_dragCards.front();
-    for (int i = 0; i < FoundationsNum; ++i) {
-        if (!DropQualifies(_foundationCells[i]->bounds) || !IsAbleToMoveToFoundations(i, card)) continue;
-        Foundations[i].push_back(Pop(*_dragOriginalArray));
-        RegisterHistory();
-        SetCardCoord();
-        SetAnimationDrag(card, DropSnapSec);
-        TweenPile(*_dragOriginalArray, SourceCloseSec);
-        StartGame();
-        ClearSelection();
-        return true;
-    }
+    if (pos == PosCategory::Foundations)
+        return MoveSelectionOnto(
+            pos, index, Foundations[index],
+            [&](const Card& card) { return OneSelected() && IsAbleToMoveToFoundations(index, card); }, true);
+    if (pos == PosCategory::Tableau)
+        return MoveSelectionOnto(pos, index, Tableau[index],
+                                 [&](const Card& card) { return IsAbleToMoveToTableau(index, card); });
     return false;
 }
 
-bool CardsManager::DropTableau() {
-    const Card& first = *_dragCards.front();
-    return DropOnColumns(Tableau.data(), _tableauCells.data(), TableauNum,
-                         [&](int c) { return IsAbleToMoveToTableau(c, first); });
-}
-
-void CardsManager::UpdateTableau() {
-    for (auto& column : Tableau)
-        if (!column.empty() && !column.back()->IsHeads()) column.back()->SetIsHeads(true);
-}
-
-void CardsManager::DetectMousePointed() {
-    std::vector<Card*> candidates;
-    if (!Pool.empty()) candidates.push_back(Pool.back());
-    if (!Discard.empty()) candidates.push_back(Discard.back());
-    for (auto& f : Foundations)
-        if (!f.empty()) candidates.push_back(f.back());
-    for (auto& column : Tableau)
-        for (auto it = column.rbegin(); it != column.rend(); ++it)
-            if ((*it)->IsHeads()) candidates.push_back(*it);
-    PointAt(candidates);
+bool CardsManager::DragAndDrop() {
+    return PatienceCards::DragAndDrop(Layout().IntervalTableauY, [this] {
+        const Card& first = *_dragCards.front();
+        const bool one = _dragCards.size() == 1;
+        return DropOnPiles(Foundations, _foundationCells,
+                           [&](int i) { return one && IsAbleToMoveToFoundations(i, first); }) ||
+               DropOnPiles(Tableau, _tableauCells, [&](int c) { return IsAbleToMoveToTableau(c, first); });
+    });
 }
 
 // --- Drawing -------------------------------------------------------------------------------------------------
 
 void CardsManager::SetSortingOrderAll() {
-    for (size_t i = 0; i < Pool.size(); ++i)
-        SortCard(*Pool[i], "Field", 2 * static_cast<int>(i));
-    for (size_t i = 0; i < Discard.size(); ++i)
-        SortCard(*Discard[i], "Field", 2 * static_cast<int>(i));
+    SortPile(Pool, "Field");
+    SortPile(Discard, "Field");
     for (auto& f : Foundations)
-        for (size_t i = 0; i < f.size(); ++i)
-            SortCard(*f[i], "Field", 2 * static_cast<int>(i));
+        SortPile(f, "Field");
     for (int c = 0; c < TableauNum; ++c)
-        for (size_t i = 0; i < Tableau[c].size(); ++i)
-            SortCard(*Tableau[c][i], "Field", 20 * c + 2 * static_cast<int>(i));
+        SortPile(Tableau[c], "Field", 20 * c);
     SortDragCards();
 }
 
+// The stock, the waste and the foundations in a row under the header, the columns below them to the play bar.
 DrawPosition CardsManager::Layout() const {
     DrawPosition dp;
-    const float h = CardHeight();
-    const float rowY = TableTop() - h / 2 - 12;
+    const float h = CardHeight(), tall = Tallness();
+    const float rowY = TableTop() - h / 2 - 12 * tall;
     dp.Pool = {-270, rowY};
     dp.Discard = {-180, rowY};
     dp.Foundations = {0, rowY};
-    dp.Tableau = {-270, rowY - h - 24};
+    dp.Tableau = {-270, rowY - h - 24 * tall};
+    dp.IntervalTableauY *= tall;
+    dp.IntervalTableauReverseY *= tall;
     dp.limitFieldY = TableFloor();
     return dp;
 }
@@ -372,27 +241,14 @@ DrawPosition CardsManager::Layout() const {
 void CardsManager::SetCardCoord() {
     const DrawPosition dp = Layout();
     PlaceCell(*_poolCell, dp.Pool.x, dp.Pool.y);
-    for (int i = 0; i < FoundationsNum; ++i) {
-        const float x = dp.Foundations.x + dp.IntervalFoundationsX * i;
-        PlaceCell(*_foundationCells[i], x, dp.Foundations.y);
-        for (Card* c : Foundations[i])
-            c->ToX = x, c->ToY = dp.Foundations.y;
-    }
+    LayOutRow(Foundations, _foundationCells, dp.Foundations.x, dp.Foundations.y, dp.IntervalFoundationsX);
     for (int i = 0; i < TableauNum; ++i) {
-        const Pile& column = Tableau[i];
         const float x = dp.Tableau.x + dp.IntervalX * i;
         PlaceCell(*_tableauCells[i], x, dp.Tableau.y);
-        const int a = Patience::FaceDownCount(column), b = static_cast<int>(column.size()) - a;
-        const float s = Patience::ColumnStep(dp.Tableau.y, dp.limitFieldY, CardHeight(), dp.IntervalTableauReverseY,
-                                             dp.IntervalTableauY, a, b, Patience::StepRounding::Down);
-        for (int d = 0; d < static_cast<int>(column.size()); ++d) {
-            column[d]->ToX = x;
-            column[d]->ToY = d <= a ? dp.Tableau.y - dp.IntervalTableauReverseY * d
-                                    : dp.Tableau.y - dp.IntervalTableauReverseY * a - s * (d - a);
-        }
+        LayOutColumn(Tableau[i], x, dp.Tableau.y, dp.limitFieldY, dp.IntervalTableauReverseY, dp.IntervalTableauY,
+                     Patience::StepRounding::Down);
     }
-    for (Card* c : Pool)
-        c->ToX = dp.Pool.x, c->ToY = dp.Pool.y;
+    LayOutPile(Pool, dp.Pool.x, dp.Pool.y);
     for (Card* c : Discard)
         c->ToX = dp.Discard.x + dp.IntervalDiscardX * c->DiscardIndex, c->ToY = dp.Discard.y;
 }

@@ -47,7 +47,6 @@ class CardsManager : public Patience::PatienceCards {
     void SetSortingOrderAll() override;
     void SetCardCoord() override;
     bool JudgeClear() const override;
-    void Auto();
 
     bool IsAbleToMoveToFoundations(int index, const Card& card) const;
     bool IsAbleToMoveToTableau(int index, const Card& card) const;
@@ -60,15 +59,10 @@ class CardsManager : public Patience::PatienceCards {
     bool DetectTableauClicked();
     bool DetectFoundationsClicked();
     bool DragAndDrop();
-    bool DropFoundations();
-    bool DropTableau();
     bool MoveSelectedCards(PosCategory pos, int index);
     bool SendToFoundation(Pile& from, bool countsPlay, bool isPriority);
-    bool GetTableauAllSelected(int index) const;
     void TurnUp();
     void ResetDiscard();
-    void UpdateTableau();
-    void DetectMousePointed();
 
     Patience::TableCell* _poolCell = nullptr;
     std::array<Patience::TableCell*, FoundationsNum> _foundationCells{};

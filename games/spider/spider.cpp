@@ -8,7 +8,7 @@ namespace Tavirone::Spider {
 
 namespace {
 constexpr Patience::Reward Rewards[] = {{10, 1}, {20, 5}, {30, 10}};  // Easy, Normal, Hard
-constexpr float DropSnapSec = 0.05f, SourceCloseSec = 0.1f, ColumnCloseDelay = 0.65f;
+constexpr float ColumnCloseDelay = 0.65f;
 constexpr int FillFieldMessage = 501;
 constexpr float MessageSec = 3;
 constexpr int TopBonusOrder = 200;
@@ -18,15 +18,10 @@ CardsManager::CardsManager() : PatienceCards({.cardScale = 0.44444f, .thresholdL
 
 void CardsManager::Awake() {
     PatienceCards::Awake();
-    for (auto* group : {&Pool})
-        for (auto& p : *group)
-            ListPile(p);
-    for (auto& p : Field)
-        ListPile(p);
-    for (auto& p : Discard)
-        ListPile(p);
-    for (int i = 0; i < FieldNum; ++i)
-        _fieldCells[i] = &AddCell("FieldCol[" + std::to_string(i) + "]");
+    ListPiles(Pool);
+    ListPiles(Field);
+    ListPiles(Discard);
+    AddCells(_fieldCells, "FieldCol");
 }
 
 // The cards take their suit and rank at each deal, by the level.
@@ -81,20 +76,12 @@ void CardsManager::DealCards() {
     size_t k = 0;
     for (int c = 0; c < FieldNum; ++c) {
         const int n = c < 4 ? 6 : 5;
-        for (int d = 0; d < n; ++d) {
-            Card* card = AllCards[order[k++]];
-            card->SetIsHeads(d == n - 1);
-            card->SetVisible(true);
-            Field[c].push_back(card);
-        }
+        for (int d = 0; d < n; ++d)
+            DealOnto(Field[c], order[k++], d == n - 1);
     }
     for (auto& pile : Pool)
-        for (int i = 0; i < FieldNum; ++i) {
-            Card* card = AllCards[order[k++]];
-            card->SetIsHeads(false);
-            card->SetVisible(true);
-            pile.push_back(card);
-        }
+        for (int i = 0; i < FieldNum; ++i)
+            DealOnto(pile, order[k++], false);
     FinishDeal();
 }
 
@@ -106,34 +93,21 @@ void CardsManager::RestoreValues(const std::vector<int>& values) {
 // --- A frame of play -----------------------------------------------------------------------------------------
 
 DoState CardsManager::Do() {
-    _isSelectedFrame = false;
-    if (EndLostTouch()) return DoState::Normal;
+    if (!BeginFrame()) return DoState::Normal;
     // A finished suit leaves before any touch is read, and what it uncovers turns up at once.
     if (CheckAtoK()) return DoState::Anim;
-    UpdateField();
+    Patience::TurnUpTops(Field);
     if (DetectPoolClicked() || DetectFieldClick()) return DoState::Anim;
-    DetectFieldDrag();
+    if (GrabFromColumns(Field, [this](int c, int k) { return IsDragable(c, k); }) >= 0) SettleAfterGrab();
     if (DragAndDrop()) return DoState::Anim;
-    UpdateField();
+    Patience::TurnUpTops(Field);
     std::vector<Card*> candidates;
     if (_poolIndex >= 0) candidates.push_back(Pool[_poolIndex].back());
     for (auto& column : Field)
         for (auto it = column.rbegin(); it != column.rend() && (*it)->IsHeads(); ++it)
             candidates.push_back(*it);
-    PointAt(candidates);
-    CheckCheckSelected(Field.data(), FieldNum, true, false, true);
-    UpdateInvalidDrag();
-    if (JudgeClear()) {
-        WinBookkeeping();
-        return DoState::Clear;
-    }
-    ClearSelectionOnEmptyTouch();
-    return DoState::Normal;
-}
-
-void CardsManager::UpdateField() {
-    for (auto& column : Field)
-        if (!column.empty() && !column.back()->IsHeads()) column.back()->SetIsHeads(true);
+    CheckCheckSelected(Field, true, false, true);
+    return EndFrame(candidates);
 }
 
 // A column ending in a run of one suit from King to Ace gives it up.
@@ -184,119 +158,67 @@ bool CardsManager::DetectPoolClicked() {
     return true;
 }
 
+// A tap selects a column's movable run; any card of a column's movable run takes the selection.
 bool CardsManager::DetectFieldClick() {
-    if (_isDrag) return false;
-    for (int c = 0; c < FieldNum; ++c) {
-        Pile& column = Field[c];
-        if (column.empty()) {
-            if (IsPushOnCell(*_fieldCells[c]) && MoveSelectedCards(c)) return true;
-            continue;
-        }
-        if (!_mouse->IsPush()) continue;
-        const int base = GetFieldSequenceBaseIndex(c);
-        for (int i = static_cast<int>(column.size()) - 1; i >= 0; --i) {
-            if (!_mouse->IsOver(*column[i])) continue;
-            // Any card of a column's movable run is a target.
-            if (i >= base && !_selectedInfo.IsNone() && MoveSelectedCards(c)) return true;
-            if (!IsDragable(c, i)) continue;
-            TapSelectColumn(0, c, column, i, base);
-            return false;
-        }
-    }
-    return false;
+    return TapColumns(Field, _fieldCells,
+                      {.pos = 0,
+                       .target = ColumnTarget::AnyOfRun,
+                       .runBase = [this](int c) { return GetFieldSequenceBaseIndex(c); },
+                       .moveTo = [this](int c) { return MoveSelectedCards(c); }});
 }
 
 bool CardsManager::MoveSelectedCards(int index) {
-    if (index == _selectedInfo.index || !SelectionIsTail()) return false;
-    Pile& source = *_selectedInfo.originalArray;
-    const auto& cards = _selectedInfo.cards;
-    size_t i = 0;
-    while (i < cards.size() && !IsAbleToMoveToField(index, *cards[i]))
-        ++i;
-    if (i == cards.size()) return false;
-    MoveTail(source, source.size() - (cards.size() - i), Field[index]);
-    RegisterHistory();
-    SetCardCoord();
-    TweenPile(Field[index]);
-    TweenPile(source);
-    SoundManager::Instance().Play("card_move");
-    StartGame();
-    ClearSelection();
-    return true;
-}
-
-void CardsManager::DetectFieldDrag() {
-    for (int c = 0; c < FieldNum; ++c) {
-        const int i = DragStartIndex(Field[c], [&](int k) { return IsDragable(c, k); });
-        if (i < 0) continue;
-        BeginDrag(Field[c], i);
-        SettleAfterGrab();
-        return;
-    }
+    return MoveSelectionOnto(0, index, Field[index],
+                             [&](const Card& card) { return IsAbleToMoveToField(index, card); });
 }
 
 bool CardsManager::DragAndDrop() {
-    if (!_isDrag) return false;
-    FollowDrag(Layout().IntervalFieldYDefault);
-    if (!_mouse->IsUp()) return false;
-    _isDrag = false;
-    return DropField() || ReturnDrag();
-}
-
-bool CardsManager::DropField() {
-    const Card& first = *_dragCards.front();
-    return DropOnColumns(Field.data(), _fieldCells.data(), FieldNum,
-                         [&](int c) { return IsAbleToMoveToField(c, first); });
+    return PatienceCards::DragAndDrop(Layout().IntervalFieldYDefault, [this] {
+        const Card& first = *_dragCards.front();
+        return DropOnPiles(Field, _fieldCells, [&](int c) { return IsAbleToMoveToField(c, first); });
+    });
 }
 
 // --- Drawing -------------------------------------------------------------------------------------------------
 
 void CardsManager::SetSortingOrderAll() {
-    for (auto& column : Field)
-        for (size_t j = 0; j < column.size(); ++j)
-            SortCard(*column[j], "Field", 2 * static_cast<int>(j) + (j + 1 == column.size() ? TopBonusOrder : 0));
+    for (auto& column : Field) {
+        SortPile(column, "Field");
+        if (!column.empty()) SortCard(*column.back(), "Field", 2 * static_cast<int>(column.size() - 1) + TopBonusOrder);
+    }
     for (int p = 0; p < PoolNum; ++p)
-        for (size_t k = 0; k < Pool[p].size(); ++k)
-            SortCard(*Pool[p][k], "FieldUp", 40 * p + 2 * static_cast<int>(k));
+        SortPile(Pool[p], "FieldUp", 40 * p);
     for (int p = 0; p < DiscardNum; ++p)
-        for (size_t k = 0; k < Discard[p].size(); ++k)
-            SortCard(*Discard[p][k], "Hand", 40 * p + 2 * static_cast<int>(k));
+        SortPile(Discard[p], "Hand", 40 * p);
     SortDragCards();
 }
 
 // Ten columns across the whole width; the stock at the bottom right and the finished suits at the bottom left.
 DrawPosition CardsManager::Layout() const {
     DrawPosition dp;
-    const float h = CardHeight();
-    dp.Field = {-288, TableTop() - h / 2 - 12};
-    const float bottomY = TableFloor() + h / 2 + 8;
+    const float h = CardHeight(), tall = Tallness();
+    dp.Field = {-288, TableTop() - h / 2 - 12 * tall};
+    const float bottomY = TableFloor() + h / 2 + 8 * tall;
     dp.Pool = {288, bottomY};
     dp.Discard = {-288, bottomY};
-    dp.limitFieldY = bottomY + h / 2 + 12;
+    dp.IntervalFieldYDefault *= tall;
+    dp.IntervalFieldYReverse *= tall;
+    dp.limitFieldY = bottomY + h / 2 + 12 * tall;
     return dp;
 }
 
 void CardsManager::SetCardCoord() {
     const DrawPosition dp = Layout();
     for (int i = 0; i < FieldNum; ++i) {
-        const Pile& column = Field[i];
         const float x = dp.Field.x + dp.IntervalFieldX * i;
         PlaceCell(*_fieldCells[i], x, dp.Field.y, 0.8f);
-        const int a = Patience::FaceDownCount(column), b = static_cast<int>(column.size()) - a;
-        const float s = Patience::ColumnStep(dp.Field.y, dp.limitFieldY, CardHeight(), dp.IntervalFieldYReverse,
-                                             dp.IntervalFieldYDefault, a, b, Patience::StepRounding::Down);
-        for (int d = 0; d < static_cast<int>(column.size()); ++d) {
-            column[d]->ToX = x;
-            column[d]->ToY = d <= a ? dp.Field.y - dp.IntervalFieldYReverse * d
-                                    : dp.Field.y - dp.IntervalFieldYReverse * a - s * (d - a);
-        }
+        LayOutColumn(Field[i], x, dp.Field.y, dp.limitFieldY, dp.IntervalFieldYReverse, dp.IntervalFieldYDefault,
+                     Patience::StepRounding::Down);
     }
     for (int p = 0; p < DiscardNum; ++p)
-        for (Card* c : Discard[p])
-            c->ToX = dp.Discard.x + dp.IntervalDiscard * p, c->ToY = dp.Discard.y;
+        LayOutPile(Discard[p], dp.Discard.x + dp.IntervalDiscard * p, dp.Discard.y);
     for (int p = 0; p < PoolNum; ++p)
-        for (Card* c : Pool[p])
-            c->ToX = dp.Pool.x + dp.IntervalPool * (PoolNum - 1 - p), c->ToY = dp.Pool.y;
+        LayOutPile(Pool[p], dp.Pool.x + dp.IntervalPool * (PoolNum - 1 - p), dp.Pool.y);
 }
 
 void SpiderScene::Build() {

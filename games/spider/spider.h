@@ -63,12 +63,9 @@ class CardsManager : public Patience::PatienceCards {
 
   private:
     bool CheckAtoK();
-    void UpdateField();
     bool DetectPoolClicked();
     bool DetectFieldClick();
-    void DetectFieldDrag();
     bool DragAndDrop();
-    bool DropField();
     bool MoveSelectedCards(int index);
 
     int _poolIndex = PoolNum - 1;

@@ -206,5 +206,18 @@ TEST(Spider, WonByTouchFromTitleToTheNextDeal) {
     EXPECT_EQ(profile.Coin - coin, 1);
 }
 
+// The ten columns fill the width of the table exactly, on every screen.
+TEST(Spider, TenColumnsFillTheWidthOnEveryScreen) {
+    for (auto [w, hgt] : {std::pair{640, 1136}, {1080, 2400}, {1536, 2048}}) {
+        Rig r("Spider", 1, "en", w, hgt);
+        r.Start("easyStartButton");
+        Engine::App::Scope scope(r.h.App());
+        auto& s = r.Cards<CardsManager>();
+        const float half = CardBase::ActualWidth() / 2;
+        EXPECT_NEAR(s.Field.front().back()->X() - half, -320, 0.5f) << w << "x" << hgt;
+        EXPECT_NEAR(s.Field.back().back()->X() + half, 320, 0.5f) << w << "x" << hgt;
+    }
+}
+
 }  // namespace
 }  // namespace Tavirone::Spider

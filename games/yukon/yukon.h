@@ -41,7 +41,6 @@ class CardsManager : public Patience::PatienceCards {
     void SetSortingOrderAll() override;
     void SetCardCoord() override;
     bool JudgeClear() const override;
-    void Auto();
 
     bool IsAbleToMoveToFoundations(int index, const Card& card) const;
     bool IsAbleToMoveToFields(int index, const Card& card) const;
@@ -52,11 +51,10 @@ class CardsManager : public Patience::PatienceCards {
     bool DetectFieldsClicked();
     bool DetectFoundationsClicked();
     bool DragAndDrop();
-    bool DropFoundations();
-    bool DropFields();
     bool MoveSelectedCards(PosCategory pos, int index);
+    // The first foundation that takes `card`, or -1.
+    int FoundationFor(const Card& card) const;
     bool ToFoundation(Pile& column, int foundation, bool countsPlay);
-    void UpdateFields();
 
     std::array<Patience::TableCell*, FoundationsNum> _foundationCells{};
     std::array<Patience::TableCell*, FieldsNum> _fieldCells{};

@@ -95,6 +95,29 @@ TEST_P(EveryPatienceGame, UndoToTheStartGivesTheDealAndSameDealRepeatsIt) {
     EXPECT_EQ(PileUids(t), dealt);
 }
 
+// On the three screens the app is made for, in both languages' layouts alike: every cell lies between the header
+// and the play bar and inside the width, and no cell overlaps another, or one touch would be read twice.
+TEST_P(EveryPatienceGame, CellsStayApartAndOnTheTableOnEveryScreen) {
+    const Game g = GetParam();
+    for (auto [w, hgt] : {std::pair{640, 1136}, {1080, 2400}, {1536, 2048}}) {
+        Rig r(g.scene, 3, "en", w, hgt);
+        r.Start(g.start);
+        Engine::App::Scope scope(r.h.App());
+        const float half = r.h.App().Touches().Fit().halfHeight;
+        const auto& cells = r.Table().Cells();
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const Engine::Bounds& b = cells[i].bounds;
+            EXPECT_GE(b.Left(), -320.5f) << cells[i].name << " at " << w << "x" << hgt;
+            EXPECT_LE(b.Right(), 320.5f) << cells[i].name << " at " << w << "x" << hgt;
+            EXPECT_LE(b.Top(), half - 184) << cells[i].name << " at " << w << "x" << hgt;
+            EXPECT_GE(b.Bottom(), -half + 112) << cells[i].name << " at " << w << "x" << hgt;
+            for (size_t j = i + 1; j < cells.size(); ++j)
+                EXPECT_FALSE(b.Intersects(cells[j].bounds))
+                    << cells[i].name << " and " << cells[j].name << " at " << w << "x" << hgt;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Patience, EveryPatienceGame, ::testing::ValuesIn(Games),
                          [](const auto& info) { return std::string(info.param.scene); });
 
