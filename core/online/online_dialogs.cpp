@@ -23,11 +23,6 @@ std::string RoundNumText(int roundNum) {
     return roundNum < 0 ? std::string() : std::to_string(roundNum) + "R";
 }
 
-void SetRuleIconOf(const Engine::ImageControl& slot, const std::string& image) {
-    if (!image.empty()) slot.SetImage(image);
-    slot.SetOpacity(image.empty() ? 0.0f : 1.0f);
-}
-
 // --- loading -------------------------------------------------------------------------------------------------
 
 void LoadingWindow::Awake() {
@@ -60,16 +55,41 @@ void LoadingWindow::Update() {
     _animationText.SetText(Text());
 }
 
+// --- what a row and the room dialog show -------------------------------------------------------------------
+
+RoomFacts::RoomFacts(Engine::ControlSet& controls, int parentId) {
+    _roundNumText = controls.Find<Engine::TextControl>("roundNumText", parentId);
+    _playerNumText = controls.Find<Engine::TextControl>("playerNumText", parentId);
+    _privateIcon = controls.Find<Engine::Control>("privateIcon", parentId);
+    for (int i = 0; i < RuleIconSlots; ++i)
+        _ruleIcon.push_back(controls.Find<Engine::ImageControl>(Slot("ruleIcon", i), parentId));
+}
+
+void RoomFacts::SetRoundNum(int roundNum) {
+    _roundNumText.SetText(RoundNumText(roundNum));
+}
+void RoomFacts::SetPlayerNum(int currentPlayer, int maxPlayer) {
+    _playerNumText.SetText(std::to_string(currentPlayer) + "/" + std::to_string(maxPlayer));
+}
+void RoomFacts::SetIsPrivateRoom(bool isPrivate) {
+    _privateIcon.SetVisible(isPrivate);
+}
+void RoomFacts::SetRuleIcon(int index, const std::string& image) {
+    if (index < 0 || index >= static_cast<int>(_ruleIcon.size())) return;
+    if (!image.empty()) _ruleIcon[index].SetImage(image);
+    _ruleIcon[index].SetOpacity(image.empty() ? 0.0f : 1.0f);
+}
+void RoomFacts::SetRuleIcons(const std::vector<std::string>& images) {
+    for (int i = 0; i < RuleIconSlots; ++i)
+        SetRuleIcon(i, i < static_cast<int>(images.size()) ? images[i] : std::string());
+}
+
 // --- a lobby row ---------------------------------------------------------------------------------------------
 
-RoomInfoPanel::RoomInfoPanel(const Engine::RowControl& row) : _row(row) {
+RoomInfoPanel::RoomInfoPanel(Engine::ControlSet& controls, const Engine::RowControl& row)
+    : _row(row), _facts(controls, row.Id()) {
     _displayNameText = row.Find<Engine::TextControl>("displayNameText");
-    _roundNumText = row.Find<Engine::TextControl>("roundNumText");
-    _playerNumText = row.Find<Engine::TextControl>("playerNumText");
     _isPlayingText = row.Find<Engine::TextControl>("isPlayingText");
-    _privateIcon = row.Find<Engine::Control>("privateIcon");
-    for (int i = 0; i < RuleIconSlots; ++i)
-        _ruleIcon.push_back(row.Find<Engine::ImageControl>(Slot("ruleIcon", i)));
     _joinButton = row.Find<Engine::ButtonControl>("joinButton");
     _joinButtonText = row.Find<Engine::TextControl>("joinButtonText");
 }
@@ -77,27 +97,14 @@ RoomInfoPanel::RoomInfoPanel(const Engine::RowControl& row) : _row(row) {
 void RoomInfoPanel::SetDisplayName(const std::string& name) {
     _displayNameText.SetText(name);
 }
-void RoomInfoPanel::SetRoundNum(int roundNum) {
-    _roundNumText.SetText(RoundNumText(roundNum));
-}
-void RoomInfoPanel::SetPlayerNum(int currentPlayer, int maxPlayer) {
-    _playerNumText.SetText(std::to_string(currentPlayer) + "/" + std::to_string(maxPlayer));
-}
 void RoomInfoPanel::SetIsPlaying(bool isPlaying, const std::string& additionalInfo) {
     _isPlayingText.SetVisible(isPlaying);
     if (isPlaying) _isPlayingText.SetText(T(Online::Term::Playing) + additionalInfo);
     IsPlaying = isPlaying;
 }
-void RoomInfoPanel::SetIsPrivateRoom(bool isPrivate) {
-    _privateIcon.SetVisible(isPrivate);
-}
 void RoomInfoPanel::SetIsOpen(bool isOpen) {
     _joinButton.SetInteractable(isOpen);
     _joinButtonText.SetText(T(isOpen ? Online::Term::Join : Online::Term::Full));
-}
-void RoomInfoPanel::SetRuleIcon(int index, const std::string& image) {
-    if (index < 0 || index >= static_cast<int>(_ruleIcon.size())) return;
-    SetRuleIconOf(_ruleIcon[index], image);
 }
 void RoomInfoPanel::OnJoin(std::function<void()> handler) {
     _joinButton.OnClick(std::move(handler));
@@ -147,7 +154,7 @@ void LobbyDialog::UpdateRoomListView(const std::function<bool(const Rooms::RoomR
                                      const std::string& gameID) {
     for (const auto& [name, room] : _cachedRoomList) {
         if (Online::PropText(room.Props, Online::RoomKey::Game) != gameID) continue;
-        RoomInfoPanel panel(_list.AddRow());
+        RoomInfoPanel panel(GetScene().Controls(), _list.AddRow());
         if (!fill(room, panel)) {
             _list.RemoveRow(panel.Row());
             continue;
@@ -170,16 +177,12 @@ void LobbyDialog::ClearCachedRoomList() {
 
 void RoomDialog::SetUp() {
     _titleText = Find<Engine::TextControl>("titleText");
-    _roundNumText = Find<Engine::TextControl>("roundNumText");
-    _playerNumText = Find<Engine::TextControl>("playerNumText");
     _roomInfoText = Find<Engine::TextControl>("roomInfoText");
-    _privateIcon = Find<Engine::Control>("privateIcon");
+    _facts = RoomFacts(GetScene().Controls(), Root().Id());
     for (int i = 0; i < MaxSeats; ++i) {
         _playerPanel.push_back(Find<Engine::Control>(Slot("playerPanel", i)));
         _playerName.push_back(Find<Engine::TextControl>(Slot("playerNameText", i)));
     }
-    for (int i = 0; i < RoomInfoPanel::RuleIconSlots; ++i)
-        _ruleIcon.push_back(Find<Engine::ImageControl>(Slot("ruleIcon", i)));
     _startButton = Bind("startButton", [this] { OnClickStartButton(); });
     _leaveButton = Bind("leaveButton", [this] { OnClickLeaveRoomButton(); });
 }
@@ -206,19 +209,6 @@ void RoomDialog::OnClickLeaveRoomButton() {
 void RoomDialog::SetRoomName(const std::string& name) {
     _titleText.SetText(name);
 }
-void RoomDialog::SetRoundNum(int roundNum) {
-    _roundNumText.SetText(RoundNumText(roundNum));
-}
-void RoomDialog::SetPlayerNum(int current, int max) {
-    _playerNumText.SetText(std::to_string(current) + "/" + std::to_string(max));
-}
-void RoomDialog::SetIsPrivateRoom(bool isPrivate) {
-    _privateIcon.SetVisible(isPrivate);
-}
-void RoomDialog::SetRuleIcon(int index, const std::string& image) {
-    if (index >= 0 && index < static_cast<int>(_ruleIcon.size())) SetRuleIconOf(_ruleIcon[index], image);
-}
-
 void RoomDialog::SetRoomInfoText(bool isPlaying, const std::string& additionalInfo) {
     _lastPlaying = isPlaying;
     if (isPlaying) {
@@ -243,7 +233,7 @@ void RoomDialog::UpdatePlayerList() {
     _startButton.SetVisible(master);
     // The info line of a room between games follows the master role; a running game's stays.
     if (!_lastPlaying) SetRoomInfoText(false, "");
-    SetPlayerNum(count, _maxPlayerNum);
+    _facts.SetPlayerNum(count, _maxPlayerNum);
 }
 
 // --- password ------------------------------------------------------------------------------------------------

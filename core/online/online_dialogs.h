@@ -62,35 +62,48 @@ class LoadingWindow : public Engine::Component {
     int _dotNum = 0;
 };
 
+// What a lobby row and the room dialog both show of a room: its rounds, its players, its privacy, its rules.
+class RoomFacts {
+  public:
+    static constexpr int RuleIconSlots = 5;
+    RoomFacts() = default;
+    RoomFacts(Engine::ControlSet& controls, int parentId);
+    // Nothing for a negative count.
+    void SetRoundNum(int roundNum);
+    void SetPlayerNum(int currentPlayer, int maxPlayer);
+    void SetIsPrivateRoom(bool isPrivate);
+    // An empty image leaves the slot invisible but in its place.
+    void SetRuleIcon(int index, const std::string& image);
+    void SetRuleIcons(const std::vector<std::string>& images);
+
+  private:
+    Engine::TextControl _roundNumText, _playerNumText;
+    Engine::Control _privateIcon;
+    std::vector<Engine::ImageControl> _ruleIcon;
+};
+
 // One row of the lobby.
 class RoomInfoPanel {
   public:
     RoomInfoPanel() = default;
-    explicit RoomInfoPanel(const Engine::RowControl& row);
-    static constexpr int RuleIconSlots = 5;
+    RoomInfoPanel(Engine::ControlSet& controls, const Engine::RowControl& row);
     void SetDisplayName(const std::string& name);
-    void SetRoundNum(int roundNum);
-    void SetPlayerNum(int currentPlayer, int maxPlayer);
     void SetIsPlaying(bool isPlaying, const std::string& additionalInfo);
-    void SetIsPrivateRoom(bool isPrivate);
     void SetIsOpen(bool isOpen);
-    // An empty image leaves the slot invisible but in its place.
-    void SetRuleIcon(int index, const std::string& image);
     void OnJoin(std::function<void()> handler);
+    RoomFacts& Facts() { return _facts; }
     bool IsPlaying = false;
     const Engine::RowControl& Row() const { return _row; }
 
   private:
     Engine::RowControl _row;
-    Engine::TextControl _displayNameText, _roundNumText, _playerNumText, _isPlayingText, _joinButtonText;
-    Engine::Control _privateIcon;
-    std::vector<Engine::ImageControl> _ruleIcon;
+    RoomFacts _facts;
+    Engine::TextControl _displayNameText, _isPlayingText, _joinButtonText;
     Engine::ButtonControl _joinButton;
 };
 
 // The text of a round count: 5R; nothing for a negative count.
 std::string RoundNumText(int roundNum);
-void SetRuleIconOf(const Engine::ImageControl& slot, const std::string& image);
 
 class LobbyDialog : public DialogBase {
   public:
@@ -132,10 +145,7 @@ class RoomDialog : public DialogBase {
     void OnClickStartButton();
     void OnClickLeaveRoomButton();
     void SetRoomName(const std::string& name);
-    void SetRoundNum(int roundNum);
-    void SetPlayerNum(int current, int max);
-    void SetIsPrivateRoom(bool isPrivate);
-    void SetRuleIcon(int index, const std::string& image);
+    RoomFacts& Facts() { return _facts; }
     void SetRoomInfoText(bool isPlaying, const std::string& additionalInfo);
     void UpdatePlayerList();
     void SetStartInteractable(bool on) { _startButton.SetInteractable(on); }
@@ -146,11 +156,10 @@ class RoomDialog : public DialogBase {
     void SetUp() override;
 
   private:
-    Engine::TextControl _titleText, _roundNumText, _playerNumText, _roomInfoText;
+    Engine::TextControl _titleText, _roomInfoText;
+    RoomFacts _facts;
     std::vector<Engine::Control> _playerPanel;
     std::vector<Engine::TextControl> _playerName;
-    std::vector<Engine::ImageControl> _ruleIcon;
-    Engine::Control _privateIcon;
     Engine::ButtonControl _startButton, _leaveButton;
     int _maxPlayerNum = 4;
     bool _lastPlaying = false;

@@ -51,7 +51,7 @@ void OnlineRoom::Start() {}
 // --- going online and the lobby ------------------------------------------------------------------------------
 
 void OnlineRoom::OnClickOnlineButton() {
-    _game->GoToOnlineState(OnlineState::ConnectToServer);
+    _game->GoToOnlineState(VersusStates::ConnectToServer);
     SoundManager::Instance().Play("button3");
 }
 
@@ -76,14 +76,14 @@ void OnlineRoom::Lobby_Enter() {
 void OnlineRoom::Lobby_Update() {
     if (_lobby->IsCreateRoom) {
         _lobby->IsCreateRoom = false;
-        _game->GoToOnlineState(OnlineState::SettingsOnline);
+        _game->GoToOnlineState(VersusStates::SettingsOnline);
     } else if (_lobby->IsJoinRandom) {
         _lobby->IsJoinRandom = false;
-        _game->GoToOnlineState(OnlineState::JoinRandom);
+        _game->GoToOnlineState(VersusStates::JoinRandom);
     } else if (_lobby->IsBack) {
         _lobby->IsBack = false;
         _client->Disconnect();  // its report has this client's own cause and shows nothing
-        _game->GoToOnlineState(OnlineState::Title);
+        _game->GoToOnlineState(VersusStates::Title);
     }
 }
 
@@ -92,13 +92,12 @@ bool OnlineRoom::FillRow(const Rooms::RoomRecord& room, RoomInfoPanel& panel) {
     std::vector<std::string> icons;
     if (!info || !_game->ReadRuleProperties(room.Props, *info, false, icons)) return false;
     panel.SetDisplayName(info->disp + T(Online::Term::RoomOf));
-    panel.SetRoundNum(info->roundCount);
-    panel.SetPlayerNum(room.PlayerCount, room.MaxPlayers);
+    panel.Facts().SetRoundNum(info->roundCount);
+    panel.Facts().SetPlayerNum(room.PlayerCount, room.MaxPlayers);
+    panel.Facts().SetIsPrivateRoom(info->isPrivate);
+    panel.Facts().SetRuleIcons(icons);
     panel.SetIsPlaying(info->playing, RoundAddition(_client->shape, info->nowRound));
-    panel.SetIsPrivateRoom(info->isPrivate);
     panel.SetIsOpen(room.PlayerCount < room.MaxPlayers);
-    for (int i = 0; i < RoomInfoPanel::RuleIconSlots; ++i)
-        panel.SetRuleIcon(i, i < static_cast<int>(icons.size()) ? icons[i] : std::string());
     const std::string name = room.Name;
     const bool isPrivate = info->isPrivate;
     panel.OnJoin([this, name, isPrivate] {
@@ -129,7 +128,7 @@ void OnlineRoom::JoinRoomSub(const std::string& name, const std::string& passwor
     // A private room's dialogs stay until the password is accepted: a refusal leaves the player where it was.
     if (keepDialogs) return;
     _lobby->Close();
-    _game->GoToOnlineState(OnlineState::CreateJoinRoom);
+    _game->GoToOnlineState(VersusStates::CreateJoinRoom);
 }
 
 // --- making and joining rooms --------------------------------------------------------------------------------
@@ -145,10 +144,10 @@ void OnlineRoom::SettingsOnline_Update() {
         _client->InitReceiveFlags();
         _loading->Show();
         CreateTurnbasedRoom(_manager->IsPrivateRoom, _manager->PrivateRoomPassword, _manager->IsLimitTime);
-        _game->GoToOnlineState(OnlineState::CreateJoinRoom);
+        _game->GoToOnlineState(VersusStates::CreateJoinRoom);
     } else if (_settings->IsBack) {
         _settings->IsBack = false;
-        _game->GoToOnlineState(OnlineState::Lobby);
+        _game->GoToOnlineState(VersusStates::Lobby);
     }
 }
 
@@ -178,7 +177,7 @@ void OnlineRoom::ShowError(const char* term) {
         T(term),
         [this] {
             _lobby->ClearRoomListView();
-            _game->GoToOnlineState(OnlineState::Lobby);
+            _game->GoToOnlineState(VersusStates::Lobby);
         },
         T(Online::Term::ErrorTitle));
 }
@@ -201,10 +200,9 @@ void OnlineRoom::Room_Enter() {
     _client->OnRoomEntered();
     _client->SetIsReady(true);
     _roomDialog->SetRoomName(info->disp + T(Online::Term::RoomOf));
-    _roomDialog->SetRoundNum(info->roundCount);
-    _roomDialog->SetIsPrivateRoom(info->isPrivate);
-    for (int i = 0; i < RoomInfoPanel::RuleIconSlots; ++i)
-        _roomDialog->SetRuleIcon(i, i < static_cast<int>(icons.size()) ? icons[i] : std::string());
+    _roomDialog->Facts().SetRoundNum(info->roundCount);
+    _roomDialog->Facts().SetIsPrivateRoom(info->isPrivate);
+    _roomDialog->Facts().SetRuleIcons(icons);
     _roomDialog->SetRoomInfoText(info->playing, RoundAddition(_client->shape, info->nowRound));
     _roomDialog->Open(info->seatCount);
     _roomDialog->UpdatePlayerList();
@@ -218,7 +216,7 @@ void OnlineRoom::Room_Update() {
     const bool master = _client->IsMaster();
     auto start = [this] {
         _roomDialog->Close();
-        _game->GoToOnlineState(OnlineState::BeforeGame);
+        _game->GoToOnlineState(VersusStates::BeforeGame);
     };
     // A seating and a deal start the game whatever this client's role: the master that sent them may be gone.
     if (_client->IsReceiveInitInfo && _client->IsReceiveDealInfo()) return start();
@@ -235,7 +233,7 @@ void OnlineRoom::Room_Update() {
         const bool allReady = _client->IsAllPlayerIsReady();
         if (_roomDialog->IsStartGame) {
             _roomDialog->IsStartGame = false;
-            return _game->GoToOnlineState(OnlineState::BeforeGame);
+            return _game->GoToOnlineState(VersusStates::BeforeGame);
         }
         if (static_cast<int>(room->Players.size()) == seats && allReady) return start();
         _roomDialog->SetStartInteractable(allReady);
@@ -243,7 +241,7 @@ void OnlineRoom::Room_Update() {
     _wasMaster = master;
     if (_roomDialog->IsLeaveRoom) {
         _roomDialog->IsLeaveRoom = false;
-        _game->GoToOnlineState(OnlineState::LeaveRoom);
+        _game->GoToOnlineState(VersusStates::LeaveRoom);
     }
 }
 
@@ -302,10 +300,10 @@ void OnlineRoom::OnGameEnd() {
 
 void OnlineRoom::OnGameResultLeft(bool byNext) {
     OnGameEnd();
-    if (byNext) return _game->GoToOnlineState(OnlineState::Room);
+    if (byNext) return _game->GoToOnlineState(VersusStates::Room);
     _client->SetRoomNowPlayingInfo(false, 1);
     _leaveRoom->Close();
-    _game->GoToOnlineState(OnlineState::LeaveRoom);
+    _game->GoToOnlineState(VersusStates::LeaveRoom);
 }
 
 bool OnlineRoom::IsOtherPlayerAllCom() const {
@@ -322,14 +320,14 @@ void OnlineRoom::OnClickBackButton() {
 }
 
 void OnlineRoom::OnClickLeaveRoomButton() {
-    _game->GoToOnlineState(OnlineState::LeaveRoom);
+    _game->GoToOnlineState(VersusStates::LeaveRoom);
     SoundManager::Instance().Play("button3");
     _leaveRoom->Close();
 }
 
 void OnlineRoom::OnClickBackToRoomButton() {
     OnlineCleanUp();
-    _game->GoToOnlineState(OnlineState::Room);
+    _game->GoToOnlineState(VersusStates::Room);
     SoundManager::Instance().Play("button3");
     _leaveRoom->Close();
 }
@@ -383,7 +381,7 @@ void OnlineRoom::WatchSeats() {
 // --- the service's reports -----------------------------------------------------------------------------------
 
 void OnlineRoom::OnConnected() {
-    if (_isConnecting) _game->GoToOnlineState(OnlineState::Lobby);
+    if (_isConnecting) _game->GoToOnlineState(VersusStates::Lobby);
     _loading->Hide();
 }
 
@@ -391,7 +389,7 @@ void OnlineRoom::OnAuthenticationRejected(const std::string& message) {
     _isConnecting = false;
     _loading->Hide();
     if (_errorDialog) _errorDialog->Open(message, {}, T(Online::Term::AuthFailedTitle));
-    _game->GoToOnlineState(OnlineState::Title);
+    _game->GoToOnlineState(VersusStates::Title);
 }
 
 void OnlineRoom::OnLobbyLeft() {
@@ -422,7 +420,7 @@ void OnlineRoom::OnRoomJoined() {
         return;
     }
     _client->InitReceiveFlags();
-    _game->GoToOnlineState(OnlineState::Room);
+    _game->GoToOnlineState(VersusStates::Room);
 }
 
 void OnlineRoom::OnJoinRandomFailed(int code, const std::string& message) {
@@ -481,7 +479,7 @@ void OnlineRoom::OnLeftRoom() {
     if (!_isConnecting) return;
     if (auto* bar = InformationWindow::Instance()) bar->Clear();
     _lobby->ClearRoomListView();
-    _game->GoToOnlineState(OnlineState::ConnectToServer);
+    _game->GoToOnlineState(VersusStates::ConnectToServer);
 }
 
 void OnlineRoom::OnRoomPropertiesChanged(const Rooms::Properties&) {
@@ -521,7 +519,7 @@ void OnlineRoom::OnConnectionLost(int cause) {
         _connectionErrorDialog->Open(
             T(cause == Rooms::Cause::MaxClients ? Online::Term::ServerFull : Online::Term::ConnectionLost), {},
             T(Online::Term::ConnectionErrorTitle));
-    _game->GoToOnlineState(OnlineState::Title);
+    _game->GoToOnlineState(VersusStates::Title);
 }
 
 }  // namespace Tavirone

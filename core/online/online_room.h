@@ -13,6 +13,7 @@
 
 #include "core/online/online_client.h"
 #include "core/online/online_dialogs.h"
+#include "core/versus/versus_states.h"
 #include "engine/routine.h"
 #include "engine/state_machine.h"
 
@@ -20,24 +21,13 @@ namespace Tavirone {
 
 class GameManagerBase;
 
-enum class OnlineState {
-    Title,
-    ConnectToServer,
-    Lobby,
-    SettingsOnline,
-    JoinRandom,
-    CreateJoinRoom,
-    Room,
-    BeforeGame,
-    LeaveRoom
-};
-
 // What the room layer needs of a game.
 class IOnlineGame {
   public:
     virtual ~IOnlineGame() = default;
-    // Changes the game's state machine to its state of that name.
-    virtual void GoToOnlineState(OnlineState state) = 0;
+    // Changes the game's state machine: to Title, ConnectToServer, Lobby, SettingsOnline, JoinRandom,
+    // CreateJoinRoom, Room, BeforeGame or LeaveRoom.
+    virtual void GoToOnlineState(VersusStates state) = 0;
     // A room made now: its seat and round counts (round -1 for none) and its rule properties, from the game's
     // current settings; `listed` gets the rule keys the lobby lists.
     virtual int NewRoomSeatCount() const = 0;
@@ -162,45 +152,18 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
     bool _joiningPrivate = false;
 };
 
-// Binds the online states of a game's state machine to its OnlineRoom, and the room's state changes to them.
-template <class States>
-struct OnlineStates {
-    States Title, ConnectToServer, Lobby, SettingsOnline, JoinRandom, CreateJoinRoom, Room, BeforeGame, LeaveRoom;
-    States Of(OnlineState s) const {
-        switch (s) {
-            case OnlineState::Title:
-                return Title;
-            case OnlineState::ConnectToServer:
-                return ConnectToServer;
-            case OnlineState::Lobby:
-                return Lobby;
-            case OnlineState::SettingsOnline:
-                return SettingsOnline;
-            case OnlineState::JoinRandom:
-                return JoinRandom;
-            case OnlineState::CreateJoinRoom:
-                return CreateJoinRoom;
-            case OnlineState::Room:
-                return Room;
-            case OnlineState::BeforeGame:
-                return BeforeGame;
-            case OnlineState::LeaveRoom:
-                return LeaveRoom;
-        }
-        return Title;
-    }
-};
-
-template <class Machine, class States>
-void BindOnlineStates(Machine& fsm, OnlineRoom& room, const OnlineStates<States>& s) {
+// Binds the online states of a game's state machine to its OnlineRoom.
+template <class Machine>
+void BindOnlineStates(Machine& fsm, OnlineRoom& room) {
     OnlineRoom* r = &room;
-    fsm.State(s.ConnectToServer).Enter([r] { r->ConnectToServer_Enter(); });
-    fsm.State(s.Lobby).Enter([r] { r->Lobby_Enter(); }).Update([r] { r->Lobby_Update(); });
-    fsm.State(s.SettingsOnline).Enter([r] { r->SettingsOnline_Enter(); }).Update([r] { r->SettingsOnline_Update(); });
-    fsm.State(s.JoinRandom).Enter([r] { r->JoinRandom_Enter(); });
-    fsm.State(s.CreateJoinRoom);
-    fsm.State(s.Room).Enter([r] { r->Room_Enter(); }).Update([r] { r->Room_Update(); });
-    fsm.State(s.LeaveRoom).Enter([r] { r->LeaveRoom_Enter(); });
+    using S = VersusStates;
+    fsm.State(S::ConnectToServer).Enter([r] { r->ConnectToServer_Enter(); });
+    fsm.State(S::Lobby).Enter([r] { r->Lobby_Enter(); }).Update([r] { r->Lobby_Update(); });
+    fsm.State(S::SettingsOnline).Enter([r] { r->SettingsOnline_Enter(); }).Update([r] { r->SettingsOnline_Update(); });
+    fsm.State(S::JoinRandom).Enter([r] { r->JoinRandom_Enter(); });
+    fsm.State(S::CreateJoinRoom);
+    fsm.State(S::Room).Enter([r] { r->Room_Enter(); }).Update([r] { r->Room_Update(); });
+    fsm.State(S::LeaveRoom).Enter([r] { r->LeaveRoom_Enter(); });
 }
 
 }  // namespace Tavirone

@@ -110,10 +110,10 @@ TEST(OnlineLayer, TheTimeLimitLetsTheComputerPlayForASlowHuman_AwayItPlaysAtOnce
     ASSERT_TRUE(table.CreateRoom(0, 3));  // the time limit is on unless a private room turns it off
     ASSERT_TRUE(table.PressWhenReady(0, "startButton"));
     auto& game = table.Game(0);
-    ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, States::Turn); }, 10));
+    ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, States::TurnManager); }, 10));
     game.maxHumanPause = 1000;
     const double start = table.Now();
-    ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, States::RoundResult); }, 60));
+    ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, States::DispResult); }, 60));
     // Three plays of its own at most, each after its limit: the bar ran and the computer chose.
     EXPECT_LE(table.Now() - start, 3 * (Toy::PlayLimitSeconds + 0.5));
     EXPECT_GE(table.Now() - start, Toy::PlayLimitSeconds);
@@ -308,7 +308,8 @@ TEST(OnlineLayer, ASlowClientKeepsTheMovesOfItsDealWhenTheNextDealArrives) {
         },
         60));
     t.table.Hold(1, true);
-    ASSERT_TRUE(t.table.StepUntil([&] { return t.table.InState(0, States::Pass); }, 30));  // the next deal is out
+    ASSERT_TRUE(
+        t.table.StepUntil([&] { return t.table.InState(0, States::ChangeCards); }, 30));  // the next deal is out
     t.table.Step(1);
     t.table.Hold(1, false);
     ASSERT_TRUE(t.FinishTogether(0, 1));
@@ -324,10 +325,10 @@ TEST(OnlineLayer, ANewMasterFirstUsesTheMovesThatArrivedForASeatWhosePlayerLeft_
         t.table.Game(0).maxHumanPause = 0.1;
         ASSERT_TRUE(t.Start());
         // The next master is held in the first round's result while the master passes in the second, then leaves.
-        ASSERT_TRUE(t.table.StepUntil([&] { return t.table.InState(1, States::RoundResult); }, 120));
+        ASSERT_TRUE(t.table.StepUntil([&] { return t.table.InState(1, States::DispResult); }, 120));
         if (seed >= 15) t.table.Game(0).maxHumanPause = 1000;
         t.table.Hold(1, true);
-        ASSERT_TRUE(t.table.StepUntil([&] { return t.table.InState(0, States::Pass); }, 30));
+        ASSERT_TRUE(t.table.StepUntil([&] { return t.table.InState(0, States::ChangeCards); }, 30));
         t.table.Step(0.5);
         t.table.Cut(0);
         t.table.Step(0.2);
@@ -422,7 +423,8 @@ TEST(OnlineLayer, AMasterThatLeavesJustAfterStartingLeavesAGameTheOthersStartAnd
     t.table.Hold(1, true);
     ASSERT_TRUE(t.table.JoinRandom(2));
     t.table.Hold(2, true);
-    ASSERT_TRUE(t.table.StepUntil([&] { return t.table.Game(0).inGame && t.table.InState(0, States::Pass); }, 10));
+    ASSERT_TRUE(
+        t.table.StepUntil([&] { return t.table.Game(0).inGame && t.table.InState(0, States::ChangeCards); }, 10));
     t.table.Cut(0);
     t.table.Step(0.3);
     t.table.Hold(1, false);
@@ -477,7 +479,7 @@ TEST(OnlineLayer, AMoveFromTheWrongPlayerIsDropped_ACardNotHeldEndsTheGame) {
     raw.client.SetPlayerProperties({{"ready", true}});
     ASSERT_TRUE(table.PressWhenReady(0, "startButton"));
     auto& host = table.Game(0);
-    ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, States::Pass); }, 5));
+    ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, States::ChangeCards); }, 5));
     const auto& seats = host.Client().Seats();
     int cheatSeat = -1, comSeat = -1;
     for (int i = 0; i < 3; ++i) {

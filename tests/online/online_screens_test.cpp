@@ -63,7 +63,7 @@ void Shoot(const std::string& language, int width, int height) {
     ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, Toy::States::Room); }, 5));
     shot("room-alone");
     ASSERT_TRUE(table.PressWhenReady(0, "startButton"));
-    ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, Toy::States::Turn); }, 10));
+    ASSERT_TRUE(table.StepUntil([&] { return table.InState(0, Toy::States::TurnManager); }, 10));
     table.Step(0.2);
     {
         Engine::App::Scope scope(me.App());

@@ -15,14 +15,6 @@ constexpr const char* RoundsKey = "rounds";  // the toy's one rule: how many rou
 constexpr const char* SlowKey = "slow";      // a rule the lobby does not list
 }  // namespace
 
-const char* GameManager::StateName(States s) {
-    static const char* names[] = {"Setup", "Init",           "Title",       "ConnectToServer",
-                                  "Lobby", "SettingsOnline", "JoinRandom",  "CreateJoinRoom",
-                                  "Room",  "BeforeGame",     "BeforeRound", "Pass",
-                                  "Turn",  "RoundResult",    "GameOver",    "LeaveRoom"};
-    return names[static_cast<int>(s)];
-}
-
 void GameManager::Awake() {
     GameManagerBase::Awake();
     auto& scene = GetScene();
@@ -58,16 +50,13 @@ void GameManager::Awake() {
 
     _fsm.State(States::Init).Enter(&GameManager::Init_Enter);
     _fsm.State(States::Title).Enter(&GameManager::ShowTitle).Exit(&GameManager::HideTitle);
-    BindOnlineStates(_fsm, *_room,
-                     OnlineStates<States>{States::Title, States::ConnectToServer, States::Lobby, States::SettingsOnline,
-                                          States::JoinRandom, States::CreateJoinRoom, States::Room, States::BeforeGame,
-                                          States::LeaveRoom});
+    BindOnlineStates(_fsm, *_room);
     _fsm.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
     _fsm.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
-    _fsm.State(States::Pass).Enter(&GameManager::Pass_Enter).Update(&GameManager::Pass_Update);
-    _fsm.State(States::Turn).Enter(&GameManager::Turn_Enter).Update(&GameManager::Turn_Update);
-    _fsm.State(States::RoundResult).Enter(&GameManager::RoundResult_Enter).Update(&GameManager::RoundResult_Update);
-    _fsm.State(States::GameOver).Enter(&GameManager::GameOver_Enter);
+    _fsm.State(States::ChangeCards).Enter(&GameManager::Pass_Enter).Update(&GameManager::Pass_Update);
+    _fsm.State(States::TurnManager).Enter(&GameManager::Turn_Enter).Update(&GameManager::Turn_Update);
+    _fsm.State(States::DispResult).Enter(&GameManager::RoundResult_Enter).Update(&GameManager::RoundResult_Update);
+    _fsm.State(States::DispWinner).Enter(&GameManager::GameOver_Enter);
 
     scene.Controls().Find<Engine::ButtonControl>("onlineButton").OnClick([this] { OnClickOnlineButton(); });
     backToTitleButton.OnClick([this] { OnClickBackButton(); });
@@ -92,12 +81,9 @@ void GameManager::OnClickBackButton() {
     _room->OnClickBackButton();
 }
 
-void GameManager::GoToOnlineState(OnlineState state) {
-    static const OnlineStates<States> map{States::Title,          States::ConnectToServer, States::Lobby,
-                                          States::SettingsOnline, States::JoinRandom,      States::CreateJoinRoom,
-                                          States::Room,           States::BeforeGame,      States::LeaveRoom};
-    if (state == OnlineState::Title && inGame) lostConnection = true;
-    ChangeState(map.Of(state));
+void GameManager::GoToOnlineState(VersusStates state) {
+    if (state == States::Title && inGame) lostConnection = true;
+    ChangeState(state);
 }
 
 void GameManager::WriteRuleProperties(Rooms::Properties& props, std::vector<std::string>& listed) const {
@@ -155,7 +141,7 @@ void GameManager::BeforeRound_Update() {
     for (int i = 0; i < _seats * CardsEach; ++i)
         d += " " + std::to_string((*deal)[i]);
     log.push_back(d);
-    ChangeState(States::Pass);
+    ChangeState(States::ChangeCards);
 }
 
 int GameManager::Brain(int seat, bool pass) const {
@@ -209,7 +195,7 @@ void GameManager::Pass_Update() {
     }
     _leader = (_round - 1) % _seats;
     _trickCount = 0;
-    ChangeState(States::Turn);
+    ChangeState(States::TurnManager);
 }
 
 void GameManager::Turn_Enter() {
@@ -237,7 +223,7 @@ void GameManager::Turn_Update() {
     if (_played == _seats) {
         ++points[_bestSeat];
         _leader = _bestSeat;
-        if (++_trickCount == CardsEach) return ChangeState(States::RoundResult);
+        if (++_trickCount == CardsEach) return ChangeState(States::DispResult);
         return Turn_Enter();
     }
     const int s = _turn;
@@ -284,7 +270,7 @@ void GameManager::RoundResult_Update() {
     const bool last = _round >= roundCount;
     if (StateElapsed() < _room->ResultAdvanceSeconds(last)) return;
     if (!last) return ChangeState(States::BeforeRound);
-    ChangeState(States::GameOver);
+    ChangeState(States::DispWinner);
 }
 
 void GameManager::GameOver_Enter() {

@@ -16,24 +16,9 @@
 
 namespace Tavirone::Testing::Toy {
 
-enum class States {
-    Setup,
-    Init,
-    Title,
-    ConnectToServer,
-    Lobby,
-    SettingsOnline,
-    JoinRandom,
-    CreateJoinRoom,
-    Room,
-    BeforeGame,
-    BeforeRound,
-    Pass,
-    Turn,
-    RoundResult,
-    GameOver,
-    LeaveRoom,
-};
+// The toy plays on the states of every game against the computer: the pass is ChangeCards, a trick's turns
+// TurnManager, a round's result DispResult and the game's end DispWinner.
+using States = VersusStates;
 
 namespace Code {
 inline constexpr int Pass = 3;
@@ -66,7 +51,7 @@ class SettingsDialog : public OnlineSettingsDialogBase {
 class GameManager : public GameFlow<GameManager, States>, public IOnlineGame {
   public:
     GameManager() : GameFlow("toy") {}
-    static const char* StateName(States s);
+    static std::string_view StateName(States s) { return VersusStateName(s); }
 
     void Awake() override;
     void Start() override;
@@ -92,7 +77,7 @@ class GameManager : public GameFlow<GameManager, States>, public IOnlineGame {
     void OnClickBackButton();
 
     // IOnlineGame
-    void GoToOnlineState(OnlineState state) override;
+    void GoToOnlineState(VersusStates state) override;
     int NewRoomSeatCount() const override { return seatCount; }
     int NewRoomRoundCount() const override { return roundCount; }
     void WriteRuleProperties(Rooms::Properties& props, std::vector<std::string>& listed) const override;
