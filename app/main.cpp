@@ -17,6 +17,7 @@
 #include "app/settings.h"
 #include "engine/log.h"
 #include "platform/host.h"
+#include "platform/rooms_transport.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
     options.height = p.height;
 
     Platform::Host host(AppShell::Catalogue(), options);
+    // With no address set, the online games use a server on this machine, started when none listens.
+    Platform::InstallRoomsConnection(host, QCoreApplication::applicationDirPath() + "/tavirone-rooms");
     {
         Engine::App::Scope scope(host.App());
         host.App().Scenes().Load(firstScene);

@@ -64,6 +64,10 @@ class StateMachine {
         Binder& Update(void (Owner::*f)()) { return _ops.update = Bind(f), *this; }
         Binder& Exit(void (Owner::*f)()) { return _ops.exit = Bind(f), *this; }
         Binder& Exit(Routine (Owner::*f)()) { return _ops.exitRoutine = BindR(f), *this; }
+        // Operations of another part of the owner (a part that a game holds binds its states so).
+        Binder& Enter(std::function<void()> f) { return _ops.enter = std::move(f), *this; }
+        Binder& Update(std::function<void()> f) { return _ops.update = std::move(f), *this; }
+        Binder& Exit(std::function<void()> f) { return _ops.exit = std::move(f), *this; }
         Binder& Interruptible() { return _ops.interruptible = true, *this; }
 
       private:

@@ -63,6 +63,9 @@ class Host : public QObject, private Engine::IPresenter {
     // Shows a short notice at the bottom of the screen.
     void Notify(const QString& text);
 
+    // Asks for a frame soon: a network report came in.
+    void Wake();
+
     // Draws the window into an image (the harness and screenshots).
     QImage Grab();
 
@@ -76,7 +79,6 @@ class Host : public QObject, private Engine::IPresenter {
     void SetFade(float alpha) override;
     void Present() override;
     void Tick();
-    void Wake();
     void WatchForBenchmark();
 
     HostOptions _options;

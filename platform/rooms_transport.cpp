@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QWebSocket>
 
+#include "platform/host.h"
+
 namespace Tavirone::Platform {
 
 std::string WebSocketTransport::LoopbackUrl() {
@@ -34,6 +36,7 @@ void WebSocketTransport::Connect() {
         _socket.release()->deleteLater();
     }
     _open = false;
+    _failed = false;
     _socket = std::make_unique<QWebSocket>();
     _socket->setMaxAllowedIncomingMessageSize(Rooms::MaxServerMessageBytes);
     connect(_socket.get(), &QWebSocket::connected, this, [this] {
@@ -45,6 +48,11 @@ void WebSocketTransport::Connect() {
         if (_client) _client->TransportReceived(text.toStdString());
         _wake();
     });
+    // A refused or unreachable address is reported as an error, and not always followed by a disconnection.
+    connect(_socket.get(), QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            [this](QAbstractSocket::SocketError) {
+                if (!_open) OnFailed();
+            });
     connect(_socket.get(), &QWebSocket::disconnected, this, [this] {
         if (!_open) return OnFailed();
         _open = false;
@@ -55,6 +63,9 @@ void WebSocketTransport::Connect() {
 }
 
 void WebSocketTransport::OnFailed() {
+    // Told once per attempt, whichever of the error and the disconnection comes first.
+    if (_failed) return;
+    _failed = true;
     // Nobody listens on this machine yet: start the server once, then try a few times while it comes up.
     if (_loopback && _retries < 12) {
         if (!_startedServer && !_serverProgram.isEmpty()) {
@@ -94,6 +105,13 @@ std::unique_ptr<Rooms::Connection> MakeRoomsConnection(const std::string& addres
     raw->SetClient(connection->client.get());
     connection->transport = std::move(transport);
     return connection;
+}
+
+void InstallRoomsConnection(Host& host, const QString& serverProgram) {
+    Host* h = &host;
+    host.App().SetGlobal(std::make_shared<Rooms::ConnectionFactory>([h, serverProgram](const std::string& address) {
+        return MakeRoomsConnection(address, serverProgram, [h] { h->Wake(); });
+    }));
 }
 
 }  // namespace Tavirone::Platform

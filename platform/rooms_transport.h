@@ -45,10 +45,17 @@ class WebSocketTransport : public QObject, public Rooms::ITransport {
     bool _startedServer = false;
     int _retries = 0;
     bool _open = false;
+    bool _failed = false;
 };
+
+class Host;
 
 // Makes a client with its transport, for the online games.
 std::unique_ptr<Rooms::Connection> MakeRoomsConnection(const std::string& address, const QString& serverProgram,
                                                        std::function<void()> wake);
+
+// Gives the app the rooms connection that its online games use: a WebSocket to the address they ask for, waking
+// the host on every network event. `serverProgram` is the loopback server started when none listens (empty: none).
+void InstallRoomsConnection(Host& host, const QString& serverProgram);
 
 }  // namespace Tavirone::Platform

@@ -17,6 +17,7 @@
 #include "app/settings.h"
 #include "platform/host.h"
 #include "platform/qml_controls.h"
+#include "platform/rooms_transport.h"
 
 namespace Tavirone::Testing {
 
@@ -167,6 +168,10 @@ Harness::Harness(HarnessOptions options) {
     host.settings = settings.values;
     _host = std::make_unique<Platform::Host>(options.registry ? *options.registry : AppShell::Catalogue(), host);
     Engine::App::Scope scope(_host->App());
+    if (options.roomsFactory)
+        _host->App().SetGlobal(std::make_shared<Rooms::ConnectionFactory>(options.roomsFactory));
+    else
+        Platform::InstallRoomsConnection(*_host, {});
     _host->App().Scenes().Load(options.scene);
     Frame();
 }
@@ -222,6 +227,11 @@ bool Harness::WaitUntil(const std::function<bool()>& condition, double wallSecon
 }
 
 void Harness::Down(double x, double y) {
+    // With several apps in one process, a finger on a window makes it the active one, as on a desktop.
+    if (!_host->Window()->isActive()) {
+        _host->Window()->requestActivate();
+        QCoreApplication::processEvents();
+    }
     _finger = {static_cast<float>(x), static_cast<float>(y)};
     SendMouse(_host->Window(), QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton);
     Frame();

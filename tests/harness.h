@@ -10,6 +10,7 @@
 
 #include "engine/app.h"
 #include "engine/geometry.h"
+#include "rooms/connection.h"
 
 namespace Tavirone::Platform {
 class Host;
@@ -24,6 +25,7 @@ struct HarnessOptions {
     std::string language = "en";
     int width = 640, height = 1136;
     std::string rooms;                                // the rooms service address, when not the default
+    Rooms::ConnectionFactory roomsFactory;            // the app's rooms connections; a WebSocket when empty
     const Engine::SceneRegistry* registry = nullptr;  // the app\'s catalogue when null
 };
 
