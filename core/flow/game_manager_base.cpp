@@ -1,5 +1,7 @@
 #include "core/flow/game_manager_base.h"
 
+#include <algorithm>
+
 #include "core/ads/adverts.h"
 #include "core/dialogs/game_dialogs.h"
 #include "core/saves/save_data_global.h"
@@ -52,7 +54,8 @@ void GameManagerBase::AskBackToTitle(std::function<void()> onYes) {
     if (commonYesNoDialog) commonYesNoDialog->Open(GetApp().Texts().Text(Term::ConfirmQuit), std::move(onYes), nullptr);
 }
 
-void GameManagerBase::StopEverythingOfGame(const std::vector<const DialogBase*>& keep) {
+void GameManagerBase::StopEverythingOfGame(const std::vector<const DialogBase*>& keep,
+                                           const std::vector<const Engine::Component*>& alive) {
     auto& scene = GetScene();
     auto& tweens = GetApp().Tweens();
     for (const auto& sprite : scene.Sprites().All())
@@ -65,6 +68,7 @@ void GameManagerBase::StopEverythingOfGame(const std::vector<const DialogBase*>&
             if (!kept && dialog->IsOpen()) dialog->Close();
             continue;
         }
+        if (std::find(alive.begin(), alive.end(), component.get()) != alive.end()) continue;
         component->StopEverything();
     }
 }

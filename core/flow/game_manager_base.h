@@ -51,8 +51,10 @@ class GameManagerBase : public Engine::Component {
     // "button3" and the back-to-title question; yes runs `onYes`, no does nothing.
     void AskBackToTitle(std::function<void()> onYes);
     // Ends what a game left behind: every tween and routine of the scene stops without its callbacks, and every
-    // dialog but those kept closes. The state machine itself goes on.
-    void StopEverythingOfGame(const std::vector<const DialogBase*>& keep = {});
+    // dialog but those kept closes. The state machine itself goes on, and so do the components named in `alive`
+    // (the online layer keeps its connection).
+    void StopEverythingOfGame(const std::vector<const DialogBase*>& keep = {},
+                              const std::vector<const Engine::Component*>& alive = {});
 
     SpriteManager* GetSpriteManager() const { return _spriteManager; }
     MouseInput* GetMouseInput() const { return _mouseInput; }

@@ -341,8 +341,21 @@ void OnlineRoom::LeaveRoom_Enter() {
     _loading->Show();
 }
 
+// What the abandoned game left behind stops once, as at every game's end: its tweens and routines, and on a lost
+// connection its dialogs too (a room left on purpose keeps the layer's notices). The layer and its connection go on.
+void OnlineRoom::StopGameLeftovers(bool closeDialogs) {
+    auto* manager = GetScene().Get<GameManagerBase>();
+    if (!manager) return;
+    std::vector<const DialogBase*> keep;
+    if (!closeDialogs)
+        for (const auto& component : GetScene().Components())
+            if (auto* dialog = dynamic_cast<const DialogBase*>(component.get())) keep.push_back(dialog);
+    manager->StopEverythingOfGame(keep, {this, _client, _info, _loading});
+}
+
 void OnlineRoom::OnlineCleanUp() {
     OnGameEnd();
+    StopGameLeftovers(false);
     _game->EndGame();
     if (auto* bar = InformationWindow::Instance()) bar->Clear();
 }
@@ -500,6 +513,7 @@ void OnlineRoom::OnDisconnected(int cause) {
 void OnlineRoom::OnConnectionLost(int cause) {
     _isConnecting = false;
     _inGame = false;
+    StopGameLeftovers(true);
     _game->EndGame();
     if (auto* bar = InformationWindow::Instance()) bar->Clear();
     _lobby->ClearCachedRoomList();

@@ -136,6 +136,7 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
 
     IOnlineGame* _game = nullptr;
     GameManagerBase* _manager = nullptr;
+    void StopGameLeftovers(bool closeDialogs);
     OnlineGameClientBase* _client = nullptr;
     GameInfoOnline* _info = nullptr;
     LobbyDialog* _lobby = nullptr;

@@ -221,6 +221,19 @@ TEST(OnlineLayer, ALostConnectionClosesEveryOnlineDialogAndReturnsToTheTitle) {
     // The leave-room dialog is up when the link drops.
     ASSERT_TRUE(table.PressWhenReady(1, "backToTitleButton"));
     ASSERT_TRUE(table.StepUntil([&] { return DialogOpen(table.App(1), "leaveRoomDialog"); }, 2));
+    // Something of the game still waits and moves: it must stop, not act on the emptied table.
+    bool leftoverRan = false;
+    {
+        Engine::App::Scope scope(table.App(1).App());
+        auto& game = table.Game(1);
+        game.StartRoutine([](bool& ran) -> Engine::Routine {
+            co_await Engine::WaitSeconds(1);
+            ran = true;
+        }(leftoverRan));
+        auto sprite = game.GetScene().Sprites().Create();
+        table.App(1).App().Tweens().Move(sprite, {100, 0, 0},
+                                         {.duration = 3, .onComplete = [&] { leftoverRan = true; }});
+    }
     table.Cut(1);
     ASSERT_TRUE(table.StepUntil([&] { return table.InState(1, States::Title); }, 5));
     table.Step(0.5);
@@ -228,6 +241,9 @@ TEST(OnlineLayer, ALostConnectionClosesEveryOnlineDialogAndReturnsToTheTitle) {
     EXPECT_EQ(look.dialogs, (std::vector<std::string>{"connectionErrorDialog"}));
     EXPECT_EQ(TextOf(table.App(1), "titleText"), Term(table.App(1), "10033"));
     EXPECT_FALSE(look.Control("leaveTempButton"));
+    table.Step(3);
+    EXPECT_FALSE(leftoverRan);
+    EXPECT_EQ(table.App(1).App().Tweens().PlayingCount(), 0);
     // Outside a room the back button opens no leave-room dialog (a play-only control may still show on the title).
     {
         Engine::App::Scope scope(table.App(1).App());
