@@ -267,18 +267,27 @@ bool TopmostAt(const Look& look, Engine::Vec2 p, int uid) {
     return uid < 0;
 }
 
-// A point of the card a finger can reach: its centre when it tops its pile, else the middle of the strip the next
-// card leaves bare. None when that strip is thinner than a few units or another card is drawn over the point.
+// A point of the card a finger can reach: of the part that no later card of its pile covers (all of it for the
+// top card, else the strip above the next card), the point nearest its middle where no other card is drawn over
+// it. None when that strip is thinner than a few units or the card is covered all over.
 std::optional<Engine::Vec2> BarePoint(Rig& r, const Look& look, const Pile& pile, size_t index) {
+    constexpr float Margin = 3;
     const auto b = pile[index]->Bounds();
-    Engine::Vec2 p = b.center;
-    if (index + 1 < pile.size()) {
-        const float nextTop = pile[index + 1]->Bounds().Top();
-        if (b.Top() - nextTop < 6) return std::nullopt;
-        p.y = (b.Top() + nextTop) / 2;
-    }
-    if (!TopmostAt(look, r.h.ToWindow(p), pile[index]->Uid)) return std::nullopt;
-    return p;
+    const float bottom = index + 1 < pile.size() ? pile[index + 1]->Bounds().Top() : b.Bottom();
+    if (b.Top() - bottom < 2 * Margin) return std::nullopt;
+    const Engine::Vec2 middle{b.center.x, (b.Top() + bottom) / 2};
+    std::vector<Engine::Vec2> points;
+    constexpr int Steps = 6;
+    for (int i = 0; i <= Steps; ++i)
+        for (int j = 0; j <= Steps; ++j)
+            points.push_back({b.Left() + Margin + (b.extents.x * 2 - 2 * Margin) * i / Steps,
+                              bottom + Margin + (b.Top() - bottom - 2 * Margin) * j / Steps});
+    std::stable_sort(points.begin(), points.end(), [&](Engine::Vec2 p, Engine::Vec2 q) {
+        return std::hypot(p.x - middle.x, p.y - middle.y) < std::hypot(q.x - middle.x, q.y - middle.y);
+    });
+    for (Engine::Vec2 p : points)
+        if (TopmostAt(look, r.h.ToWindow(p), pile[index]->Uid)) return p;
+    return std::nullopt;
 }
 
 // Where a touch or a drop on the target goes: its top card, or its cell while it is empty.
@@ -400,7 +409,7 @@ class EveryLegalMove : public ::testing::TestWithParam<Game> {};
 TEST_P(EveryLegalMove, IsMadeByEachGestureAndTheDraggedCardStaysUnderTheFinger) {
     const Game g = GetParam();
     const int deals = FromEnvironment("TAVIRONE_SEEDS", 3), movesPerDeal = FromEnvironment("TAVIRONE_MOVES", 40);
-    int made[GestureCount] = {}, unreachable = 0, positions = 0;
+    int made[GestureCount] = {}, unreachable = 0, positions = 0, won = 0, stuck = 0;
     for (int deal = 0; deal < deals; ++deal) {
         const uint32_t seed = 100 + deal;
         Rig r(g.scene, seed);
@@ -409,7 +418,12 @@ TEST_P(EveryLegalMove, IsMadeByEachGestureAndTheDraggedCardStaysUnderTheFinger) 
         for (int n = 0; n < movesPerDeal; ++n) {
             // Out of any earlier tap's double-tap window, and with the table quiet: touches in a tween are dropped.
             r.h.Step(MouseInput::DoubleClickMaxInterval + 0.05);
-            if (!r.WaitQuiet(5) || r.Table().JudgeClear()) break;
+            const bool quiet = r.WaitQuiet(5);
+            if (r.Table().JudgeClear()) {
+                ++won;
+                break;
+            }
+            ASSERT_TRUE(quiet) << g.scene << " seed " << seed << " move " << n << ": the table never came back to play";
             ++positions;
             Offers offers{r.Table(), r};
             g.moves(r, offers);
@@ -419,7 +433,10 @@ TEST_P(EveryLegalMove, IsMadeByEachGestureAndTheDraggedCardStaysUnderTheFinger) 
                 if (std::any_of(offers.moves.begin(), offers.moves.end(),
                                 [&](const Move& m) { return m.gesture == ge; }))
                     open.push_back(ge);
-            if (open.empty()) break;
+            if (open.empty()) {
+                ++stuck;
+                break;
+            }
             const Gesture ge = open[rng.Range(0, static_cast<int>(open.size()))];
             std::vector<const Move*> pick;
             for (const auto& m : offers.moves)
@@ -464,7 +481,7 @@ TEST_P(EveryLegalMove, IsMadeByEachGestureAndTheDraggedCardStaysUnderTheFinger) 
     s << g.scene << ": " << deals << " deals, " << positions << " positions;";
     for (Gesture ge : g.gestures)
         s << " " << GestureNames[static_cast<int>(ge)] << " " << made[static_cast<int>(ge)] << ",";
-    s << " " << unreachable << " out of reach";
+    s << " " << unreachable << " out of reach; " << won << " deals won, " << stuck << " with no move left";
     std::cout << s.str() << "\n";
     for (Gesture ge : g.gestures)
         EXPECT_GT(made[static_cast<int>(ge)], 0)
