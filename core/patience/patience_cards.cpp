@@ -496,8 +496,11 @@ bool PatienceCards::DropOnPiles(std::span<Pile> piles, std::span<TableCell* cons
     MoveTail(source, source.size() - _dragCards.size(), piles[c]);
     RegisterMove(source);
     SetCardCoord();
-    for (size_t k = from; k < piles[c].size(); ++k)
-        SetAnimationDrag(*piles[c][k], DropSnapSec);
+    // The dropped cards snap in, and so do the target's own cards when the longer pile takes a smaller step.
+    for (size_t k = 0; k < piles[c].size(); ++k) {
+        Card& card = *piles[c][k];
+        if (k >= from || card.X() != card.ToX || card.Y() != card.ToY) SetAnimationDrag(card, DropSnapSec);
+    }
     TweenMoved(source, SourceCloseSec);
     StartGame();
     ClearSelection();

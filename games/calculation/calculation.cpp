@@ -93,8 +93,16 @@ bool CardsManager::HandUpdate() {
     return true;
 }
 
+// A waste pile long enough to reach the hand card is drawn over it: there the touch is the pile's.
+bool CardsManager::IsOverFields() const {
+    for (const auto& pile : Fields)
+        for (const Card* c : pile)
+            if (_mouse->IsOver(*c)) return true;
+    return false;
+}
+
 void CardsManager::DetectHandClicked() {
-    if (_isDrag || Hand.empty()) return;
+    if (_isDrag || Hand.empty() || IsOverFields()) return;
     Card& card = *Hand.front();
     if (_mouse->IsPush() && _mouse->IsOver(card)) SelectRun(PosCategory::Hand, -1, Hand, 0);
     if (_mouse->IsDrag() && _mouse->IsOver(card) && !_invalidDrag) BeginDrag(Hand, 0);

@@ -59,6 +59,7 @@ class CardsManager : public Patience::PatienceCards {
 
   private:
     bool HandUpdate();
+    bool IsOverFields() const;
     void DetectHandClicked();
     bool DetectFieldTopClicked();
     bool DetectFoundationsClicked();

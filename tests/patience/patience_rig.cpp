@@ -64,18 +64,23 @@ void Rig::DoubleTap(const Card& card) {
     h.Tap(p.x, p.y);
     h.Frame();
 }
-void Rig::Drag(const Card& card, Engine::Vec2 toWorld) {
+void Rig::Drag(const Card& card, Engine::Vec2 toWorld, const std::function<void(Engine::Vec2)>& eachMove,
+               std::optional<Engine::Vec2> grabWorld) {
     const auto b = card.Bounds();
-    const Engine::Vec2 grab{b.center.x, b.Top() - 6};
+    const Engine::Vec2 grab = grabWorld.value_or(Engine::Vec2{b.center.x, b.Top() - 6});
     const auto from = h.ToWindow(grab);
-    const auto to = h.ToWindow({toWorld.x, toWorld.y + (grab.y - b.center.y)});
+    const auto to = h.ToWindow({toWorld.x + (grab.x - b.center.x), toWorld.y + (grab.y - b.center.y)});
+    auto move = [&](double x, double y) {
+        h.Move(x, y);
+        if (eachMove) eachMove({static_cast<float>(x), static_cast<float>(y)});
+    };
     // A first small step that stays on the card, then about twenty pixels a frame, as a finger moves.
     const double length = std::hypot(to.x - from.x, to.y - from.y);
     const int moves = std::max(8, static_cast<int>(length / 20));
     h.Down(from.x, from.y);
-    if (length > 0) h.Move(from.x + (to.x - from.x) * 4 / length, from.y + (to.y - from.y) * 4 / length);
+    if (length > 0) move(from.x + (to.x - from.x) * 4 / length, from.y + (to.y - from.y) * 4 / length);
     for (int i = 1; i <= moves; ++i)
-        h.Move(from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves);
+        move(from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves);
     h.Up();
     h.Frame();
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -41,7 +43,10 @@ class Rig {
     void Tap(const Card& card);
     void Tap(const TableCell& cell);
     void DoubleTap(const Card& card);
-    void Drag(const Card& card, Engine::Vec2 toWorld);
+    // Grabs the card (at `grabWorld`, else near its top edge) and moves the finger until the card's centre would
+    // lie at `toWorld`, then lifts it; `eachMove` sees every frame of the move, with the finger in window pixels.
+    void Drag(const Card& card, Engine::Vec2 toWorld, const std::function<void(Engine::Vec2 finger)>& eachMove = {},
+              std::optional<Engine::Vec2> grabWorld = {});
     void Press(const std::string& control);
     const TableCell& Cell(const std::string& name);
 
