@@ -201,7 +201,6 @@ TEST(Foundation, CardsAreDrawnWhereTheTableSaysAndSeenByTheDriver) {
     const QColor onCard = shot.pixelColor(320, 568 + 40), offCard = shot.pixelColor(40, 900);
     EXPECT_GT(onCard.lightness(), 180);
     EXPECT_LT(offCard.lightness(), 120);
-    h.Shot("/tmp/tavirone-cards-probe.png");
 }
 
 TEST(Foundation, AMissingControlFailsTheLoadClearly) {
