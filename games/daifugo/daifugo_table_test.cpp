@@ -1,5 +1,6 @@
-// The table at the screen sizes we hold to, with four, five and six seats: every seat's plays, name plate, pass
-// mark and hand stand clear of every other seat's, and its plays clear of its own plate and mark. With
+// The table at the screen sizes we hold to, with four, five and six seats: the cards are drawn where the table
+// says, and every seat's plays, name plate, pass mark and hand stand clear of every other seat's, and its plays
+// clear of its own plate and mark. With
 // DAIFUGO_SHOTS=DIR it also writes pictures of the table's banners, lamps and marks in both languages, for looking at.
 
 #include <gtest/gtest.h>
@@ -163,6 +164,26 @@ std::vector<std::string> Overlaps(const std::vector<SeatPieces>& seats) {
     return found;
 }
 
+// The human's cards whose picture is not where the table says they lie: their lower left corner, plain stock in
+// every face, shows something else.
+std::vector<std::string> HandDrawnAside(Harness& h) {
+    const Scene s = Parts(h);
+    const QImage shot = h.Shot();
+    const auto look = h.TakeLook();
+    std::vector<std::string> aside;
+    for (const auto& p : s.pm->Players) {
+        if (p->DispIndex != 0) continue;
+        for (const CardData* c : p->Cards)
+            for (const auto& l : look.cards)
+                if (l.uid == c->Uid &&
+                    shot.pixelColor(static_cast<int>(l.rect[0] + l.rect[2] * 0.12),
+                                    static_cast<int>(l.rect[1] + l.rect[3] * 0.88))
+                            .lightness() < 180)
+                    aside.push_back(l.id);
+    }
+    return aside;
+}
+
 void ShowPassMarks(Harness& h, bool show) {
     const Scene s = Parts(h);
     for (int d = 0; d < s.pm->PlayerNum; ++d)
@@ -178,6 +199,7 @@ TEST(DaifugoTable, NoSeatsPiecesMeetAnotherSeatsAtAnySize) {
             Harness h({.scene = "Daifugo", .seed = 7, .width = size.w, .height = size.h});
             ASSERT_TRUE(StartGame(h, seats));
             ShowPassMarks(h, true);
+            EXPECT_EQ(HandDrawnAside(h), std::vector<std::string>{});
             // Four of a kind with the joker, then a long run: the widest plays a seat makes.
             for (const size_t cards : {5u, 8u}) {
                 GrowPlays(h, cards);
