@@ -10,7 +10,7 @@ Rectangle {
     property int kind: -1
     readonly property bool clipped: word.truncated
     width: 164; height: 34; radius: 17
-    color: kind === 0 ? Theme.gold : kind === 1 ? Theme.red : kind === 2 ? "#6A1B9A" : "#E6F4F1E6"
+    color: kind === 0 ? Theme.gold : kind === 1 ? Theme.red : kind === 2 ? "#6A1B9A" : "#F4F1E6"
     border.width: 2
     border.color: Qt.darker(color, 1.4)
     visible: false
