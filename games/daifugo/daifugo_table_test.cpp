@@ -135,6 +135,38 @@ TEST(DaifugoTable, NoSeatsPiecesMeetAnotherSeatsAtAnySize) {
         }
 }
 
+// The named texts of the table that do not fit their place.
+std::vector<std::string> Clipped(Harness& h) {
+    std::vector<std::string> clipped;
+    for (const auto& t : h.TakeLook().texts)
+        if (!t.name.empty() && t.clipped) clipped.push_back(t.name + ": " + t.text);
+    return clipped;
+}
+
+TEST(DaifugoTable, EveryClassMarkLampAndBannerFitsInBothLanguages) {
+    for (const char* lang : Engine::Terms::Languages) {
+        SCOPED_TRACE(lang);
+        Harness h({.scene = "Daifugo", .seed = 7, .language = lang});
+        ASSERT_TRUE(StartGame(h, 6));
+        const Scene s = Parts(h);
+        for (auto type : {FieldStatusType::Kakumei, FieldStatusType::TieDown, FieldStatusType::ElevenBack})
+            s.gd->SetDispFieldStatus(type, true);
+        for (int kind = 0; kind < 5; ++kind) {
+            for (int d = 0; d < 6; ++d) {
+                s.gd->SetClass(d, static_cast<DaifugoClass>(kind));
+                if (kind < 3) s.gd->SetResultDisplay(d, static_cast<ResultType>(kind));
+                s.gd->SetPassDisplay(d, kind == 3);
+            }
+            s.gd->SetJudgeDisplay(static_cast<JudgeType>(kind));
+            h.Step(0.05);
+            EXPECT_EQ(Clipped(h), std::vector<std::string>{}) << kind;
+        }
+        s.gd->SetJudgeDisplay(JudgeType::CardChange);
+        h.Step(0.05);
+        EXPECT_EQ(Clipped(h), std::vector<std::string>{});
+    }
+}
+
 // Not a check: DAIFUGO_SHOTS=DIR writes the table with every banner, lamp and mark, for looking at.
 TEST(DaifugoTable, PicturesOfTheMarksAndBanners) {
     const char* dir = std::getenv("DAIFUGO_SHOTS");
