@@ -126,7 +126,8 @@ TEST(DaifugoTable, NoSeatsPiecesMeetAnotherSeatsAtAnySize) {
                 for (SeatPieces& p : pieces) {
                     for (const char* kind : {"plays", "plate", "mark"})
                         ASSERT_FALSE(p[kind].Empty()) << kind;
-                    EXPECT_TRUE(p["plays"].x >= 0 && p["plays"].x + p["plays"].w <= size.w) << "a play leaves the window";
+                    EXPECT_TRUE(p["plays"].x >= 0 && p["plays"].x + p["plays"].w <= size.w)
+                        << "a play leaves the window";
                 }
                 // A seat's mark lies on its plate, over its class; its plays keep off both.
                 EXPECT_EQ(Overlaps(pieces, {{"plays", "plate"}, {"plays", "mark"}}), std::vector<std::string>{})

@@ -171,7 +171,8 @@ void Visit(Harness& h, const std::string& shots) {
 TEST(HeartsTable, CardsLieWhereTheTableSaysAndNoSeatMeetsAnotherAtAnySize) {
     const char* dir = std::getenv("HEARTS_SHOTS");
     if (dir) std::filesystem::create_directories(dir);
-    const std::vector<std::string> languages = dir ? std::vector<std::string>{"en", "ja"} : std::vector<std::string>{"en"};
+    const std::vector<std::string> languages =
+        dir ? std::vector<std::string>{"en", "ja"} : std::vector<std::string>{"en"};
     for (const std::string& lang : languages)
         for (const Testing::ScreenSize size : Testing::TableSizes) {
             SCOPED_TRACE(size.Name() + " " + lang);
