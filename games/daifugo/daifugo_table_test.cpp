@@ -37,16 +37,10 @@ bool StartGame(Harness& h, int seats) {
         120);
 }
 
-struct Scene {
-    PlayersManager* pm;
-    CardsManager* cm;
-    GameDraw* gd;
-    GameInfoComponent* gi;
-};
+using Scene = Testing::TableParts<PlayersManager, CardsManager, GameDraw, GameInfoComponent>;
 
 Scene Parts(Harness& h) {
-    Engine::Scene* s = h.App().Scenes().Find("Daifugo");
-    return {s->Get<PlayersManager>(), s->Get<CardsManager>(), s->Get<GameDraw>(), s->Get<GameInfoComponent>()};
+    return Scene::Of(h, "Daifugo");
 }
 
 // Every seat's play grows to `size` cards taken from the front of its hand, as if it had played them; the table

@@ -19,16 +19,10 @@ namespace {
 using Testing::Harness;
 using Testing::SeatPieces;
 
-struct Scene {
-    PlayersManager* pm;
-    CardsManager* cm;
-    GameDraw* gd;
-    Table* table;
-};
+using Scene = Testing::TableParts<PlayersManager, CardsManager, GameDraw, GameInfoComponent>;
 
 Scene Parts(Harness& h) {
-    Engine::Scene* s = h.App().Scenes().Find("Hearts");
-    return {s->Get<PlayersManager>(), s->Get<CardsManager>(), s->Get<GameDraw>(), &s->Get<GameInfoComponent>()->table};
+    return Scene::Of(h, "Hearts");
 }
 
 int UidAt(Harness& h, int dispIndex) {
@@ -52,9 +46,9 @@ bool Settled(Harness& h, const char* state) {
 // The rest of the trick is played at once on the table, each seat its first legal card, face up at its place.
 void PlayOutTrick(Harness& h) {
     const Scene s = Parts(h);
-    while (!s.table->IsAllPlayerLead()) {
-        const int seat = s.table->Info.TurnUid();
-        s.table->Play(seat, s.table->SelectableCards(seat).front());
+    while (!s.gi->table.IsAllPlayerLead()) {
+        const int seat = s.gi->table.Info.TurnUid();
+        s.gi->table.Play(seat, s.gi->table.SelectableCards(seat).front());
         s.cm->FieldOf(seat)->SetIsHeads(true);
     }
 }
@@ -63,15 +57,15 @@ void PlayOutTrick(Harness& h) {
 // laid out and the cards put at once.
 void PenaltiesTo(Harness& h, int dispIndex) {
     const Scene s = Parts(h);
-    Hand& taken = s.table->Seats[static_cast<size_t>(UidAt(h, dispIndex))].Havings;
-    for (Seat& seat : s.table->Seats)
+    Hand& taken = s.gi->table.Seats[static_cast<size_t>(UidAt(h, dispIndex))].Havings;
+    for (Seat& seat : s.gi->table.Seats)
         for (Hand* from : {&seat.Cards, &seat.Havings})
             std::erase_if(*from, [](CardID c) { return CardsUtil::IsMinusCard(c); });
     for (int id = 0; id < CardsInDeck; ++id) {
         const auto c = static_cast<CardID>(id);
         bool onTable = false;
         for (int seat = 0; seat < SeatCount; ++seat)
-            onTable = onTable || (s.table->Field(seat) && *s.table->Field(seat) == c);
+            onTable = onTable || (s.gi->table.Field(seat) && *s.gi->table.Field(seat) == c);
         if (CardsUtil::IsMinusCard(c) && !onTable) {
             taken.push_back(c);
             s.cm->Of(c)->SetIsHeads(true);
@@ -118,7 +112,7 @@ void Visit(Harness& h, const std::string& shots) {
     const Scene s = Parts(h);
     const auto bar = h.TakeLook().Text("informationText");
     ASSERT_TRUE(bar);
-    const int receiver = s.table->Info.GetPlayerSendTo(s.pm->MyUid);
+    const int receiver = s.gi->table.Info.GetPlayerSendTo(s.pm->MyUid);
     EXPECT_EQ(bar->text, s.pm->Players[static_cast<size_t>(receiver)]->Name + h.App().Texts().Text(Term::PassTo));
     EXPECT_FALSE(bar->clipped) << bar->text;
     shot("pass");
