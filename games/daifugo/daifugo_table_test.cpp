@@ -1,7 +1,7 @@
 // The table at the screen sizes we hold to, with four, five and six seats: the cards are drawn where the table
 // says, and every seat's plays, name plate, pass mark and hand stand clear of every other seat's, and its plays
 // clear of its own plate and mark. With DAIFUGO_SHOTS=DIR it also writes pictures of the table's banners, lamps
-// and marks in both languages, for looking at.
+// and marks in both languages, for looking at (a disabled test: run it with --gtest_also_run_disabled_tests).
 
 #include <gtest/gtest.h>
 
@@ -162,8 +162,9 @@ TEST(DaifugoTable, EveryClassMarkLampAndBannerFitsInBothLanguages) {
     }
 }
 
-// Not a check: DAIFUGO_SHOTS=DIR writes the table with every banner, lamp and mark, for looking at.
-TEST(DaifugoTable, PicturesOfTheMarksAndBanners) {
+// Not a check: with --gtest_also_run_disabled_tests and DAIFUGO_SHOTS=DIR it writes the table with every banner,
+// lamp and mark, for looking at.
+TEST(DaifugoTable, DISABLED_PicturesOfTheMarksAndBanners) {
     const char* dir = std::getenv("DAIFUGO_SHOTS");
     if (!dir) GTEST_SKIP() << "DAIFUGO_SHOTS is not set";
     std::filesystem::create_directories(dir);
