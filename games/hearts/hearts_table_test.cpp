@@ -1,7 +1,7 @@
-// The table at the screen sizes we hold to: the cards are drawn where the table says; a seat that has taken all
-// fourteen penalty cards shows them inside its name plate; and no seat's plate, hand, played card or penalty
-// cards meet another seat's. With HEARTS_SHOTS=DIR it also writes, in both languages, pictures of the pass, the
-// received cards, hearts broken, a full plate and the moon, for looking at.
+// The table at the screen sizes we hold to, in both languages: the cards are drawn where the table says; the pass
+// and the moon fit their places; a seat that has taken all fourteen penalty cards shows them inside its name
+// plate; and no seat's plate, hand, played card or penalty cards meet another seat's. With HEARTS_SHOTS=DIR it
+// also writes pictures of the pass, the received cards, hearts broken, a full plate and the moon, for looking at.
 
 #include <gtest/gtest.h>
 
@@ -159,17 +159,18 @@ void Visit(Harness& h, const std::string& shots) {
     shot("penalties");
     s.gd->DispRoundFinishInfo(h.App().Texts().Text(Term::ShotTheMoon), GameManager::MoonColour);
     h.Frame();
+    const auto moon = h.TakeLook().Text("roundFinishInfoText");
+    ASSERT_TRUE(moon);
+    EXPECT_FALSE(moon->clipped) << moon->text;
     shot("moon");
 }
 
 TEST(HeartsTable, CardsLieWhereTheTableSaysAndNoSeatMeetsAnotherAtAnySize) {
     const char* dir = std::getenv("HEARTS_SHOTS");
     if (dir) std::filesystem::create_directories(dir);
-    const std::vector<std::string> languages =
-        dir ? std::vector<std::string>{"en", "ja"} : std::vector<std::string>{"en"};
-    for (const std::string& lang : languages)
+    for (const char* lang : Engine::Terms::Languages)
         for (const Testing::ScreenSize size : Testing::TableSizes) {
-            SCOPED_TRACE(size.Name() + " " + lang);
+            SCOPED_TRACE(size.Name() + " " + std::string(lang));
             Harness h({.scene = "Hearts", .seed = 5, .language = lang, .width = size.w, .height = size.h});
             Visit(h, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
         }
