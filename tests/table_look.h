@@ -53,6 +53,19 @@ inline Rect ItemRect(Harness& h, const std::string& scene, const std::string& na
     return {tl.x(), tl.y(), br.x() - tl.x(), br.y() - tl.y()};
 }
 
+// The components of a game's scene that a look test sets the table with.
+template <class Players, class Cards, class Draw, class Info>
+struct TableParts {
+    Players* pm;
+    Cards* cm;
+    Draw* gd;
+    Info* gi;
+    static TableParts Of(Harness& h, const std::string& scene) {
+        Engine::Scene* s = h.App().Scenes().Find(scene);
+        return {s->Get<Players>(), s->Get<Cards>(), s->Get<Draw>(), s->Get<Info>()};
+    }
+};
+
 // A card's place in the look; empty when it is not drawn.
 inline Rect CardRect(const Look& look, int uid) {
     for (const auto& c : look.cards)

@@ -1,7 +1,7 @@
 // The table at the screen sizes we hold to, with four, five and six seats: the cards are drawn where the table
 // says, and every seat's plays, name plate, pass mark and hand stand clear of every other seat's, and its plays
 // clear of its own plate and mark. With DAIFUGO_SHOTS=DIR it also writes pictures of the table's banners, lamps
-// and marks in both languages, for looking at.
+// and marks in both languages, for looking at (a disabled test: run it with --gtest_also_run_disabled_tests).
 
 #include <gtest/gtest.h>
 
@@ -37,16 +37,10 @@ bool StartGame(Harness& h, int seats) {
         120);
 }
 
-struct Scene {
-    PlayersManager* pm;
-    CardsManager* cm;
-    GameDraw* gd;
-    GameInfoComponent* gi;
-};
+using Scene = Testing::TableParts<PlayersManager, CardsManager, GameDraw, GameInfoComponent>;
 
 Scene Parts(Harness& h) {
-    Engine::Scene* s = h.App().Scenes().Find("Daifugo");
-    return {s->Get<PlayersManager>(), s->Get<CardsManager>(), s->Get<GameDraw>(), s->Get<GameInfoComponent>()};
+    return Scene::Of(h, "Daifugo");
 }
 
 // Every seat's play grows to `size` cards taken from the front of its hand, as if it had played them; the table
@@ -126,7 +120,8 @@ TEST(DaifugoTable, NoSeatsPiecesMeetAnotherSeatsAtAnySize) {
                 for (SeatPieces& p : pieces) {
                     for (const char* kind : {"plays", "plate", "mark"})
                         ASSERT_FALSE(p[kind].Empty()) << kind;
-                    EXPECT_TRUE(p["plays"].x >= 0 && p["plays"].x + p["plays"].w <= size.w) << "a play leaves the window";
+                    EXPECT_TRUE(p["plays"].x >= 0 && p["plays"].x + p["plays"].w <= size.w)
+                        << "a play leaves the window";
                 }
                 // A seat's mark lies on its plate, over its class; its plays keep off both.
                 EXPECT_EQ(Overlaps(pieces, {{"plays", "plate"}, {"plays", "mark"}}), std::vector<std::string>{})
@@ -135,8 +130,41 @@ TEST(DaifugoTable, NoSeatsPiecesMeetAnotherSeatsAtAnySize) {
         }
 }
 
-// Not a check: DAIFUGO_SHOTS=DIR writes the table with every banner, lamp and mark, for looking at.
-TEST(DaifugoTable, PicturesOfTheMarksAndBanners) {
+// The named texts of the table that do not fit their place.
+std::vector<std::string> Clipped(Harness& h) {
+    std::vector<std::string> clipped;
+    for (const auto& t : h.TakeLook().texts)
+        if (!t.name.empty() && t.clipped) clipped.push_back(t.name + ": " + t.text);
+    return clipped;
+}
+
+TEST(DaifugoTable, EveryClassMarkLampAndBannerFitsInBothLanguages) {
+    for (const char* lang : Engine::Terms::Languages) {
+        SCOPED_TRACE(lang);
+        Harness h({.scene = "Daifugo", .seed = 7, .language = lang});
+        ASSERT_TRUE(StartGame(h, 6));
+        const Scene s = Parts(h);
+        for (auto type : {FieldStatusType::Kakumei, FieldStatusType::TieDown, FieldStatusType::ElevenBack})
+            s.gd->SetDispFieldStatus(type, true);
+        for (int kind = 0; kind < 5; ++kind) {
+            for (int d = 0; d < 6; ++d) {
+                s.gd->SetClass(d, static_cast<DaifugoClass>(kind));
+                if (kind < 3) s.gd->SetResultDisplay(d, static_cast<ResultType>(kind));
+                s.gd->SetPassDisplay(d, kind == 3);
+            }
+            s.gd->SetJudgeDisplay(static_cast<JudgeType>(kind));
+            h.Step(0.05);
+            EXPECT_EQ(Clipped(h), std::vector<std::string>{}) << kind;
+        }
+        s.gd->SetJudgeDisplay(JudgeType::CardChange);
+        h.Step(0.05);
+        EXPECT_EQ(Clipped(h), std::vector<std::string>{});
+    }
+}
+
+// Not a check: with --gtest_also_run_disabled_tests and DAIFUGO_SHOTS=DIR it writes the table with every banner,
+// lamp and mark, for looking at.
+TEST(DaifugoTable, DISABLED_PicturesOfTheMarksAndBanners) {
     const char* dir = std::getenv("DAIFUGO_SHOTS");
     if (!dir) GTEST_SKIP() << "DAIFUGO_SHOTS is not set";
     std::filesystem::create_directories(dir);

@@ -164,7 +164,8 @@ void GameDraw::SetCardCoord(bool firstSet) {
         for (const CardList& play : p->Fields) {
             const float n = static_cast<float>(play.size());
             float step = pos.fieldInterval;
-            if (pos.fieldWidth > w && n > 1 && w + step * (n - 1) > pos.fieldWidth) step = (pos.fieldWidth - w) / (n - 1);
+            if (pos.fieldWidth > w && n > 1 && w + step * (n - 1) > pos.fieldWidth)
+                step = (pos.fieldWidth - w) / (n - 1);
             float x = pos.field.x;
             if (pos.fieldBase == FieldBase::Center) x = pos.field.x - (w + step * (n - 1)) / 2 + w / 2;
             if (pos.fieldBase == FieldBase::Right) x = pos.field.x - step * (n - 1);

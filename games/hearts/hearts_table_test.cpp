@@ -1,7 +1,7 @@
-// The table at the screen sizes we hold to: the cards are drawn where the table says; a seat that has taken all
-// fourteen penalty cards shows them inside its name plate; and no seat's plate, hand, played card or penalty
-// cards meet another seat's. With HEARTS_SHOTS=DIR it also writes, in both languages, pictures of the pass, the
-// received cards, hearts broken, a full plate and the moon, for looking at.
+// The table at the screen sizes we hold to, in both languages: the cards are drawn where the table says; the pass
+// and the moon fit their places; a seat that has taken all fourteen penalty cards shows them inside its name
+// plate; and no seat's plate, hand, played card or penalty cards meet another seat's. With HEARTS_SHOTS=DIR it
+// also writes pictures of the pass, the received cards, hearts broken, a full plate and the moon, for looking at.
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,10 @@ namespace {
 using Testing::Harness;
 using Testing::SeatPieces;
 
-struct Scene {
-    PlayersManager* pm;
-    CardsManager* cm;
-    GameDraw* gd;
-    Table* table;
-};
+using Scene = Testing::TableParts<PlayersManager, CardsManager, GameDraw, GameInfoComponent>;
 
 Scene Parts(Harness& h) {
-    Engine::Scene* s = h.App().Scenes().Find("Hearts");
-    return {s->Get<PlayersManager>(), s->Get<CardsManager>(), s->Get<GameDraw>(), &s->Get<GameInfoComponent>()->table};
+    return Scene::Of(h, "Hearts");
 }
 
 int UidAt(Harness& h, int dispIndex) {
@@ -52,9 +46,9 @@ bool Settled(Harness& h, const char* state) {
 // The rest of the trick is played at once on the table, each seat its first legal card, face up at its place.
 void PlayOutTrick(Harness& h) {
     const Scene s = Parts(h);
-    while (!s.table->IsAllPlayerLead()) {
-        const int seat = s.table->Info.TurnUid();
-        s.table->Play(seat, s.table->SelectableCards(seat).front());
+    while (!s.gi->table.IsAllPlayerLead()) {
+        const int seat = s.gi->table.Info.TurnUid();
+        s.gi->table.Play(seat, s.gi->table.SelectableCards(seat).front());
         s.cm->FieldOf(seat)->SetIsHeads(true);
     }
 }
@@ -63,15 +57,15 @@ void PlayOutTrick(Harness& h) {
 // laid out and the cards put at once.
 void PenaltiesTo(Harness& h, int dispIndex) {
     const Scene s = Parts(h);
-    Hand& taken = s.table->Seats[static_cast<size_t>(UidAt(h, dispIndex))].Havings;
-    for (Seat& seat : s.table->Seats)
+    Hand& taken = s.gi->table.Seats[static_cast<size_t>(UidAt(h, dispIndex))].Havings;
+    for (Seat& seat : s.gi->table.Seats)
         for (Hand* from : {&seat.Cards, &seat.Havings})
             std::erase_if(*from, [](CardID c) { return CardsUtil::IsMinusCard(c); });
     for (int id = 0; id < CardsInDeck; ++id) {
         const auto c = static_cast<CardID>(id);
         bool onTable = false;
         for (int seat = 0; seat < SeatCount; ++seat)
-            onTable = onTable || (s.table->Field(seat) && *s.table->Field(seat) == c);
+            onTable = onTable || (s.gi->table.Field(seat) && *s.gi->table.Field(seat) == c);
         if (CardsUtil::IsMinusCard(c) && !onTable) {
             taken.push_back(c);
             s.cm->Of(c)->SetIsHeads(true);
@@ -118,7 +112,7 @@ void Visit(Harness& h, const std::string& shots) {
     const Scene s = Parts(h);
     const auto bar = h.TakeLook().Text("informationText");
     ASSERT_TRUE(bar);
-    const int receiver = s.table->Info.GetPlayerSendTo(s.pm->MyUid);
+    const int receiver = s.gi->table.Info.GetPlayerSendTo(s.pm->MyUid);
     EXPECT_EQ(bar->text, s.pm->Players[static_cast<size_t>(receiver)]->Name + h.App().Texts().Text(Term::PassTo));
     EXPECT_FALSE(bar->clipped) << bar->text;
     shot("pass");
@@ -165,16 +159,18 @@ void Visit(Harness& h, const std::string& shots) {
     shot("penalties");
     s.gd->DispRoundFinishInfo(h.App().Texts().Text(Term::ShotTheMoon), GameManager::MoonColour);
     h.Frame();
+    const auto moon = h.TakeLook().Text("roundFinishInfoText");
+    ASSERT_TRUE(moon);
+    EXPECT_FALSE(moon->clipped) << moon->text;
     shot("moon");
 }
 
 TEST(HeartsTable, CardsLieWhereTheTableSaysAndNoSeatMeetsAnotherAtAnySize) {
     const char* dir = std::getenv("HEARTS_SHOTS");
     if (dir) std::filesystem::create_directories(dir);
-    const std::vector<std::string> languages = dir ? std::vector<std::string>{"en", "ja"} : std::vector<std::string>{"en"};
-    for (const std::string& lang : languages)
+    for (const char* lang : Engine::Terms::Languages)
         for (const Testing::ScreenSize size : Testing::TableSizes) {
-            SCOPED_TRACE(size.Name() + " " + lang);
+            SCOPED_TRACE(size.Name() + " " + std::string(lang));
             Harness h({.scene = "Hearts", .seed = 5, .language = lang, .width = size.w, .height = size.h});
             Visit(h, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
         }
