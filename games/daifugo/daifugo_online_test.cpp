@@ -188,6 +188,25 @@ TEST(DaifugoOnline, APlayThatBreaksTheRulesEndsTheGameAsALostConnection) {
     EXPECT_NE(std::find(look.dialogs.begin(), look.dialogs.end(), "connectionErrorDialog"), look.dialogs.end());
 }
 
+// A human who does nothing on a turn with a play to make: the bar runs for ten seconds, then the brain plays for
+// the human and the turn moves on.
+TEST(DaifugoOnline, WhenTheTimeRunsOutTheBrainPlaysForTheHuman) {
+    OnlineTable table(9);
+    table.UseScene("Daifugo", nullptr);
+    table.AddApp(91, "Slow");
+    ASSERT_TRUE(CreateRoom(table, 0, 4, 3));
+    ASSERT_TRUE(table.PressWhenReady(0, "startButton"));
+    GameManager& game = Game(table, 0);
+    ASSERT_TRUE(table.StepUntil([&] { return game.Room().Info().IsTiming() && table.Is(0, "Select"); }, 60));
+    const double began = table.Now();
+    const size_t played = game.History().size();
+    ASSERT_TRUE(table.StepUntil([&] { return game.History().size() > played; }, 15));
+    EXPECT_GE(table.Now() - began, ManPlayer::OnlineLimitTimeSelect - 0.1);
+    EXPECT_LE(table.Now() - began, ManPlayer::OnlineLimitTimeSelect + 0.5);
+    EXPECT_EQ(game.History().back().rfind("play " + std::to_string(game.Seats().MyUid), 0), 0u);
+    EXPECT_FALSE(game.Room().Info().IsTiming());
+}
+
 // Screenshots of a room game between two devices, for looking at: not run by default.
 //
 //     TAVIRONE_SHOTS=DIR daifugo_online_test --gtest_also_run_disabled_tests --gtest_filter=DaifugoOnline.DISABLED_*
