@@ -31,6 +31,13 @@ void HeartsScene::Build() {
     settings.shootTheMoonSwitch = &Add<ButtonSwitch>("shootTheMoonSwitch");
     settings.club2Switch = &Add<ButtonSwitch>("club2Switch");
     settings.changeWaySwitch = &Add<ButtonSwitch>("changeWaySwitch");
+    Add<ButtonSwitch>("privateSwitch");
+    Add<ButtonSwitch>("limitTimeSwitch");
+    auto& online = Add<OnlineSettingsDialog>();
+    online.limitSwitch = &Add<ButtonSwitch>("onlineLimitSwitch");
+    online.shootTheMoonSwitch = &Add<ButtonSwitch>("onlineShootTheMoonSwitch");
+    online.club2Switch = &Add<ButtonSwitch>("onlineClub2Switch");
+    online.changeWaySwitch = &Add<ButtonSwitch>("onlineChangeWaySwitch");
     Add<ProcessDialog>();
     Add<SaveData>();
     auto& info = Add<GameInfoComponent>();

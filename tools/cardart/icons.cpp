@@ -51,8 +51,24 @@ void Gear(Svg& svg, double cx, double cy) {
     svg.Draw(gear, p);
 }
 
+// A game's end score as a rule icon: a finishing flag over the score, minus sign and digits drawn as strokes.
+void LimitIcon(Svg& svg, const std::string& digits) {
+    svg.Draw(Path().MoveTo(30, 10).LineTo(30, 42), Stroke(Ivory, 4));
+    Solid(svg, Path().Polygon({{32, 10}, {68, 18}, {32, 28}}));
+    Lettering style;
+    style.weight = 7;
+    style.condense = digits.size() > 2 ? 0.78 : 0.9;
+    const double h = 34;
+    const Text t = Letters(digits, h, style);
+    const double dash = 13, gap = 5;
+    const double x = (S - (dash + gap + t.width)) / 2, y = 50;
+    svg.Draw(Path().MoveTo(x, y + h / 2).LineTo(x + dash, y + h / 2), Stroke(Ivory, style.weight));
+    DrawText(svg, t, x + dash + gap, y, Ivory, style);
+}
+
 void DrawIcon(Svg& svg, const std::string& name) {
     const double c = S / 2;
+    if (name.rfind("limit", 0) == 0) return LimitIcon(svg, name.substr(5));
     if (name == "coin") {
         svg.Draw(Path().Circle(c, c, 40), Fill(GoldDark));
         svg.Draw(Path().Circle(c, c - 2, 38), Fill(Gold));
@@ -126,6 +142,9 @@ void DrawIcon(Svg& svg, const std::string& name) {
         svg.Draw(Path().MoveTo(24, 24).LineTo(72, 72).MoveTo(72, 24).LineTo(24, 72), Stroke(Ivory, 9));
     } else if (name == "prev") {
         svg.Draw(Path().MoveTo(60, 16).LineTo(30, 48).LineTo(60, 80), Stroke(Ivory, 9));
+    } else if (name == "moon") {
+        // A crescent moon: the outer arc of one disc and, back, the arc of a smaller disc that bites into it.
+        Solid(svg, Path().Arc(46, 50, 32, 22, 266.92).Arc(60, 40, 27, -125.6, -305.48, true).Close());
     } else if (name == "next") {
         svg.Draw(Path().MoveTo(36, 16).LineTo(66, 48).LineTo(36, 80), Stroke(Ivory, 9));
     }
@@ -134,9 +153,10 @@ void DrawIcon(Svg& svg, const std::string& name) {
 }  // namespace
 
 const std::vector<std::string>& IconNames() {
-    static const std::vector<std::string> names = {"coin",  "lock", "online", "back",    "menu",     "sound", "record",
-                                                   "rules", "undo", "auto",   "refresh", "settings", "store", "person",
-                                                   "mail",  "info", "close",  "prev",    "next"};
+    static const std::vector<std::string> names = {
+        "coin", "lock",    "online",   "back",    "menu",    "sound",   "record",  "rules",   "undo",
+        "auto", "refresh", "settings", "store",   "person",  "mail",    "info",    "close",   "prev",
+        "next", "moon",    "limit40",  "limit50", "limit60", "limit70", "limit80", "limit90", "limit100"};
     return names;
 }
 
