@@ -60,6 +60,8 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
 
     void Awake() override;
     void Start() override;
+    // A move that did not fit ends the game here, outside the game's own step that found it.
+    void Update() override;
     void SetGame(IOnlineGame* game) { _game = game; }
     OnlineGameClientBase& Client() const { return *_client; }
     GameInfoOnline& Info() const { return *_info; }
@@ -151,6 +153,7 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
     bool _inGame = false;     // between OnBeforeGame and the game's end
     bool _wasMaster = false;  // in the room: this client was master in the last frame
     bool _joiningPrivate = false;
+    bool _badMove = false;  // a move failed its check: the game ends at the next update
 };
 
 // Binds the online states of a game's state machine to its OnlineRoom.

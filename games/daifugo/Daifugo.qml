@@ -20,18 +20,11 @@ VersusScene {
         anchors.left: parent.horizontalCenter; anchors.leftMargin: 8; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
     }
 
-    settingsRows: [
-        SettingRow { label: terms.t("DaifugoPlayers"); SwitchRow { objectName: "playerNumSwitch"; choices: ["4", "5", "6"]; buttonWidth: 120 } },
-        SettingRow { label: terms.t("DaifugoRounds"); SwitchRow { objectName: "roundNumSwitch"; choices: ["3", "5", "7", "10"]; buttonWidth: 110 } },
-        SettingRow {
-            label: terms.t("DaifugoTieDown")
-            SwitchRow { objectName: "tieDownCountSwitch"; choices: [terms.t("DaifugoTieDown2"), terms.t("DaifugoTieDown3"), terms.t("Off")]; buttonWidth: 150 }
-        },
-        SettingRow { label: terms.t("DaifugoEightCut"); SwitchRow { objectName: "eightCutSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SettingRow { label: terms.t("DaifugoElevenBack"); SwitchRow { objectName: "elevenBackSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SettingRow { label: terms.t("DaifugoMiyakoOchi"); SwitchRow { objectName: "miyakoochiSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SettingRow { label: terms.t("DaifugoSpade3"); SwitchRow { objectName: "spade3Switch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SpeedSettingRow {}
+    settingsRows: [RuleRows {}, SpeedSettingRow {}]
+    online: true
+    dialogs: [
+        OnlineDialogs {},
+        OnlineSettingsFrame { RuleRows { prefix: "online" } }
     ]
 
     back: [

@@ -51,24 +51,73 @@ void Gear(Svg& svg, double cx, double cy) {
     svg.Draw(gear, p);
 }
 
-// A game's end score as a rule icon: a finishing flag over the score, minus sign and digits drawn as strokes.
-void LimitIcon(Svg& svg, const std::string& digits) {
-    svg.Draw(Path().MoveTo(30, 10).LineTo(30, 42), Stroke(Ivory, 4));
-    Solid(svg, Path().Polygon({{32, 10}, {68, 18}, {32, 28}}));
+// A rank in our letters, centred on (cx, cy).
+void Rank(Svg& svg, const std::string& rank, double cx, double cy, double height) {
     Lettering style;
-    style.weight = 7;
-    style.condense = digits.size() > 2 ? 0.78 : 0.9;
-    const double h = 34;
+    style.weight = 9;
+    const Text t = Letters(rank, height, style);
+    DrawText(svg, t, cx - t.width / 2, cy - t.height / 2, Ivory, style);
+}
+
+// Links of a chain across the icon, `count` of them.
+void Chain(Svg& svg, int count) {
+    const double w = count == 2 ? 40 : 30, step = count == 2 ? 28 : 24;
+    const double left = (S - (w + step * (count - 1))) / 2;
+    for (int i = 0; i < count; ++i)
+        svg.Draw(Path().RoundRect(left + step * i, 34, w, 28, 14), Stroke(Ivory, 6));
+}
+
+// A game's end score as a rule icon: a small finishing flag over the score, minus sign and digits drawn as
+// strokes, as large as the icon allows.
+void LimitIcon(Svg& svg, const std::string& digits) {
+    svg.Draw(Path().MoveTo(38, 4).LineTo(38, 26), Stroke(Ivory, 4));
+    Solid(svg, Path().Polygon({{40, 4}, {62, 10}, {40, 16}}));
+    Lettering style;
+    style.weight = 9;
+    style.condense = digits.size() > 2 ? 0.58 : 0.8;
+    style.spacing = 0.08;
+    const double h = 48;
     const Text t = Letters(digits, h, style);
-    const double dash = 13, gap = 5;
-    const double x = (S - (dash + gap + t.width)) / 2, y = 50;
-    svg.Draw(Path().MoveTo(x, y + h / 2).LineTo(x + dash, y + h / 2), Stroke(Ivory, style.weight));
+    const double dash = 14, gap = 4;
+    const double x = (S - (dash + gap + t.width)) / 2, y = 42;
+    svg.Draw(Path().MoveTo(x, y + h / 2).LineTo(x + dash, y + h / 2), Stroke(Ivory, style.weight - 1));
     DrawText(svg, t, x + dash + gap, y, Ivory, style);
 }
 
-void DrawIcon(Svg& svg, const std::string& name) {
+// The rules of a room, as its lobby row and room dialog show them: Daifugo's, then Hearts'.
+bool DrawRuleIcon(Svg& svg, const std::string& name) {
     const double c = S / 2;
-    if (name.rfind("limit", 0) == 0) return LimitIcon(svg, name.substr(5));
+    if (name == "ruleEightCut") {
+        Rank(svg, "8", c, c, 62);
+        svg.Draw(Path().MoveTo(14, 80).LineTo(82, 16), Stroke(Gold, 7));
+    } else if (name == "ruleTieDown2") {
+        Chain(svg, 2);
+    } else if (name == "ruleTieDown3") {
+        Chain(svg, 3);
+    } else if (name == "ruleElevenBack") {
+        Rank(svg, "J", c, c, 44);
+        ArcArrow(svg, c, c, 36, 300, 40);
+    } else if (name == "ruleMiyakoOchi") {
+        Solid(svg, Path().Polygon({{16, 20}, {32, 36}, {c, 14}, {64, 36}, {80, 20}, {74, 52}, {22, 52}}));
+        Lines(svg, Path().MoveTo(c, 60).LineTo(c, 86));
+        Lines(svg, Path().MoveTo(36, 74).LineTo(c, 86).LineTo(60, 74));
+    } else if (name == "ruleSpade3") {
+        DrawSuit(svg, SuitMark::Spade, 32, 48, 52, Ivory);
+        Rank(svg, "3", 75, 60, 38);
+    } else if (name == "ruleMoon") {
+        // A crescent moon: the outer arc of one disc and, back, the arc of a smaller disc that bites into it.
+        Solid(svg, Path().Arc(46, 50, 32, 22, 266.92).Arc(60, 40, 27, -125.6, -305.48, true).Close());
+    } else if (name.rfind("ruleLimit", 0) == 0) {
+        LimitIcon(svg, name.substr(9));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void DrawIcon(Svg& svg, const std::string& name) {
+    if (DrawRuleIcon(svg, name)) return;
+    const double c = S / 2;
     if (name == "coin") {
         svg.Draw(Path().Circle(c, c, 40), Fill(GoldDark));
         svg.Draw(Path().Circle(c, c - 2, 38), Fill(Gold));
@@ -142,9 +191,6 @@ void DrawIcon(Svg& svg, const std::string& name) {
         svg.Draw(Path().MoveTo(24, 24).LineTo(72, 72).MoveTo(72, 24).LineTo(24, 72), Stroke(Ivory, 9));
     } else if (name == "prev") {
         svg.Draw(Path().MoveTo(60, 16).LineTo(30, 48).LineTo(60, 80), Stroke(Ivory, 9));
-    } else if (name == "moon") {
-        // A crescent moon: the outer arc of one disc and, back, the arc of a smaller disc that bites into it.
-        Solid(svg, Path().Arc(46, 50, 32, 22, 266.92).Arc(60, 40, 27, -125.6, -305.48, true).Close());
     } else if (name == "next") {
         svg.Draw(Path().MoveTo(36, 16).LineTo(66, 48).LineTo(36, 80), Stroke(Ivory, 9));
     }
@@ -154,9 +200,12 @@ void DrawIcon(Svg& svg, const std::string& name) {
 
 const std::vector<std::string>& IconNames() {
     static const std::vector<std::string> names = {
-        "coin", "lock",    "online",   "back",    "menu",    "sound",   "record",  "rules",   "undo",
-        "auto", "refresh", "settings", "store",   "person",  "mail",    "info",    "close",   "prev",
-        "next", "moon",    "limit40",  "limit50", "limit60", "limit70", "limit80", "limit90", "limit100"};
+        "coin",        "lock",         "online",       "back",         "menu",           "sound",
+        "record",      "rules",        "undo",         "auto",         "refresh",        "settings",
+        "store",       "person",       "mail",         "info",         "close",          "prev",
+        "next",        "ruleEightCut", "ruleTieDown2", "ruleTieDown3", "ruleElevenBack", "ruleMiyakoOchi",
+        "ruleSpade3",  "ruleMoon",     "ruleLimit40",  "ruleLimit50",  "ruleLimit60",    "ruleLimit70",
+        "ruleLimit80", "ruleLimit90",  "ruleLimit100"};
     return names;
 }
 

@@ -1,0 +1,124 @@
+// Daifugo online: real apps and the real rooms service in one process. A room is made and joined by touch, the
+// seeded simulation plays whole games with delays, stalls, late joiners and any device leaving or cut off, and a
+// play that breaks the rules ends the game as a lost connection does.
+//
+// TAVIRONE_ONLINE_SEEDS sets how many seeds the simulation runs, TAVIRONE_ONLINE_FIRST_SEED where they start.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/online/online_room.h"
+#include "games/daifugo/game_manager.h"
+#include "games/daifugo/online.h"
+#include "tests/online/sim.h"
+
+namespace Tavirone::Daifugo {
+namespace {
+
+using Testing::OnlineTable;
+using Testing::SimGame;
+
+GameManager& Game(OnlineTable& t, size_t i) {
+    return t.Manager<GameManager>(i);
+}
+
+bool CreateRoom(OnlineTable& t, size_t i, int seats, int rounds) {
+    const auto& list = RuleSwitches::RoundList;
+    const int roundIndex = static_cast<int>(std::find(list.begin(), list.end(), rounds) - list.begin());
+    return t.GoOnline(i) && t.PressWhenReady(i, "createRoomButton") &&
+           t.PressWhenReady(i, "onlinePlayerNumSwitch[" + std::to_string(seats - 4) + "]") &&
+           t.PressWhenReady(i, "onlineRoundNumSwitch[" + std::to_string(roundIndex) + "]") &&
+           t.PressWhenReady(i, "settingsFinishedButton") && t.StepUntil([&] { return t.Is(i, "Room"); }, 12);
+}
+
+bool ConnectionErrorShown(OnlineTable& t, size_t i) {
+    for (const auto& c : t.App(i).App().Scenes().Find("Daifugo")->Components())
+        if (auto* d = dynamic_cast<CommonSimpleDialog*>(c.get()); d && d->RootName() == "connectionErrorDialog")
+            return d->IsOpen();
+    return false;
+}
+
+// How the human on one device plays: it steps away now and then (the brain plays for it), passes by touch when
+// the table has cards, lets the brain lead, gives its exchange or lets it go to the brain, sometimes lets the
+// time run out, and sometimes presses on from the result.
+struct Human {
+    double awayPerSecond = 0;
+    double slowest = 0;
+    double timeOutChance = 0;
+    double decideAt = -1;
+    bool waitOut = false;
+};
+
+void Act(OnlineTable& t, size_t i, Engine::Random& rng, Human& human) {
+    GameManager& game = Game(t, i);
+    auto& h = t.App(i);
+    const PlayersManager& seats = game.Seats();
+    if (!game.IsOnlineMode() || seats.Players.empty()) return;
+    const double now = t.Now();
+    if (rng.Value() < human.awayPerSecond / 60) h.Press("leaveTempButton");
+    const CommonPlayer& me = seats.Mine();
+    const bool away = game.IsAway();
+    const bool mine = t.Is(i, "Select") && game.Info().TurnUid == seats.MyUid;
+    const bool exchange = t.Is(i, "ChangeCards") && !me.ChangeFinishFlag && me.MyClass != DaifugoClass::Heimin;
+    const bool result = t.Is(i, "DispResult");
+    if (away || !(mine || exchange || result)) {
+        human.decideAt = -1;
+        return;
+    }
+    if (human.decideAt < 0) {
+        human.decideAt = now + rng.Value() * human.slowest;
+        human.waitOut = rng.Value() < human.timeOutChance;
+    }
+    if (now < human.decideAt || human.waitOut) return;
+    if (result) {
+        if (h.Press("nextRoundButton").empty()) human.decideAt = -1;
+    } else if (exchange) {
+        // The two lower classes give their strongest, chosen for them; the upper ones leave the choice to the brain.
+        const bool chosen = me.MyClass == DaifugoClass::Hinmin || me.MyClass == DaifugoClass::Daihinmin;
+        h.Press(chosen ? "changeButton" : "leaveTempButton");
+    } else {
+        h.Press(game.Info().Field.empty() ? "leaveTempButton" : "passButton");
+    }
+}
+
+SimGame DaifugoGame() {
+    auto humans = std::make_shared<std::vector<Human>>(6);
+    SimGame g;
+    g.scene = "Daifugo";
+    g.minSeats = 4;
+    g.maxSeats = PlayersManager::MaxPlayerNum;
+    g.rounds = {3};
+    // A game lasts minutes: departures come at any time in it, and fewer, so that most seeds keep a table.
+    g.departureChance = 0.25;
+    g.departureWindowSeconds = 240;
+    g.createRoom = CreateRoom;
+    g.prepare = [humans](OnlineTable&, size_t i, Engine::Random& rng) {
+        Human& h = (*humans)[i];
+        h = Human{};
+        h.awayPerSecond = rng.Value() * 0.2;
+        h.slowest = rng.Value() * 3;
+        h.timeOutChance = rng.Value() < 0.3 ? 0.2 : 0;
+    };
+    g.act = [humans](OnlineTable& t, size_t i, Engine::Random& rng) { Act(t, i, rng, (*humans)[i]); };
+    g.inGame = [](OnlineTable& t, size_t i) { return !Game(t, i).Seats().Players.empty(); };
+    g.lostConnection = ConnectionErrorShown;
+    g.isMaster = [](OnlineTable& t, size_t i) { return Game(t, i).Client().IsMaster(); };
+    g.justMovedOwn = [](OnlineTable& t, size_t i) {
+        const auto& history = Game(t, i).History();
+        const std::string own = "play " + std::to_string(Game(t, i).Client().MySeat()) + " ";
+        return !history.empty() && history.back().rfind(own, 0) == 0;
+    };
+    g.gamesFinished = [](OnlineTable& t, size_t i) { return Game(t, i).GamesFinished(); };
+    g.history = [](OnlineTable& t, size_t i) { return Game(t, i).History(); };
+    g.finalPoints = [](OnlineTable& t, size_t i) { return Game(t, i).FinalPoints(); };
+    return g;
+}
+
+TEST(DaifugoOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
+    Testing::RunOnlineSeeds(DaifugoGame(), 4,
+                            [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
+}
+
+}  // namespace
+}  // namespace Tavirone::Daifugo
