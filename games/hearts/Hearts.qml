@@ -7,6 +7,7 @@ VersusScene {
     id: scene
     emblem: "Emblem/hearts"
     gameName: terms.t("HeartsTitle")
+    online: true
 
     // Placed by anchors, not by a row, so that it stands where it is drawn from the first frame.
     AppButton {
@@ -14,25 +15,7 @@ VersusScene {
         anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
     }
 
-    // The four rules, as both rule dialogs show them; `prefix` keeps the two dialogs' switches apart.
-    component RuleRows: Column {
-        property string prefix: ""
-        function named(name) { return prefix === "" ? name : prefix + name.charAt(0).toUpperCase() + name.slice(1) }
-        width: parent ? parent.width : 500
-        spacing: Theme.spacing
-        SettingRow {
-            label: terms.t("HeartsRuleLimit")
-            SwitchRow { objectName: named("limitSwitch"); choices: ["-40", "-50", "-60", "-70", "-80", "-90", "-100"]; buttonWidth: 118; columns: 4 }
-        }
-        SettingRow { label: terms.t("HeartsRuleMoon"); SwitchRow { objectName: named("shootTheMoonSwitch"); choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } }
-        SettingRow { label: terms.t("HeartsRuleClub2"); SwitchRow { objectName: named("club2Switch"); choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } }
-        SettingRow { label: terms.t("HeartsRuleAlwaysLeft"); SwitchRow { objectName: named("changeWaySwitch"); choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } }
-    }
-
-    settingsRows: [
-        RuleRows {},
-        SpeedSettingRow {}
-    ]
+    settingsRows: [RuleRows {}, SpeedSettingRow {}]
 
     dialogs: [
         OnlineDialogs {},

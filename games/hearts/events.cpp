@@ -122,8 +122,8 @@ int LimitIconIndex(int limit) {
 
 std::vector<std::string> RuleIcons(const Rules& rules) {
     const int limit = LimitIconIndex(rules.Limit);
-    return {rules.IsShootTheMoon ? "Icon/moon" : "",
-            limit < 0 ? "" : "Icon/limit" + std::to_string(-Rules::Limits[static_cast<size_t>(limit)])};
+    return {rules.IsShootTheMoon ? "Icon/ruleMoon" : "",
+            limit < 0 ? "" : "Icon/ruleLimit" + std::to_string(-Rules::Limits[static_cast<size_t>(limit)])};
 }
 
 }  // namespace Tavirone::Hearts

@@ -25,14 +25,13 @@ std::string EveryCardOnce(const CardsManager& cards, const GameInfoComponent& in
 
 void HeartsScene::Build() {
     AddVersusServices(*this);
+    AddOnlineServices(*this);
     Add<RecordDialog>();
     auto& settings = Add<SingleSettingsDialog>();
     settings.limitSwitch = &Add<ButtonSwitch>("limitSwitch");
     settings.shootTheMoonSwitch = &Add<ButtonSwitch>("shootTheMoonSwitch");
     settings.club2Switch = &Add<ButtonSwitch>("club2Switch");
     settings.changeWaySwitch = &Add<ButtonSwitch>("changeWaySwitch");
-    Add<ButtonSwitch>("privateSwitch");
-    Add<ButtonSwitch>("limitTimeSwitch");
     auto& online = Add<OnlineSettingsDialog>();
     online.limitSwitch = &Add<ButtonSwitch>("onlineLimitSwitch");
     online.shootTheMoonSwitch = &Add<ButtonSwitch>("onlineShootTheMoonSwitch");

@@ -413,8 +413,8 @@ TEST(HeartsEvents, RoomRules) {
     EXPECT_EQ(LimitIconIndex(-100), 6);
     EXPECT_EQ(LimitIconIndex(-45), -1);
     EXPECT_EQ(LimitIconIndex(0), -1);
-    EXPECT_EQ(RuleIcons(r), (std::vector<std::string>{"", "Icon/limit90"}));
-    EXPECT_EQ(RuleIcons({false, true, true, -40}), (std::vector<std::string>{"Icon/moon", "Icon/limit40"}));
+    EXPECT_EQ(RuleIcons(r), (std::vector<std::string>{"", "Icon/ruleLimit90"}));
+    EXPECT_EQ(RuleIcons({false, true, true, -40}), (std::vector<std::string>{"Icon/ruleMoon", "Icon/ruleLimit40"}));
 
     auto with = [&](const char* key, Rooms::PropertyValue v) {
         Rooms::Properties bad = p;

@@ -1,0 +1,244 @@
+// Hearts in rooms: real Hearts apps and the real rooms service in one process. Two players join one room by touch
+// and play a whole game with two computer seats; and the seeded simulation of the room layer over real Hearts
+// (two to four apps, delays, stalls, late joiners, anyone leaving or cut off), in which everyone who stays applies
+// the same deals, passes and plays and ends with the same points.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "core/dialogs/common_dialogs.h"
+#include "games/hearts/game_manager.h"
+#include "tests/online/sim.h"
+
+namespace Tavirone::Hearts {
+namespace {
+
+using Testing::OnlineTable;
+
+GameManager& Game(OnlineTable& t, size_t i) {
+    return t.Manager<GameManager>(i);
+}
+States StateOf(OnlineTable& t, size_t i) {
+    return Game(t, i).CurrentState();
+}
+
+bool LostConnection(OnlineTable& t, size_t i) {
+    for (const auto& c : t.App(i).App().Scenes().Find("Hearts")->Components())
+        if (auto* d = dynamic_cast<const CommonSimpleDialog*>(c.get()); d && d->RootName() == "connectionErrorDialog")
+            return d->IsOpen();
+    return false;
+}
+
+// Online, then into a room: made from the settings dialog (the shortest game) or joined at random.
+std::string EnterRoom(OnlineTable& t, size_t i, bool create) {
+    const std::vector<std::string> presses =
+        create ? std::vector<std::string>{"createRoomButton", "onlineLimitSwitch[0]", "settingsFinishedButton"}
+               : std::vector<std::string>{"joinRandomButton"};
+    if (!t.StepUntil([&] { return StateOf(t, i) == States::Title; }, 5) || !t.PressWhenReady(i, "onlineButton"))
+        return "no online button";
+    if (!t.StepUntil([&] { return StateOf(t, i) == States::Lobby; }, 12))
+        return std::string("no lobby: ") + std::string(VersusStateName(StateOf(t, i)));
+    for (const auto& p : presses)
+        if (!t.PressWhenReady(i, p)) return "cannot press " + p + ": " + t.Press(i, p);
+    if (!t.StepUntil([&] { return StateOf(t, i) == States::Room; }, 12)) return "no room";
+    return "";
+}
+
+// A player at the table: after a pause of its own it passes three cards or plays one by touch, as a finger would;
+// the result table it leaves with its next button. `away` players step away at once and let the computer play.
+struct Human {
+    double pauseMax = 0.8;
+    bool away = false;
+    double nextAt = 0;
+};
+
+void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
+    GameManager& g = Game(t, i);
+    if (g.Seats().Count() == 0 || t.Now() < human.nextAt) return;
+    const States s = g.CurrentState();
+    const int me = g.Seats().MyUid;
+    const Table& table = std::as_const(g).GetTable();
+    auto wait = [&] { human.nextAt = t.Now() + rng.Value() * human.pauseMax; };
+    if (human.away) {
+        if (t.App(i).TakeLook().Control("leaveTempButton") && !g.IsAway()) t.Press(i, "leaveTempButton");
+        return;
+    }
+    auto tapCard = [&](CardID card) {
+        const auto look = t.App(i).TakeLook();
+        for (const auto& c : look.cards)
+            if (c.uid == static_cast<int>(card)) {
+                t.App(i).Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
+                return;
+            }
+    };
+    if (s == States::ChangeCards && !table.Seats[static_cast<size_t>(me)].ChangeFinishFlag) {
+        const auto look = t.App(i).TakeLook();
+        const int selected = static_cast<int>(
+            std::count_if(look.cards.begin(), look.cards.end(), [](const auto& c) { return c.selected; }));
+        if (selected == PassCount) {
+            t.Press(i, "changeButton");
+        } else {
+            const Hand& hand = table.Seats[static_cast<size_t>(me)].Cards;
+            const CardID pick = hand[static_cast<size_t>(rng.Range(0, static_cast<int>(hand.size())))];
+            const bool already = std::any_of(look.cards.begin(), look.cards.end(), [&](const auto& c) {
+                return c.uid == static_cast<int>(pick) && c.selected;
+            });
+            if (!already) tapCard(pick);
+        }
+        wait();
+    } else if (s == States::Select && table.Info.TurnUid() == me) {
+        const auto legal = table.SelectableCards(me);
+        if (!legal.empty()) tapCard(legal[static_cast<size_t>(rng.Range(0, static_cast<int>(legal.size())))]);
+        wait();
+    } else if (s == States::DispResult && t.Press(i, "nextRoundButton").empty()) {
+        wait();
+    }
+}
+
+// Two players in one room by touch, two computer seats: the same game to its end on both, with the passes.
+TEST(HeartsOnline, TwoPlayersPlayOneRoomToTheEnd) {
+    Rooms::LinkFaults faults;
+    faults.MinDelaySeconds = 0.01;
+    faults.MaxDelaySeconds = 0.12;
+    OnlineTable t(7, faults);
+    t.UseScene("Hearts", nullptr);
+    t.AddApp(11, "Aki");
+    t.AddApp(12, "Ben", "ja");
+    ASSERT_EQ(EnterRoom(t, 0, true), "");
+    ASSERT_EQ(EnterRoom(t, 1, false), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton", 10));
+    Engine::Random rng(5);
+    std::vector<Human> humans(2);
+    const bool done = t.StepUntil(
+        [&] {
+            for (size_t i = 0; i < 2; ++i)
+                Act(t, i, humans[i], rng);
+            return Game(t, 0).GamesFinished() > 0 && Game(t, 1).GamesFinished() > 0;
+        },
+        900);
+    ASSERT_TRUE(done) << "states " << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1));
+    EXPECT_FALSE(LostConnection(t, 0));
+    EXPECT_FALSE(LostConnection(t, 1));
+    EXPECT_EQ(Game(t, 0).History(), Game(t, 1).History());
+    EXPECT_EQ(Game(t, 0).FinalPoints(), Game(t, 1).FinalPoints());
+    const auto& h = Game(t, 0).History();
+    EXPECT_TRUE(std::any_of(h.begin(), h.end(), [](const auto& l) { return l.rfind("pass ", 0) == 0; }));
+    int coms = 0;
+    for (const auto& p : Game(t, 1).Seats().Players)
+        coms += p->IsNet() && p->PlayerId < 0;
+    EXPECT_EQ(coms, 2) << "a guest sees the computer seats as the master's";
+}
+
+// Pictures of Hearts in rooms, for looking at: not run by default.
+//
+//     HEARTS_SHOTS=DIR hearts_online_test --gtest_also_run_disabled_tests --gtest_filter=HeartsOnline.DISABLED_*
+TEST(HeartsOnline, DISABLED_Pictures) {
+    const char* dir = std::getenv("HEARTS_SHOTS");
+    const std::string root = dir ? dir : "/tmp";
+    for (const char* language : {"en", "ja"}) {
+        OnlineTable t(3);
+        t.UseScene("Hearts", nullptr);
+        auto& me = t.AddApp(21, "Ann", language);
+        t.AddApp(22, "Bartholomew-the-Magnificent", language);
+        auto shot = [&](const std::string& what) {
+            t.Step(0.4);
+            me.Shot(root + "/Hearts-online-" + what + "-" + language + ".png");
+        };
+        ASSERT_EQ(EnterRoom(t, 1, true), "");
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 12));
+        t.Step(1);
+        shot("lobby");
+        ASSERT_TRUE(t.PressWhenReady(0, "createRoomButton"));
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineLimitSwitch[3]"));
+        ASSERT_TRUE(t.PressWhenReady(0, "privateSwitch[0]"));
+        shot("settings");
+        ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(0, "joinRandomButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 12));
+        shot("room");
+        ASSERT_TRUE(t.PressWhenReady(1, "startButton"));
+        Engine::Random rng(9);
+        Human other;
+        // The pass, two cards chosen, with the time bar running.
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                Act(t, 1, other, rng);
+                return StateOf(t, 0) == States::ChangeCards;
+            },
+            20));
+        t.Step(1);
+        const Hand hand =
+            std::as_const(Game(t, 0)).GetTable().Seats[static_cast<size_t>(Game(t, 0).Seats().MyUid)].Cards;
+        for (int k = 0; k < 2; ++k) {
+            const auto look = me.TakeLook();
+            for (const auto& c : look.cards)
+                if (c.uid == static_cast<int>(hand[static_cast<size_t>(k * 4)]))
+                    me.Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
+            t.Step(0.2);
+        }
+        shot("pass");
+        Human mine;
+        bool turnShot = false;
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                Act(t, 1, other, rng);
+                const GameManager& g = Game(t, 0);
+                if (!turnShot && g.CurrentState() == States::Select && g.GetTable().Info.TurnUid() == g.Seats().MyUid &&
+                    g.GetTable().Info.CurrentTrick() >= 3) {
+                    t.Step(2);
+                    shot("turn");
+                    turnShot = true;
+                }
+                if (g.CurrentState() == States::DispResult) return true;
+                Act(t, 0, mine, rng);
+                return false;
+            },
+            300));
+        t.Step(1);
+        shot("result");
+    }
+}
+
+// The seeded simulation over real Hearts: two to four apps, the free seats computers; each app's player plays by
+// touch after pauses of its own, or steps away and lets the computer play for it.
+Testing::SimGame HeartsGame() {
+    static std::vector<Human> humans;
+    Testing::SimGame g;
+    g.scene = "Hearts";
+    g.minSeats = g.maxSeats = SeatCount;
+    g.rounds = {1};
+    g.createRoom = [](OnlineTable& t, size_t i, int, int) { return EnterRoom(t, i, true).empty(); };
+    g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
+        if (i == 0) humans.clear();
+        humans.resize(i + 1);
+        humans[i].pauseMax = 0.1 + rng.Value() * 1.5;
+        humans[i].away = rng.Value() < 0.3;
+    };
+    g.act = [](OnlineTable& t, size_t i, Engine::Random& rng) { Act(t, i, humans[i], rng); };
+    g.inGame = [](OnlineTable& t, size_t i) { return Game(t, i).Seats().Count() > 0; };
+    g.lostConnection = LostConnection;
+    g.isMaster = [](OnlineTable& t, size_t i) { return Game(t, i).Client().IsMaster(); };
+    g.justMovedOwn = [](OnlineTable& t, size_t i) {
+        const auto& h = Game(t, i).History();
+        const std::string own = "play " + std::to_string(Game(t, i).Client().MySeat()) + " ";
+        return !h.empty() && h.back().rfind(own, 0) == 0;
+    };
+    g.gamesFinished = [](OnlineTable& t, size_t i) { return Game(t, i).GamesFinished(); };
+    g.history = [](OnlineTable& t, size_t i) { return Game(t, i).History(); };
+    g.finalPoints = [](OnlineTable& t, size_t i) { return Game(t, i).FinalPoints(); };
+    return g;
+}
+
+TEST(HeartsOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
+    Testing::RunOnlineSeeds(HeartsGame(), 4,
+                            [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
+}
+
+}  // namespace
+}  // namespace Tavirone::Hearts
