@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/online/online_room.h"
+#include "core/versus/play_record.h"
 #include "core/versus/versus_flow.h"
 
 namespace Tavirone {
@@ -60,6 +61,10 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
     bool IsAway() const { return IsOnlineMode() && _info->LeaveTempFlag; }
     OnlineRoom& Room() const { return *_room; }
     OnlineGameClientBase& Client() const { return *_client; }
+    // Every deal and move applied, for the tests and the simulations; the game writes it.
+    const PlayRecord& Record() const { return _record; }
+    // Seats are made for a game (from its start to its end).
+    bool HasSeats() const { return this->_pm->Count() > 0; }
 
     // IOnlineGame, alike in every game.
     void GoToOnlineState(VersusStates state) override { this->ChangeState(state); }
@@ -177,6 +182,7 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
             return this->_gi->Info;
     }
 
+    PlayRecord _record;
     OnlineRoom* _room = nullptr;
     OnlineGameClientBase* _client = nullptr;
     GameInfoOnline* _info = nullptr;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs/common_dialogs.h"
 #include "core/saves/save_data_global.h"
 #include "engine/app.h"
 #include "engine/random.h"
@@ -179,6 +180,7 @@ struct SimGame {
     std::string scene;
     const Engine::SceneRegistry* registry = nullptr;
     int minSeats = 2, maxSeats = 6;
+    int maxApps = 6;
     std::vector<int> rounds;
     // Each app leaves with this chance, at a moment within this long after the start.
     double departureChance = 0.4, departureWindowSeconds = 40;
@@ -193,6 +195,33 @@ struct SimGame {
     std::function<std::vector<std::string>(OnlineTable&, size_t)> history;
     std::function<std::vector<int>(OnlineTable&, size_t)> finalPoints;
 };
+
+// What a game on the versus flow answers alike (VersusOnlineFlow): whether it has seats, its role, the connection
+// error, and its record of what it applied. The game fills in the rest.
+inline bool ConnectionErrorShown(OnlineTable& t, size_t i, const std::string& scene) {
+    for (const auto& c : t.App(i).App().Scenes().Find(scene)->Components())
+        if (auto* d = dynamic_cast<const CommonSimpleDialog*>(c.get()); d && d->RootName() == "connectionErrorDialog")
+            return d->IsOpen();
+    return false;
+}
+template <class Manager>
+SimGame VersusSimGame(const std::string& scene) {
+    SimGame g;
+    g.scene = scene;
+    auto game = [scene](OnlineTable& t, size_t i) -> const Manager& { return t.Manager<Manager>(i); };
+    g.inGame = [game](OnlineTable& t, size_t i) { return game(t, i).HasSeats(); };
+    g.lostConnection = [scene](OnlineTable& t, size_t i) { return ConnectionErrorShown(t, i, scene); };
+    g.isMaster = [game](OnlineTable& t, size_t i) { return game(t, i).Client().IsMaster(); };
+    g.justMovedOwn = [game](OnlineTable& t, size_t i) {
+        const auto& history = game(t, i).Record().History();
+        const std::string own = "play " + std::to_string(game(t, i).Client().MySeat()) + " ";
+        return !history.empty() && history.back().rfind(own, 0) == 0;
+    };
+    g.gamesFinished = [game](OnlineTable& t, size_t i) { return game(t, i).Record().GamesFinished(); };
+    g.history = [game](OnlineTable& t, size_t i) { return game(t, i).Record().History(); };
+    g.finalPoints = [game](OnlineTable& t, size_t i) { return game(t, i).Record().FinalPoints(); };
+    return g;
+}
 
 struct SimOutcome {
     bool ok = true;
@@ -210,7 +239,7 @@ inline SimOutcome RunOnlineSeed(const SimGame& game, uint32_t seed) {
     faults.StallSeconds = 0.5 + rng.Value() * 3;
     OnlineTable table(seed, faults);
     table.UseScene(game.scene, game.registry);
-    const int apps = rng.Range(2, 7);
+    const int apps = rng.Range(2, game.maxApps + 1);
     const int seats = rng.Range(std::max(apps, game.minSeats), std::max(apps, game.maxSeats) + 1);
     const int lateJoiners = rng.Range(0, apps - 1);  // the master is never late
     const int rounds = game.rounds[static_cast<size_t>(rng.Range(0, static_cast<int>(game.rounds.size())))];
