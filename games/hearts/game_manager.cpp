@@ -161,8 +161,7 @@ void GameManager::BeforeGame_Enter() {
     _cm->BeginGame();
     _gi->BeginGame();
     OnlineGameBegun();
-    _history.clear();
-    _finalPoints.clear();
+    _record.BeginGame();
     SoundManager::Instance().Play("button2");
 }
 void GameManager::BeforeGame_Update() {
@@ -177,10 +176,7 @@ void GameManager::BeforeRound_Enter() {
 void GameManager::BeforeRound_Update() {
     auto order = NextDeal(CardsInDeck);
     if (!order) return;
-    std::string line = "deal";
-    for (int uid : *order)
-        line += " " + std::to_string(uid);
-    _history.push_back(line);
+    _record.AddDeal(*order);
     _pm->BeginRound();
     _cm->ReceivedOrder = std::move(*order);
     _cm->BeginRound();
@@ -258,7 +254,7 @@ void GameManager::ChangeCards_Update() {
         std::string line = "pass " + std::to_string(i);
         for (CardID c : table.Seats[static_cast<size_t>(i)].ChangeCards)
             line += " " + std::to_string(static_cast<int>(c));
-        _history.push_back(line);
+        _record.Add(std::move(line));
     }
     if (!table.ExchangePasses()) return;
     for (const auto& p : _pm->Players)
@@ -313,7 +309,7 @@ void GameManager::Select_Update() {
         Engine::Log::Error("Hearts: a play the table refuses from seat " + std::to_string(p.Uid));
         return;
     }
-    _history.push_back("play " + std::to_string(p.Uid) + " " + std::to_string(static_cast<int>(card)));
+    _record.Add("play " + std::to_string(p.Uid) + " " + std::to_string(static_cast<int>(card)));
     CardData* c = _cm->Of(card);
     c->SetIsHeads(true);
     _gd->SetCardCoord(false);
@@ -403,10 +399,10 @@ void GameManager::DispResult_Enter() {
         _gd->SetRoundPoint(p->DispIndex, table.Seats[static_cast<size_t>(p->Uid)].RoundPoint);
     const Reward reward = _saveData->RecordRound(table);
     if (table.Info.IsGameEnd()) {
-        _finalPoints.clear();
+        std::vector<int> totals;
         for (const Seat& s : table.Seats)
-            _finalPoints.push_back(s.RoundPoint);
-        ++_gamesFinished;
+            totals.push_back(s.RoundPoint);
+        _record.EndGame(std::move(totals));
         RewardGameEnd(table.Info.GameWinnerUid == _pm->MyUid, false, reward.Exp, reward.Coin);
     }
     OpenResult();

@@ -54,11 +54,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     // For the tests and the driver.
     const Table& GetTable() const { return _gi->table; }
     const PlayersManager& Seats() const { return *_pm; }
-    // Every deal, pass and play applied in the game that runs or last ran, one line each; the totals when it
-    // ended; the games played to their end.
-    const std::vector<std::string>& History() const { return _history; }
-    const std::vector<int>& FinalPoints() const { return _finalPoints; }
-    int GamesFinished() const { return _gamesFinished; }
 
   protected:
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
@@ -104,9 +99,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     ActionSelect _actSelect;
     int _selectUid = -1;
     SimultaneousChoice _passes;
-    std::vector<std::string> _history;
-    std::vector<int> _finalPoints;
-    int _gamesFinished = 0;
 };
 
 class HeartsScene : public Engine::Scene {

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/dialogs/common_dialogs.h"
 #include "games/hearts/game_manager.h"
 #include "tests/online/sim.h"
 
@@ -26,10 +25,7 @@ States StateOf(OnlineTable& t, size_t i) {
 }
 
 bool LostConnection(OnlineTable& t, size_t i) {
-    for (const auto& c : t.App(i).App().Scenes().Find("Hearts")->Components())
-        if (auto* d = dynamic_cast<const CommonSimpleDialog*>(c.get()); d && d->RootName() == "connectionErrorDialog")
-            return d->IsOpen();
-    return false;
+    return Testing::ConnectionErrorShown(t, i, "Hearts");
 }
 
 // Online, then into a room: made from the settings dialog (the shortest game) or joined at random.
@@ -116,15 +112,15 @@ TEST(HeartsOnline, TwoPlayersPlayOneRoomToTheEnd) {
         [&] {
             for (size_t i = 0; i < 2; ++i)
                 Act(t, i, humans[i], rng);
-            return Game(t, 0).GamesFinished() > 0 && Game(t, 1).GamesFinished() > 0;
+            return Game(t, 0).Record().GamesFinished() > 0 && Game(t, 1).Record().GamesFinished() > 0;
         },
         900);
     ASSERT_TRUE(done) << "states " << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1));
     EXPECT_FALSE(LostConnection(t, 0));
     EXPECT_FALSE(LostConnection(t, 1));
-    EXPECT_EQ(Game(t, 0).History(), Game(t, 1).History());
-    EXPECT_EQ(Game(t, 0).FinalPoints(), Game(t, 1).FinalPoints());
-    const auto& h = Game(t, 0).History();
+    EXPECT_EQ(Game(t, 0).Record().History(), Game(t, 1).Record().History());
+    EXPECT_EQ(Game(t, 0).Record().FinalPoints(), Game(t, 1).Record().FinalPoints());
+    const auto& h = Game(t, 0).Record().History();
     EXPECT_TRUE(std::any_of(h.begin(), h.end(), [](const auto& l) { return l.rfind("pass ", 0) == 0; }));
     int coms = 0;
     for (const auto& p : Game(t, 1).Seats().Players)
@@ -209,10 +205,12 @@ TEST(HeartsOnline, DISABLED_Pictures) {
 // touch after pauses of its own, or steps away and lets the computer play for it.
 Testing::SimGame HeartsGame() {
     static std::vector<Human> humans;
-    Testing::SimGame g;
-    g.scene = "Hearts";
-    g.minSeats = g.maxSeats = SeatCount;
+    auto g = Testing::VersusSimGame<GameManager>("Hearts");
+    g.minSeats = g.maxSeats = g.maxApps = SeatCount;
     g.rounds = {1};
+    // A game of three or four rounds: departures come in any of them.
+    g.departureChance = 0.3;
+    g.departureWindowSeconds = 100;
     g.createRoom = [](OnlineTable& t, size_t i, int, int) { return EnterRoom(t, i, true).empty(); };
     g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
         if (i == 0) humans.clear();
@@ -221,17 +219,6 @@ Testing::SimGame HeartsGame() {
         humans[i].away = rng.Value() < 0.3;
     };
     g.act = [](OnlineTable& t, size_t i, Engine::Random& rng) { Act(t, i, humans[i], rng); };
-    g.inGame = [](OnlineTable& t, size_t i) { return Game(t, i).Seats().Count() > 0; };
-    g.lostConnection = LostConnection;
-    g.isMaster = [](OnlineTable& t, size_t i) { return Game(t, i).Client().IsMaster(); };
-    g.justMovedOwn = [](OnlineTable& t, size_t i) {
-        const auto& h = Game(t, i).History();
-        const std::string own = "play " + std::to_string(Game(t, i).Client().MySeat()) + " ";
-        return !h.empty() && h.back().rfind(own, 0) == 0;
-    };
-    g.gamesFinished = [](OnlineTable& t, size_t i) { return Game(t, i).GamesFinished(); };
-    g.history = [](OnlineTable& t, size_t i) { return Game(t, i).History(); };
-    g.finalPoints = [](OnlineTable& t, size_t i) { return Game(t, i).FinalPoints(); };
     return g;
 }
 
