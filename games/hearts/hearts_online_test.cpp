@@ -128,6 +128,56 @@ TEST(HeartsOnline, TwoPlayersPlayOneRoomToTheEnd) {
     EXPECT_EQ(coms, 2) << "a guest sees the computer seats as the master's";
 }
 
+// A seated player whose client sends what the table does not allow: every other client ends the game as a lost
+// connection does, whatever the event's shape, once the move is taken. The master here is the only app; the
+// other player is a bare client of the service that sends the moves it is told to.
+TEST(HeartsOnline, AMoveTheTableRefusesEndsTheGame) {
+    enum class Fault { PassNotHeld, PlayOffSuit };
+    for (const Fault fault : {Fault::PassNotHeld, Fault::PlayOffSuit}) {
+        SCOPED_TRACE(fault == Fault::PassNotHeld ? "a pass of a card not held" : "a play that does not follow");
+        OnlineTable t(3);
+        t.UseScene("Hearts", nullptr);
+        t.AddApp(31, "Ann");
+        ASSERT_EQ(EnterRoom(t, 0, true), "");
+        auto& rogue = t.AddRaw("Rogue");
+        ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
+        rogue.client.JoinRandomRoom({{"game", std::string("hearts")}, {"private", false}});
+        ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
+        rogue.client.SetPlayerProperties({{"ready", true}});
+        // Four players' room with two: the master starts it.
+        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::ChangeCards; }, 20));
+        GameManager& g = Game(t, 0);
+        int seat = -1;
+        for (const auto& p : g.Seats().Players)
+            if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
+        ASSERT_GE(seat, 0);
+        const Table& table = std::as_const(g).GetTable();
+        const Hand& hand = table.Seats[static_cast<size_t>(seat)].Cards;
+        PassMove pass{{hand[0], hand[1], hand[2]}};
+        if (fault == Fault::PassNotHeld) pass.cards[2] = table.Seats[static_cast<size_t>((seat + 1) % 4)].Cards[0];
+        rogue.client.RaiseEvent(EventCode::Change, WriteChange({{seat, pass}}));
+        // The master's own human steps away, so that the game goes on to the rogue's first turn by itself.
+        ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton"));
+        if (fault == Fault::PlayOffSuit) {
+            ASSERT_TRUE(t.StepUntil(
+                [&] {
+                    return g.CurrentState() == States::Select && table.Info.TurnUid() == seat &&
+                           !table.Info.Tricks.Current().IsEmpty();
+                },
+                60));
+            const Hand& now = table.Seats[static_cast<size_t>(seat)].Cards;
+            const Suit led = table.Info.LeadSuit();
+            const auto off = std::find_if(now.begin(), now.end(), [&](CardID c) { return SuitOf(c) != led; });
+            const bool canFollow = std::any_of(now.begin(), now.end(), [&](CardID c) { return SuitOf(c) == led; });
+            if (off == now.end() || !canFollow) GTEST_SKIP() << "the deal gave the rogue no off-suit card to try";
+            rogue.client.RaiseEvent(EventCode::Select, WriteSelect(seat, *off));
+        }
+        EXPECT_TRUE(t.StepUntil([&] { return LostConnection(t, 0); }, 10));
+        EXPECT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+    }
+}
+
 // Pictures of Hearts in rooms, for looking at: not run by default.
 //
 //     HEARTS_SHOTS=DIR hearts_online_test --gtest_also_run_disabled_tests --gtest_filter=HeartsOnline.DISABLED_*
