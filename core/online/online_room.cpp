@@ -57,6 +57,7 @@ void OnlineRoom::Update() {
 // --- going online and the lobby ------------------------------------------------------------------------------
 
 void OnlineRoom::OnClickOnlineButton() {
+    _lastLostCause = 0;
     _game->GoToOnlineState(VersusStates::ConnectToServer);
     SoundManager::Instance().Play("button3");
 }
@@ -517,6 +518,7 @@ void OnlineRoom::OnDisconnected(int cause) {
 }
 
 void OnlineRoom::OnConnectionLost(int cause) {
+    _lastLostCause = cause;
     _isConnecting = false;
     _inGame = false;
     StopGameLeftovers(true);

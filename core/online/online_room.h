@@ -66,6 +66,8 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
     OnlineGameClientBase& Client() const { return *_client; }
     GameInfoOnline& Info() const { return *_info; }
     bool IsConnecting() const { return _isConnecting; }
+    // The cause of the last lost connection that ended a game or the way to one (0 while none).
+    int LastLostCause() const { return _lastLostCause; }
 
     // The state operations, bound by BindOnlineStates.
     void ConnectToServer_Enter();
@@ -154,6 +156,7 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
     bool _wasMaster = false;  // in the room: this client was master in the last frame
     bool _joiningPrivate = false;
     bool _badMove = false;  // a move failed its check: the game ends at the next update
+    int _lastLostCause = 0;
 };
 
 // Binds the online states of a game's state machine to its OnlineRoom.

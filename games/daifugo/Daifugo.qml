@@ -22,8 +22,9 @@ VersusScene {
 
     settingsRows: [RuleRows {}, SpeedSettingRow {}]
     online: true
+    headerReserve: onlineDialogs.headerWidth
     dialogs: [
-        OnlineDialogs {},
+        OnlineDialogs { id: onlineDialogs },
         OnlineSettingsFrame { RuleRows { prefix: "online" } }
     ]
 

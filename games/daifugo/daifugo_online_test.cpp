@@ -32,13 +32,6 @@ bool CreateRoom(OnlineTable& t, size_t i, int seats, int rounds) {
            t.PressWhenReady(i, "settingsFinishedButton") && t.StepUntil([&] { return t.Is(i, "Room"); }, 12);
 }
 
-bool ConnectionErrorShown(OnlineTable& t, size_t i) {
-    for (const auto& c : t.App(i).App().Scenes().Find("Daifugo")->Components())
-        if (auto* d = dynamic_cast<CommonSimpleDialog*>(c.get()); d && d->RootName() == "connectionErrorDialog")
-            return d->IsOpen();
-    return false;
-}
-
 // How the human on one device plays: it steps away now and then (the brain plays for it), passes by touch when
 // the table has cards, lets the brain lead, gives its exchange or lets it go to the brain, sometimes lets the
 // time run out, and sometimes presses on from the result.
@@ -56,7 +49,11 @@ void Act(OnlineTable& t, size_t i, Engine::Random& rng, Human& human) {
     const PlayersManager& seats = game.Seats();
     if (!game.IsOnlineMode() || seats.Players.empty()) return;
     const double now = t.Now();
-    if (rng.Value() < human.awayPerSecond / 60) h.Press("leaveTempButton");
+    // A press runs frames of its own, in which the game may end.
+    if (rng.Value() < human.awayPerSecond / 60) {
+        h.Press("leaveTempButton");
+        return;
+    }
     const CommonPlayer& me = seats.Mine();
     const bool away = game.IsAway();
     const bool mine = t.Is(i, "Select") && game.Info().TurnUid == seats.MyUid;
@@ -102,7 +99,7 @@ SimGame DaifugoGame() {
     };
     g.act = [humans](OnlineTable& t, size_t i, Engine::Random& rng) { Act(t, i, rng, (*humans)[i]); };
     g.inGame = [](OnlineTable& t, size_t i) { return !Game(t, i).Seats().Players.empty(); };
-    g.lostConnection = ConnectionErrorShown;
+    g.lostCause = [](OnlineTable& t, size_t i) { return Game(t, i).Room().LastLostCause(); };
     g.isMaster = [](OnlineTable& t, size_t i) { return Game(t, i).Client().IsMaster(); };
     g.justMovedOwn = [](OnlineTable& t, size_t i) {
         const auto& history = Game(t, i).History();
@@ -118,6 +115,76 @@ SimGame DaifugoGame() {
 TEST(DaifugoOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
     Testing::RunOnlineSeeds(DaifugoGame(), 4,
                             [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
+}
+
+// Screenshots of a room game between two devices, for looking at: not run by default.
+//
+//     TAVIRONE_SHOTS=DIR daifugo_online_test --gtest_also_run_disabled_tests --gtest_filter=DaifugoOnline.DISABLED_*
+void Shoot(const std::string& language, int width, int height) {
+    const char* dir = std::getenv("TAVIRONE_SHOTS");
+    const std::string out = std::string(dir ? dir : "/tmp") + "/daifugo-" + language + "-" + std::to_string(width) +
+                            "x" + std::to_string(height) + "-";
+    OnlineTable table(7);
+    table.UseScene("Daifugo", nullptr);
+    auto& ann = table.AddApp(71, "Ann", language, width, height);
+    table.AddApp(72, "Bo", language);
+    auto shot = [&](const std::string& name) {
+        table.Step(0.4);
+        ann.Shot(out + name + ".png");
+    };
+    // Bo makes a room of five with eight-cut, eleven-back and the tie-down after two; Ann finds it in the lobby.
+    ASSERT_TRUE(table.GoOnline(1));
+    ASSERT_TRUE(table.PressWhenReady(1, "createRoomButton"));
+    for (const char* b : {"onlinePlayerNumSwitch[1]", "onlineRoundNumSwitch[0]", "onlineTieDownCountSwitch[0]",
+                          "onlineElevenBackSwitch[0]"})
+        ASSERT_TRUE(table.PressWhenReady(1, b)) << b;
+    ann.Shot(out + "title.png");
+    table.App(1).Shot(out + "room-settings.png");
+    ASSERT_TRUE(table.PressWhenReady(1, "settingsFinishedButton"));
+    ASSERT_TRUE(table.StepUntil([&] { return table.Is(1, "Room"); }, 12));
+    ASSERT_TRUE(table.GoOnline(0));
+    table.Step(1);
+    shot("lobby");
+    ASSERT_TRUE(table.PressWhenReady(0, "joinButton"));
+    ASSERT_TRUE(table.StepUntil([&] { return table.Is(0, "Room"); }, 12));
+    shot("room-guest");
+    table.App(1).Shot(out + "room-master.png");
+    ASSERT_TRUE(table.PressWhenReady(1, "startButton"));
+    // Bo steps away; Ann plays. Her turn with the time bar running, then the round's result.
+    ASSERT_TRUE(table.StepUntil([&] { return !Game(table, 1).Seats().Players.empty(); }, 10));
+    ASSERT_TRUE(table.PressWhenReady(1, "leaveTempButton"));
+    GameManager& game = Game(table, 0);
+    ASSERT_TRUE(table.StepUntil(
+        [&] { return game.Room().Info().IsTiming() && table.Is(0, "Select") && !game.Info().Field.empty(); }, 120));
+    table.Step(3);
+    shot("table-time-bar");
+    ASSERT_TRUE(table.PressWhenReady(0, "leaveTempButton"));
+    // Back at the table for each round's end: away, the result would go on at once.
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(table.StepUntil([&] { return table.Is(0, "DispWinner"); }, 300)) << round;
+        ASSERT_TRUE(table.PressWhenReady(0, "leaveTempButton"));
+        ASSERT_TRUE(table.StepUntil([&] { return table.Is(0, "DispResult"); }, 10));
+        if (round == 1) shot("result");
+        if (round == 3) break;
+        ASSERT_TRUE(table.PressWhenReady(0, "nextRoundButton"));
+        ASSERT_TRUE(table.PressWhenReady(0, "leaveTempButton", 20));
+    }
+    shot("result-final");
+    ASSERT_TRUE(table.PressWhenReady(0, "nextRoundButton"));
+    ASSERT_TRUE(table.StepUntil([&] { return table.Is(0, "Room"); }, 10));
+    // Bo was away: his last result went on by itself and took him out of the room, so Ann is the host now.
+    shot("room-after-game");
+    ASSERT_TRUE(table.PressWhenReady(0, "startButton", 20));
+    ASSERT_TRUE(table.StepUntil([&] { return table.Is(0, "Select"); }, 30));
+    ASSERT_TRUE(table.PressWhenReady(0, "backToTitleButton"));
+    shot("leave-room");
+}
+
+TEST(DaifugoOnline, DISABLED_Shots) {
+    for (const char* language : {"en", "ja"}) {
+        Shoot(language, 640, 1136);
+        Shoot(language, 1080, 2400);
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ SimGame ToyGame() {
         t.Game(i).maxHumanPause = 0.2 + rng.Value() * 1.5;
     };
     g.inGame = [](OnlineTable& t, size_t i) { return t.Game(i).inGame; };
-    g.lostConnection = [](OnlineTable& t, size_t i) { return t.Game(i).lostConnection; };
+    g.lostCause = [](OnlineTable& t, size_t i) { return t.Game(i).Room().LastLostCause(); };
     g.isMaster = [](OnlineTable& t, size_t i) { return t.Game(i).Client().IsMaster(); };
     g.justMovedOwn = [](OnlineTable& t, size_t i) {
         const auto& game = t.Game(i);

@@ -188,7 +188,9 @@ struct SimGame {
     std::function<bool(OnlineTable&, size_t, int seats, int rounds)> createRoom;
     // Before the game: how the app's human behaves. Every frame: what the human does.
     std::function<void(OnlineTable&, size_t, Engine::Random&)> prepare, act;
-    std::function<bool(OnlineTable&, size_t)> inGame, lostConnection, isMaster;
+    std::function<bool(OnlineTable&, size_t)> inGame, isMaster;
+    // Why the app's connection was lost (a rooms cause), 0 while it was not.
+    std::function<int(OnlineTable&, size_t)> lostCause;
     // The last step applied was a move of this app's own seat.
     std::function<bool(OnlineTable&, size_t)> justMovedOwn;
     std::function<int(OnlineTable&, size_t)> gamesFinished;
@@ -228,6 +230,7 @@ struct SimOutcome {
     std::string why;
     int survivors = 0;
     int leaves = 0, cuts = 0, masterGone = 0;
+    int timeouts = 0;  // links the faults kept silent long enough to be dropped
 };
 
 inline SimOutcome RunOnlineSeed(const SimGame& game, uint32_t seed) {
@@ -323,9 +326,19 @@ inline SimOutcome RunOnlineSeed(const SimGame& game, uint32_t seed) {
             for (int i = 0; i < apps; ++i)
                 if (!gone[i] && heldUntil[i] == 0) game.act(table, i, rng);
         table.Frame();
-        for (int i = 0; i < apps; ++i)
-            if (!gone[i] && seated[i] && game.lostConnection(table, i))
-                return fail("app " + std::to_string(i) + " lost its connection without being cut");
+        for (int i = 0; i < apps; ++i) {
+            if (gone[i] || !seated[i]) continue;
+            const int cause = game.lostCause(table, i);
+            if (cause == 0) continue;
+            // Stalls that follow one another can keep a link silent past the service's limit: the network has
+            // cut that app. Anything else is a failure.
+            if (cause != Rooms::Cause::ServerTimeout && cause != Rooms::Cause::ClientTimeout)
+                return fail("app " + std::to_string(i) + " lost its connection without being cut (cause " +
+                            std::to_string(cause) + ")");
+            gone[i] = true;
+            ++out.timeouts;
+            out.masterGone += game.isMaster(table, i);
+        }
     }
     std::vector<int> stay;
     for (int i = 0; i < apps; ++i)
@@ -358,13 +371,14 @@ void RunOnlineSeeds(const SimGame& game, int fallback, Fail&& onFailure) {
     };
     const int count = env("TAVIRONE_ONLINE_SEEDS", fallback);
     const int first = env("TAVIRONE_ONLINE_FIRST_SEED", 1);
-    int passed = 0, survivors = 0, leaves = 0, cuts = 0, masterGone = 0;
+    int passed = 0, survivors = 0, leaves = 0, cuts = 0, masterGone = 0, timeouts = 0;
     for (int seed = first; seed < first + count; ++seed) {
         const SimOutcome o = RunOnlineSeed(game, static_cast<uint32_t>(seed));
         survivors += o.survivors;
         leaves += o.leaves;
         cuts += o.cuts;
         masterGone += o.masterGone;
+        timeouts += o.timeouts;
         if (o.ok)
             ++passed;
         else
@@ -372,8 +386,8 @@ void RunOnlineSeeds(const SimGame& game, int fallback, Fail&& onFailure) {
     }
     std::printf(
         "%s online simulation: %d of %d seeds passed (from %d); %d apps stayed to the end, %d left, %d were cut "
-        "off, %d of those the master\n",
-        game.scene.c_str(), passed, count, first, survivors, leaves, cuts, masterGone);
+        "off, %d timed out on a silent link, %d of those the master\n",
+        game.scene.c_str(), passed, count, first, survivors, leaves, cuts, timeouts, masterGone);
 }
 
 }  // namespace Tavirone::Testing
