@@ -17,8 +17,9 @@ VersusScene {
 
     settingsRows: [RuleRows {}, SpeedSettingRow {}]
 
+    headerReserve: onlineDialogs.headerWidth
     dialogs: [
-        OnlineDialogs {},
+        OnlineDialogs { id: onlineDialogs },
         OnlineSettingsFrame { RuleRows { prefix: "online" } }
     ]
 

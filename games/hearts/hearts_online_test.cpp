@@ -24,8 +24,9 @@ States StateOf(OnlineTable& t, size_t i) {
     return Game(t, i).CurrentState();
 }
 
-bool LostConnection(OnlineTable& t, size_t i) {
-    return Testing::ConnectionErrorShown(t, i, "Hearts");
+// Why the app's connection was lost, 0 while it was not.
+int LostCause(OnlineTable& t, size_t i) {
+    return Game(t, i).Room().LastLostCause();
 }
 
 // Online, then into a room: made from the settings dialog (the shortest game) or joined at random.
@@ -116,8 +117,8 @@ TEST(HeartsOnline, TwoPlayersPlayOneRoomToTheEnd) {
         },
         900);
     ASSERT_TRUE(done) << "states " << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1));
-    EXPECT_FALSE(LostConnection(t, 0));
-    EXPECT_FALSE(LostConnection(t, 1));
+    EXPECT_EQ(LostCause(t, 0), 0);
+    EXPECT_EQ(LostCause(t, 1), 0);
     EXPECT_EQ(Game(t, 0).Record().History(), Game(t, 1).Record().History());
     EXPECT_EQ(Game(t, 0).Record().FinalPoints(), Game(t, 1).Record().FinalPoints());
     const auto& h = Game(t, 0).Record().History();
@@ -173,7 +174,7 @@ TEST(HeartsOnline, AMoveTheTableRefusesEndsTheGame) {
             if (off == now.end() || !canFollow) GTEST_SKIP() << "the deal gave the rogue no off-suit card to try";
             rogue.client.RaiseEvent(EventCode::Select, WriteSelect(seat, *off));
         }
-        EXPECT_TRUE(t.StepUntil([&] { return LostConnection(t, 0); }, 10));
+        EXPECT_TRUE(t.StepUntil([&] { return LostCause(t, 0) == Rooms::Cause::ProtocolError; }, 10));
         EXPECT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
     }
 }

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs/common_dialogs.h"
 #include "core/saves/save_data_global.h"
 #include "engine/app.h"
 #include "engine/random.h"
@@ -198,21 +197,15 @@ struct SimGame {
     std::function<std::vector<int>(OnlineTable&, size_t)> finalPoints;
 };
 
-// What a game on the versus flow answers alike (VersusOnlineFlow): whether it has seats, its role, the connection
-// error, and its record of what it applied. The game fills in the rest.
-inline bool ConnectionErrorShown(OnlineTable& t, size_t i, const std::string& scene) {
-    for (const auto& c : t.App(i).App().Scenes().Find(scene)->Components())
-        if (auto* d = dynamic_cast<const CommonSimpleDialog*>(c.get()); d && d->RootName() == "connectionErrorDialog")
-            return d->IsOpen();
-    return false;
-}
+// What a game on the versus flow answers alike (VersusOnlineFlow): whether it has seats, its role, a lost
+// connection's cause, and its record of what it applied. The game fills in the rest.
 template <class Manager>
 SimGame VersusSimGame(const std::string& scene) {
     SimGame g;
     g.scene = scene;
     auto game = [scene](OnlineTable& t, size_t i) -> const Manager& { return t.Manager<Manager>(i); };
     g.inGame = [game](OnlineTable& t, size_t i) { return game(t, i).HasSeats(); };
-    g.lostConnection = [scene](OnlineTable& t, size_t i) { return ConnectionErrorShown(t, i, scene); };
+    g.lostCause = [game](OnlineTable& t, size_t i) { return game(t, i).Room().LastLostCause(); };
     g.isMaster = [game](OnlineTable& t, size_t i) { return game(t, i).Client().IsMaster(); };
     g.justMovedOwn = [game](OnlineTable& t, size_t i) {
         const auto& history = game(t, i).Record().History();
