@@ -42,7 +42,7 @@ void ManPlayer::ChangeCardsBegin() {
     _gi.changeButton.SetInteractable(false);
     const int to = _table.Info.GetPlayerSendTo(Uid);
     if (auto* bar = InformationWindow::Instance(); bar && to >= 0)
-        bar->Set(_pm.At(to).Name + _gi.GetApp().Texts().Text(Term::PassTo));
+        bar->Set(NameInMessage(_pm.At(to).Name) + _gi.GetApp().Texts().Text(Term::PassTo));
     _cm.SetMousePointedUid(-1);
     if (_online) _online->BeginTimedDecision(OnlineLimitTimeChange);
 }
