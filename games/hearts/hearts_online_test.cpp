@@ -129,6 +129,28 @@ TEST(HeartsOnline, TwoPlayersPlayOneRoomToTheEnd) {
     EXPECT_EQ(coms, 2) << "a guest sees the computer seats as the master's";
 }
 
+// In a room with the time limit, the computer decides for a player who does nothing: the pass after 20 s, a play
+// after 10 s.
+TEST(HeartsOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
+    OnlineTable t(4);
+    t.UseScene("Hearts", nullptr);
+    t.AddApp(41, "Ann");
+    ASSERT_EQ(EnterRoom(t, 0, true), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::ChangeCards; }, 20));
+    const GameManager& g = Game(t, 0);
+    const int me = g.Seats().MyUid;
+    const Table& table = g.GetTable();
+    double began = t.Now();
+    ASSERT_TRUE(t.StepUntil([&] { return g.CurrentState() != States::ChangeCards; }, 25));
+    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeChange, 0.1);
+    auto myTurn = [&] { return g.CurrentState() == States::Select && table.Info.TurnUid() == me; };
+    ASSERT_TRUE(t.StepUntil(myTurn, 60));
+    began = t.Now();
+    ASSERT_TRUE(t.StepUntil([&] { return !myTurn(); }, 15));
+    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.1);
+}
+
 // A seated player whose client sends what the table does not allow: every other client ends the game as a lost
 // connection does, whatever the event's shape, once the move is taken. The master here is the only app; the
 // other player is a bare client of the service that sends the moves it is told to.
