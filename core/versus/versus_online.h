@@ -163,6 +163,10 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
         return IsOnlineMode() ? _room->ResultAdvanceSeconds(isLastRound) : -1;
     }
     void OnGameResultLeft(bool byNext) override { _room->OnGameResultLeft(byNext); }
+    // The last result shows without the away button and the time bar, and the leaver watch stops.
+    void OnGameOver() override {
+        if (IsOnlineMode()) _room->OnGameEnd();
+    }
     bool IsOnlineGame() const override { return IsOnlineMode(); }
 
     // The table's copy of the away flag and the time limit follows the online controls before the states run.
