@@ -29,6 +29,12 @@ int LostCause(OnlineTable& t, size_t i) {
     return Game(t, i).Room().LastLostCause();
 }
 
+// The away button is there, whether or not a dialog covers it.
+bool AwayButtonShown(OnlineTable& t, size_t i) {
+    auto* scene = t.App(i).App().Scenes().Find("Hearts");
+    return scene->Controls().Find<Engine::ButtonControl>("leaveTempButton").IsVisible();
+}
+
 // Online, then into a room: made from the settings dialog (the shortest game) or joined at random.
 std::string EnterRoom(OnlineTable& t, size_t i, bool create) {
     const std::vector<std::string> presses =
@@ -109,16 +115,22 @@ TEST(HeartsOnline, TwoPlayersPlayOneRoomToTheEnd) {
     ASSERT_TRUE(t.PressWhenReady(0, "startButton", 10));
     Engine::Random rng(5);
     std::vector<Human> humans(2);
+    bool awayAtTheEnd = false;
     const bool done = t.StepUntil(
         [&] {
-            for (size_t i = 0; i < 2; ++i)
+            for (size_t i = 0; i < 2; ++i) {
                 Act(t, i, humans[i], rng);
+                // The game's last result shows without the away button.
+                if (Game(t, i).Record().GamesFinished() > 0 && StateOf(t, i) == States::DispResult)
+                    awayAtTheEnd = awayAtTheEnd || AwayButtonShown(t, i);
+            }
             return Game(t, 0).Record().GamesFinished() > 0 && Game(t, 1).Record().GamesFinished() > 0;
         },
         900);
     ASSERT_TRUE(done) << "states " << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1));
     EXPECT_EQ(LostCause(t, 0), 0);
     EXPECT_EQ(LostCause(t, 1), 0);
+    EXPECT_FALSE(awayAtTheEnd);
     EXPECT_EQ(Game(t, 0).Record().History(), Game(t, 1).Record().History());
     EXPECT_EQ(Game(t, 0).Record().FinalPoints(), Game(t, 1).Record().FinalPoints());
     const auto& h = Game(t, 0).Record().History();
