@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     QGuiApplication app(argc, argv);
+    Platform::FontWarmUp fonts;
     app.setApplicationName("tavirone");
     app.setOrganizationName("tavirone");
     app.setApplicationVersion(TAVIRONE_VERSION);
@@ -126,7 +128,9 @@ int main(int argc, char** argv) {
     QObject::connect(
         host.Window(), &QQuickWindow::frameSwapped, &app,
         [&app, root] {
-            if (app.windowIcon().isNull()) app.setWindowIcon(QIcon(root + "/Icon/app.svg"));
+            QTimer::singleShot(0, &app, [&app, root] {
+                if (app.windowIcon().isNull()) app.setWindowIcon(QIcon(root + "/Icon/app.svg"));
+            });
         },
         Qt::SingleShotConnection);
     host.Run();

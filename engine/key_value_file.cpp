@@ -108,6 +108,19 @@ void SetAside(const std::string& path) {
 
 }  // namespace
 
+namespace {
+// Sets a value; answers whether that changed anything, so that storing what is already there costs no write.
+bool Assign(nlohmann::json& values, const std::string& key, nlohmann::json value) {
+    auto it = values.find(key);
+    // Whole numbers read from a file are unsigned and written ones signed: the same kind for this purpose.
+    const bool sameKind =
+        it != values.end() && (it->type() == value.type() || (it->is_number_integer() && value.is_number_integer()));
+    if (sameKind && *it == value) return false;
+    values[key] = std::move(value);
+    return true;
+}
+}  // namespace
+
 KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)), _data(std::make_unique<Data>()) {
     Load();
 }
@@ -158,28 +171,22 @@ void KeyValueFile::DeleteAll() {
 }
 
 void KeyValueFile::SetInt(const std::string& key, int value) {
-    _data->values[key] = value;
-    MarkDirty();
+    if (Assign(_data->values, key, value)) MarkDirty();
 }
 void KeyValueFile::SetFloat(const std::string& key, float value) {
-    _data->values[key] = static_cast<double>(value);
-    MarkDirty();
+    if (Assign(_data->values, key, static_cast<double>(value))) MarkDirty();
 }
 void KeyValueFile::SetString(const std::string& key, const std::string& value) {
-    _data->values[key] = value;
-    MarkDirty();
+    if (Assign(_data->values, key, value)) MarkDirty();
 }
 void KeyValueFile::SetBool(const std::string& key, bool value) {
-    _data->values[key] = value;
-    MarkDirty();
+    if (Assign(_data->values, key, value)) MarkDirty();
 }
 void KeyValueFile::SetStringList(const std::string& key, const std::vector<std::string>& value) {
-    _data->values[key] = value;
-    MarkDirty();
+    if (Assign(_data->values, key, value)) MarkDirty();
 }
 void KeyValueFile::SetDateTime(const std::string& key, const DateTime& value) {
-    _data->values[key] = value.ToIso();
-    MarkDirty();
+    if (Assign(_data->values, key, value.ToIso())) MarkDirty();
 }
 
 int KeyValueFile::GetInt(const std::string& key, int fallback) const {

@@ -40,6 +40,28 @@ TEST(KeyValueFile, TypedValuesSurviveAndWrongTypesReadAsDefaults) {
     EXPECT_EQ(f.GetInt("Missing", 7), 7);
 }
 
+// Every start stores the whole profile again: what is already there must not cost a synced write.
+TEST(KeyValueFile, StoringWhatIsThereWritesNothing) {
+    Stubs::Platform p;
+    const std::string path = (p.dir / "profile.json").string();
+    { std::ofstream(path) << R"({"Coin": 42, "Name": "Ada", "Volume": 80.0, "List": ["a"], "On": true})"; }
+    KeyValueFile f(path);
+    f.SetInt("Coin", 42);
+    f.SetString("Name", "Ada");
+    f.SetStringList("List", {"a"});
+    f.SetBool("On", true);
+    EXPECT_FALSE(f.IsDirty());
+    f.SetInt("Volume", 80);  // the same number of another kind is rewritten, so that it reads back as a whole one
+    EXPECT_TRUE(f.IsDirty());
+    EXPECT_TRUE(f.Flush());
+    f.SetBool("On", false);
+    EXPECT_TRUE(f.IsDirty());
+    EXPECT_TRUE(f.Flush());
+    KeyValueFile again(path);
+    EXPECT_EQ(again.GetInt("Volume", 0), 80);
+    EXPECT_FALSE(again.GetBool("On", true));
+}
+
 TEST(KeyValueFile, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
     Stubs::Platform p;
     const fs::path path = p.dir / "profile.json";

@@ -1,6 +1,7 @@
 #include "platform/host.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
@@ -70,6 +71,12 @@ std::shared_ptr<QQmlEngine> SharedEngine(const QString& dataRoot) {
 
 }  // namespace
 
+FontWarmUp::FontWarmUp() : _thread([] { QFontDatabase::families(); }) {}
+
+FontWarmUp::~FontWarmUp() {
+    _thread.join();
+}
+
 Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     : _options(std::move(options)), _resources(_options.dataRoot), _images(_resources) {
     Engine::PlatformServices services;
@@ -99,15 +106,23 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     _window->resize(_options.width, _options.height);
     _window->setMinimumSize(QSize(240, 320));
 
+    // Items join the window before their bindings run, so that pictures and texts are made once, for the window
+    // they show in.
     QQmlComponent shell(_engine.get(), QUrl::fromLocalFile(_options.dataRoot + "/qml/Shell.qml"));
-    QObject* created = shell.create();
+    QObject* created = shell.beginCreate(_engine->rootContext());
     _shell = qobject_cast<QQuickItem*>(created);
+    if (_shell) {
+        _shell->setParentItem(_window->contentItem());
+        _shell->setSize(QSizeF(_options.width, _options.height));
+        _shell->setProperty("asyncImages", !_options.offscreen || qEnvironmentVariableIsSet("TAVIRONE_ASYNC_IMAGES"));
+    }
+    if (created) shell.completeCreate();
     if (!_shell) {
         Engine::Log::Error("Shell.qml: " + shell.errorString().toStdString());
+        delete created;
         _shell = new QQuickItem();
+        _shell->setParentItem(_window->contentItem());
     }
-    _shell->setParentItem(_window->contentItem());
-    _shell->setProperty("asyncImages", !_options.offscreen || qEnvironmentVariableIsSet("TAVIRONE_ASYNC_IMAGES"));
     _stage = qobject_cast<QQuickItem*>(FindDescendant(_shell, "stage"));
     _fade = qobject_cast<QQuickItem*>(FindDescendant(_shell, "fade"));
     if (!_stage) _stage = _shell;
@@ -178,18 +193,22 @@ std::unique_ptr<Engine::IControlBackend> Host::Attach(Engine::Scene& scene, cons
     }
     auto* context = new QQmlContext(_engine->rootContext());
     context->setContextProperty("terms", new TermsBridge(_app->Texts(), context));
-    QObject* object = component.create(context);
+    QObject* object = component.beginCreate(context);
     auto* root = qobject_cast<QQuickItem*>(object);
+    if (root) {
+        root->setParentItem(_stage);
+        root->setZ(++_zCounter);
+        root->setSize(_stage->size());
+    }
+    if (object) component.completeCreate();
     if (!root) {
         error = component.errorString().toStdString();
+        if (error.empty()) error = info.qml + " is not an item";
         delete object;
         delete context;
         return nullptr;
     }
     context->setParent(root);
-    root->setParentItem(_stage);
-    root->setZ(++_zCounter);
-    root->setSize(_stage->size());
     connect(_stage, &QQuickItem::heightChanged, root, [root, this] { root->setSize(_stage->size()); });
     Attached a;
     a.root = root;

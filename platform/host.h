@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/app.h"
 #include "platform/image_cache.h"
@@ -32,6 +33,19 @@ struct HostOptions {
     std::map<std::string, std::string> settings;
     bool offscreen = false;          // the harness: recording services, stepped clock
     int width = 640, height = 1136;  // window size in logical pixels
+};
+
+// Reads the system's fonts on a thread of its own while the window and the first scene are made, which would
+// otherwise wait for it on the main thread at their first text. Made after the QGuiApplication, gone before it.
+class FontWarmUp {
+  public:
+    FontWarmUp();
+    ~FontWarmUp();
+    FontWarmUp(const FontWarmUp&) = delete;
+    FontWarmUp& operator=(const FontWarmUp&) = delete;
+
+  private:
+    std::thread _thread;
 };
 
 class Host : public QObject, private Engine::IPresenter {

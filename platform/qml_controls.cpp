@@ -149,13 +149,15 @@ int QmlControlBackend::AddRow(int listId) {
     }
     // In the context where the template was written, so that it sees the ids around it (its list, its grid).
     QQmlContext* context = component->creationContext() ? component->creationContext() : _context;
-    QObject* row = component->create(context);
+    // In its list before its bindings run, so that what it shows is made once, for the window it shows in.
+    QObject* row = component->beginCreate(context);
     if (!row) {
         Engine::Log::Error(component->errorString().toStdString());
         return -1;
     }
     row->setParent(content);
     if (auto* rowItem = qobject_cast<QQuickItem*>(row)) rowItem->setParentItem(content);
+    component->completeCreate();
     return IdOf(row);
 }
 

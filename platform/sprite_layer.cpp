@@ -4,6 +4,7 @@
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGTexture>
+#include <QSGTransformNode>
 #include <cmath>
 #include <functional>
 
@@ -54,8 +55,10 @@ bool SpriteLayer::Refresh(float pixelsPerUnit) {
 
 QSGNode* SpriteLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     // The nodes stay from frame to frame, one opacity node and its image a sprite, and only what changed is set:
-    // the renderer then redraws only what moved.
-    auto* root = old ? old : new QSGNode();
+    // the renderer then redraws only what moved. The root is a transform node, not a plain one: the software
+    // renderer keeps the scale and place of the stage only for nodes of that kind, and a sprite added under a
+    // plain node later would be drawn unscaled at the window's corner.
+    auto* root = old ? old : new QSGTransformNode();
     if (!old) _entries.clear();
     size_t used = 0;
     if (_world && _cache && window()) {
