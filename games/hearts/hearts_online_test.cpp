@@ -238,6 +238,8 @@ TEST(HeartsOnline, DISABLED_Pictures) {
         ASSERT_TRUE(t.PressWhenReady(0, "onlineLimitSwitch[3]"));
         ASSERT_TRUE(t.PressWhenReady(0, "privateSwitch[0]"));
         shot("settings");
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineChangeWaySwitch[0]"));
+        shot("settings-rules");
         ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
         ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 5));
         ASSERT_TRUE(t.PressWhenReady(0, "joinRandomButton"));
