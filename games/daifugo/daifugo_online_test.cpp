@@ -117,6 +117,96 @@ TEST(DaifugoOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
                             [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
 }
 
+// A Daifugo room as another client would make it, with its tie-down rule as given.
+Rooms::Properties RoomOf(const std::string& disp, Rooms::PropertyValue tieDown) {
+    return {{"game", std::string("daifugo")},
+            {"disp", disp},
+            {"private", false},
+            {"playing", false},
+            {"limittime", true},
+            {"pnum", int32_t(4)},
+            {"rnum", int32_t(3)},
+            {"nowr", int32_t(1)},
+            {"ec", true},
+            {"eb", false},
+            {"mo", false},
+            {"s3", false},
+            {"td", tieDown}};
+}
+
+TEST(DaifugoOnline, ARoomWithARuleOutOfRangeGetsNoLobbyRow) {
+    OnlineTable table(3);
+    table.UseScene("Daifugo", nullptr);
+    table.AddApp(31, "Ann");
+    auto& good = table.AddRaw("Good");
+    auto& bad = table.AddRaw("Bad");
+    table.Step(0.5);
+    const std::vector<std::string> listed = {"game", "disp", "private", "playing", "pnum", "rnum",
+                                             "nowr", "ec",   "eb",      "mo",      "s3",   "td"};
+    ASSERT_TRUE(good.client.CreateRoom(RoomOf("Good", int32_t(2)), listed, 4, ""));
+    ASSERT_TRUE(bad.client.CreateRoom(RoomOf("Bad", int32_t(9)), listed, 4, ""));
+    ASSERT_TRUE(table.GoOnline(0));
+    table.Step(1);
+    auto* lobby = table.App(0).App().Scenes().Find("Daifugo")->Get<LobbyDialog>();
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(lobby->CachedCount(), 2u);
+    EXPECT_EQ(lobby->RowCount(), 1u);
+}
+
+// A client that plays its seat with cards that are not a combination: the host's game ends as a lost
+// connection does, with the protocol's cause, and the host is back at the title with the connection error.
+TEST(DaifugoOnline, APlayThatBreaksTheRulesEndsTheGameAsALostConnection) {
+    OnlineTable table(5);
+    table.UseScene("Daifugo", nullptr);
+    table.AddApp(51, "Host");
+    ASSERT_TRUE(CreateRoom(table, 0, 4, 3));
+    auto& cheat = table.AddRaw("Cheat");
+    ASSERT_TRUE(table.StepUntil([&] { return cheat.client.IsConnected(); }, 5));
+    ASSERT_TRUE(cheat.client.JoinRandomRoom({{"game", std::string("daifugo")}, {"private", false}}));
+    ASSERT_TRUE(table.StepUntil([&] { return cheat.joined; }, 5));
+    cheat.client.SetPlayerProperties({{"ready", true}});
+    ASSERT_TRUE(table.PressWhenReady(0, "startButton"));
+    ASSERT_TRUE(table.StepUntil([&] { return cheat.events.size() >= 2; }, 10));  // the seating and the deal
+    ASSERT_EQ(cheat.events[0].code, 1);
+    const int me = cheat.client.LocalPlayer()->Number;
+    int seat = -1;
+    for (int i = 0; i < 4; ++i)
+        if (cheat.events[0].payload.at("com" + std::to_string(i)) == Rooms::EventValue(false) &&
+            cheat.events[0].payload.at("pid" + std::to_string(i)) == Rooms::EventValue(uint8_t(me)))
+            seat = i;
+    ASSERT_GE(seat, 0);
+    // The ace of spades and the two of hearts: never one combination.
+    ASSERT_TRUE(cheat.client.RaiseEvent(EventCode::Select, EncodeSelect(seat, false, {0, 14})));
+    ASSERT_TRUE(table.PressWhenReady(0, "leaveTempButton"));
+    GameManager& host = Game(table, 0);
+    ASSERT_TRUE(table.StepUntil([&] { return host.Room().LastLostCause() != 0; }, 120));
+    EXPECT_EQ(host.Room().LastLostCause(), Rooms::Cause::ProtocolError);
+    table.Step(0.5);
+    EXPECT_TRUE(table.Is(0, "Title"));
+    EXPECT_TRUE(host.Seats().Players.empty());
+    const auto look = table.App(0).TakeLook();
+    EXPECT_NE(std::find(look.dialogs.begin(), look.dialogs.end(), "connectionErrorDialog"), look.dialogs.end());
+}
+
+// A human who does nothing on a turn with a play to make: the bar runs for ten seconds, then the brain plays for
+// the human and the turn moves on.
+TEST(DaifugoOnline, WhenTheTimeRunsOutTheBrainPlaysForTheHuman) {
+    OnlineTable table(9);
+    table.UseScene("Daifugo", nullptr);
+    table.AddApp(91, "Slow");
+    ASSERT_TRUE(CreateRoom(table, 0, 4, 3));
+    ASSERT_TRUE(table.PressWhenReady(0, "startButton"));
+    GameManager& game = Game(table, 0);
+    ASSERT_TRUE(table.StepUntil([&] { return game.Room().Info().IsTiming() && table.Is(0, "Select"); }, 60));
+    const double began = table.Now();
+    const size_t played = game.History().size();
+    ASSERT_TRUE(table.StepUntil([&] { return game.History().size() > played; }, 15));
+    EXPECT_GE(table.Now() - began, ManPlayer::OnlineLimitTimeSelect - 0.1);
+    EXPECT_LE(table.Now() - began, ManPlayer::OnlineLimitTimeSelect + 0.5);
+    EXPECT_EQ(game.History().back().rfind("play " + std::to_string(game.Seats().MyUid), 0), 0u);
+    EXPECT_FALSE(game.Room().Info().IsTiming());
+}
+
 // Screenshots of a room game between two devices, for looking at: not run by default.
 //
 //     TAVIRONE_SHOTS=DIR daifugo_online_test --gtest_also_run_disabled_tests --gtest_filter=DaifugoOnline.DISABLED_*
@@ -135,6 +225,10 @@ void Shoot(const std::string& language, int width, int height) {
     // Bo makes a room of five with eight-cut, eleven-back and the tie-down after two; Ann finds it in the lobby.
     ASSERT_TRUE(table.GoOnline(1));
     ASSERT_TRUE(table.PressWhenReady(1, "createRoomButton"));
+    ASSERT_TRUE(table.PressWhenReady(1, "privateSwitch[0]"));
+    table.Step(0.4);
+    table.App(1).Shot(out + "room-settings-private.png");
+    ASSERT_TRUE(table.PressWhenReady(1, "privateSwitch[1]"));
     for (const char* b : {"onlinePlayerNumSwitch[1]", "onlineRoundNumSwitch[0]", "onlineTieDownCountSwitch[0]",
                           "onlineElevenBackSwitch[0]"})
         ASSERT_TRUE(table.PressWhenReady(1, b)) << b;

@@ -71,11 +71,17 @@ class OnlineTable {
         Rooms::Client client;
         std::vector<int> failures;
         bool joined = false;
+        struct Event {
+            int code;
+            Rooms::EventPayload payload;
+        };
+        std::vector<Event> events;
         explicit Raw(Rooms::MemoryNetwork& network) : transport(network), client(transport, "memory://rooms") {
             transport.Attach(client);
             client.SetListener(this);
         }
         void OnRoomJoined() override { joined = true; }
+        void OnEvent(int code, const Rooms::EventPayload& payload, int) override { events.push_back({code, payload}); }
         void OnJoinRandomFailed(int code, const std::string&) override { failures.push_back(code); }
         void OnJoinRoomFailed(int code, const std::string&) override { failures.push_back(code); }
     };
