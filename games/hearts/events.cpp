@@ -37,34 +37,24 @@ std::optional<int> ReadDealer(const Rooms::EventPayload& seating) {
 }
 
 Rooms::EventPayload WriteChange(const std::map<int, PassMove>& seats) {
-    Rooms::EventPayload t;
+    std::map<int, std::vector<int>> uids;
     for (const auto& [seat, pass] : seats)
-        for (int j = 0; j < PassCount; ++j)
-            t[ChangeKey(seat, j)] = AsByte(pass.cards[static_cast<size_t>(j)]);
-    return t;
+        for (CardID c : pass.cards)
+            uids[seat].push_back(static_cast<int>(c));
+    return Online::WriteSeatCards(uids, ChangeKey);
 }
 
 std::optional<std::vector<SeatMove>> ReadChange(const Rooms::EventPayload& payload) {
+    const auto seats = Online::ReadSeatCards(payload, SeatCount, PassCount, CardsInDeck, ChangeKey);
+    if (!seats || seats->empty()) return std::nullopt;
     std::vector<SeatMove> out;
-    size_t used = 0;
-    for (int seat = 0; seat < SeatCount; ++seat) {
+    for (const auto& [seat, uids] : *seats) {
+        if (uids.size() != PassCount) return std::nullopt;
         PassMove pass;
-        int present = 0;
-        for (int j = 0; j < PassCount; ++j) {
-            const std::string key = ChangeKey(seat, j);
-            if (!payload.count(key)) continue;
-            const auto card = ReadCard(payload, key);
-            if (!card) return std::nullopt;
-            pass.cards[static_cast<size_t>(j)] = *card;
-            ++present;
-        }
-        if (present == 0) continue;
-        if (present != PassCount || !Distinct(pass.cards)) return std::nullopt;
+        std::transform(uids.begin(), uids.end(), pass.cards.begin(), [](int uid) { return static_cast<CardID>(uid); });
+        if (!Distinct(pass.cards)) return std::nullopt;
         out.push_back({seat, pass});
-        used += PassCount;
     }
-    // A key of no seat makes the table unreadable.
-    if (out.empty() || used != payload.size()) return std::nullopt;
     return out;
 }
 
