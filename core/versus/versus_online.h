@@ -110,12 +110,16 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
     }
 
     // BeforeGame: online, the room's seating goes to the seats manager (the master seats everybody and sends it);
-    // false when there is none, and the game cannot begin. Single play clears it.
+    // false when there is none (the room emptied as the game started): the game cannot begin and goes back to the
+    // room. Single play clears it.
     bool TakeOnlineSeating() {
         this->_pm->Seating.clear();
         if (!IsOnlineMode()) return true;
         this->_pm->Seating = _room->SeatPlayers(this->_pm->PlayerNum);
-        return !this->_pm->Seating.empty();
+        if (!this->_pm->Seating.empty()) return true;
+        Engine::Log::Info(this->gameID + ": a game began with no seating");
+        this->ChangeState(VersusStates::Room);
+        return false;
     }
     // BeforeGame, once the seats are made.
     void OnlineGameBegun() {
