@@ -150,12 +150,7 @@ void GameManager::PrepareAllForPlay() {
 
 void GameManager::BeforeGame_Enter() {
     _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
-    if (!TakeOnlineSeating()) {
-        // No seating reached this device (the room emptied as it started): back to the room.
-        Engine::Log::Info("Hearts: a game began with no seating");
-        ChangeState(States::Room);
-        return;
-    }
+    if (!TakeOnlineSeating()) return;
     _gd->BeginGame();
     _pm->BeginGame();
     _cm->BeginGame();
