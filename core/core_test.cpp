@@ -10,6 +10,7 @@
 #include "core/saves/save_data_global.h"
 #include "core/util/math_util.h"
 #include "core/util/uri.h"
+#include "core/versus/seats.h"
 #include "core/widgets/information_window.h"
 #include "tests/engine_stubs.h"
 
@@ -256,6 +257,15 @@ TEST(MathUtil, RatiosAveragesAndOverlaps) {
     EXPECT_FLOAT_EQ(MathUtil::Intersection(a, {{86, 0}, {43, 60}}), 0);  // touching
     EXPECT_FLOAT_EQ(MathUtil::Intersection(a, {{200, 0}, {43, 60}}), 0);
     EXPECT_EQ(Uri::Escape("a b/ü~"), "a%20b%2F%C3%BC~");
+}
+
+// Cut by characters, so a Japanese name is never cut inside a character.
+TEST(Seats, ANameInAMessageEndsInAnEllipsisWhenLong) {
+    EXPECT_EQ(NameInMessage("Ann"), "Ann");
+    EXPECT_EQ(NameInMessage("twelve chars"), "twelve chars");
+    EXPECT_EQ(NameInMessage("Bartholomew-the-Magnificent"), "Bartholomew-\u2026");
+    EXPECT_EQ(NameInMessage("たなかたろうさぶろうじろう", 4), "たなかた\u2026");
+    EXPECT_EQ(NameInMessage("たなか", 4), "たなか");
 }
 
 }  // namespace

@@ -146,4 +146,31 @@ std::optional<std::vector<int>> DecodeDeal(const Rooms::EventPayload& payload, i
     return order;
 }
 
+Rooms::EventPayload WriteSeatCards(const std::map<int, std::vector<int>>& seats,
+                                   const std::function<std::string(int, int)>& key) {
+    Rooms::EventPayload p;
+    for (const auto& [seat, uids] : seats)
+        for (size_t k = 0; k < uids.size(); ++k)
+            p[key(seat, static_cast<int>(k))] = static_cast<uint8_t>(uids[k]);
+    return p;
+}
+
+std::optional<std::map<int, std::vector<int>>> ReadSeatCards(const Rooms::EventPayload& payload, int seatCount,
+                                                             int maxCards, int deckSize,
+                                                             const std::function<std::string(int, int)>& key) {
+    std::map<int, std::vector<int>> out;
+    size_t keys = 0;
+    for (int seat = 0; seat < seatCount; ++seat)
+        for (int k = 0; k < maxCards; ++k) {
+            const std::string name = key(seat, k);
+            if (!payload.count(name)) break;
+            const auto uid = ReadByte(payload, name);
+            if (!uid || *uid >= deckSize) return std::nullopt;
+            out[seat].push_back(*uid);
+            ++keys;
+        }
+    if (keys != payload.size()) return std::nullopt;
+    return out;
+}
+
 }  // namespace Tavirone::Online

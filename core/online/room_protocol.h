@@ -6,6 +6,8 @@
 // Everything here comes from other machines, so every reader checks keys, types and ranges and gives nothing
 // for a table that does not hold exactly what it should.
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +83,16 @@ std::optional<std::vector<SeatInfo>> DecodeSeating(const Rooms::EventPayload& pa
 Rooms::EventPayload EncodeDeal(const std::vector<int>& order);
 // The positions 0 … n - 1 and nothing else, each a distinct uid below `deckSize`.
 std::optional<std::vector<int>> DecodeDeal(const Rooms::EventPayload& payload, int deckSize);
+
+// The cards of several seats in one event (an exchange, a pass), each uid under `key(seat, place)`.
+Rooms::EventPayload WriteSeatCards(const std::map<int, std::vector<int>>& seats,
+                                   const std::function<std::string(int, int)>& key);
+// Read back: for each seat below `seatCount`, the uids under
+// `key(seat, 0)`, `key(seat, 1)` … while present, at most `maxCards`, each below `deckSize`. Seats without keys are
+// absent. Nothing when a value is not a card or a key belongs to no seat and place (a gap counts as one).
+std::optional<std::map<int, std::vector<int>>> ReadSeatCards(const Rooms::EventPayload& payload, int seatCount,
+                                                             int maxCards, int deckSize,
+                                                             const std::function<std::string(int, int)>& key);
 
 // Checked reads of one entry of an event.
 std::optional<int> ReadByte(const Rooms::EventPayload& payload, const std::string& key);

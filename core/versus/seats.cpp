@@ -19,6 +19,16 @@ std::vector<ComInfo> ReadComInfos(const Engine::Json& list, const std::string& l
     return out;
 }
 
+std::string NameInMessage(const std::string& name, size_t maxChars) {
+    // Characters, not bytes: a UTF-8 continuation byte never starts one.
+    size_t chars = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
+        if (chars++ == maxChars) return name.substr(0, i) + "\u2026";
+    }
+    return name;
+}
+
 int DisplayIndexOf(int uid, int myUid, int playerNum) {
     if (playerNum <= 0) return 0;
     return ((uid - myUid) % playerNum + playerNum) % playerNum;

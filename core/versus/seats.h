@@ -30,6 +30,10 @@ struct ComInfo {
 // same list everywhere.
 std::vector<ComInfo> ReadComInfos(const Engine::Json& list, const std::string& language);
 
+// A seat's name inside a message: at most `maxChars` characters, a longer one cut and ended with an ellipsis, so
+// that the message around it still shows.
+std::string NameInMessage(const std::string& name, size_t maxChars = 12);
+
 // (seat − local seat) modulo the seat count, never negative.
 int DisplayIndexOf(int uid, int myUid, int playerNum);
 

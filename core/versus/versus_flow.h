@@ -163,7 +163,10 @@ class VersusFlow : public GameFlow<Derived, States> {
             sound.Play(isLowest ? "boo" : "totallose");
         }
         SaveDataGlobal::Instance().AddExpAndCoin(exp, coin);
+        OnGameOver();
     }
+    // A game has ended, its last result about to show (online: the table's online controls go).
+    virtual void OnGameOver() {}
     // The result table opens on the round just scored, after the records are saved and shown.
     void OpenResult() {
         _saveData->Save();

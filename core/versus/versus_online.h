@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/online/online_room.h"
+#include "core/versus/play_record.h"
 #include "core/versus/versus_flow.h"
 
 namespace Tavirone {
@@ -60,6 +61,10 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
     bool IsAway() const { return IsOnlineMode() && _info->LeaveTempFlag; }
     OnlineRoom& Room() const { return *_room; }
     OnlineGameClientBase& Client() const { return *_client; }
+    // Every deal and move applied, for the tests and the simulations; the game writes it.
+    const PlayRecord& Record() const { return _record; }
+    // Seats are made for a game (from its start to its end).
+    bool HasSeats() const { return this->_pm->Count() > 0; }
 
     // IOnlineGame, alike in every game.
     void GoToOnlineState(VersusStates state) override { this->ChangeState(state); }
@@ -105,12 +110,16 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
     }
 
     // BeforeGame: online, the room's seating goes to the seats manager (the master seats everybody and sends it);
-    // false when there is none, and the game cannot begin. Single play clears it.
+    // false when there is none (the room emptied as the game started): the game cannot begin and goes back to the
+    // room. Single play clears it.
     bool TakeOnlineSeating() {
         this->_pm->Seating.clear();
         if (!IsOnlineMode()) return true;
         this->_pm->Seating = _room->SeatPlayers(this->_pm->PlayerNum);
-        return !this->_pm->Seating.empty();
+        if (!this->_pm->Seating.empty()) return true;
+        Engine::Log::Info(this->gameID + ": a game began with no seating");
+        this->ChangeState(VersusStates::Room);
+        return false;
     }
     // BeforeGame, once the seats are made.
     void OnlineGameBegun() {
@@ -158,6 +167,10 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
         return IsOnlineMode() ? _room->ResultAdvanceSeconds(isLastRound) : -1;
     }
     void OnGameResultLeft(bool byNext) override { _room->OnGameResultLeft(byNext); }
+    // The last result shows without the away button and the time bar, and the leaver watch stops.
+    void OnGameOver() override {
+        if (IsOnlineMode()) _room->OnGameEnd();
+    }
     bool IsOnlineGame() const override { return IsOnlineMode(); }
 
     // The table's copy of the away flag and the time limit follows the online controls before the states run.
@@ -177,6 +190,7 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
             return this->_gi->Info;
     }
 
+    PlayRecord _record;
     OnlineRoom* _room = nullptr;
     OnlineGameClientBase* _client = nullptr;
     GameInfoOnline* _info = nullptr;

@@ -7,6 +7,7 @@ VersusScene {
     id: scene
     emblem: "Emblem/hearts"
     gameName: terms.t("HeartsTitle")
+    online: true
 
     // Placed by anchors, not by a row, so that it stands where it is drawn from the first frame.
     AppButton {
@@ -14,15 +15,12 @@ VersusScene {
         anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
     }
 
-    settingsRows: [
-        SettingRow {
-            label: terms.t("HeartsRuleLimit")
-            SwitchRow { objectName: "limitSwitch"; choices: ["-40", "-50", "-60", "-70", "-80", "-90", "-100"]; buttonWidth: 118; columns: 4 }
-        },
-        SettingRow { label: terms.t("HeartsRuleMoon"); SwitchRow { objectName: "shootTheMoonSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SettingRow { label: terms.t("HeartsRuleClub2"); SwitchRow { objectName: "club2Switch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SettingRow { label: terms.t("HeartsRuleAlwaysLeft"); SwitchRow { objectName: "changeWaySwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SpeedSettingRow {}
+    settingsRows: [RuleRows {}, SpeedSettingRow {}]
+
+    headerReserve: onlineDialogs.headerWidth
+    dialogs: [
+        OnlineDialogs { id: onlineDialogs },
+        OnlineSettingsFrame { RuleRows { prefix: "online" } }
     ]
 
     // Room for the name, the total and, below them, the fourteen penalty cards a seat can take. The human's plate,

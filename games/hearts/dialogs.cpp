@@ -19,30 +19,55 @@ int LimitIndex(int limit) {
 
 }  // namespace
 
-void SingleSettingsDialog::Show(int speed, const Rules& rules) {
-    SetSpeed(speed);
+void RuleSwitches::Show(const Rules& rules) const {
     limitSwitch->Change(LimitIndex(rules.Limit));
     shootTheMoonSwitch->SetIsOn(rules.IsShootTheMoon);
     club2Switch->SetIsOn(rules.IsFirstLeadClub2);
     changeWaySwitch->SetIsOn(rules.IsChangeCardsAlwaysLeft);
 }
 
+Rules RuleSwitches::Read() const {
+    const int limit = std::clamp(limitSwitch->SelectedIndex(), 0, static_cast<int>(Rules::Limits.size()) - 1);
+    return {changeWaySwitch->IsOn(), shootTheMoonSwitch->IsOn(), club2Switch->IsOn(),
+            Rules::Limits[static_cast<size_t>(limit)]};
+}
+
 void SingleSettingsDialog::Open() {
-    Show(_saveData->GameSpeed, _saveData->GetRules());
+    SetSpeed(_saveData->GameSpeed);
+    Show(_saveData->GetRules());
     VersusSettingsDialog::Open();
 }
 
 void SingleSettingsDialog::ShowDefaults() {
-    Show(DefaultGameSpeed, SaveData::DefaultRules());
+    SetSpeed(DefaultGameSpeed);
+    Show(SaveData::DefaultRules());
 }
 
 void SingleSettingsDialog::ReflectSettings() {
     SaveData& s = *_saveData;
     s.GameSpeed = std::clamp(Speed(), MinGameSpeed, MaxGameSpeed);
-    const int limit = std::clamp(limitSwitch->SelectedIndex(), 0, static_cast<int>(Rules::Limits.size()) - 1);
-    s.SetRules({changeWaySwitch->IsOn(), shootTheMoonSwitch->IsOn(), club2Switch->IsOn(),
-                Rules::Limits[static_cast<size_t>(limit)]});
+    s.SetRules(Read());
     s.Save();
+}
+
+void OnlineSettingsDialog::Start() {
+    OnlineSettingsDialogBase::Start();
+    _gi = GetScene().Get<GameInfoComponent>();
+}
+
+void OnlineSettingsDialog::Open() {
+    Show(SaveData::DefaultRules());
+    OnlineSettingsDialogBase::Open();
+}
+
+void OnlineSettingsDialog::OnClickSettingsFinished() {
+    _gi->table.Info.SetRules(Read());
+    OnlineSettingsDialogBase::OnClickSettingsFinished();
+}
+
+void OnlineSettingsDialog::OnClickInitializeSettingsButton() {
+    Show(SaveData::DefaultRules());
+    OnlineSettingsDialogBase::OnClickInitializeSettingsButton();
 }
 
 void RecordDialog::ReflectRecord() {

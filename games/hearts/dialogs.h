@@ -1,6 +1,8 @@
 #pragma once
-// Hearts' three dialogs in the shared frames: the single-play rules and speed, the records, and the round table.
+// Hearts' dialogs in the shared frames: the single-play rules and speed, a room's rules, the records, and the
+// round table.
 
+#include "core/online/online_dialogs.h"
 #include "core/versus/versus_dialogs.h"
 #include "games/hearts/save_data.h"
 
@@ -9,19 +11,34 @@ namespace Tavirone::Hearts {
 class PlayersManager;
 class GameInfoComponent;
 
-class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
-  public:
+// The four rule switches, as both rule dialogs show them.
+struct RuleSwitches {
     ButtonSwitch *limitSwitch = nullptr, *shootTheMoonSwitch = nullptr, *club2Switch = nullptr,
                  *changeWaySwitch = nullptr;
+    void Show(const Rules& rules) const;
+    Rules Read() const;
+};
 
+class SingleSettingsDialog : public VersusSettingsDialog<SaveData>, public RuleSwitches {
+  public:
     void Open() override;
     void ReflectSettings() override;
 
   protected:
     void ShowDefaults() override;
+};
+
+// The rules of a room about to be made: they open on the defaults, never on the saved single-play choices, and go
+// to the table only, for that room.
+class OnlineSettingsDialog : public OnlineSettingsDialogBase, public RuleSwitches {
+  public:
+    void Start() override;
+    void Open() override;
+    void OnClickSettingsFinished() override;
+    void OnClickInitializeSettingsButton() override;
 
   private:
-    void Show(int speed, const Rules& rules);
+    GameInfoComponent* _gi = nullptr;
 };
 
 class RecordDialog : public RecordDialogBase<SaveData> {

@@ -1,85 +1,72 @@
 #pragma once
-// What a Hearts game sends between the clients of a room, as plain tables, and the room's rule properties. Every
-// number of an event is one unsigned byte and every flag a bool. Decoding checks everything a table may carry, as
-// tables come from other machines: a wrong key, type or value, a deal that is not a permutation, a seat or card out
-// of range, a pass that is not three distinct cards, gives nothing. Whether a pass or a play fits the table it
-// arrives at is checked when it is applied (IsAcceptablePass, IsAcceptablePlay).
+// What Hearts adds to the rooms' protocol (core/online/room_protocol.h): the first dealer among the seating's keys,
+// its two moves, the pass (event 3) and the play (event 4), and its four rule properties. Every number an event
+// carries is one byte; the readers check keys, types and ranges, as tables come from other machines. Whether a pass
+// or a play fits the table it arrives at is checked when it is taken (IsAcceptablePass, IsAcceptablePlay).
 
 #include <array>
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "core/online/online_client.h"
 #include "games/hearts/table.h"
 
 namespace Tavirone::Hearts {
 
 namespace EventCode {
-constexpr int Init = 1;
-constexpr int Deal = 2;
-constexpr int Change = 3;
-constexpr int Select = 4;
+constexpr int Change = 3;  // the three cards of each seat the sender covers
+constexpr int Select = 4;  // one seat's card to the trick
 }  // namespace EventCode
 
-using EventValue = std::variant<bool, std::uint8_t>;
-using EventTable = std::map<std::string, EventValue>;
+namespace EventKey {
+constexpr const char* DealerUid = "duid";  // in the seating: the seat drawn as the first dealer
+constexpr const char* PlayerUid = "puid";
+constexpr const char* CardUid = "cuid";
+}  // namespace EventKey
 
-// One seat of the seating: a computer profile's uid, or a player's actor number (1 to 255).
-struct OnlinePlayerInfo {
-    bool isCom = false;
-    int pid = -1;
-    bool operator==(const OnlinePlayerInfo&) const = default;
+// One seat's three cards to pass, in the order chosen.
+struct PassMove {
+    std::array<CardID, PassCount> cards{};
+    bool operator==(const PassMove&) const = default;
 };
-struct InitInfo {
-    std::array<OnlinePlayerInfo, SeatCount> Players{};
-    int DealerUid = 0;
-    bool operator==(const InitInfo&) const = default;
-};
-struct ChangeInfo {
-    // The seats this client covers, each with its three cards.
-    std::map<int, std::array<CardID, PassCount>> Cards;
-    bool operator==(const ChangeInfo&) const = default;
-};
-struct SelectInfo {
-    int PlayerUid = -1;
-    CardID Card = CardID::SA;
-    bool operator==(const SelectInfo&) const = default;
+struct PlayMove {
+    CardID card = CardID::SA;
+    bool operator==(const PlayMove&) const = default;
 };
 
-EventTable EncodeInit(const InitInfo& info);
-// `comProfileCount`: a computer seat must name one of the profiles 0 to count - 1.
-std::optional<InitInfo> DecodeInit(const EventTable& table, int comProfileCount);
-EventTable EncodeDeal(const std::vector<int>& order);
-std::optional<std::vector<int>> DecodeDeal(const EventTable& table);
-EventTable EncodeChange(const ChangeInfo& info);
-std::optional<ChangeInfo> DecodeChange(const EventTable& table);
-EventTable EncodeSelect(const SelectInfo& info);
-std::optional<SelectInfo> DecodeSelect(const EventTable& table);
+void WriteDealer(Rooms::EventPayload& seating, int dealer);
+std::optional<int> ReadDealer(const Rooms::EventPayload& seating);
 
-// A received pass fits: the round passes, and the cards are three distinct cards of that seat's hand.
-bool IsAcceptablePass(const Table& table, int seat, const std::array<CardID, PassCount>& cards);
-// A received play fits: it is that seat's turn and the card is one the seat may play.
-bool IsAcceptablePlay(const Table& table, const SelectInfo& play);
+// "c" + seat + j for the j-th card of each seat given.
+Rooms::EventPayload WriteChange(const std::map<int, PassMove>& seats);
+// One move per seat whose three keys are there; nothing for a table with any other key, a seat with fewer keys,
+// a card out of the deck or one card twice.
+std::optional<std::vector<SeatMove>> ReadChange(const Rooms::EventPayload& payload);
+Rooms::EventPayload WriteSelect(int seat, CardID card);
+std::optional<std::vector<SeatMove>> ReadSelect(const Rooms::EventPayload& payload);
 
-// The room's rule properties.
+// The round passes, and the cards are three distinct cards of that seat's hand.
+bool IsAcceptablePass(const Table& table, int seat, const PassMove& pass);
+// It is that seat's turn and the card is one the seat may play: held, and following the rules of the lead.
+bool IsAcceptablePlay(const Table& table, int seat, const PlayMove& play);
+
+// The room's rule properties; "moon" and "limit" are listed in the lobby, "left" and "club2" are not.
 namespace RoomKey {
 constexpr const char* Left = "left";
 constexpr const char* Moon = "moon";
 constexpr const char* Club2 = "club2";
 constexpr const char* Limit = "limit";
 }  // namespace RoomKey
-using PropertyValue = std::variant<bool, int, std::string>;
-using Properties = std::map<std::string, PropertyValue>;
-// Of the rule keys, those the lobby lists.
-inline const std::vector<std::string> ListedRuleKeys = {RoomKey::Moon, RoomKey::Limit};
 
-void EncodeRules(const Rules& rules, Properties& into);
-// Nothing unless all four keys are there with their types and the limit is one of the seven.
-std::optional<Rules> DecodeRules(const Properties& properties);
+void WriteRules(const Rules& rules, Rooms::Properties& into, std::vector<std::string>& listed);
+// Nothing when a key is missing or of another type, or the limit is not one of the seven. A lobby record
+// (`joined` false) carries only the listed keys, so the others keep their defaults there.
+std::optional<Rules> ReadRules(const Rooms::Properties& props, bool joined);
 // The lobby's limit icon, 0 for -40 to 6 for -100; -1 for any other value.
 int LimitIconIndex(int limit);
+// The rule icons of a room's row and of the room dialog: the moon in slot 0 when it counts, the limit in slot 1.
+std::vector<std::string> RuleIcons(const Rules& rules);
 
 }  // namespace Tavirone::Hearts

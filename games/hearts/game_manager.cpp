@@ -1,5 +1,8 @@
 #include "games/hearts/game_manager.h"
 
+#include <algorithm>
+#include <map>
+
 #include "engine/app.h"
 #include "engine/log.h"
 #include "games/hearts/terms.h"
@@ -14,15 +17,34 @@ constexpr const char* DataFile = "Hearts/data.json";
 
 void GameManager::Awake() {
     GameManagerBase::Awake();
-    FindVersusParts();
-    _pm->thinkSeconds = [this] { return ThinkingSeconds(_saveData->GameSpeed); };
+    FindVersusOnlineParts();
+    _pm->thinkSeconds = [this] { return ThinkingSeconds(_saveData->GameSpeed, IsOnlineMaster()); };
+    _pm->online = this;
     // The pauses after a trick's last card and after the round's last trick are only the card's landing.
     _generalWaitSeconds = 0;
 
     const auto data = ReadGameData(DataFile);
     _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
     if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Hearts: the table layout is incomplete");
-    if (static_cast<int>(_pm->comInfo.size()) < SeatCount - 1) Engine::Log::Error("Hearts: too few computer players");
+    if (static_cast<int>(_pm->comInfo.size()) < SeatCount) Engine::Log::Error("Hearts: too few computer players");
+
+    auto& client = Client();
+    client.shape.minSeats = client.shape.maxSeats = SeatCount;
+    client.shape.comProfileCount = static_cast<int>(_pm->comInfo.size());
+    client.deckSize = CardsInDeck;
+    // The seating carries the first dealer: the master draws it as it seats everybody.
+    client.seatingExtraKeys = {EventKey::DealerUid};
+    client.writeSeatingExtras = [this](Rooms::EventPayload& seating) {
+        _pm->onlineDealer = GetApp().Rng().Range(0, SeatCount);
+        WriteDealer(seating, _pm->onlineDealer);
+    };
+    client.readSeatingExtras = [this](const Rooms::EventPayload& seating) {
+        const auto dealer = ReadDealer(seating);
+        if (dealer) _pm->onlineDealer = *dealer;
+        return dealer.has_value();
+    };
+    client.AddMoveReader(EventCode::Change, ReadChange);
+    client.AddMoveReader(EventCode::Select, ReadSelect);
 
     auto& f = _fsm;
     BindVersusStates();
@@ -49,9 +71,55 @@ void GameManager::OnClickSingleSettingsGameStart() {
     _singleSettingsDialog->ReflectSettings();
     _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
     GetTable().Info.SetRules(_saveData->GetRules());
-    _gi->Mode = Mode = GameMode::Single;
+    SetMode(GameMode::Single);
     _singleSettingsDialog->Close();
     ChangeState(States::BeforeGame);
+}
+
+// ---- rooms ----
+
+void GameManager::WriteRuleProperties(Rooms::Properties& props, std::vector<std::string>& listed) const {
+    WriteRules(GetTable().Info.GetRules(), props, listed);
+}
+
+void GameManager::ResetRulesToDefaults() {
+    GetTable().Info.SetRules(SaveData::DefaultRules());
+}
+
+bool GameManager::ReadRuleProperties(const Rooms::Properties& props, const Online::RoomInfo&, bool apply,
+                                     std::vector<std::string>& icons) {
+    const auto rules = ReadRules(props, apply);
+    if (!rules) return false;
+    icons = RuleIcons(*rules);
+    if (apply) GetTable().Info.SetRules(*rules);
+    return true;
+}
+
+std::optional<PassMove> GameManager::TakePass(int uid) {
+    return TakeMove<PassMove>(uid, EventCode::Change,
+                              [this, uid](const PassMove& m) { return IsAcceptablePass(GetTable(), uid, m); });
+}
+
+std::optional<PlayMove> GameManager::TakePlay(int uid) {
+    return TakeMove<PlayMove>(uid, EventCode::Select,
+                              [this, uid](const PlayMove& m) { return IsAcceptablePlay(GetTable(), uid, m); });
+}
+
+void GameManager::SendPlay(int uid, CardID card) {
+    SendMove(EventCode::Select, WriteSelect(uid, card));
+}
+
+void GameManager::SendPasses() {
+    const auto unsent = _passes.Unsent();
+    if (unsent.empty()) return;
+    std::map<int, PassMove> seats;
+    for (int s : unsent) {
+        const Hand& cards = GetTable().Seats[static_cast<size_t>(s)].ChangeCards;
+        PassMove& m = seats[s];
+        std::copy_n(cards.begin(), std::min<size_t>(cards.size(), PassCount), m.cards.begin());
+    }
+    SendMove(EventCode::Change, WriteChange(seats));
+    _passes.MarkSent(unsent);
 }
 
 void GameManager::MoveAllHands(float time) {
@@ -81,23 +149,34 @@ void GameManager::PrepareAllForPlay() {
 // ---- a game and its rounds ----
 
 void GameManager::BeforeGame_Enter() {
+    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
+    if (!TakeOnlineSeating()) return;
     _gd->BeginGame();
     _pm->BeginGame();
     _cm->BeginGame();
     _gi->BeginGame();
+    OnlineGameBegun();
+    _record.BeginGame();
     SoundManager::Instance().Play("button2");
 }
 void GameManager::BeforeGame_Update() {
     ChangeState(States::BeforeRound);
 }
 
+// Hearts' rooms show no round: the master always writes 1.
 void GameManager::BeforeRound_Enter() {
+    BeginOnlineRound(1);
+}
+// Online a guest waits here for the master's deal.
+void GameManager::BeforeRound_Update() {
+    auto order = NextDeal(CardsInDeck);
+    if (!order) return;
+    _record.AddDeal(*order);
     _pm->BeginRound();
+    _cm->ReceivedOrder = std::move(*order);
     _cm->BeginRound();
     _gi->Sync();
     _gd->BeginRound();
-}
-void GameManager::BeforeRound_Update() {
     ChangeState(States::DealCard);
 }
 
@@ -137,6 +216,7 @@ void GameManager::Sort_Update() {
 // ---- the pass ----
 
 void GameManager::ChangeCards_Enter() {
+    _passes.Begin(_pm->Count());
     for (const auto& p : _pm->Players)
         p->ChangeCardsBegin();
     for (const auto& p : _pm->Players)
@@ -144,20 +224,32 @@ void GameManager::ChangeCards_Enter() {
 }
 
 // Each seat decides on its own; the cards change hands all at once after the last, so nobody sees what it gets
-// before it has chosen.
+// before it has chosen. Online each device sends the seats it decided, each once and as soon as it is decided,
+// a seat decided by a master that has just taken over too; what arrived from elsewhere is not sent on.
 void GameManager::ChangeCards_Update() {
     Table& table = GetTable();
     for (const auto& p : _pm->Players) {
         Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
-        if (seat.ChangeFinishFlag || p->ChangeCardsDo() != 1) continue;
+        if (seat.ChangeFinishFlag) continue;
+        const bool here = p->IsMan() || BrainDecides(p->Uid);
+        if (p->ChangeCardsDo() != 1) continue;
         if (!table.SetPass(p->Uid, p->ChangeAction.ChangeCards)) {
             Engine::Log::Error("Hearts: a pass the table refuses from seat " + std::to_string(p->Uid));
             continue;
         }
+        if (here) _passes.MarkDecidedHere(p->Uid);
         if (!p->IsMan()) {
             _gd->SetCardCoord(false);
             _gd->FixCardCoord();
         }
+    }
+    SendPasses();
+    if (!table.IsAllPassed()) return;
+    for (int i = 0; i < SeatCount; ++i) {
+        std::string line = "pass " + std::to_string(i);
+        for (CardID c : table.Seats[static_cast<size_t>(i)].ChangeCards)
+            line += " " + std::to_string(static_cast<int>(c));
+        _record.Add(std::move(line));
     }
     if (!table.ExchangePasses()) return;
     for (const auto& p : _pm->Players)
@@ -212,6 +304,7 @@ void GameManager::Select_Update() {
         Engine::Log::Error("Hearts: a play the table refuses from seat " + std::to_string(p.Uid));
         return;
     }
+    _record.Add("play " + std::to_string(p.Uid) + " " + std::to_string(static_cast<int>(card)));
     CardData* c = _cm->Of(card);
     c->SetIsHeads(true);
     _gd->SetCardCoord(false);
@@ -300,7 +393,13 @@ void GameManager::DispResult_Enter() {
     for (const auto& p : _pm->Players)
         _gd->SetRoundPoint(p->DispIndex, table.Seats[static_cast<size_t>(p->Uid)].RoundPoint);
     const Reward reward = _saveData->RecordRound(table);
-    if (table.Info.IsGameEnd()) RewardGameEnd(table.Info.GameWinnerUid == _pm->MyUid, false, reward.Exp, reward.Coin);
+    if (table.Info.IsGameEnd()) {
+        std::vector<int> totals;
+        for (const Seat& s : table.Seats)
+            totals.push_back(s.RoundPoint);
+        _record.EndGame(std::move(totals));
+        RewardGameEnd(table.Info.GameWinnerUid == _pm->MyUid, false, reward.Exp, reward.Coin);
+    }
     OpenResult();
 }
 

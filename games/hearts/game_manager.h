@@ -1,11 +1,14 @@
 #pragma once
-// The Hearts scene's controller: the title and the single-play settings; each round from the deal through the
-// pass of three cards and the thirteen tricks to the round's result; records and rewards at the game's end. The
-// table applies and checks every step; this shows it and keeps time.
+// The Hearts scene's controller: the title, the single-play settings and the rooms; each round from the deal
+// through the pass of three cards and the thirteen tricks to the round's result; records and rewards at the game's
+// end. The table applies and checks every step; this shows it and keeps time. Online every device runs the whole
+// game on the master's seating and deals and on every seat's passes and plays (events 3 and 4, events.h).
 
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/versus/versus_flow.h"
+#include "core/versus/versus_online.h"
 #include "games/hearts/cards_manager.h"
 #include "games/hearts/dialogs.h"
 #include "games/hearts/game_draw.h"
@@ -19,20 +22,38 @@ using States = VersusStates;
 using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
                           ProcessDialog, RecordDialog>;
 
-class GameManager : public VersusFlow<GameManager, Parts> {
+class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSeats {
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, SortTime = 0.5f, PlayTime = 0.2f;
     static constexpr float GatherTime = 0.5f;
     static constexpr double PassShowSeconds = 2, JudgeSeconds = 0.33;
     static inline const Engine::Color RoundColour{0, 1, 0, 1}, MoonColour{1, 0.92f, 0.016f, 1};
 
-    GameManager() : VersusFlow("hearts") {}
+    GameManager() : VersusOnlineFlow("hearts") {}
     void Awake() override;
 
     void OnClickSingleSettingsGameStart();
 
+    // Rooms.
+    int NewRoomSeatCount() const override { return SeatCount; }
+    void WriteRuleProperties(Rooms::Properties& props, std::vector<std::string>& listed) const override;
+    void ResetRulesToDefaults() override;
+    bool ReadRuleProperties(const Rooms::Properties& props, const Online::RoomInfo& info, bool apply,
+                            std::vector<std::string>& icons) override;
+
+    // The seats' side of the room.
+    bool BrainPlays(int uid) const override { return BrainDecides(uid); }
+    std::optional<PassMove> TakePass(int uid) override;
+    std::optional<PlayMove> TakePlay(int uid) override;
+    void SendPlay(int uid, CardID card) override;
+    bool IsAway() const override { return VersusOnlineFlow::IsAway(); }
+    void BeginTimedDecision(double limitSeconds) override { BeginHumanDecision(limitSeconds); }
+    bool IsTimeUp() override { return IsHumanTimeUp(); }
+    void EndTimedDecision() override { EndHumanDecision(); }
+
     // For the tests and the driver.
     const Table& GetTable() const { return _gi->table; }
+    const PlayersManager& Seats() const { return *_pm; }
 
   protected:
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
@@ -42,6 +63,8 @@ class GameManager : public VersusFlow<GameManager, Parts> {
   private:
     Table& GetTable() { return _gi->table; }
     void MoveAllHands(float time);
+    // Online: every pass decided here and not yet sent goes out in one event 3.
+    void SendPasses();
     void SortMyHand();
     void PrepareAllForPlay();
     void HighlightTurn();
@@ -75,6 +98,7 @@ class GameManager : public VersusFlow<GameManager, Parts> {
 
     ActionSelect _actSelect;
     int _selectUid = -1;
+    SimultaneousChoice _passes;
 };
 
 class HeartsScene : public Engine::Scene {

@@ -25,12 +25,18 @@ std::string EveryCardOnce(const CardsManager& cards, const GameInfoComponent& in
 
 void HeartsScene::Build() {
     AddVersusServices(*this);
+    AddOnlineServices(*this);
     Add<RecordDialog>();
     auto& settings = Add<SingleSettingsDialog>();
     settings.limitSwitch = &Add<ButtonSwitch>("limitSwitch");
     settings.shootTheMoonSwitch = &Add<ButtonSwitch>("shootTheMoonSwitch");
     settings.club2Switch = &Add<ButtonSwitch>("club2Switch");
     settings.changeWaySwitch = &Add<ButtonSwitch>("changeWaySwitch");
+    auto& online = Add<OnlineSettingsDialog>();
+    online.limitSwitch = &Add<ButtonSwitch>("onlineLimitSwitch");
+    online.shootTheMoonSwitch = &Add<ButtonSwitch>("onlineShootTheMoonSwitch");
+    online.club2Switch = &Add<ButtonSwitch>("onlineClub2Switch");
+    online.changeWaySwitch = &Add<ButtonSwitch>("onlineChangeWaySwitch");
     Add<ProcessDialog>();
     Add<SaveData>();
     auto& info = Add<GameInfoComponent>();

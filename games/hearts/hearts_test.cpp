@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <map>
+
 #include "core/versus/seats.h"
 #include "games/hearts/events.h"
 #include "games/hearts/hearts_test_util.h"
@@ -297,109 +300,143 @@ TEST(HeartsTable, MoonOnlyWithTheRule) {
     }
 }
 
-// ---- room payloads ---------------------------------------------------------------------------------------------
+// ---- room events and rules ------------------------------------------------------------------------------------
 
-TEST(HeartsEvents, RoundTrips) {
-    InitInfo init{{{{true, 3}, {false, 7}, {true, 11}, {false, 2}}}, 2};
-    EXPECT_EQ(DecodeInit(EncodeInit(init), 12), init);
-    std::vector<int> order;
-    for (int i = 51; i >= 0; --i)
-        order.push_back(i);
-    EXPECT_EQ(DecodeDeal(EncodeDeal(order)), order);
-    ChangeInfo change;
-    change.Cards[0] = {CardID::SA, CardID::H2, CardID::CK};
-    change.Cards[3] = {CardID::D2, CardID::D3, CardID::D4};
-    EXPECT_EQ(DecodeChange(EncodeChange(change)), change);
-    EXPECT_EQ(EncodeChange(change).count("c02"), 1u);
-    SelectInfo select{3, CardID::HQ};
-    EXPECT_EQ(DecodeSelect(EncodeSelect(select)), select);
+template <class T>
+T MoveOf(const SeatMove& m) {
+    return std::any_cast<T>(m.value);
 }
 
-TEST(HeartsEvents, DecodersRefuseWhatCannotBe) {
-    const InitInfo init{{{{true, 3}, {false, 7}, {true, 11}, {false, 2}}}, 2};
-    auto mutate = [](EventTable t, const std::string& key, EventValue v) {
+TEST(HeartsEvents, MovesRoundTripOnTheRoomLayersTypes) {
+    const std::map<int, PassMove> passes = {{0, {{CardID::SA, CardID::H2, CardID::CK}}},
+                                            {3, {{CardID::D2, CardID::D3, CardID::D4}}}};
+    const Rooms::EventPayload change = WriteChange(passes);
+    EXPECT_EQ(change.size(), 6u);
+    EXPECT_EQ(Online::ReadByte(change, "c02"), static_cast<int>(CardID::CK));
+    const auto read = ReadChange(change);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ((*read)[0].seat, 0);
+    EXPECT_EQ(MoveOf<PassMove>((*read)[0]), passes.at(0));
+    EXPECT_EQ((*read)[1].seat, 3);
+    EXPECT_EQ(MoveOf<PassMove>((*read)[1]), passes.at(3));
+
+    const auto play = ReadSelect(WriteSelect(3, CardID::HQ));
+    ASSERT_TRUE(play);
+    ASSERT_EQ(play->size(), 1u);
+    EXPECT_EQ((*play)[0].seat, 3);
+    EXPECT_EQ(MoveOf<PlayMove>((*play)[0]).card, CardID::HQ);
+
+    Rooms::EventPayload seating;
+    WriteDealer(seating, 2);
+    EXPECT_EQ(ReadDealer(seating), 2);
+    EXPECT_FALSE(ReadDealer({{"duid", std::uint8_t{4}}}));
+    EXPECT_FALSE(ReadDealer({{"duid", true}}));
+    EXPECT_FALSE(ReadDealer({}));
+}
+
+TEST(HeartsEvents, ReadersRefuseWhatCannotBe) {
+    auto with = [](Rooms::EventPayload t, const std::string& key, Rooms::EventValue v) {
         t[key] = v;
         return t;
     };
-    const EventTable good = EncodeInit(init);
-    EXPECT_FALSE(DecodeInit(good, 11)) << "profile 11 of 11";
-    EXPECT_FALSE(DecodeInit(mutate(good, "duid", std::uint8_t{4}), 12));
-    EXPECT_FALSE(DecodeInit(mutate(good, "com1", std::uint8_t{1}), 12)) << "a flag as a number";
-    EXPECT_FALSE(DecodeInit(mutate(good, "pid3", std::uint8_t{7}), 12)) << "one player in two seats";
-    EXPECT_FALSE(DecodeInit(mutate(good, "pid1", std::uint8_t{0}), 12)) << "no actor 0";
-    EXPECT_FALSE(DecodeInit(mutate(good, "x", true), 12));
-    EventTable missing = good;
-    missing.erase("pid2");
-    EXPECT_FALSE(DecodeInit(missing, 12));
-
-    std::vector<int> order(52);
-    for (int i = 0; i < 52; ++i)
-        order[i] = i;
-    EventTable deal = EncodeDeal(order);
-    EXPECT_FALSE(DecodeDeal(mutate(deal, "5", std::uint8_t{6}))) << "a card twice";
-    EXPECT_FALSE(DecodeDeal(mutate(deal, "5", std::uint8_t{52})));
-    EXPECT_FALSE(DecodeDeal(mutate(deal, "52", std::uint8_t{0})));
-    deal.erase("51");
-    EXPECT_FALSE(DecodeDeal(deal));
-
-    ChangeInfo change;
-    change.Cards[1] = {CardID::SA, CardID::H2, CardID::CK};
-    const EventTable pass = EncodeChange(change);
-    EXPECT_FALSE(DecodeChange(mutate(pass, "c12", std::uint8_t{0}))) << "the same card twice";
-    EXPECT_FALSE(DecodeChange(mutate(pass, "c12", std::uint8_t{60})));
-    EXPECT_FALSE(DecodeChange(mutate(pass, "c40", std::uint8_t{5}))) << "no seat 4";
-    EXPECT_FALSE(DecodeChange(mutate(pass, "c12", true)));
-    EventTable two = pass;
+    const Rooms::EventPayload pass = WriteChange({{1, {{CardID::SA, CardID::H2, CardID::CK}}}});
+    Rooms::EventPayload two = pass;
     two.erase("c11");
-    EXPECT_FALSE(DecodeChange(two)) << "two cards";
-    EXPECT_FALSE(DecodeChange({}));
+    const struct {
+        const char* what;
+        Rooms::EventPayload payload;
+    } changes[] = {
+        {"the same card twice", with(pass, "c12", std::uint8_t{0})},
+        {"a card out of the deck", with(pass, "c12", std::uint8_t{52})},
+        {"no seat 4", with(pass, "c40", std::uint8_t{5})},
+        {"a flag for a card", with(pass, "c12", true)},
+        {"a number of another width", with(pass, "c12", int32_t{3})},
+        {"a key of no seat", with(pass, "x", std::uint8_t{1})},
+        {"two cards", two},
+        {"nothing", {}},
+    };
+    for (const auto& c : changes)
+        EXPECT_FALSE(ReadChange(c.payload)) << c.what;
 
-    EXPECT_FALSE(DecodeSelect({{"puid", std::uint8_t{4}}, {"cuid", std::uint8_t{3}}}));
-    EXPECT_FALSE(DecodeSelect({{"puid", std::uint8_t{1}}, {"cuid", std::uint8_t{52}}}));
-    EXPECT_FALSE(DecodeSelect({{"puid", std::uint8_t{1}}}));
-    EXPECT_FALSE(DecodeSelect({{"puid", true}, {"cuid", std::uint8_t{3}}}));
+    const struct {
+        const char* what;
+        Rooms::EventPayload payload;
+    } plays[] = {
+        {"no seat 4", {{"puid", std::uint8_t{4}}, {"cuid", std::uint8_t{3}}}},
+        {"no card 52", {{"puid", std::uint8_t{1}}, {"cuid", std::uint8_t{52}}}},
+        {"no card", {{"puid", std::uint8_t{1}}}},
+        {"a flag for a seat", {{"puid", true}, {"cuid", std::uint8_t{3}}}},
+        {"a key too many", {{"puid", std::uint8_t{1}}, {"cuid", std::uint8_t{3}}, {"x", true}}},
+    };
+    for (const auto& c : plays)
+        EXPECT_FALSE(ReadSelect(c.payload)) << c.what;
 }
 
 TEST(HeartsEvents, MovesAreCheckedAgainstTheTable) {
     Table t = Dealt(BySuit());
-    EXPECT_TRUE(IsAcceptablePass(t, 0, {CardID::SA, CardID::S2, CardID::S3}));
-    EXPECT_FALSE(IsAcceptablePass(t, 0, {CardID::SA, CardID::S2, CardID::HA})) << "not held";
-    EXPECT_FALSE(IsAcceptablePass(t, 0, {CardID::SA, CardID::SA, CardID::S3}));
+    EXPECT_TRUE(IsAcceptablePass(t, 0, {{CardID::SA, CardID::S2, CardID::S3}}));
+    EXPECT_FALSE(IsAcceptablePass(t, 0, {{CardID::SA, CardID::S2, CardID::HA}})) << "not held";
+    EXPECT_FALSE(IsAcceptablePass(t, 0, {{CardID::SA, CardID::SA, CardID::S3}}));
+    EXPECT_FALSE(IsAcceptablePass(Dealt(BySuit(), {}, 4), 0, {{CardID::SA, CardID::S2, CardID::S3}}))
+        << "the fourth round has no pass";
     t.SetFirstLeader();
-    EXPECT_TRUE(IsAcceptablePlay(t, {3, CardID::C2}));
-    EXPECT_FALSE(IsAcceptablePlay(t, {3, CardID::C3})) << "the two of clubs must lead";
-    EXPECT_FALSE(IsAcceptablePlay(t, {0, CardID::SA})) << "not its turn";
-    ASSERT_TRUE(t.Play(3, CardID::C2));
+    EXPECT_TRUE(IsAcceptablePlay(t, 3, {CardID::C2}));
+    EXPECT_FALSE(IsAcceptablePlay(t, 3, {CardID::C3})) << "the two of clubs must lead";
+    EXPECT_FALSE(IsAcceptablePlay(t, 0, {CardID::SA})) << "not its turn";
     Table f = Dealt({H("C5 S2 S3 S4 S5 S6 S7 S8 S9 S10 SJ SQ SK"), BySuit()[1], BySuit()[2],
                      H("C2 C3 C4 C6 C7 C8 C9 C10 CJ CQ CK CA SA")});
     f.SetFirstLeader();
     ASSERT_TRUE(f.Play(3, CardID::C2));
-    EXPECT_FALSE(IsAcceptablePlay(f, {0, CardID::S2})) << "breaks the follow rule";
-    EXPECT_TRUE(IsAcceptablePlay(f, {0, CardID::C5}));
+    EXPECT_FALSE(IsAcceptablePlay(f, 0, {CardID::S2})) << "breaks the follow rule";
+    EXPECT_FALSE(IsAcceptablePlay(f, 0, {CardID::C6})) << "not held";
+    EXPECT_TRUE(IsAcceptablePlay(f, 0, {CardID::C5}));
 }
 
 TEST(HeartsEvents, RoomRules) {
-    Properties p;
+    Rooms::Properties p;
+    std::vector<std::string> listed;
     const Rules r{true, false, true, -90};
-    EncodeRules(r, p);
-    EXPECT_EQ(DecodeRules(p), r);
+    WriteRules(r, p, listed);
+    EXPECT_EQ(listed, (std::vector<std::string>{"moon", "limit"}));
+    EXPECT_EQ(ReadRules(p, true), r);
+    // The lobby sees the listed rules only.
+    Rooms::Properties lobby = {{"moon", false}, {"limit", int32_t{-90}}};
+    const auto seen = ReadRules(lobby, false);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->Limit, -90);
+    EXPECT_FALSE(seen->IsShootTheMoon);
+    EXPECT_FALSE(ReadRules(lobby, true)) << "a joined room has all four";
+
     EXPECT_EQ(LimitIconIndex(-40), 0);
     EXPECT_EQ(LimitIconIndex(-60), 2);
     EXPECT_EQ(LimitIconIndex(-100), 6);
     EXPECT_EQ(LimitIconIndex(-45), -1);
     EXPECT_EQ(LimitIconIndex(0), -1);
-    Properties bad = p;
-    bad["limit"] = -65;
-    EXPECT_FALSE(DecodeRules(bad));
-    bad = p;
-    bad["limit"] = std::string("-60");
-    EXPECT_FALSE(DecodeRules(bad));
-    bad = p;
-    bad["moon"] = 1;
-    EXPECT_FALSE(DecodeRules(bad));
-    bad = p;
-    bad.erase("club2");
-    EXPECT_FALSE(DecodeRules(bad));
+    EXPECT_EQ(RuleIcons(r), (std::vector<std::string>{"", "Icon/ruleLimit90"}));
+    EXPECT_EQ(RuleIcons({false, true, true, -40}), (std::vector<std::string>{"Icon/ruleMoon", "Icon/ruleLimit40"}));
+
+    auto with = [&](const char* key, Rooms::PropertyValue v) {
+        Rooms::Properties bad = p;
+        bad[key] = std::move(v);
+        return bad;
+    };
+    Rooms::Properties noClub2 = p;
+    noClub2.erase("club2");
+    const struct {
+        const char* what;
+        Rooms::Properties props;
+    } bad[] = {
+        {"a limit that is not one of the seven", with("limit", int32_t{-65})},
+        {"a limit of zero", with("limit", int32_t{0})},
+        {"a limit as text", with("limit", std::string("-60"))},
+        {"a flag as a number", with("moon", int32_t{1})},
+        {"an unlisted flag as text", with("left", std::string("true"))},
+        {"no club2", noClub2},
+    };
+    for (const auto& c : bad)
+        EXPECT_FALSE(ReadRules(c.props, true)) << c.what;
+    EXPECT_FALSE(ReadRules(with("limit", int32_t{-65}), false));
 }
 
 }  // namespace

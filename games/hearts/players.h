@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/versus/seats.h"
 #include "games/hearts/ai.h"
+#include "games/hearts/events.h"
 #include "games/hearts/table.h"
 
 namespace Tavirone::Hearts {
@@ -43,6 +45,26 @@ class CommonPlayer : public PlayerBase {
     const Table& _table;
 };
 
+// What the seats of an online table ask of the room around them; absent in single play and in the simulation of
+// the rules, where every seat is decided where it sits.
+class OnlineSeats {
+  public:
+    virtual ~OnlineSeats() = default;
+    // The brain decides the seat here now: a computer seat or a departed player's, on the master, for which nothing
+    // has arrived.
+    virtual bool BrainPlays(int uid) const = 0;
+    // What arrived for a seat played elsewhere, checked against the table (nothing yet, or nothing that fits).
+    virtual std::optional<PassMove> TakePass(int uid) = 0;
+    virtual std::optional<PlayMove> TakePlay(int uid) = 0;
+    // A play decided here goes to the other devices; the passes go out from the flow, all seats at once.
+    virtual void SendPlay(int uid, CardID card) = 0;
+    // This device's human: stepped away, and its decision against the room's time limit.
+    virtual bool IsAway() const = 0;
+    virtual void BeginTimedDecision(double limitSeconds) = 0;
+    virtual bool IsTimeUp() = 0;
+    virtual void EndTimedDecision() = 0;
+};
+
 class ComPlayer : public CommonPlayer {
   public:
     static constexpr int AltComType = 0;  // the mind of a human or remote seat
@@ -50,7 +72,7 @@ class ComPlayer : public CommonPlayer {
 
     // `now` is the frame clock in seconds; `thinkSeconds` the wait of each play (ThinkingSeconds of the speed).
     ComPlayer(const Table& table, int uid, int aiType, int aiLevel, std::function<double()> now,
-              std::function<float()> thinkSeconds, std::string name = {});
+              std::function<float()> thinkSeconds, std::string name = {}, OnlineSeats* online = nullptr);
 
     int AIType() const { return _aiType; }
     int AILevel() const { return _aiLevel; }
@@ -69,6 +91,12 @@ class ComPlayer : public CommonPlayer {
     int SelectDo(ActionSelect& action) override;
     void SelectEnd() override {}
 
+  protected:
+    // Online: the room this seat plays in; null in single play.
+    OnlineSeats* _online;
+    // The brain's play, sent to the others online.
+    CardID DecidePlay();
+
   private:
     int _aiType;
     int _aiLevel;
@@ -77,6 +105,16 @@ class ComPlayer : public CommonPlayer {
     std::function<float()> _thinkSeconds;
     double _selectStartTime = 0;
     float _waitSecond = 0;
+};
+
+// Online, every seat that is not this device's human: a player elsewhere, or a computer seat. It plays what
+// arrived for it; where this device decides it (the master's computer seats and the seats of players who left)
+// and nothing has arrived, its brain decides and the play is sent.
+class NetPlayer : public ComPlayer {
+  public:
+    using ComPlayer::ComPlayer;
+    int ChangeCardsDo() override;
+    int SelectDo(ActionSelect& action) override;
 };
 
 }  // namespace Tavirone::Hearts

@@ -13,9 +13,9 @@ namespace Tavirone::Hearts {
 // ---- the human ----
 
 ManPlayer::ManPlayer(GameInfoComponent& gi, CardsManager& cm, const PlayersManager& pm, MouseInput& mouse, int uid,
-                     std::string name, int playerId, std::function<double()> now)
+                     std::string name, int playerId, std::function<double()> now, OnlineSeats* online)
     : ComPlayer(
-          gi.table, uid, AltComType, AltComLevel, std::move(now), [] { return 0.0f; }, std::move(name)),
+          gi.table, uid, AltComType, AltComLevel, std::move(now), [] { return 0.0f; }, std::move(name), online),
       _gi(gi),
       _cm(cm),
       _pm(pm),
@@ -32,18 +32,29 @@ CardData* ManPlayer::GetMousePointed() {
     return _cm.PointedIn(MyHand(), _mouse);
 }
 
+bool ManPlayer::IsBrainsTurn() const {
+    return _online && (_online->IsAway() || _online->IsTimeUp());
+}
+
 void ManPlayer::ChangeCardsBegin() {
     _gi.IsChangeCards = false;
     _gi.changeButton.SetVisible(true);
     _gi.changeButton.SetInteractable(false);
     const int to = _table.Info.GetPlayerSendTo(Uid);
     if (auto* bar = InformationWindow::Instance(); bar && to >= 0)
-        bar->Set(_pm.At(to).Name + _gi.GetApp().Texts().Text(Term::PassTo));
+        bar->Set(NameInMessage(_pm.At(to).Name) + _gi.GetApp().Texts().Text(Term::PassTo));
     _cm.SetMousePointedUid(-1);
+    if (_online) _online->BeginTimedDecision(OnlineLimitTimeChange);
 }
 
 int ManPlayer::ChangeCardsDo() {
     const CardList hand = MyHand();
+    if (IsBrainsTurn()) {
+        for (CardData* c : hand)
+            _cm.ReleaseSelected(*c);
+        _gi.changeButton.SetVisible(false);
+        return ComPlayer::ChangeCardsDo();
+    }
     CardData* pointed = GetMousePointed();
     if (!_gi.IsChangeCards) {
         if (_mouse.IsPush() && pointed) {
@@ -70,6 +81,7 @@ int ManPlayer::ChangeCardsDo() {
 
 void ManPlayer::ChangeCardsEnd() {
     _gi.changeButton.SetVisible(false);
+    if (_online) _online->EndTimedDecision();
     if (auto* bar = InformationWindow::Instance()) bar->Clear();
 }
 
@@ -80,18 +92,25 @@ void ManPlayer::SelectBegin() {
         if (!c->IsSelectable) _cm.SetUnselectable(*c);
     }
     if (auto* bar = InformationWindow::Instance()) bar->Set(PlayPrompt);
+    if (_online) _online->BeginTimedDecision(OnlineLimitTimeSelect);
 }
 
 int ManPlayer::SelectDo(ActionSelect& action) {
+    action.Action = ActionSelect::ActionType::Lead;
+    if (IsBrainsTurn()) {
+        action.TargetCard = DecidePlay();
+        return 1;
+    }
     CardData* pointed = GetMousePointed();
     if (!_mouse.IsPush() || !pointed) return 0;
     _cm.ReleasePointed(*pointed);
-    action.Action = ActionSelect::ActionType::Lead;
     action.TargetCard = static_cast<CardID>(pointed->Uid);
+    if (_online) _online->SendPlay(Uid, action.TargetCard);
     return 1;
 }
 
 void ManPlayer::SelectEnd() {
+    if (_online) _online->EndTimedDecision();
     for (CardData* c : _cm.AllCards) {
         c->IsSelectable = true;
         _cm.ReleaseUnselectable(*c);
@@ -110,22 +129,48 @@ void PlayersManager::Awake() {
 
 void PlayersManager::BeginGame() {
     auto& app = GetApp();
-    const int dealer = app.Rng().Range(0, SeatCount);
     auto* mouse = GetScene().Get<MouseInput>();
     auto now = [&app] { return app.Time(); };
+    auto think = [this] { return thinkSeconds ? thinkSeconds() : 0.0f; };
     PlayerNum = MaxPlayerNum;
-    SeatSingle(
-        app.Rng(),
-        [&](int uid) -> std::unique_ptr<CommonPlayer> {
-            return std::make_unique<ManPlayer>(*_gi, *_cm, *this, *mouse, uid, PlayerName, -1, now);
-        },
-        [&](int uid, const ComInfo& info) -> std::unique_ptr<CommonPlayer> {
-            auto seat = std::make_unique<ComPlayer>(
-                _gi->table, uid, info.aiType, info.aiLevel, now,
-                [this] { return thinkSeconds ? thinkSeconds() : 0.0f; }, info.label);
-            seat->ComUid = info.uid;
+    int dealer = onlineDealer;
+    if (Seating.empty()) {
+        dealer = app.Rng().Range(0, SeatCount);
+        SeatSingle(
+            app.Rng(),
+            [&](int uid) -> std::unique_ptr<CommonPlayer> {
+                return std::make_unique<ManPlayer>(*_gi, *_cm, *this, *mouse, uid, PlayerName, -1, now);
+            },
+            [&](int uid, const ComInfo& info) -> std::unique_ptr<CommonPlayer> {
+                auto seat =
+                    std::make_unique<ComPlayer>(_gi->table, uid, info.aiType, info.aiLevel, now, think, info.label);
+                seat->ComUid = info.uid;
+                return seat;
+            });
+    } else {
+        // Every seat but this device's human takes what arrives for it first, a computer seat on the master too:
+        // a master that has just taken over may hold its predecessor's moves for it.
+        auto makeNet = [&](int uid, const std::string& name, int playerId, const ComInfo* profile) {
+            auto seat = std::make_unique<NetPlayer>(_gi->table, uid, profile ? profile->aiType : ComPlayer::AltComType,
+                                                    profile ? profile->aiLevel : ComPlayer::AltComLevel, now, think,
+                                                    name, online);
+            seat->Type = PlayerCategory::Net;
+            seat->PlayerId = playerId;
+            if (profile) seat->ComUid = profile->uid;
             return seat;
-        });
+        };
+        SeatOnline(
+            [&](int uid, int playerId) -> std::unique_ptr<CommonPlayer> {
+                return std::make_unique<ManPlayer>(*_gi, *_cm, *this, *mouse, uid, PlayerName, playerId, now, online);
+            },
+            [&](int uid, const ComInfo& info) -> std::unique_ptr<CommonPlayer> {
+                auto seat = makeNet(uid, info.label, -1, &info);
+                seat->Type = PlayerCategory::Com;
+                return seat;
+            },
+            [&](int uid, const std::string& name, int playerId, const ComInfo* profile)
+                -> std::unique_ptr<CommonPlayer> { return makeNet(uid, name, playerId, profile); });
+    }
     _gi->table.BeginGame(dealer, MyUid);
     UpdatePlayersName();
     for (auto& p : Players) {

@@ -27,7 +27,7 @@ class ManPlayer : public ComPlayer {
     static constexpr int PlayPrompt = 105;
 
     ManPlayer(GameInfoComponent& gi, CardsManager& cm, const PlayersManager& pm, MouseInput& mouse, int uid,
-              std::string name, int playerId, std::function<double()> now);
+              std::string name, int playerId, std::function<double()> now, OnlineSeats* online = nullptr);
 
     void ChangeCardsBegin() override;
     int ChangeCardsDo() override;
@@ -39,6 +39,8 @@ class ManPlayer : public ComPlayer {
   private:
     CardList MyHand() const;
     CardData* GetMousePointed();
+    // Online, the brain decides for the human who stepped away or whose time ran out.
+    bool IsBrainsTurn() const;
     GameInfoComponent& _gi;
     CardsManager& _cm;
     const PlayersManager& _pm;
@@ -50,13 +52,17 @@ class PlayersManager : public PlayersManagerBase<CommonPlayer> {
     static constexpr int MaxPlayerNum = SeatCount;
 
     void Awake() override;
-    // The dealer drawn, the seats made (the human at seat 0 in single play), the plates filled.
+    // The dealer drawn, the seats made (the human at seat 0 in single play; online from the room's seating), the
+    // plates filled.
     void BeginGame() override;
     void UpdatePlayersName();
     ComPlayer& Com(int uid) const { return static_cast<ComPlayer&>(At(uid)); }
 
     // The computer's wait for a play.
     std::function<float()> thinkSeconds;
+    // Online: the room the seats play in, and the first dealer of the seating (drawn by the master as it seats).
+    OnlineSeats* online = nullptr;
+    int onlineDealer = 0;
 
   private:
     GameInfoComponent* _gi = nullptr;

@@ -92,6 +92,17 @@ TEST(RoomProtocol, SeatingsAndDealsAreCheckedWhereTheyEnter) {
     gap.erase("1");
     gap["5"] = uint8_t(1);
     EXPECT_FALSE(Online::DecodeDeal(gap, 3));
+
+    // Several seats' cards in one move: seats may be absent or hold fewer than the most, places have no gaps.
+    auto key = [](int seat, int k) { return "c" + std::to_string(seat) + std::to_string(k); };
+    const std::map<int, std::vector<int>> cards = {{0, {5, 9}}, {2, {7}}};
+    EXPECT_EQ(Online::ReadSeatCards(Online::WriteSeatCards(cards, key), 4, 2, 52, key), cards);
+    auto second = Online::WriteSeatCards({{1, {3, 4}}}, key);
+    second.erase("c10");
+    EXPECT_FALSE(Online::ReadSeatCards(second, 4, 2, 52, key)) << "a second card without a first";
+    EXPECT_FALSE(Online::ReadSeatCards(Online::WriteSeatCards({{1, {3, 4, 8}}}, key), 4, 2, 52, key));
+    EXPECT_FALSE(Online::ReadSeatCards(Online::WriteSeatCards({{4, {3}}}, key), 4, 2, 52, key)) << "no seat 4";
+    EXPECT_FALSE(Online::ReadSeatCards(Online::WriteSeatCards({{1, {52}}}, key), 4, 2, 52, key));
 }
 
 TEST(OnlineLayer, TheMasterAloneStartsAndPlaysAgainstTheComputer) {

@@ -185,6 +185,7 @@ struct SimGame {
     std::string scene;
     const Engine::SceneRegistry* registry = nullptr;
     int minSeats = 2, maxSeats = 6;
+    int maxApps = 6;
     std::vector<int> rounds;
     // Each app leaves with this chance, at a moment within this long after the start.
     double departureChance = 0.4, departureWindowSeconds = 40;
@@ -201,6 +202,27 @@ struct SimGame {
     std::function<std::vector<std::string>(OnlineTable&, size_t)> history;
     std::function<std::vector<int>(OnlineTable&, size_t)> finalPoints;
 };
+
+// What a game on the versus flow answers alike (VersusOnlineFlow): whether it has seats, its role, a lost
+// connection's cause, and its record of what it applied. The game fills in the rest.
+template <class Manager>
+SimGame VersusSimGame(const std::string& scene) {
+    SimGame g;
+    g.scene = scene;
+    auto game = [scene](OnlineTable& t, size_t i) -> const Manager& { return t.Manager<Manager>(i); };
+    g.inGame = [game](OnlineTable& t, size_t i) { return game(t, i).HasSeats(); };
+    g.lostCause = [game](OnlineTable& t, size_t i) { return game(t, i).Room().LastLostCause(); };
+    g.isMaster = [game](OnlineTable& t, size_t i) { return game(t, i).Client().IsMaster(); };
+    g.justMovedOwn = [game](OnlineTable& t, size_t i) {
+        const auto& history = game(t, i).Record().History();
+        const std::string own = "play " + std::to_string(game(t, i).Client().MySeat()) + " ";
+        return !history.empty() && history.back().rfind(own, 0) == 0;
+    };
+    g.gamesFinished = [game](OnlineTable& t, size_t i) { return game(t, i).Record().GamesFinished(); };
+    g.history = [game](OnlineTable& t, size_t i) { return game(t, i).Record().History(); };
+    g.finalPoints = [game](OnlineTable& t, size_t i) { return game(t, i).Record().FinalPoints(); };
+    return g;
+}
 
 struct SimOutcome {
     bool ok = true;
@@ -219,7 +241,7 @@ inline SimOutcome RunOnlineSeed(const SimGame& game, uint32_t seed) {
     faults.StallSeconds = 0.5 + rng.Value() * 3;
     OnlineTable table(seed, faults);
     table.UseScene(game.scene, game.registry);
-    const int apps = rng.Range(2, 7);
+    const int apps = rng.Range(2, game.maxApps + 1);
     const int seats = rng.Range(std::max(apps, game.minSeats), std::max(apps, game.maxSeats) + 1);
     const int lateJoiners = rng.Range(0, apps - 1);  // the master is never late
     const int rounds = game.rounds[static_cast<size_t>(rng.Range(0, static_cast<int>(game.rounds.size())))];

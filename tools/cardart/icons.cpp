@@ -67,7 +67,24 @@ void Chain(Svg& svg, int count) {
         svg.Draw(Path().RoundRect(left + step * i, 34, w, 28, 14), Stroke(Ivory, 6));
 }
 
-// The rules of a Daifugo room, as its lobby row and room dialog show them.
+// A game's end score as a rule icon: a small finishing flag over the score, minus sign and digits drawn as
+// strokes, as large as the icon allows.
+void LimitIcon(Svg& svg, const std::string& digits) {
+    svg.Draw(Path().MoveTo(38, 4).LineTo(38, 26), Stroke(Ivory, 4));
+    Solid(svg, Path().Polygon({{40, 4}, {62, 10}, {40, 16}}));
+    Lettering style;
+    style.weight = 9;
+    style.condense = digits.size() > 2 ? 0.58 : 0.8;
+    style.spacing = 0.08;
+    const double h = 48;
+    const Text t = Letters(digits, h, style);
+    const double dash = 14, gap = 4;
+    const double x = (S - (dash + gap + t.width)) / 2, y = 42;
+    svg.Draw(Path().MoveTo(x, y + h / 2).LineTo(x + dash, y + h / 2), Stroke(Ivory, style.weight - 1));
+    DrawText(svg, t, x + dash + gap, y, Ivory, style);
+}
+
+// The rules of a room, as its lobby row and room dialog show them: Daifugo's, then Hearts'.
 bool DrawRuleIcon(Svg& svg, const std::string& name) {
     const double c = S / 2;
     if (name == "ruleEightCut") {
@@ -87,6 +104,11 @@ bool DrawRuleIcon(Svg& svg, const std::string& name) {
     } else if (name == "ruleSpade3") {
         DrawSuit(svg, SuitMark::Spade, 32, 48, 52, Ivory);
         Rank(svg, "3", 75, 60, 38);
+    } else if (name == "ruleMoon") {
+        // A crescent moon: the outer arc of one disc and, back, the arc of a smaller disc that bites into it.
+        Solid(svg, Path().Arc(46, 50, 32, 22, 266.92).Arc(60, 40, 27, -125.6, -305.48, true).Close());
+    } else if (name.rfind("ruleLimit", 0) == 0) {
+        LimitIcon(svg, name.substr(9));
     } else {
         return false;
     }
@@ -178,10 +200,12 @@ void DrawIcon(Svg& svg, const std::string& name) {
 
 const std::vector<std::string>& IconNames() {
     static const std::vector<std::string> names = {
-        "coin",         "lock",           "online",         "back",      "menu",     "sound",        "record",
-        "rules",        "undo",           "auto",           "refresh",   "settings", "store",        "person",
-        "mail",         "info",           "close",          "prev",      "next",     "ruleEightCut", "ruleTieDown2",
-        "ruleTieDown3", "ruleElevenBack", "ruleMiyakoOchi", "ruleSpade3"};
+        "coin",        "lock",         "online",       "back",         "menu",           "sound",
+        "record",      "rules",        "undo",         "auto",         "refresh",        "settings",
+        "store",       "person",       "mail",         "info",         "close",          "prev",
+        "next",        "ruleEightCut", "ruleTieDown2", "ruleTieDown3", "ruleElevenBack", "ruleMiyakoOchi",
+        "ruleSpade3",  "ruleMoon",     "ruleLimit40",  "ruleLimit50",  "ruleLimit60",    "ruleLimit70",
+        "ruleLimit80", "ruleLimit90",  "ruleLimit100"};
     return names;
 }
 

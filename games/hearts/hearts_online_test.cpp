@@ -1,0 +1,318 @@
+// Hearts in rooms: real Hearts apps and the real rooms service in one process. Two players join one room by touch
+// and play a whole game with two computer seats; and the seeded simulation of the room layer over real Hearts
+// (two to four apps, delays, stalls, late joiners, anyone leaving or cut off), in which everyone who stays applies
+// the same deals, passes and plays and ends with the same points.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "games/hearts/game_manager.h"
+#include "tests/online/sim.h"
+
+namespace Tavirone::Hearts {
+namespace {
+
+using Testing::OnlineTable;
+
+GameManager& Game(OnlineTable& t, size_t i) {
+    return t.Manager<GameManager>(i);
+}
+States StateOf(OnlineTable& t, size_t i) {
+    return Game(t, i).CurrentState();
+}
+
+// Why the app's connection was lost, 0 while it was not.
+int LostCause(OnlineTable& t, size_t i) {
+    return Game(t, i).Room().LastLostCause();
+}
+
+// The away button is there, whether or not a dialog covers it.
+bool AwayButtonShown(OnlineTable& t, size_t i) {
+    auto* scene = t.App(i).App().Scenes().Find("Hearts");
+    return scene->Controls().Find<Engine::ButtonControl>("leaveTempButton").IsVisible();
+}
+
+// Online, then into a room: made from the settings dialog (the shortest game) or joined at random.
+std::string EnterRoom(OnlineTable& t, size_t i, bool create) {
+    const std::vector<std::string> presses =
+        create ? std::vector<std::string>{"createRoomButton", "onlineLimitSwitch[0]", "settingsFinishedButton"}
+               : std::vector<std::string>{"joinRandomButton"};
+    if (!t.StepUntil([&] { return StateOf(t, i) == States::Title; }, 5) || !t.PressWhenReady(i, "onlineButton"))
+        return "no online button";
+    if (!t.StepUntil([&] { return StateOf(t, i) == States::Lobby; }, 12))
+        return std::string("no lobby: ") + std::string(VersusStateName(StateOf(t, i)));
+    for (const auto& p : presses)
+        if (!t.PressWhenReady(i, p)) return "cannot press " + p + ": " + t.Press(i, p);
+    if (!t.StepUntil([&] { return StateOf(t, i) == States::Room; }, 12)) return "no room";
+    return "";
+}
+
+// A player at the table: after a pause of its own it passes three cards or plays one by touch, as a finger would;
+// the result table it leaves with its next button. `away` players step away at once and let the computer play.
+struct Human {
+    double pauseMax = 0.8;
+    bool away = false;
+    double nextAt = 0;
+};
+
+void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
+    GameManager& g = Game(t, i);
+    if (g.Seats().Count() == 0 || t.Now() < human.nextAt) return;
+    const States s = g.CurrentState();
+    const int me = g.Seats().MyUid;
+    const Table& table = std::as_const(g).GetTable();
+    auto wait = [&] { human.nextAt = t.Now() + rng.Value() * human.pauseMax; };
+    if (human.away) {
+        if (t.App(i).TakeLook().Control("leaveTempButton") && !g.IsAway()) t.Press(i, "leaveTempButton");
+        return;
+    }
+    auto tapCard = [&](CardID card) {
+        const auto look = t.App(i).TakeLook();
+        for (const auto& c : look.cards)
+            if (c.uid == static_cast<int>(card)) {
+                t.App(i).Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
+                return;
+            }
+    };
+    if (s == States::ChangeCards && !table.Seats[static_cast<size_t>(me)].ChangeFinishFlag) {
+        const auto look = t.App(i).TakeLook();
+        const int selected = static_cast<int>(
+            std::count_if(look.cards.begin(), look.cards.end(), [](const auto& c) { return c.selected; }));
+        if (selected == PassCount) {
+            t.Press(i, "changeButton");
+        } else {
+            const Hand& hand = table.Seats[static_cast<size_t>(me)].Cards;
+            const CardID pick = hand[static_cast<size_t>(rng.Range(0, static_cast<int>(hand.size())))];
+            const bool already = std::any_of(look.cards.begin(), look.cards.end(), [&](const auto& c) {
+                return c.uid == static_cast<int>(pick) && c.selected;
+            });
+            if (!already) tapCard(pick);
+        }
+        wait();
+    } else if (s == States::Select && table.Info.TurnUid() == me) {
+        const auto legal = table.SelectableCards(me);
+        if (!legal.empty()) tapCard(legal[static_cast<size_t>(rng.Range(0, static_cast<int>(legal.size())))]);
+        wait();
+    } else if (s == States::DispResult && t.Press(i, "nextRoundButton").empty()) {
+        wait();
+    }
+}
+
+// Two players in one room by touch, two computer seats: the same game to its end on both, with the passes.
+TEST(HeartsOnline, TwoPlayersPlayOneRoomToTheEnd) {
+    Rooms::LinkFaults faults;
+    faults.MinDelaySeconds = 0.01;
+    faults.MaxDelaySeconds = 0.12;
+    OnlineTable t(7, faults);
+    t.UseScene("Hearts", nullptr);
+    t.AddApp(11, "Aki");
+    t.AddApp(12, "Ben", "ja");
+    ASSERT_EQ(EnterRoom(t, 0, true), "");
+    ASSERT_EQ(EnterRoom(t, 1, false), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton", 10));
+    Engine::Random rng(5);
+    std::vector<Human> humans(2);
+    bool awayAtTheEnd = false;
+    const bool done = t.StepUntil(
+        [&] {
+            for (size_t i = 0; i < 2; ++i) {
+                Act(t, i, humans[i], rng);
+                // The game's last result shows without the away button.
+                if (Game(t, i).Record().GamesFinished() > 0 && StateOf(t, i) == States::DispResult)
+                    awayAtTheEnd = awayAtTheEnd || AwayButtonShown(t, i);
+            }
+            return Game(t, 0).Record().GamesFinished() > 0 && Game(t, 1).Record().GamesFinished() > 0;
+        },
+        900);
+    ASSERT_TRUE(done) << "states " << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1));
+    EXPECT_EQ(LostCause(t, 0), 0);
+    EXPECT_EQ(LostCause(t, 1), 0);
+    EXPECT_FALSE(awayAtTheEnd);
+    EXPECT_EQ(Game(t, 0).Record().History(), Game(t, 1).Record().History());
+    EXPECT_EQ(Game(t, 0).Record().FinalPoints(), Game(t, 1).Record().FinalPoints());
+    const auto& h = Game(t, 0).Record().History();
+    EXPECT_TRUE(std::any_of(h.begin(), h.end(), [](const auto& l) { return l.rfind("pass ", 0) == 0; }));
+    int coms = 0;
+    for (const auto& p : Game(t, 1).Seats().Players)
+        coms += p->IsNet() && p->PlayerId < 0;
+    EXPECT_EQ(coms, 2) << "a guest sees the computer seats as the master's";
+}
+
+// In a room with the time limit, the computer decides for a player who does nothing: the pass after 20 s, a play
+// after 10 s.
+TEST(HeartsOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
+    OnlineTable t(4);
+    t.UseScene("Hearts", nullptr);
+    t.AddApp(41, "Ann");
+    ASSERT_EQ(EnterRoom(t, 0, true), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::ChangeCards; }, 20));
+    const GameManager& g = Game(t, 0);
+    const int me = g.Seats().MyUid;
+    const Table& table = g.GetTable();
+    double began = t.Now();
+    ASSERT_TRUE(t.StepUntil([&] { return g.CurrentState() != States::ChangeCards; }, 25));
+    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeChange, 0.1);
+    auto myTurn = [&] { return g.CurrentState() == States::Select && table.Info.TurnUid() == me; };
+    ASSERT_TRUE(t.StepUntil(myTurn, 60));
+    began = t.Now();
+    ASSERT_TRUE(t.StepUntil([&] { return !myTurn(); }, 15));
+    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.1);
+}
+
+// A seated player whose client sends what the table does not allow: every other client ends the game as a lost
+// connection does, whatever the event's shape, once the move is taken. The master here is the only app; the
+// other player is a bare client of the service that sends the moves it is told to.
+TEST(HeartsOnline, AMoveTheTableRefusesEndsTheGame) {
+    enum class Fault { PassNotHeld, PlayOffSuit };
+    for (const Fault fault : {Fault::PassNotHeld, Fault::PlayOffSuit}) {
+        SCOPED_TRACE(fault == Fault::PassNotHeld ? "a pass of a card not held" : "a play that does not follow");
+        OnlineTable t(3);
+        t.UseScene("Hearts", nullptr);
+        t.AddApp(31, "Ann");
+        ASSERT_EQ(EnterRoom(t, 0, true), "");
+        auto& rogue = t.AddRaw("Rogue");
+        ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
+        rogue.client.JoinRandomRoom({{"game", std::string("hearts")}, {"private", false}});
+        ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
+        rogue.client.SetPlayerProperties({{"ready", true}});
+        // Four players' room with two: the master starts it.
+        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::ChangeCards; }, 20));
+        GameManager& g = Game(t, 0);
+        int seat = -1;
+        for (const auto& p : g.Seats().Players)
+            if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
+        ASSERT_GE(seat, 0);
+        const Table& table = std::as_const(g).GetTable();
+        const Hand& hand = table.Seats[static_cast<size_t>(seat)].Cards;
+        PassMove pass{{hand[0], hand[1], hand[2]}};
+        if (fault == Fault::PassNotHeld) pass.cards[2] = table.Seats[static_cast<size_t>((seat + 1) % 4)].Cards[0];
+        rogue.client.RaiseEvent(EventCode::Change, WriteChange({{seat, pass}}));
+        // The master's own human steps away, so that the game goes on to the rogue's first turn by itself.
+        ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton"));
+        if (fault == Fault::PlayOffSuit) {
+            ASSERT_TRUE(t.StepUntil(
+                [&] {
+                    return g.CurrentState() == States::Select && table.Info.TurnUid() == seat &&
+                           !table.Info.Tricks.Current().IsEmpty();
+                },
+                60));
+            const Hand& now = table.Seats[static_cast<size_t>(seat)].Cards;
+            const Suit led = table.Info.LeadSuit();
+            const auto off = std::find_if(now.begin(), now.end(), [&](CardID c) { return SuitOf(c) != led; });
+            const bool canFollow = std::any_of(now.begin(), now.end(), [&](CardID c) { return SuitOf(c) == led; });
+            if (off == now.end() || !canFollow) GTEST_SKIP() << "the deal gave the rogue no off-suit card to try";
+            rogue.client.RaiseEvent(EventCode::Select, WriteSelect(seat, *off));
+        }
+        EXPECT_TRUE(t.StepUntil([&] { return LostCause(t, 0) == Rooms::Cause::ProtocolError; }, 10));
+        EXPECT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+    }
+}
+
+// Pictures of Hearts in rooms, for looking at: not run by default.
+//
+//     HEARTS_SHOTS=DIR hearts_online_test --gtest_also_run_disabled_tests --gtest_filter=HeartsOnline.DISABLED_*
+TEST(HeartsOnline, DISABLED_Pictures) {
+    const char* dir = std::getenv("HEARTS_SHOTS");
+    const std::string root = dir ? dir : "/tmp";
+    for (const char* language : {"en", "ja"}) {
+        OnlineTable t(3);
+        t.UseScene("Hearts", nullptr);
+        auto& me = t.AddApp(21, "Ann", language);
+        t.AddApp(22, "Bartholomew-the-Magnificent", language);
+        auto shot = [&](const std::string& what) {
+            t.Step(0.4);
+            me.Shot(root + "/Hearts-online-" + what + "-" + language + ".png");
+        };
+        ASSERT_EQ(EnterRoom(t, 1, true), "");
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 12));
+        t.Step(1);
+        shot("lobby");
+        ASSERT_TRUE(t.PressWhenReady(0, "createRoomButton"));
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineLimitSwitch[3]"));
+        ASSERT_TRUE(t.PressWhenReady(0, "privateSwitch[0]"));
+        shot("settings");
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineChangeWaySwitch[0]"));
+        shot("settings-rules");
+        ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(0, "joinRandomButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 12));
+        shot("room");
+        ASSERT_TRUE(t.PressWhenReady(1, "startButton"));
+        Engine::Random rng(9);
+        Human other;
+        // The pass, two cards chosen, with the time bar running.
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                Act(t, 1, other, rng);
+                return StateOf(t, 0) == States::ChangeCards;
+            },
+            20));
+        t.Step(1);
+        const Hand hand =
+            std::as_const(Game(t, 0)).GetTable().Seats[static_cast<size_t>(Game(t, 0).Seats().MyUid)].Cards;
+        for (int k = 0; k < 2; ++k) {
+            const auto look = me.TakeLook();
+            for (const auto& c : look.cards)
+                if (c.uid == static_cast<int>(hand[static_cast<size_t>(k * 4)]))
+                    me.Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
+            t.Step(0.2);
+        }
+        shot("pass");
+        Human mine;
+        bool turnShot = false;
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                Act(t, 1, other, rng);
+                const GameManager& g = Game(t, 0);
+                if (!turnShot && g.CurrentState() == States::Select && g.GetTable().Info.TurnUid() == g.Seats().MyUid &&
+                    g.GetTable().Info.CurrentTrick() >= 3) {
+                    t.Step(2);
+                    shot("turn");
+                    turnShot = true;
+                }
+                if (g.CurrentState() == States::DispResult) return true;
+                Act(t, 0, mine, rng);
+                return false;
+            },
+            300));
+        t.Step(1);
+        shot("result");
+    }
+}
+
+// The seeded simulation over real Hearts: two to four apps, the free seats computers; each app's player plays by
+// touch after pauses of its own, or steps away and lets the computer play for it.
+Testing::SimGame HeartsGame() {
+    static std::vector<Human> humans;
+    auto g = Testing::VersusSimGame<GameManager>("Hearts");
+    g.minSeats = g.maxSeats = g.maxApps = SeatCount;
+    g.rounds = {1};
+    // A game of three or four rounds: departures come in any of them.
+    g.departureChance = 0.3;
+    g.departureWindowSeconds = 100;
+    g.createRoom = [](OnlineTable& t, size_t i, int, int) { return EnterRoom(t, i, true).empty(); };
+    g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
+        if (i == 0) humans.clear();
+        humans.resize(i + 1);
+        humans[i].pauseMax = 0.1 + rng.Value() * 1.5;
+        humans[i].away = rng.Value() < 0.3;
+    };
+    g.act = [](OnlineTable& t, size_t i, Engine::Random& rng) { Act(t, i, humans[i], rng); };
+    return g;
+}
+
+TEST(HeartsOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
+    Testing::RunOnlineSeeds(HeartsGame(), 4,
+                            [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
+}
+
+}  // namespace
+}  // namespace Tavirone::Hearts
