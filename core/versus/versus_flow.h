@@ -1,16 +1,19 @@
 #pragma once
 // The flow that every game against the computer shares around its own rounds: Init with the records and the
-// cards, the title with its single-play button, the settings dialog and its close button, the round-end pause,
-// the result table's next button, the way from one round to the next, the rewards and sounds at a game's end, the
-// interstitial and the way back to the title. A game names its states and fills in its rounds.
+// cards, the title with its single-play button, the settings dialog and its close button, the step from a game's
+// seats to its first round, the wait for the deal to land, the round-end pause, the result table's next button, the way
+// from one round to the next, the rewards and sounds at a game's end, the interstitial and the way back to the title. A
+// game names its states and fills in its rounds.
 //
 //     class GameManager : public VersusFlow<GameManager, Parts> { ... };
 //
 // Parts (VersusParts<...>) names the game's components: cards manager, seats, table, drawing, save data, and the
 // settings, result and record dialogs; the flow finds them when the game wakes.
 //
-// States are VersusStates, or a list with the same names that holds Init, Title, SingleSettings, BeforeRound,
-// DispResult, BeforeNextRound, ShowAd and BackToTitle. The game gives OnClickSingleSettingsGameStart().
+// States are VersusStates, or a list with the same names that holds Init, Title, SingleSettings, BeforeGame,
+// BeforeRound, DealCard, Sort, DispWinner, DispResult, BeforeNextRound, ShowAd and BackToTitle. The flow gives
+// the updates of BeforeGame, DealCard and DispWinner; the game their entries. The game gives
+// OnClickSingleSettingsGameStart().
 
 #include "core/ads/adverts.h"
 #include "core/dialogs/game_dialogs.h"
@@ -114,6 +117,9 @@ class VersusFlow : public GameFlow<Derived, States> {
         fsm.State(States::Init).Enter(&VersusFlow::Init_Enter).Update(&VersusFlow::Init_Update);
         fsm.State(States::Title).Enter(&VersusFlow::Title_Enter).Exit(&VersusFlow::Title_Exit);
         fsm.State(States::SingleSettings).Enter(&VersusFlow::SingleSettings_Enter);
+        fsm.State(States::BeforeGame).Update(&VersusFlow::BeforeGame_Update);
+        fsm.State(States::DealCard).Update(&VersusFlow::DealCard_Update);
+        fsm.State(States::DispWinner).Update(&VersusFlow::DispWinner_Update);
         fsm.State(States::DispResult).Update(&VersusFlow::DispResult_Update);
         fsm.State(States::BeforeNextRound).Update(&VersusFlow::BeforeNextRound_Update);
         fsm.State(States::ShowAd).Enter(&VersusFlow::ShowAd_Enter).Update(&VersusFlow::ShowAd_Update);
@@ -194,6 +200,18 @@ class VersusFlow : public GameFlow<Derived, States> {
     void Title_Enter() { this->ShowTitle(); }
     void Title_Exit() { this->HideTitle(); }
     void SingleSettings_Enter() { _singleSettingsDialog->Open(); }
+    // A game's seats are made on entering BeforeGame; its first round follows.
+    void BeforeGame_Update() { this->ChangeState(States::BeforeRound); }
+    // The hands are sorted once the deal has landed.
+    void DealCard_Update() {
+        if (CardsStopped()) this->ChangeState(States::Sort);
+    }
+    // The round's end stands for a while, or until a tap, before the result table.
+    void DispWinner_Update() {
+        if (!IsShownFor(RoundEndSeconds)) return;
+        _gd->HideRoundFinishInfo();
+        this->ChangeState(States::DispResult);
+    }
     // Nothing else runs in the frame of the next button.
     void DispResult_Update() {
         const bool over = IsGameOver();

@@ -42,9 +42,9 @@ void GameManager::Awake() {
 
     auto& f = _fsm;
     BindVersusStates();
-    f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter).Update(&GameManager::BeforeGame_Update);
+    f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
     f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
-    f.State(States::DealCard).Enter(&GameManager::DealCard_Enter).Update(&GameManager::DealCard_Update);
+    f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::Sort).Enter(&GameManager::Sort_Enter).Update(&GameManager::Sort_Update);
     f.State(States::ChangeCards)
         .Enter(&GameManager::ChangeCards_Enter)
@@ -63,7 +63,7 @@ void GameManager::Awake() {
         .Update(&GameManager::Judge_Update)
         .Exit(&GameManager::Judge_Exit);
     f.State(States::TurnManager).Enter(&GameManager::TurnManager_Enter).Update(&GameManager::TurnManager_Update);
-    f.State(States::DispWinner).Enter(&GameManager::DispWinner_Enter).Update(&GameManager::DispWinner_Update);
+    f.State(States::DispWinner).Enter(&GameManager::DispWinner_Enter);
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
@@ -154,9 +154,6 @@ void GameManager::BeforeGame_Enter() {
     _finalPoints.clear();
     SoundManager::Instance().Play("button2");
 }
-void GameManager::BeforeGame_Update() {
-    ChangeState(States::BeforeRound);
-}
 
 void GameManager::BeforeRound_Enter() {
     BeginOnlineRound(_gi->Info.Round + 1);
@@ -187,10 +184,6 @@ void GameManager::DealCard_Enter() {
     }
     _cm->SetSortingOrderAll();
     SoundManager::Instance().Play("card_kubaru");
-}
-void GameManager::DealCard_Update() {
-    if (!CardsStopped()) return;
-    ChangeState(States::Sort);
 }
 
 void GameManager::Sort_Enter() {
@@ -410,12 +403,6 @@ void GameManager::DispWinner_Enter() {
         _gd->DispRoundFinishInfo(t.Text(Term::GameEnd), LastRoundColour);
     else
         _gd->DispRoundFinishInfo(RoundOverText(t, gi.Round), RoundColour);
-}
-
-void GameManager::DispWinner_Update() {
-    if (!IsShownFor(RoundEndSeconds)) return;
-    _gd->HideRoundFinishInfo();
-    ChangeState(States::DispResult);
 }
 
 void GameManager::DispResult_Enter() {

@@ -82,11 +82,9 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public SeatServ
     void SendExchanges();
 
     void BeforeGame_Enter();
-    void BeforeGame_Update();
     void BeforeRound_Enter();
     void BeforeRound_Update();
     void DealCard_Enter();
-    void DealCard_Update();
     void Sort_Enter();
     void Sort_Update();
     void ChangeCards_Enter();
@@ -105,7 +103,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public SeatServ
     void TurnManager_Enter();
     void TurnManager_Update();
     void DispWinner_Enter();
-    void DispWinner_Update();
     void DispResult_Enter();
 
     std::unique_ptr<Referee> _referee;

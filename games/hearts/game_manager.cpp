@@ -48,9 +48,9 @@ void GameManager::Awake() {
 
     auto& f = _fsm;
     BindVersusStates();
-    f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter).Update(&GameManager::BeforeGame_Update);
+    f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
     f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
-    f.State(States::DealCard).Enter(&GameManager::DealCard_Enter).Update(&GameManager::DealCard_Update);
+    f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::Sort).Enter(&GameManager::Sort_Enter).Update(&GameManager::Sort_Update);
     f.State(States::ChangeCards).Enter(&GameManager::ChangeCards_Enter).Update(&GameManager::ChangeCards_Update);
     f.State(States::ChangeCardsAnim)
@@ -63,7 +63,7 @@ void GameManager::Awake() {
         .Exit(&GameManager::Select_Exit);
     f.State(States::TurnManager).Enter(&GameManager::TurnManager_Enter).Update(&GameManager::TurnManager_Update);
     f.State(States::Judge).Enter(&GameManager::Judge_Enter).Update(&GameManager::Judge_Update);
-    f.State(States::DispWinner).Enter(&GameManager::DispWinner_Enter).Update(&GameManager::DispWinner_Update);
+    f.State(States::DispWinner).Enter(&GameManager::DispWinner_Enter);
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
@@ -159,9 +159,6 @@ void GameManager::BeforeGame_Enter() {
     _record.BeginGame();
     SoundManager::Instance().Play("button2");
 }
-void GameManager::BeforeGame_Update() {
-    ChangeState(States::BeforeRound);
-}
 
 // Hearts' rooms show no round: the master always writes 1.
 void GameManager::BeforeRound_Enter() {
@@ -188,10 +185,6 @@ void GameManager::DealCard_Enter() {
         _cm->AnimateHand(hand, DealTime, DealDelayPerCard);
     }
     SoundManager::Instance().Play("card_kubaru");
-}
-void GameManager::DealCard_Update() {
-    if (!CardsStopped()) return;
-    ChangeState(States::Sort);
 }
 
 void GameManager::Sort_Enter() {
@@ -379,12 +372,6 @@ void GameManager::DispWinner_Enter() {
         return;
     }
     _gd->DispRoundFinishInfo(RoundOverText(t, info.Round), RoundColour);
-}
-
-void GameManager::DispWinner_Update() {
-    if (!IsShownFor(RoundEndSeconds)) return;
-    _gd->HideRoundFinishInfo();
-    ChangeState(States::DispResult);
 }
 
 void GameManager::DispResult_Enter() {

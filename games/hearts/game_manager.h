@@ -72,11 +72,9 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     Engine::Routine AfterLanding(CardData* card, PlayEffects effects);
 
     void BeforeGame_Enter();
-    void BeforeGame_Update();
     void BeforeRound_Enter();
     void BeforeRound_Update();
     void DealCard_Enter();
-    void DealCard_Update();
     void Sort_Enter();
     void Sort_Update();
     void ChangeCards_Enter();
@@ -93,7 +91,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     void Judge_Enter();
     void Judge_Update();
     void DispWinner_Enter();
-    void DispWinner_Update();
     void DispResult_Enter();
 
     ActionSelect _actSelect;
