@@ -80,6 +80,62 @@ void PutPayload(json& out, const EventPayload& data) {
     if (!bools.empty()) out["bools"] = std::move(bools);
 }
 
+// An event as text without building a document first, since the server writes one for every event it relays.
+// It gives the same text as the document would (keys in order, no spaces), and leaves payloads with keys that
+// would need more than quoting to the document.
+std::optional<std::string> QuickEvent(int code, const int* from, const EventPayload& data) {
+    size_t size = 64;
+    for (const auto& [key, value] : data) {
+        if (!IsCleanUtf8(key)) return std::nullopt;
+        size += key.size() + 16;
+    }
+    std::string out;
+    out.reserve(size);
+    auto putKey = [&](const std::string& key) {
+        out += '"';
+        for (char c : key) {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+        out += "\":";
+    };
+    auto putGroup = [&](const char* name, auto pick) {
+        bool any = false;
+        for (const auto& [key, value] : data) {
+            const auto text = pick(value);
+            if (!text) continue;
+            if (!any) {
+                out += '"';
+                out += name;
+                out += "\":{";
+            } else {
+                out += ',';
+            }
+            any = true;
+            putKey(key);
+            out += *text;
+        }
+        if (any) out += "},";
+    };
+    out += '{';
+    putGroup("bools", [](const EventValue& v) -> std::optional<std::string_view> {
+        if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+        return std::nullopt;
+    });
+    putGroup("bytes", [](const EventValue& v) -> std::optional<std::string> {
+        if (const auto* b = std::get_if<uint8_t>(&v)) return std::to_string(*b);
+        return std::nullopt;
+    });
+    out += "\"code\":" + std::to_string(code) + ',';
+    if (from) out += "\"from\":" + std::to_string(*from) + ',';
+    putGroup("ints", [](const EventValue& v) -> std::optional<std::string> {
+        if (const auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
+        return std::nullopt;
+    });
+    out += "\"t\":\"event\"}";
+    return out;
+}
+
 template <class... F>
 struct Overload : F... {
     using F::operator()...;
@@ -285,6 +341,9 @@ bool IsValidNickname(std::string_view nickname) {
 }
 
 std::string Encode(const ClientMessage& message) {
+    if (const auto* e = std::get_if<Up::Event>(&message)) {
+        if (auto text = QuickEvent(e->Code, nullptr, e->Data)) return std::move(*text);
+    }
     json j = std::visit(
         Overload{
             [](const Up::Hello& m) {
@@ -336,6 +395,9 @@ std::string Encode(const ClientMessage& message) {
 }
 
 std::string Encode(const ServerMessage& message) {
+    if (const auto* e = std::get_if<Down::Event>(&message)) {
+        if (auto text = QuickEvent(e->Code, &e->From, e->Data)) return std::move(*text);
+    }
     auto failure = [](const char* type, int code, const std::string& text) {
         return json{{"t", type}, {"code", code}, {"message", text}};
     };
