@@ -434,7 +434,10 @@ void Session::Enqueue(const SharedText& text) {
         piece.HeaderSize = 10;
     }
     Push(std::move(piece));
-    if (_queue.size() > MaxQueuedMessages || _queuedBytes > MaxQueuedBytes) {
+    auto tooMuch = [&] { return _queue.size() > MaxQueuedMessages || _queuedBytes > MaxQueuedBytes; };
+    // What the socket takes at once does not wait: a long room list to a reader that reads is no flood.
+    if (tooMuch() && !_waitingWritable) Flush();
+    if (tooMuch()) {
         _server.Note(_id, "not reading; dropped");
         _closing = true;
         Abort();
