@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -358,6 +359,52 @@ TEST(ServerOverSockets, StalledHandshakesAndReadersThatNeverReadAreDropped) {
     EXPECT_LT(SecondsSince(start), 12);
     for (auto& s : senders)
         EXPECT_FALSE(s->Closed);
+}
+
+// More than the sockets hold waits at the server, in order, for a reader that is slow but reads.
+TEST(ServerOverSockets, AReaderThatFallsBehindGetsEverythingInOrderOnceItReads) {
+    ServerProcess server({"--listen", "127.0.0.1:0"});
+    const int port = server.Port();
+    ASSERT_GT(port, 0) << server.Log;
+    auto host = Greeted(port, "Host");
+    host->Send(Up::CreateRoom{{{"game", std::string("hearts")}}, {"game"}, MaxPlayersInRoom, ""});
+    auto joined = host->NextOf<Down::RoomJoined>();
+    ASSERT_TRUE(joined);
+    auto slow = std::make_unique<RawClient>(port, 4096);
+    ASSERT_TRUE(slow->Handshake());
+    slow->Send(Up::Hello{ProtocolVersion, "Slow"});
+    slow->Send(Up::JoinRoom{joined->Room, ""});
+    ASSERT_TRUE(slow->NextOf<Down::RoomJoined>());
+    std::vector<std::unique_ptr<RawClient>> senders;
+    for (int i = 0; i < 4; ++i) {
+        senders.push_back(Greeted(port, "S"));
+        senders.back()->Send(Up::JoinRoom{joined->Room, ""});
+        ASSERT_TRUE(senders.back()->NextOf<Down::RoomJoined>());
+    }
+    EventPayload big;
+    for (int i = 0; i < 120; ++i)
+        big["k" + std::to_string(i)] = int32_t(-1000000000 - i);
+    // 4 senders × 30 events of 2 KB: some 250 KB, more than the sockets between hold, fewer than 256 messages.
+    constexpr int EventsEach = 30;
+    for (int n = 0; n < EventsEach; ++n) {
+        for (auto& s : senders) {
+            big["s"] = int32_t(n);
+            s->Send(Up::Event{3, big});
+        }
+    }
+    usleep(300000);
+    std::map<int, int> next;  // sender number to the next "s" it should send
+    int received = 0;
+    const auto reading = Clock::now();
+    while (received < EventsEach * int(senders.size()) && SecondsSince(reading) < 3) {
+        auto event = slow->NextOf<Down::Event>(3 - SecondsSince(reading));
+        ASSERT_TRUE(event) << received << " received; " << server.Log;
+        EXPECT_EQ(std::get<int32_t>(event->Data.at("s")), next[event->From]++);
+        ++received;
+    }
+    EXPECT_LT(SecondsSince(reading), 3) << "the rest waited for something else to be sent";
+    EXPECT_FALSE(slow->Closed);
+    EXPECT_EQ(server.Log.find("not reading"), std::string::npos) << server.Log;
 }
 
 TEST(ServerOverSockets, FlagsAndTheUserLimit) {
