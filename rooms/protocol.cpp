@@ -64,6 +64,18 @@ json PlayerJson(const PlayerRecord& player) {
     return json{{"n", player.Number}, {"name", player.Nickname}, {"props", PropertiesJson(player.Props)}};
 }
 
+json RoomJson(const RoomRecord& r) {
+    json room{{"name", r.Name}};
+    if (r.Removed) {
+        room["removed"] = true;
+    } else {
+        room["props"] = PropertiesJson(r.Props);
+        room["players"] = r.PlayerCount;
+        room["max"] = r.MaxPlayers;
+    }
+    return room;
+}
+
 void PutPayload(json& out, const EventPayload& data) {
     json bytes = json::object(), ints = json::object(), bools = json::object();
     for (const auto& [key, value] : data) {
@@ -419,17 +431,8 @@ std::string Encode(const ServerMessage& message) {
                             },
                             [](const Down::RoomList& m) {
                                 json rooms = json::array();
-                                for (const auto& r : m.Rooms) {
-                                    json room{{"name", r.Name}};
-                                    if (r.Removed) {
-                                        room["removed"] = true;
-                                    } else {
-                                        room["props"] = PropertiesJson(r.Props);
-                                        room["players"] = r.PlayerCount;
-                                        room["max"] = r.MaxPlayers;
-                                    }
-                                    rooms.push_back(std::move(room));
-                                }
+                                for (const auto& r : m.Rooms)
+                                    rooms.push_back(RoomJson(r));
                                 return json{{"t", "rooms"}, {"rooms", std::move(rooms)}};
                             },
                             [](const Down::RoomJoined& m) {
@@ -474,6 +477,25 @@ std::string Encode(const ServerMessage& message) {
                         },
                         message);
     return Dump(j);
+}
+
+std::string EncodeRoomRecord(const RoomRecord& record) {
+    return Dump(RoomJson(record));
+}
+
+std::string EncodeRoomList(const std::vector<const std::string*>& records) {
+    size_t size = 32;
+    for (const auto* r : records)
+        size += r->size() + 1;
+    std::string out;
+    out.reserve(size);
+    out += R"({"rooms":[)";
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i > 0) out += ',';
+        out += *records[i];
+    }
+    out += R"(],"t":"rooms"})";
+    return out;
 }
 
 std::optional<ClientMessage> DecodeClientMessage(std::string_view text, std::string* error) {

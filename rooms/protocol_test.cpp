@@ -118,6 +118,25 @@ TEST(Protocol, EventsAreWrittenAsTheirDocumentWouldBe) {
     }
 }
 
+// The server keeps each room's record as text; the pages it makes of them are the lists' own text.
+TEST(Protocol, RoomListsMadeOfRecordTextsAreTheListsText) {
+    const std::vector<RoomRecord> records = {
+        {"r1", {{"game", std::string("hearts")}, {"private", false}, {"nowr", int32_t{3}}}, 3, 4, false},
+        {"r2", {}, 0, 0, true},
+        {"r3", {}, 1, 16, false},
+    };
+    for (size_t count = 0; count <= records.size(); ++count) {
+        const std::vector<RoomRecord> some(records.begin(), records.begin() + long(count));
+        std::vector<std::string> texts;
+        for (const auto& r : some)
+            texts.push_back(EncodeRoomRecord(r));
+        std::vector<const std::string*> pointers;
+        for (const auto& t : texts)
+            pointers.push_back(&t);
+        EXPECT_EQ(EncodeRoomList(pointers), Encode(Down::RoomList{some}));
+    }
+}
+
 TEST(Protocol, DecoderRefusesWhatIsMalformedOversizedOrOutOfRange) {
     const std::string longKey(MaxKeyBytes + 1, 'k');
     std::string manyKeys = R"({"t":"player.props","props":{)";

@@ -1,6 +1,7 @@
 #include "rooms/service.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace Tavirone::Rooms {
 
@@ -408,9 +409,15 @@ RoomRecord Service::RecordOf(const Room& room) const {
     return r;
 }
 
-void Service::MarkDirty(const Room& room) {
+void Service::MarkDirty(Room& room) {
+    room.ListText.reset();
     for (auto& group : _lobby)
         group.Dirty[room.Serial] = room.Name;
+}
+
+const std::string& Service::ListTextOf(Room& room) {
+    if (!room.ListText) room.ListText = EncodeRoomRecord(RecordOf(room));
+    return *room.ListText;
 }
 
 void Service::FlushLobby(size_t g) {
@@ -418,19 +425,25 @@ void Service::FlushLobby(size_t g) {
     if (group.Dirty.empty()) return;
     _snapshotValid = false;
     if (!group.Members.empty()) {
-        Down::RoomList page;
+        std::vector<const std::string*> page;
+        std::deque<std::string> removed;  // the texts of rooms that are gone, which keep their place
         auto sendPage = [&] {
-            const auto text = std::make_shared<const std::string>(Encode(page));
+            const auto text = std::make_shared<const std::string>(EncodeRoomList(page));
             for (ConnectionId id : group.Members)
                 _sink.Send(id, text);
-            page.Rooms.clear();
+            page.clear();
         };
         for (const auto& [serial, name] : group.Dirty) {
             auto it = _rooms.find(serial);
-            page.Rooms.push_back(it != _rooms.end() ? RecordOf(*it->second) : RoomRecord{name, {}, 0, 0, true});
-            if (page.Rooms.size() >= _options.LobbyPageRooms) sendPage();
+            if (it != _rooms.end()) {
+                page.push_back(&ListTextOf(*it->second));
+            } else {
+                removed.push_back(EncodeRoomRecord(RoomRecord{name, {}, 0, 0, true}));
+                page.push_back(&removed.back());
+            }
+            if (page.size() >= _options.LobbyPageRooms) sendPage();
         }
-        if (!page.Rooms.empty()) sendPage();
+        if (!page.empty()) sendPage();
     }
     group.Dirty.clear();
 }
@@ -440,17 +453,17 @@ void Service::SendLobbySnapshot(ConnectionId id) {
     // every lobby join until the next flush of any group.
     if (!_snapshotValid) {
         _snapshot.clear();
-        Down::RoomList page;
+        std::vector<const std::string*> page;
         for (const auto& [serial, room] : _rooms) {
             if (room->IsClosed()) continue;
-            page.Rooms.push_back(RecordOf(*room));
-            if (page.Rooms.size() >= _options.LobbyPageRooms) {
-                _snapshot.push_back(std::make_shared<const std::string>(Encode(page)));
-                page.Rooms.clear();
+            page.push_back(&ListTextOf(*room));
+            if (page.size() >= _options.LobbyPageRooms) {
+                _snapshot.push_back(std::make_shared<const std::string>(EncodeRoomList(page)));
+                page.clear();
             }
         }
-        if (!page.Rooms.empty() || _snapshot.empty())
-            _snapshot.push_back(std::make_shared<const std::string>(Encode(page)));
+        if (!page.empty() || _snapshot.empty())
+            _snapshot.push_back(std::make_shared<const std::string>(EncodeRoomList(page)));
         _snapshotValid = true;
     }
     for (const auto& text : _snapshot)
