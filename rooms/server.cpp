@@ -45,8 +45,8 @@ constexpr size_t MaxQueuedMessages = 256;
 constexpr size_t MaxQueuedBytes = 1 << 20;
 constexpr size_t MaxHandshaking = 1024;
 constexpr int SendBufferBytes = 64 * 1024;
-constexpr auto HandshakeTimeout = std::chrono::seconds(5);  // also bounds the closing handshake
-constexpr auto TickInterval = std::chrono::milliseconds(100);
+constexpr auto HandshakeTimeout = std::chrono::seconds(5);    // also bounds the closing handshake
+constexpr auto TickInterval = std::chrono::milliseconds(25);  // the service spreads its periodic work over the ticks
 constexpr auto StopGrace = std::chrono::seconds(2);
 constexpr int LogLinesPerSecond = 20;
 

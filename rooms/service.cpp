@@ -1,6 +1,7 @@
 #include "rooms/service.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 namespace Tavirone::Rooms {
@@ -177,20 +178,36 @@ void Service::Tick(double now) {
             next = now + _options.LobbyBatchSeconds;
         }
     }
-    if (now < _nextScan) return;
-    _nextScan = now + ScanSeconds;
+    // The look for silent connections goes round the table once every ScanSeconds, a share at each tick, so that
+    // no one tick holds up the relay for long. A table that grew begins the round again.
+    const size_t buckets = _connections.bucket_count();
+    if (buckets != _scanBuckets) {
+        _scanBuckets = buckets;
+        _scanCursor = 0;
+    }
+    const double share = std::min(1.0, (now - _scannedAt) / ScanSeconds);
+    const auto count = std::min(buckets, static_cast<size_t>(std::ceil(share * double(buckets))));
+    if (count == 0) return;
+    _scannedAt = now;
     std::vector<std::pair<ConnectionId, int>> drops;
-    for (auto& [id, c] : _connections) {
-        if (!c.Welcomed && now - c.OpenedAt >= _options.HelloSeconds) {
-            drops.emplace_back(id, Cause::ClientTimeout);
-        } else if (now - c.HeardAt >= _options.SilenceSeconds) {
-            drops.emplace_back(id, Cause::ClientTimeout);
-        } else if (c.Welcomed && now - c.HeardAt >= _options.PingSeconds && now - c.PingedAt >= _options.PingSeconds) {
-            c.PingedAt = now;
-            Send(id, Down::Ping{});
+    for (size_t k = 0; k < count; ++k) {
+        const size_t b = _scanCursor;
+        _scanCursor = (_scanCursor + 1) % buckets;
+        for (auto it = _connections.begin(b); it != _connections.end(b); ++it) {
+            const ConnectionId id = it->first;
+            Connection& c = it->second;
+            if (!c.Welcomed && now - c.OpenedAt >= _options.HelloSeconds) {
+                drops.emplace_back(id, Cause::ClientTimeout);
+            } else if (now - c.HeardAt >= _options.SilenceSeconds) {
+                drops.emplace_back(id, Cause::ClientTimeout);
+            } else if (c.Welcomed && now - c.HeardAt >= _options.PingSeconds &&
+                       now - c.PingedAt >= _options.PingSeconds) {
+                c.PingedAt = now;
+                Send(id, Down::Ping{});
+            }
         }
     }
-    std::sort(drops.begin(), drops.end());  // the map's order is not the same everywhere
+    std::sort(drops.begin(), drops.end());  // the table's order is not the same everywhere
     for (const auto& [id, cause] : drops)
         Drop(id, cause);
 }

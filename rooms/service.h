@@ -149,7 +149,9 @@ class Service {
     ISink& _sink;
     ServiceOptions _options;
     double _now = 0;
-    double _nextScan = 0;
+    double _scannedAt = 0;
+    size_t _scanBuckets = 0;  // the table's bucket count when the round began
+    size_t _scanCursor = 0;   // the next bucket the round looks at
     uint64_t _random;
     std::unordered_map<ConnectionId, Connection> _connections;
     std::map<uint64_t, std::unique_ptr<Room>> _rooms;  // by serial: oldest first
