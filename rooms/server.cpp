@@ -474,7 +474,7 @@ void Session::Flush() {
         }
         error_code ec;
         size_t written = socket.send(std::span(buffers.data(), count), 0, ec);
-        if (ec == asio::error::would_block || ec == asio::error::try_again) {
+        if (ec == asio::error::would_block || ec == asio::error::try_again || (!ec && written == 0)) {
             _waitingWritable = true;
             socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](error_code e) {
                 self->_waitingWritable = false;
