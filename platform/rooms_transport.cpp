@@ -8,12 +8,12 @@
 
 namespace Tavirone::Platform {
 
-std::string WebSocketTransport::LoopbackUrl() {
-    return "ws://127.0.0.1:" + std::to_string(LoopbackPort);
+std::string WebSocketTransport::LoopbackUrl(int port) {
+    return "ws://127.0.0.1:" + std::to_string(port);
 }
 
-WebSocketTransport::WebSocketTransport(QString serverProgram, std::function<void()> wake)
-    : _serverProgram(std::move(serverProgram)), _wake(std::move(wake)) {}
+WebSocketTransport::WebSocketTransport(QString serverProgram, std::function<void()> wake, int loopbackPort)
+    : _serverProgram(std::move(serverProgram)), _wake(std::move(wake)), _loopbackPort(loopbackPort) {}
 
 WebSocketTransport::~WebSocketTransport() {
     if (_socket) {
@@ -23,8 +23,9 @@ WebSocketTransport::~WebSocketTransport() {
 }
 
 void WebSocketTransport::Open(const std::string& url) {
-    _url = QString::fromStdString(url.empty() ? LoopbackUrl() : url);
-    _loopback = url.empty() || url == LoopbackUrl();
+    const std::string loopback = LoopbackUrl(_loopbackPort);
+    _url = QString::fromStdString(url.empty() ? loopback : url);
+    _loopback = url.empty() || url == loopback;
     _retries = 0;
     Connect();
 }
@@ -71,7 +72,8 @@ void WebSocketTransport::OnFailed() {
         if (!_startedServer && !_serverProgram.isEmpty()) {
             _startedServer = true;
             QProcess::startDetached(_serverProgram,
-                                    {"--listen", QString("127.0.0.1:%1").arg(LoopbackPort), "--idle-exit", "120"});
+                                    {"--listen", QString("127.0.0.1:%1").arg(_loopbackPort), "--idle-exit", "120"},
+                                    QString(), &_serverPid);
         }
         ++_retries;
         QTimer::singleShot(250, this, [this] {
@@ -96,12 +98,12 @@ void WebSocketTransport::Close() {
 }
 
 std::unique_ptr<Rooms::Connection> MakeRoomsConnection(const std::string& address, const QString& serverProgram,
-                                                       std::function<void()> wake) {
+                                                       std::function<void()> wake, int loopbackPort) {
     auto connection = std::make_unique<Rooms::Connection>();
-    auto transport = std::make_unique<WebSocketTransport>(serverProgram, std::move(wake));
+    auto transport = std::make_unique<WebSocketTransport>(serverProgram, std::move(wake), loopbackPort);
     WebSocketTransport* raw = transport.get();
-    connection->client =
-        std::make_unique<Rooms::Client>(*transport, address.empty() ? WebSocketTransport::LoopbackUrl() : address);
+    connection->client = std::make_unique<Rooms::Client>(
+        *transport, address.empty() ? WebSocketTransport::LoopbackUrl(loopbackPort) : address);
     raw->SetClient(connection->client.get());
     connection->transport = std::move(transport);
     return connection;

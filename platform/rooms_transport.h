@@ -20,9 +20,11 @@ namespace Tavirone::Platform {
 class WebSocketTransport : public QObject, public Rooms::ITransport {
     Q_OBJECT
   public:
+    static constexpr int LoopbackPort = 47615;
+
     // `serverProgram` is started when the loopback server is missing; `wake` is called on every network event
     // so that the app answers it in its next frame.
-    WebSocketTransport(QString serverProgram, std::function<void()> wake);
+    WebSocketTransport(QString serverProgram, std::function<void()> wake, int loopbackPort = LoopbackPort);
     ~WebSocketTransport() override;
     void SetClient(Rooms::Client* client) { _client = client; }
 
@@ -30,8 +32,9 @@ class WebSocketTransport : public QObject, public Rooms::ITransport {
     void Send(const std::string& text) override;
     void Close() override;
 
-    static constexpr int LoopbackPort = 47615;
-    static std::string LoopbackUrl();
+    static std::string LoopbackUrl(int port = LoopbackPort);
+    // The loopback server this transport started, 0 when it started none.
+    qint64 StartedServer() const { return _serverPid; }
 
   private:
     void Connect();
@@ -41,8 +44,10 @@ class WebSocketTransport : public QObject, public Rooms::ITransport {
     Rooms::Client* _client = nullptr;
     std::unique_ptr<QWebSocket> _socket;
     QString _url;
+    int _loopbackPort;
     bool _loopback = false;
     bool _startedServer = false;
+    qint64 _serverPid = 0;
     int _retries = 0;
     bool _open = false;
     bool _failed = false;
@@ -52,7 +57,8 @@ class Host;
 
 // Makes a client with its transport, for the online games.
 std::unique_ptr<Rooms::Connection> MakeRoomsConnection(const std::string& address, const QString& serverProgram,
-                                                       std::function<void()> wake);
+                                                       std::function<void()> wake,
+                                                       int loopbackPort = WebSocketTransport::LoopbackPort);
 
 // Gives the app the rooms connection that its online games use: a WebSocket to the address they ask for, waking
 // the host on every network event. `serverProgram` is the loopback server started when none listens (empty: none).

@@ -161,7 +161,9 @@ TEST_F(ClientTest, PlayersMeetInARoomAndFollowItsMaster) {
     EXPECT_EQ(std::get<bool>(a.Rooms.CurrentRoom()->FindPlayer(3)->Props.at("ready")), true);
 
     ASSERT_TRUE(a.Rooms.LeaveRoom());
-    ASSERT_TRUE(RunUntil([&] { return b.Rooms.IsMaster() && a.Log.Lines.back() == "connected"; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return b.Rooms.IsMaster() && c.Rooms.CurrentRoom()->MasterNumber == 2 && a.Log.Lines.back() == "connected";
+    }));
     EXPECT_EQ(a.Log.Lines[a.Log.Lines.size() - 2], "left room");
     for (auto* app : {&b, &c}) {
         const auto& lines = app->Log.Lines;

@@ -64,6 +64,18 @@ json PlayerJson(const PlayerRecord& player) {
     return json{{"n", player.Number}, {"name", player.Nickname}, {"props", PropertiesJson(player.Props)}};
 }
 
+json RoomJson(const RoomRecord& r) {
+    json room{{"name", r.Name}};
+    if (r.Removed) {
+        room["removed"] = true;
+    } else {
+        room["props"] = PropertiesJson(r.Props);
+        room["players"] = r.PlayerCount;
+        room["max"] = r.MaxPlayers;
+    }
+    return room;
+}
+
 void PutPayload(json& out, const EventPayload& data) {
     json bytes = json::object(), ints = json::object(), bools = json::object();
     for (const auto& [key, value] : data) {
@@ -78,6 +90,62 @@ void PutPayload(json& out, const EventPayload& data) {
     if (!bytes.empty()) out["bytes"] = std::move(bytes);
     if (!ints.empty()) out["ints"] = std::move(ints);
     if (!bools.empty()) out["bools"] = std::move(bools);
+}
+
+// An event as text without building a document first, since the server writes one for every event it relays.
+// It gives the same text as the document would (keys in order, no spaces), and leaves payloads with keys that
+// would need more than quoting to the document.
+std::optional<std::string> QuickEvent(int code, const int* from, const EventPayload& data) {
+    size_t size = 64;
+    for (const auto& [key, value] : data) {
+        if (!IsCleanUtf8(key)) return std::nullopt;
+        size += key.size() + 16;
+    }
+    std::string out;
+    out.reserve(size);
+    auto putKey = [&](const std::string& key) {
+        out += '"';
+        for (char c : key) {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+        out += "\":";
+    };
+    auto putGroup = [&](const char* name, auto pick) {
+        bool any = false;
+        for (const auto& [key, value] : data) {
+            const auto text = pick(value);
+            if (!text) continue;
+            if (!any) {
+                out += '"';
+                out += name;
+                out += "\":{";
+            } else {
+                out += ',';
+            }
+            any = true;
+            putKey(key);
+            out += *text;
+        }
+        if (any) out += "},";
+    };
+    out += '{';
+    putGroup("bools", [](const EventValue& v) -> std::optional<std::string_view> {
+        if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+        return std::nullopt;
+    });
+    putGroup("bytes", [](const EventValue& v) -> std::optional<std::string> {
+        if (const auto* b = std::get_if<uint8_t>(&v)) return std::to_string(*b);
+        return std::nullopt;
+    });
+    out += "\"code\":" + std::to_string(code) + ',';
+    if (from) out += "\"from\":" + std::to_string(*from) + ',';
+    putGroup("ints", [](const EventValue& v) -> std::optional<std::string> {
+        if (const auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
+        return std::nullopt;
+    });
+    out += "\"t\":\"event\"}";
+    return out;
 }
 
 template <class... F>
@@ -285,6 +353,9 @@ bool IsValidNickname(std::string_view nickname) {
 }
 
 std::string Encode(const ClientMessage& message) {
+    if (const auto* e = std::get_if<Up::Event>(&message)) {
+        if (auto text = QuickEvent(e->Code, nullptr, e->Data)) return std::move(*text);
+    }
     json j = std::visit(
         Overload{
             [](const Up::Hello& m) {
@@ -336,6 +407,9 @@ std::string Encode(const ClientMessage& message) {
 }
 
 std::string Encode(const ServerMessage& message) {
+    if (const auto* e = std::get_if<Down::Event>(&message)) {
+        if (auto text = QuickEvent(e->Code, &e->From, e->Data)) return std::move(*text);
+    }
     auto failure = [](const char* type, int code, const std::string& text) {
         return json{{"t", type}, {"code", code}, {"message", text}};
     };
@@ -357,17 +431,8 @@ std::string Encode(const ServerMessage& message) {
                             },
                             [](const Down::RoomList& m) {
                                 json rooms = json::array();
-                                for (const auto& r : m.Rooms) {
-                                    json room{{"name", r.Name}};
-                                    if (r.Removed) {
-                                        room["removed"] = true;
-                                    } else {
-                                        room["props"] = PropertiesJson(r.Props);
-                                        room["players"] = r.PlayerCount;
-                                        room["max"] = r.MaxPlayers;
-                                    }
-                                    rooms.push_back(std::move(room));
-                                }
+                                for (const auto& r : m.Rooms)
+                                    rooms.push_back(RoomJson(r));
                                 return json{{"t", "rooms"}, {"rooms", std::move(rooms)}};
                             },
                             [](const Down::RoomJoined& m) {
@@ -412,6 +477,25 @@ std::string Encode(const ServerMessage& message) {
                         },
                         message);
     return Dump(j);
+}
+
+std::string EncodeRoomRecord(const RoomRecord& record) {
+    return Dump(RoomJson(record));
+}
+
+std::string EncodeRoomList(const std::vector<const std::string*>& records) {
+    size_t size = 32;
+    for (const auto* r : records)
+        size += r->size() + 1;
+    std::string out;
+    out.reserve(size);
+    out += R"({"rooms":[)";
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i > 0) out += ',';
+        out += *records[i];
+    }
+    out += R"(],"t":"rooms"})";
+    return out;
 }
 
 std::optional<ClientMessage> DecodeClientMessage(std::string_view text, std::string* error) {

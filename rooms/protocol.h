@@ -241,6 +241,11 @@ using ServerMessage =
 std::string Encode(const ClientMessage& message);
 std::string Encode(const ServerMessage& message);
 
+// A room list from records written one at a time, so that a server can keep each room's text until it changes:
+// EncodeRoomList of the EncodeRoomRecord texts is the text of Encode(Down::RoomList) of the records.
+std::string EncodeRoomRecord(const RoomRecord& record);
+std::string EncodeRoomList(const std::vector<const std::string*>& records);
+
 // Nothing when the text is not one well-formed message within the limits; `error` then says why.
 std::optional<ClientMessage> DecodeClientMessage(std::string_view text, std::string* error = nullptr);
 std::optional<ServerMessage> DecodeServerMessage(std::string_view text, std::string* error = nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "rooms/password.h"
 #include "rooms/protocol.h"
 
@@ -90,6 +92,49 @@ TEST(Protocol, EveryMessageSurvivesItsTrip) {
         Down::Ping{},
         Down::Pong{}};
     ExpectRoundTrips(down, DecodeServerMessage);
+}
+
+// Events are written without a document on the way; the text must still be the document's own.
+TEST(Protocol, EventsAreWrittenAsTheirDocumentWouldBe) {
+    const std::vector<EventPayload> payloads = {
+        {},
+        {{"a", true}},
+        {{"c0", uint8_t{0}}, {"c1", uint8_t{255}}, {"n", int32_t{-2147483647 - 1}}, {"z", false}},
+        {{"quote\"", int32_t{1}}, {"back\\slash", uint8_t{2}}, {"\xE3\x81\x82", true}},
+        {{"tab\there", int32_t{7}}},  // not a key a client can send, but the server still writes it right
+    };
+    for (const auto& payload : payloads) {
+        for (const std::string& text : {Encode(Down::Event{3, 250, payload}), Encode(Up::Event{255, payload})}) {
+            const auto document = nlohmann::json::parse(text, nullptr, false);
+            ASSERT_FALSE(document.is_discarded()) << text;
+            EXPECT_EQ(text, document.dump()) << text;
+        }
+        const bool clientMaySend = !payload.count("tab\there");
+        EXPECT_EQ(DecodeServerMessage(Encode(Down::Event{3, 250, payload})).has_value(), clientMaySend);
+        if (clientMaySend) {
+            EXPECT_EQ(DecodeServerMessage(Encode(Down::Event{3, 250, payload})),
+                      ServerMessage(Down::Event{3, 250, payload}));
+        }
+    }
+}
+
+// The server keeps each room's record as text; the pages it makes of them are the lists' own text.
+TEST(Protocol, RoomListsMadeOfRecordTextsAreTheListsText) {
+    const std::vector<RoomRecord> records = {
+        {"r1", {{"game", std::string("hearts")}, {"private", false}, {"nowr", int32_t{3}}}, 3, 4, false},
+        {"r2", {}, 0, 0, true},
+        {"r3", {}, 1, 16, false},
+    };
+    for (size_t count = 0; count <= records.size(); ++count) {
+        const std::vector<RoomRecord> some(records.begin(), records.begin() + long(count));
+        std::vector<std::string> texts;
+        for (const auto& r : some)
+            texts.push_back(EncodeRoomRecord(r));
+        std::vector<const std::string*> pointers;
+        for (const auto& t : texts)
+            pointers.push_back(&t);
+        EXPECT_EQ(EncodeRoomList(pointers), Encode(Down::RoomList{some}));
+    }
 }
 
 TEST(Protocol, DecoderRefusesWhatIsMalformedOversizedOrOutOfRange) {

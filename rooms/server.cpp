@@ -2,9 +2,16 @@
 // Rooms::Service; this file only carries texts between it and the sockets, and keeps each connection's cost
 // bounded: a handshake has 5 s, a message 4 KiB, and a connection whose peer does not read what it is sent is
 // dropped once 256 messages or 1 MiB wait for it.
+//
+// Sending is where a relay spends its time, so it bypasses the WebSocket library's per-message writes: a message
+// is framed here (a server's frames are not masked) and queued with the text that every receiver shares, and
+// once per turn of the loop each connection with something queued writes all of it in one system call. The
+// library's own few writes (the handshake's answer, pongs, the closing frame) join the same queue, so the bytes
+// on the wire keep their order.
 
 #include <sys/resource.h>
 
+#include <array>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -18,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -37,8 +45,8 @@ constexpr size_t MaxQueuedMessages = 256;
 constexpr size_t MaxQueuedBytes = 1 << 20;
 constexpr size_t MaxHandshaking = 1024;
 constexpr int SendBufferBytes = 64 * 1024;
-constexpr auto HandshakeTimeout = std::chrono::seconds(5);  // also bounds the closing handshake
-constexpr auto TickInterval = std::chrono::milliseconds(100);
+constexpr auto HandshakeTimeout = std::chrono::seconds(5);    // also bounds the closing handshake
+constexpr auto TickInterval = std::chrono::milliseconds(25);  // the service spreads its periodic work over the ticks
 constexpr auto StopGrace = std::chrono::seconds(2);
 constexpr int LogLinesPerSecond = 20;
 
@@ -93,12 +101,63 @@ class Logger {
 Logger TheLog;
 
 class Server;
+class Session;
+
+// What a connection has yet to send: frames that point into texts shared with other receivers.
+struct Piece {
+    SharedText Text;
+    std::array<uint8_t, 10> Header{};
+    uint8_t HeaderSize = 0;
+    size_t Sent = 0;  // of header and text together
+    size_t Size() const { return HeaderSize + Text->size(); }
+};
+
+void QueueRaw(Session& session, std::string bytes);
+
+// The layer under a connection's WebSocket stream: reads go to the socket; what the library writes joins the
+// connection's queue and counts as written at once.
+class QueuedSocket {
+  public:
+    using executor_type = tcp::socket::executor_type;
+    using next_layer_type = tcp::socket;
+
+    QueuedSocket(tcp::socket socket, Session& owner) : _socket(std::move(socket)), _owner(owner) {}
+    executor_type get_executor() { return _socket.get_executor(); }
+    tcp::socket& next_layer() { return _socket; }
+    const tcp::socket& next_layer() const { return _socket; }
+
+    template <class Buffers, class Handler>
+    auto async_read_some(const Buffers& buffers, Handler&& handler) {
+        return _socket.async_read_some(buffers, std::forward<Handler>(handler));
+    }
+    template <class Buffers, class Handler>
+    auto async_write_some(const Buffers& buffers, Handler&& handler) {
+        return asio::async_initiate<Handler, void(error_code, size_t)>(
+            [this](auto done, const Buffers& b) {
+                std::string bytes(asio::buffer_size(b), '\0');
+                asio::buffer_copy(asio::buffer(bytes), b);
+                const size_t size = bytes.size();
+                QueueRaw(_owner, std::move(bytes));
+                asio::post(_socket.get_executor(), beast::bind_front_handler(std::move(done), error_code{}, size));
+            },
+            handler, buffers);
+    }
+    Session& Owner() { return _owner; }
+
+  private:
+    tcp::socket _socket;
+    Session& _owner;
+};
 
 class Session : public std::enable_shared_from_this<Session> {
   public:
     Session(Server& server, tcp::socket socket, ConnectionId id);
     void Start();
     void Enqueue(const SharedText& text);
+    void QueueRaw(std::string bytes);
+    // Writes what is queued, as far as the socket takes it; the rest waits until it can take more.
+    void Flush();
+    bool IsDrained() const { return _queue.empty(); }
     void CloseAfterWrites();
     void Abort();
     bool IsOpen() const { return _open; }
@@ -107,22 +166,40 @@ class Session : public std::enable_shared_from_this<Session> {
     void OnAccept(error_code ec);
     void Read();
     void OnRead(error_code ec, size_t bytes);
-    void Write();
-    void OnWrite(error_code ec, size_t bytes);
+    void Push(Piece piece);
     void Finish();
 
     Server& _server;
-    websocket::stream<tcp::socket> _ws;
+    websocket::stream<QueuedSocket> _ws;
     beast::flat_buffer _buffer;
-    std::deque<SharedText> _queue;
+    std::deque<Piece> _queue;
     size_t _queuedBytes = 0;
     ConnectionId _id;
     bool _open = false;           // the handshake is done and the service knows the connection
     bool _serviceForgot = false;  // the service closed it, so it needs no word of the end
-    bool _writing = false;
+    bool _flushDue = false;       // in the server's list for the end of this turn
+    bool _waitingWritable = false;
     bool _closing = false;
     bool _finished = false;
 };
+
+void QueueRaw(Session& session, std::string bytes) {
+    session.QueueRaw(std::move(bytes));
+}
+
+// The library's closing handshake ends by tearing the connection down: first what is queued (the closing frame
+// among it) goes out, then the socket is torn down as a plain one would be.
+template <class Handler>
+void async_teardown(beast::role_type role, QueuedSocket& layer, Handler&& handler) {
+    Session& session = layer.Owner();
+    session.Flush();
+    if (session.IsDrained() || !layer.next_layer().is_open())
+        return websocket::async_teardown(role, layer.next_layer(), std::forward<Handler>(handler));
+    layer.next_layer().async_wait(tcp::socket::wait_write,
+                                  [role, &layer, done = std::forward<Handler>(handler)](error_code) mutable {
+                                      async_teardown(role, layer, std::move(done));
+                                  });
+}
 
 class Server final : public ISink {
   public:
@@ -185,6 +262,20 @@ class Server final : public ISink {
         TheLog.Line("connection " + std::to_string(connection) + ": " + std::string(what), true);
     }
     void Post(std::function<void()> work) { asio::post(_io, std::move(work)); }
+
+    // The session writes at the end of this turn of the loop, together with whatever else it is sent meanwhile.
+    void FlushSoon(std::shared_ptr<Session> session) {
+        _toFlush.push_back(std::move(session));
+        if (_flushPosted) return;
+        _flushPosted = true;
+        asio::post(_io, [this] {
+            _flushPosted = false;
+            _flushing.swap(_toFlush);
+            for (auto& s : _flushing)
+                s->Flush();
+            _flushing.clear();
+        });
+    }
 
   private:
     static ServiceOptions MakeServiceOptions(const Options& options) {
@@ -274,6 +365,8 @@ class Server final : public ISink {
     asio::signal_set _signals;
     std::chrono::steady_clock::time_point _start;
     std::unordered_map<ConnectionId, std::shared_ptr<Session>> _sessions;
+    std::vector<std::shared_ptr<Session>> _toFlush, _flushing;
+    bool _flushPosted = false;
     ConnectionId _nextId = 1;
     size_t _handshaking = 0;
     bool _stopping = false;
@@ -281,7 +374,7 @@ class Server final : public ISink {
 };
 
 Session::Session(Server& server, tcp::socket socket, ConnectionId id)
-    : _server(server), _ws(std::move(socket)), _id(id) {}
+    : _server(server), _ws(std::move(socket), *this), _id(id) {}
 
 void Session::Start() {
     websocket::stream_base::timeout timeouts{};
@@ -291,7 +384,9 @@ void Session::Start() {
     _ws.set_option(timeouts);
     _ws.read_message_max(MaxClientMessageBytes);
     _ws.auto_fragment(false);
-    _ws.async_accept([self = shared_from_this()](error_code ec) { self->OnAccept(ec); });
+    error_code ec;
+    beast::get_lowest_layer(_ws).non_blocking(true, ec);
+    _ws.async_accept([self = shared_from_this()](error_code e) { self->OnAccept(e); });
 }
 
 void Session::OnAccept(error_code ec) {
@@ -320,35 +415,83 @@ void Session::OnRead(error_code ec, size_t) {
 
 void Session::Enqueue(const SharedText& text) {
     if (_finished || !_open || _closing) return;
-    _queue.push_back(text);
-    _queuedBytes += text->size();
-    if (_queue.size() > MaxQueuedMessages || _queuedBytes > MaxQueuedBytes) {
+    // One final text frame; a server does not mask.
+    Piece piece{text};
+    const size_t size = text->size();
+    piece.Header[0] = 0x81;
+    if (size < 126) {
+        piece.Header[1] = static_cast<uint8_t>(size);
+        piece.HeaderSize = 2;
+    } else if (size <= 0xFFFF) {
+        piece.Header[1] = 126;
+        piece.Header[2] = static_cast<uint8_t>(size >> 8);
+        piece.Header[3] = static_cast<uint8_t>(size);
+        piece.HeaderSize = 4;
+    } else {
+        piece.Header[1] = 127;
+        for (int i = 0; i < 8; ++i)
+            piece.Header[2 + i] = static_cast<uint8_t>(uint64_t(size) >> (8 * (7 - i)));
+        piece.HeaderSize = 10;
+    }
+    Push(std::move(piece));
+    auto tooMuch = [&] { return _queue.size() > MaxQueuedMessages || _queuedBytes > MaxQueuedBytes; };
+    // What the socket takes at once does not wait: a long room list to a reader that reads is no flood.
+    if (tooMuch() && !_waitingWritable) Flush();
+    if (tooMuch()) {
         _server.Note(_id, "not reading; dropped");
         _closing = true;
         Abort();
         // Called from within the service: tell it of the end once it has returned.
         _server.Post([self = shared_from_this()] { self->Finish(); });
-        return;
     }
-    if (!_writing) Write();
 }
 
-void Session::Write() {
-    _writing = true;
-    _ws.text(true);
-    _ws.async_write(asio::buffer(*_queue.front()),
-                    [self = shared_from_this()](error_code ec, size_t bytes) { self->OnWrite(ec, bytes); });
-}
-
-void Session::OnWrite(error_code ec, size_t) {
-    _writing = false;
-    if (ec) return Finish();
+void Session::QueueRaw(std::string bytes) {
     if (_finished) return;
-    _queuedBytes -= _queue.front()->size();
-    _queue.pop_front();
-    if (!_queue.empty()) return Write();
-    if (_closing)
-        _ws.async_close(websocket::close_code::normal, [self = shared_from_this()](error_code) { self->Finish(); });
+    Push(Piece{std::make_shared<const std::string>(std::move(bytes))});
+}
+
+void Session::Push(Piece piece) {
+    _queuedBytes += piece.Size();
+    _queue.push_back(std::move(piece));
+    if (!_flushDue && !_waitingWritable) {
+        _flushDue = true;
+        _server.FlushSoon(shared_from_this());
+    }
+}
+
+void Session::Flush() {
+    _flushDue = false;
+    auto& socket = beast::get_lowest_layer(_ws);
+    while (!_queue.empty() && !_waitingWritable && !_finished) {
+        std::array<asio::const_buffer, 64> buffers;
+        size_t count = 0;
+        for (auto it = _queue.begin(); it != _queue.end() && count + 2 <= buffers.size(); ++it) {
+            size_t skip = it->Sent;
+            if (skip < it->HeaderSize) buffers[count++] = asio::buffer(it->Header.data() + skip, it->HeaderSize - skip);
+            skip = skip > it->HeaderSize ? skip - it->HeaderSize : 0;
+            buffers[count++] = asio::buffer(it->Text->data() + skip, it->Text->size() - skip);
+        }
+        error_code ec;
+        size_t written = socket.send(std::span(buffers.data(), count), 0, ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again || (!ec && written == 0)) {
+            _waitingWritable = true;
+            socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](error_code e) {
+                self->_waitingWritable = false;
+                if (!e) self->Flush();
+            });
+            return;
+        }
+        if (ec) return Abort();  // the pending read ends too, and with it the session
+        while (written > 0) {
+            Piece& front = _queue.front();
+            const size_t take = std::min(written, front.Size() - front.Sent);
+            front.Sent += take;
+            written -= take;
+            _queuedBytes -= take;
+            if (front.Sent == front.Size()) _queue.pop_front();
+        }
+    }
 }
 
 void Session::CloseAfterWrites() {
@@ -356,8 +499,8 @@ void Session::CloseAfterWrites() {
     _closing = true;
     _serviceForgot = true;
     if (!_open) return Abort();
-    if (!_writing && _queue.empty())
-        _ws.async_close(websocket::close_code::normal, [self = shared_from_this()](error_code) { self->Finish(); });
+    // The closing frame goes out behind what is queued.
+    _ws.async_close(websocket::close_code::normal, [self = shared_from_this()](error_code) { self->Finish(); });
 }
 
 void Session::Abort() {
@@ -370,6 +513,7 @@ void Session::Finish() {
     _finished = true;
     Abort();
     _queue.clear();
+    _queuedBytes = 0;
     if (_open && !_serviceForgot) _server.GetService().Closed(_id, _server.Now());
     _server.Remove(_id);
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -263,6 +264,37 @@ std::unique_ptr<RawClient> Greeted(int port, const std::string& name) {
     return client;
 }
 
+// A room of a host, a reader with a small receive buffer, and senders, all in it.
+struct Crowd {
+    std::unique_ptr<RawClient> host, reader;
+    std::vector<std::unique_ptr<RawClient>> senders;
+};
+Crowd CrowdedRoom(int port, int senders) {
+    Crowd crowd{Greeted(port, "Host"), std::make_unique<RawClient>(port, 4096), {}};
+    crowd.host->Send(Up::CreateRoom{{{"game", std::string("hearts")}}, {"game"}, MaxPlayersInRoom, ""});
+    auto joined = crowd.host->NextOf<Down::RoomJoined>();
+    EXPECT_TRUE(joined);
+    const std::string room = joined ? joined->Room : "";
+    EXPECT_TRUE(crowd.reader->Handshake());
+    crowd.reader->Send(Up::Hello{ProtocolVersion, "Reader"});
+    crowd.reader->Send(Up::JoinRoom{room, ""});
+    EXPECT_TRUE(crowd.reader->NextOf<Down::RoomJoined>());
+    for (int i = 0; i < senders; ++i) {
+        crowd.senders.push_back(Greeted(port, "S"));
+        crowd.senders.back()->Send(Up::JoinRoom{room, ""});
+        EXPECT_TRUE(crowd.senders.back()->NextOf<Down::RoomJoined>());
+    }
+    return crowd;
+}
+
+// An event of many keys, some 2 KB for 120.
+EventPayload BigPayload(int keys) {
+    EventPayload big;
+    for (int i = 0; i < keys; ++i)
+        big["k" + std::to_string(i)] = int32_t(-1000000000 - i);
+    return big;
+}
+
 TEST(ServerOverSockets, RoomsWorkAndBadClientsEndOnlyTheirOwnConnection) {
     ServerProcess server({"--listen", "127.0.0.1:0"});
     const int port = server.Port();
@@ -324,22 +356,8 @@ TEST(ServerOverSockets, StalledHandshakesAndReadersThatNeverReadAreDropped) {
 
     RawClient silent(port);  // connects and never starts the handshake
 
-    auto host = Greeted(port, "Host");
-    host->Send(Up::CreateRoom{{{"game", std::string("hearts")}}, {"game"}, MaxPlayersInRoom, ""});
-    auto joined = host->NextOf<Down::RoomJoined>();
-    ASSERT_TRUE(joined);
-    auto sleeper = std::make_unique<RawClient>(port, 4096);
-    ASSERT_TRUE(sleeper->Handshake());
-    sleeper->Send(Up::Hello{ProtocolVersion, "Sleeper"});
-    sleeper->Send(Up::JoinRoom{joined->Room, ""});
-    std::vector<std::unique_ptr<RawClient>> senders;
-    for (int i = 0; i < 8; ++i) {
-        senders.push_back(Greeted(port, "S"));
-        senders.back()->Send(Up::JoinRoom{joined->Room, ""});
-    }
-    EventPayload big;
-    for (int i = 0; i < 100; ++i)
-        big["k" + std::to_string(i)] = int32_t(-1000000000 - i);
+    auto [host, sleeper, senders] = CrowdedRoom(port, 8);
+    const EventPayload big = BigPayload(100);
     ASSERT_LT(Encode(Up::Event{3, big}).size(), MaxClientMessageBytes);
 
     // Senders keep within the flood limit and read what they get; the sleeper reads nothing.
@@ -358,6 +376,36 @@ TEST(ServerOverSockets, StalledHandshakesAndReadersThatNeverReadAreDropped) {
     EXPECT_LT(SecondsSince(start), 12);
     for (auto& s : senders)
         EXPECT_FALSE(s->Closed);
+}
+
+// More than the sockets hold waits at the server, in order, for a reader that is slow but reads.
+TEST(ServerOverSockets, AReaderThatFallsBehindGetsEverythingInOrderOnceItReads) {
+    ServerProcess server({"--listen", "127.0.0.1:0"});
+    const int port = server.Port();
+    ASSERT_GT(port, 0) << server.Log;
+    auto [host, slow, senders] = CrowdedRoom(port, 4);
+    EventPayload big = BigPayload(120);
+    // 4 senders × 30 events of 2 KB: some 250 KB, more than the sockets between hold, fewer than 256 messages.
+    constexpr int EventsEach = 30;
+    for (int n = 0; n < EventsEach; ++n) {
+        for (auto& s : senders) {
+            big["s"] = int32_t(n);
+            s->Send(Up::Event{3, big});
+        }
+    }
+    usleep(300000);
+    std::map<int, int> next;  // sender number to the next "s" it should send
+    int received = 0;
+    const auto reading = Clock::now();
+    while (received < EventsEach * int(senders.size()) && SecondsSince(reading) < 3) {
+        auto event = slow->NextOf<Down::Event>(3 - SecondsSince(reading));
+        ASSERT_TRUE(event) << received << " received; " << server.Log;
+        EXPECT_EQ(std::get<int32_t>(event->Data.at("s")), next[event->From]++);
+        ++received;
+    }
+    EXPECT_LT(SecondsSince(reading), 3) << "the rest waited for something else to be sent";
+    EXPECT_FALSE(slow->Closed);
+    EXPECT_EQ(server.Log.find("not reading"), std::string::npos) << server.Log;
 }
 
 TEST(ServerOverSockets, FlagsAndTheUserLimit) {

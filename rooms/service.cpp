@@ -1,6 +1,8 @@
 #include "rooms/service.h"
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
 
 namespace Tavirone::Rooms {
 
@@ -176,20 +178,36 @@ void Service::Tick(double now) {
             next = now + _options.LobbyBatchSeconds;
         }
     }
-    if (now < _nextScan) return;
-    _nextScan = now + ScanSeconds;
+    // The look for silent connections goes round the table once every ScanSeconds, a share at each tick, so that
+    // no one tick holds up the relay for long. A table that grew begins the round again.
+    const size_t buckets = _connections.bucket_count();
+    if (buckets != _scanBuckets) {
+        _scanBuckets = buckets;
+        _scanCursor = 0;
+    }
+    const double share = std::min(1.0, (now - _scannedAt) / ScanSeconds);
+    const auto count = std::min(buckets, static_cast<size_t>(std::ceil(share * double(buckets))));
+    if (count == 0) return;
+    _scannedAt = now;
     std::vector<std::pair<ConnectionId, int>> drops;
-    for (auto& [id, c] : _connections) {
-        if (!c.Welcomed && now - c.OpenedAt >= _options.HelloSeconds) {
-            drops.emplace_back(id, Cause::ClientTimeout);
-        } else if (now - c.HeardAt >= _options.SilenceSeconds) {
-            drops.emplace_back(id, Cause::ClientTimeout);
-        } else if (c.Welcomed && now - c.HeardAt >= _options.PingSeconds && now - c.PingedAt >= _options.PingSeconds) {
-            c.PingedAt = now;
-            Send(id, Down::Ping{});
+    for (size_t k = 0; k < count; ++k) {
+        const size_t b = _scanCursor;
+        _scanCursor = (_scanCursor + 1) % buckets;
+        for (auto it = _connections.begin(b); it != _connections.end(b); ++it) {
+            const ConnectionId id = it->first;
+            Connection& c = it->second;
+            if (!c.Welcomed && now - c.OpenedAt >= _options.HelloSeconds) {
+                drops.emplace_back(id, Cause::ClientTimeout);
+            } else if (now - c.HeardAt >= _options.SilenceSeconds) {
+                drops.emplace_back(id, Cause::ClientTimeout);
+            } else if (c.Welcomed && now - c.HeardAt >= _options.PingSeconds &&
+                       now - c.PingedAt >= _options.PingSeconds) {
+                c.PingedAt = now;
+                Send(id, Down::Ping{});
+            }
         }
     }
-    std::sort(drops.begin(), drops.end());  // the map's order is not the same everywhere
+    std::sort(drops.begin(), drops.end());  // the table's order is not the same everywhere
     for (const auto& [id, cause] : drops)
         Drop(id, cause);
 }
@@ -408,9 +426,15 @@ RoomRecord Service::RecordOf(const Room& room) const {
     return r;
 }
 
-void Service::MarkDirty(const Room& room) {
+void Service::MarkDirty(Room& room) {
+    room.ListText.reset();
     for (auto& group : _lobby)
         group.Dirty[room.Serial] = room.Name;
+}
+
+const std::string& Service::ListTextOf(Room& room) {
+    if (!room.ListText) room.ListText = EncodeRoomRecord(RecordOf(room));
+    return *room.ListText;
 }
 
 void Service::FlushLobby(size_t g) {
@@ -418,19 +442,25 @@ void Service::FlushLobby(size_t g) {
     if (group.Dirty.empty()) return;
     _snapshotValid = false;
     if (!group.Members.empty()) {
-        Down::RoomList page;
+        std::vector<const std::string*> page;
+        std::deque<std::string> removed;  // the texts of rooms that are gone, which keep their place
         auto sendPage = [&] {
-            const auto text = std::make_shared<const std::string>(Encode(page));
+            const auto text = std::make_shared<const std::string>(EncodeRoomList(page));
             for (ConnectionId id : group.Members)
                 _sink.Send(id, text);
-            page.Rooms.clear();
+            page.clear();
         };
         for (const auto& [serial, name] : group.Dirty) {
             auto it = _rooms.find(serial);
-            page.Rooms.push_back(it != _rooms.end() ? RecordOf(*it->second) : RoomRecord{name, {}, 0, 0, true});
-            if (page.Rooms.size() >= _options.LobbyPageRooms) sendPage();
+            if (it != _rooms.end()) {
+                page.push_back(&ListTextOf(*it->second));
+            } else {
+                removed.push_back(EncodeRoomRecord(RoomRecord{name, {}, 0, 0, true}));
+                page.push_back(&removed.back());
+            }
+            if (page.size() >= _options.LobbyPageRooms) sendPage();
         }
-        if (!page.Rooms.empty()) sendPage();
+        if (!page.empty()) sendPage();
     }
     group.Dirty.clear();
 }
@@ -440,17 +470,17 @@ void Service::SendLobbySnapshot(ConnectionId id) {
     // every lobby join until the next flush of any group.
     if (!_snapshotValid) {
         _snapshot.clear();
-        Down::RoomList page;
+        std::vector<const std::string*> page;
         for (const auto& [serial, room] : _rooms) {
             if (room->IsClosed()) continue;
-            page.Rooms.push_back(RecordOf(*room));
-            if (page.Rooms.size() >= _options.LobbyPageRooms) {
-                _snapshot.push_back(std::make_shared<const std::string>(Encode(page)));
-                page.Rooms.clear();
+            page.push_back(&ListTextOf(*room));
+            if (page.size() >= _options.LobbyPageRooms) {
+                _snapshot.push_back(std::make_shared<const std::string>(EncodeRoomList(page)));
+                page.clear();
             }
         }
-        if (!page.Rooms.empty() || _snapshot.empty())
-            _snapshot.push_back(std::make_shared<const std::string>(Encode(page)));
+        if (!page.empty() || _snapshot.empty())
+            _snapshot.push_back(std::make_shared<const std::string>(EncodeRoomList(page)));
         _snapshotValid = true;
     }
     for (const auto& text : _snapshot)

@@ -95,6 +95,7 @@ class Service {
         int NextNumber = 1;
         double Guesses = 0;
         double GuessesAt = 0;
+        std::optional<std::string> ListText;  // its lobby record, written once a change and shared by every page
         bool IsClosed() const { return NextNumber > LastPlayerNumber; }
         bool IsFull() const { return static_cast<int>(Players.size()) >= MaxPlayers; }
     };
@@ -139,7 +140,8 @@ class Service {
     bool CanGuess(Room& room, double now);
 
     RoomRecord RecordOf(const Room& room) const;
-    void MarkDirty(const Room& room);
+    void MarkDirty(Room& room);
+    const std::string& ListTextOf(Room& room);
     void FlushLobby(size_t group);
     void SendLobbySnapshot(ConnectionId id);
     uint64_t NextRandom();
@@ -147,7 +149,9 @@ class Service {
     ISink& _sink;
     ServiceOptions _options;
     double _now = 0;
-    double _nextScan = 0;
+    double _scannedAt = 0;
+    size_t _scanBuckets = 0;  // the table's bucket count when the round began
+    size_t _scanCursor = 0;   // the next bucket the round looks at
     uint64_t _random;
     std::unordered_map<ConnectionId, Connection> _connections;
     std::map<uint64_t, std::unique_ptr<Room>> _rooms;  // by serial: oldest first

@@ -468,7 +468,10 @@ TEST_F(ServiceTest, SilentClientsArePingedAndDroppedWithin15Seconds) {
     service().Open(3, now);  // never says hello
     double droppedAfter = 0;
     int pings = 0;
+    ConnectionId next = 100;  // more that never say hello, coming while the table grows
     for (double t = 0; t < 20 && !sink.Closed.count(1); t += 0.1) {
+        for (int k = 0; k < 10 && t < 3; ++k)
+            service().Open(next++, now);
         Advance(0.1);
         droppedAfter = t + 0.1;
         for (const auto& m : TakeAll(2)) {
@@ -481,6 +484,8 @@ TEST_F(ServiceTest, SilentClientsArePingedAndDroppedWithin15Seconds) {
     EXPECT_GE(pings, 1);
     EXPECT_TRUE(sink.Closed.count(3));
     EXPECT_FALSE(sink.Closed.count(2));
+    for (ConnectionId id = 100; id < next; ++id)
+        EXPECT_TRUE(sink.Closed.count(id)) << id;  // within the 10 s for a hello and the round after it
 }
 
 TEST_F(ServiceTest, AFloodEndsTheFloodersConnectionOnly) {

@@ -1,7 +1,8 @@
 // rooms_load: a load benchmark of tavirone-rooms on loopback that ends by itself.
 //
-// It runs the same traffic twice, each time against a server pinned to one core: first against a bare WebSocket
-// echo (this program in --echo-server mode), then against the rooms server. Clients send one message a second;
+// It runs the same traffic against two servers pinned to the same core: a bare WebSocket echo (this program in
+// --echo-server mode) and the rooms server, in turns (echo, rooms, echo, rooms, ...) so that whatever else the
+// machine does at the time weighs on both alike. Clients send one message a second;
 // against the echo the delay is from sending to getting the echo back, against the rooms server from the sender's
 // event to another member's receipt: both are one trip through the server and back out. In the rooms run the
 // clients sit four to a room, each master writes "nowr" now and then so that the lobby has changes to batch, and
@@ -61,7 +62,8 @@ struct Settings {
     int Clients = 10000;
     int Rooms = 2500;
     int Watchers = 200;
-    double SendSeconds = 20;
+    double SendSeconds = 20;  // of sending for each server, spread over the turns
+    int Turns = 4;
     double RoundSeconds = 30;  // how often each master writes "nowr"
     int Threads = 6;
     int ServerCore = 0;
@@ -441,8 +443,24 @@ struct Outcome {
     Stats Total;
     long ServerKiBPerClient = 0;
     double P50 = 0, P99 = 0;
-    double ServerCpu = 0;  // share of one core while sending
-    bool Complete = false;
+    double CpuSeconds = 0, SendingSeconds = 0;  // the server's, while sending
+    bool Complete = true;
+
+    double ServerCpu() const { return SendingSeconds > 0 ? CpuSeconds / SendingSeconds : 0; }
+    // Adds one turn's figures.
+    void Add(const Outcome& turn) {
+        Total.Sent += turn.Total.Sent;
+        Total.Received += turn.Total.Received;
+        Total.Expected += turn.Total.Expected;
+        Total.Reordered += turn.Total.Reordered;
+        Total.LobbyUpdates += turn.Total.LobbyUpdates;
+        Total.Failures += turn.Total.Failures;
+        Total.Delays.insert(Total.Delays.end(), turn.Total.Delays.begin(), turn.Total.Delays.end());
+        ServerKiBPerClient = std::max(ServerKiBPerClient, turn.ServerKiBPerClient);
+        CpuSeconds += turn.CpuSeconds;
+        SendingSeconds += turn.SendingSeconds;
+        Complete = Complete && turn.Complete;
+    }
 };
 
 double Percentile(std::vector<int32_t>& v, double p) {
@@ -452,11 +470,13 @@ double Percentile(std::vector<int32_t>& v, double p) {
     return v[k] / 1000.0;
 }
 
-Outcome RunLoad(const Settings& s, Child& server, bool echo) {
+// One turn: connects everyone, sends for the given time, and lets what is in flight arrive.
+Outcome RunLoad(const Settings& s, Child& server, bool echo, double seconds) {
     const int port = server.Port();
     Outcome out;
     if (port == 0) {
         std::cerr << "rooms_load: the server did not start\n";
+        out.Complete = false;
         return out;
     }
     const long idleKiB = server.ResidentKiB();
@@ -488,12 +508,13 @@ Outcome RunLoad(const Settings& s, Child& server, bool echo) {
     if (out.Complete) {
         shared.Sending = true;
         const double cpuStart = server.CpuSeconds(), wallStart = Seconds();
-        usleep(useconds_t(s.SendSeconds * 1e6 / 2));
+        usleep(useconds_t(seconds * 1e6 / 2));
         loadedKiB = server.ResidentKiB();
-        usleep(useconds_t(s.SendSeconds * 1e6 / 2));
-        out.ServerCpu = (server.CpuSeconds() - cpuStart) / (Seconds() - wallStart);
+        usleep(useconds_t(seconds * 1e6 / 2));
+        out.CpuSeconds = server.CpuSeconds() - cpuStart;
+        out.SendingSeconds = Seconds() - wallStart;
         shared.Sending = false;
-        sleep(3);  // what is in flight arrives
+        sleep(2);  // what is in flight arrives
     }
     shared.Stop = true;
     for (auto& t : threads)
@@ -509,8 +530,6 @@ Outcome RunLoad(const Settings& s, Child& server, bool echo) {
         out.Total.Delays.insert(out.Total.Delays.end(), r.Delays.begin(), r.Delays.end());
     }
     out.ServerKiBPerClient = everyone > 0 ? (loadedKiB - idleKiB) * 1024 / everyone : 0;
-    out.P50 = Percentile(out.Total.Delays, 0.50);
-    out.P99 = Percentile(out.Total.Delays, 0.99);
     return out;
 }
 
@@ -521,10 +540,10 @@ bool ParseNumber(const char* text, T& out) {
 }
 
 const char* const Usage =
-    "usage: rooms_load [--clients N] [--rooms N] [--watchers N] [--seconds S] [--threads N]\n"
+    "usage: rooms_load [--clients N] [--rooms N] [--watchers N] [--seconds S] [--turns N] [--threads N]\n"
     "                  [--server-core N] [--server PATH]\n"
-    "Loopback only. Defaults: 10000 clients in 2500 rooms, 200 lobby watchers, 20 s of sending, 6 client threads,\n"
-    "the server on core 0, and the tavirone-rooms beside this program.\n";
+    "Loopback only. Defaults: 10000 clients in 2500 rooms, 200 lobby watchers, 20 s of sending to each server\n"
+    "in 4 turns each, 6 client threads, the servers on core 0, and the tavirone-rooms beside this program.\n";
 
 }  // namespace
 }  // namespace Tavirone::Rooms
@@ -555,6 +574,8 @@ int main(int argc, char** argv) {
             ok = ParseNumber(value, s.Watchers);
         else if (flag == "--seconds")
             ok = ParseNumber(value, s.SendSeconds);
+        else if (flag == "--turns")
+            ok = ParseNumber(value, s.Turns);
         else if (flag == "--threads")
             ok = ParseNumber(value, s.Threads);
         else if (flag == "--server-core")
@@ -563,7 +584,8 @@ int main(int argc, char** argv) {
             s.Server = value;
         else
             ok = false;
-        if (!ok || s.Clients < 1 || s.Rooms < 1 || s.Threads < 1 || s.SendSeconds <= 0 || s.SendSeconds > 600) {
+        if (!ok || s.Clients < 1 || s.Rooms < 1 || s.Threads < 1 || s.Turns < 1 || s.SendSeconds <= 0 ||
+            s.SendSeconds > 600) {
             std::fprintf(stderr, "rooms_load: bad option %s %s (try --help)\n", flag.c_str(), value);
             return 2;
         }
@@ -583,15 +605,32 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     Outcome echo, rooms;
-    {
-        Child server(self, {"--echo-server"}, s.ServerCore);
-        echo = RunLoad(s, server, true);
+    const double turnSeconds = s.SendSeconds / s.Turns;
+    for (int turn = 1; turn <= s.Turns; ++turn) {
+        Outcome echoTurn, roomsTurn;
+        {
+            Child server(self, {"--echo-server"}, s.ServerCore);
+            echoTurn = RunLoad(s, server, true, turnSeconds);
+        }
+        {
+            Child server(s.Server,
+                         {"--listen", "127.0.0.1:0", "--max-clients", std::to_string(s.Clients + s.Watchers + 100),
+                          "--idle-exit", "60"},  // so that none is left behind should this program be killed
+                         s.ServerCore);
+            roomsTurn = RunLoad(s, server, false, turnSeconds);
+        }
+        const double echoP99 = Percentile(echoTurn.Total.Delays, 0.99);
+        const double roomsP99 = Percentile(roomsTurn.Total.Delays, 0.99);
+        std::fprintf(stderr,
+                     "turn %d: p99 echo %.2f ms, rooms %.2f ms (ratio %.2f); server core busy %.0f%% and %.0f%%\n",
+                     turn, echoP99, roomsP99, echoP99 > 0 ? roomsP99 / echoP99 : 0, echoTurn.ServerCpu() * 100,
+                     roomsTurn.ServerCpu() * 100);
+        echo.Add(echoTurn);
+        rooms.Add(roomsTurn);
     }
-    {
-        Child server(s.Server,
-                     {"--listen", "127.0.0.1:0", "--max-clients", std::to_string(s.Clients + s.Watchers + 100)},
-                     s.ServerCore);
-        rooms = RunLoad(s, server, false);
+    for (Outcome* o : {&echo, &rooms}) {
+        o->P50 = Percentile(o->Total.Delays, 0.50);
+        o->P99 = Percentile(o->Total.Delays, 0.99);
     }
     const int64_t lost = std::max<int64_t>(0, rooms.Total.Expected - rooms.Total.Received);
     const double ratio = echo.P99 > 0 ? rooms.P99 / echo.P99 : 0;
@@ -606,8 +645,8 @@ int main(int argc, char** argv) {
     std::printf("\necho: %lld sent, %lld received back, p50 %.2f ms; failures: echo %lld, rooms %lld\n",
                 (long long)echo.Total.Sent, (long long)echo.Total.Received, echo.P50, (long long)echo.Total.Failures,
                 (long long)rooms.Total.Failures);
-    std::printf("server core busy while sending: echo %.0f%%, rooms %.0f%%\n", echo.ServerCpu * 100,
-                rooms.ServerCpu * 100);
+    std::printf("server core busy while sending: echo %.0f%%, rooms %.0f%%\n", echo.ServerCpu() * 100,
+                rooms.ServerCpu() * 100);
     const bool good = echo.Complete && rooms.Complete && lost == 0 && rooms.Total.Reordered == 0;
     std::printf("%s\n", good ? "nothing lost or reordered" : "LOST, REORDERED OR INCOMPLETE");
     return good ? 0 : 1;
