@@ -339,6 +339,7 @@ bool Host::IsOverControl(QPointF windowPos) const {
 
 bool Host::eventFilter(QObject* watched, QEvent* event) {
     if (watched != _window) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::UpdateRequest && _options.offscreen && !_rendering) return true;
     auto queue = [this](Engine::TouchPhase phase, QPointF p) {
         _app->Touches().Queue({phase, {static_cast<float>(p.x()), static_cast<float>(p.y())}, IsOverControl(p)});
         Wake();
@@ -394,6 +395,15 @@ void Host::Notify(const QString& text) {
 QImage Host::Grab() {
     Present();
     return _window->grabWindow();
+}
+
+void Host::Render() {
+    Present();
+    if (!_options.offscreen) return;
+    _rendering = true;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(_window, &request);
+    _rendering = false;
 }
 
 }  // namespace Tavirone::Platform

@@ -82,6 +82,9 @@ class Host : public QObject, private Engine::IPresenter {
 
     // Draws the window into an image (the harness and screenshots).
     QImage Grab();
+    // The stepped clock draws nothing by itself: the window's own redraws wait until asked for, so that undrawn
+    // play costs no drawing. Render() lays out and draws what changed since, as the window would have.
+    void Render();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -122,6 +125,7 @@ class Host : public QObject, private Engine::IPresenter {
     QElapsedTimer _clock;
     double _lastTick = 0;
     double _idleSince = -1;
+    bool _rendering = false;
     int _zCounter = 0;
 };
 
