@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "app/catalogue.h"
 #include "core/cards/cards_manager_base.h"
 #include "engine/app.h"
+#include "platform/host.h"
 #include "tests/harness.h"
 
 namespace {
@@ -156,8 +158,12 @@ class BenchScene : public Tavirone::Engine::Scene {
     }
 };
 
-// Child: frames with 104 cards moving: drawn (software renderer) and undrawn.
-int Frames() {
+// Child: frames with 104 cards moving: drawn (software renderer) and undrawn. A drawn frame is the app's frame
+// and then the window's own redraw of what changed (layout, scene graph, software renderer, the copy to the
+// screen), on the real window system when there is one.
+int Frames(int argc, char** argv) {
+    std::unique_ptr<QGuiApplication> qt;
+    if (qEnvironmentVariableIsSet("DISPLAY")) qt = std::make_unique<QGuiApplication>(argc, argv);
     Harness::EnsureQt();
     static Tavirone::Engine::SceneRegistry registry;
     registry.Add(
@@ -177,7 +183,7 @@ int Frames() {
         QElapsedTimer t;
         t.start();
         h.Frame();
-        h.Shot();
+        h.Host().Render();
         if (i >= 5) drawn.push_back(t.nsecsElapsed() / 1e6);
     }
     QElapsedTimer t;
@@ -249,7 +255,7 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--scene-memory") == 0) return SceneMemory(argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "--scene-cycling") == 0)
         return SceneCycling(std::atoi(argv[2]), argc >= 4 && std::strcmp(argv[3], "--async") == 0);
-    if (argc >= 2 && std::strcmp(argv[1], "--frames") == 0) return Frames();
+    if (argc >= 2 && std::strcmp(argv[1], "--frames") == 0) return Frames(argc, argv);
 
     int runs = 5;
     std::string scene = "Klondike";
