@@ -83,21 +83,27 @@ void SpriteLayer::Bind(const Engine::SpriteWorld* world, ImageCache* cache, floa
 }
 
 size_t SpriteLayer::Signature() const {
+    // Everything that decides what is drawn where, in creation order: a change of drawing order shows as a
+    // change of layer, order, parent or visibility, and needs no sort to be seen. Positions count to 1/64 of a
+    // unit.
     size_t h = 1469598103934665603ull;
     auto mix = [&h](size_t v) { h = (h ^ v) * 1099511628211ull; };
     if (!_world) return h;
-    for (const auto* s : _drawList) {
+    for (const auto& s : _world->All()) {
+        if (!s->IsShown() || s->image.empty()) continue;
         const auto p = s->WorldPosition();
         const auto sc = s->WorldScale();
         mix(std::hash<std::string>{}(s->image));
+        const Engine::Sprite& placed = s->parent ? *s->parent : *s;  // a child draws on its parent's place
+        mix(reinterpret_cast<size_t>(s->parent));
+        mix(static_cast<size_t>(placed.layer) << 32 ^ static_cast<uint32_t>(placed.order));
         for (float f : {p.x, p.y, sc.x, sc.y, s->tint.r, s->tint.g, s->tint.b, s->tint.a})
-            mix(static_cast<size_t>(std::lround(f * 64)));
+            mix(static_cast<size_t>(static_cast<int64_t>(f * 64)));
     }
     return h;
 }
 
 bool SpriteLayer::Refresh(float pixelsPerUnit) {
-    if (_world) _world->DrawList(_drawList);
     const size_t sig = Signature();
     if (sig == _signature && pixelsPerUnit == _pixelsPerUnit) return false;
     _signature = sig;
