@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "app/catalogue.h"
-#include "core/cards/cards_manager_base.h"
 #include "engine/app.h"
+#include "games/spider/spider.h"
 #include "platform/host.h"
 #include "tests/harness.h"
 
@@ -124,39 +124,15 @@ int SceneCycling(int rounds, bool async) {
     return 0;
 }
 
-// A table of 104 cards, for the frame with every card moving.
-struct BenchCard : Tavirone::CardBase {};
-struct BenchCards : Tavirone::CardsManagerBase<BenchCard> {
-    void BeginGame() override {}
-    void Start() override {
-        GetScene().Get<Tavirone::SpriteManager>()->Load();
-        for (int deck = 0; deck < 2; ++deck)
-            for (int i = 0; i < 52; ++i)
-                AddCard(static_cast<Tavirone::Suit>(i / 13), static_cast<Tavirone::Rank>(i % 13), deck * 52 + i);
-        SetSprite();
-        for (auto* c : AllCards) {
-            c->SetIsHeads(true);
-            c->SetVisible(true);
-            c->SetSortingLayer("Field");
-            c->SetSortingOrder(c->Uid * 2);
-        }
+// Every card of the scene sent on a one-second move to somewhere else on the table.
+template <class Cards>
+void MoveAll(Cards& cards, float t) {
+    for (auto* c : cards.AllCards) {
+        c->ToX = std::sin(c->Uid * 0.7f + t) * 260;
+        c->ToY = std::cos(c->Uid * 1.3f + t) * 420;
+        cards.SetAnimation(*c, 1.0f, 0, false);
     }
-    void MoveAll(float t) {
-        for (auto* c : AllCards) {
-            c->ToX = std::sin(c->Uid * 0.7f + t) * 260;
-            c->ToY = std::cos(c->Uid * 1.3f + t) * 420;
-            SetAnimation(*c, 1.0f, 0, false);
-        }
-    }
-};
-class BenchScene : public Tavirone::Engine::Scene {
-  public:
-    explicit BenchScene(Tavirone::Engine::App& app) : Scene(app, "Bench") {}
-    void Build() override {
-        auto& sprites = Add<Tavirone::SpriteManager>();
-        Add<BenchCards>().SetSpriteManager(&sprites);
-    }
-};
+}
 
 // Child: frames with 104 cards moving: drawn (software renderer) and undrawn. A drawn frame is the app's frame
 // and then the window's own redraw of what changed (layout, scene graph, software renderer, the copy to the
@@ -165,20 +141,21 @@ int Frames(int argc, char** argv) {
     std::unique_ptr<QGuiApplication> qt;
     if (qEnvironmentVariableIsSet("DISPLAY")) qt = std::make_unique<QGuiApplication>(argc, argv);
     Harness::EnsureQt();
-    static Tavirone::Engine::SceneRegistry registry;
-    registry.Add(
-        {"Bench", "tests/Probe.qml", [](Tavirone::Engine::App& a) { return std::make_unique<BenchScene>(a); }});
     Tavirone::Testing::HarnessOptions o;
-    o.scene = "Bench";
-    o.registry = &registry;
+    o.scene = "Spider";
     Harness h(o);
-    h.Step(0.2);
-    auto* cards = h.App().Scenes().Find("Bench")->Get<BenchCards>();
+    h.Step(0.5);
+    if (!h.Press("hardStartButton").empty()) return 1;
+    h.StepUntil([&] { return h.App().Tweens().PlayingCount() == 0; });
+    auto* cards = h.App().Scenes().Find("Spider")->Get<Tavirone::Spider::CardsManager>();
+    if (!cards || cards->AllCards.size() != 104) return 1;
+    int rendered = 0;
+    QObject::connect(h.Host().Window(), &QQuickWindow::frameSwapped, [&rendered] { ++rendered; });
     std::vector<double> drawn;
     for (int i = 0; i < 120; ++i) {
         if (i % 60 == 0) {
             Tavirone::Engine::App::Scope scope(h.App());
-            cards->MoveAll(static_cast<float>(i));
+            MoveAll(*cards, static_cast<float>(i));
         }
         QElapsedTimer t;
         t.start();
@@ -186,19 +163,22 @@ int Frames(int argc, char** argv) {
         h.Host().Render();
         if (i >= 5) drawn.push_back(t.nsecsElapsed() / 1e6);
     }
+    const int renderedDrawn = rendered;
     QElapsedTimer t;
     t.start();
     const int undrawnFrames = 60 * 600;
     for (int i = 0; i < undrawnFrames; ++i) {
         if (i % 60 == 0) {
             Tavirone::Engine::App::Scope scope(h.App());
-            cards->MoveAll(static_cast<float>(i));
+            MoveAll(*cards, static_cast<float>(i));
         }
         h.Frame();
     }
     const double wall = t.nsecsElapsed() / 1e9;
     std::sort(drawn.begin(), drawn.end());
-    std::printf("ready %.2f %.2f %.1f\n", drawn[drawn.size() / 2], drawn[drawn.size() * 95 / 100], 600.0 / wall);
+    // The frames that the window drew: every one of the drawn ones, none of the others.
+    std::printf("ready %.2f %.2f %.1f %d %d\n", drawn[drawn.size() / 2], drawn[drawn.size() * 95 / 100], 600.0 / wall,
+                renderedDrawn, rendered - renderedDrawn);
     return 0;
 }
 
