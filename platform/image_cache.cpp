@@ -66,7 +66,7 @@ QImage ImageCache::Get(const QString& path, QSize pixels, QRgb tint) {
         _order.append(key);
         _bytes += image.sizeInBytes();
     }
-    while (_bytes > Budget && _order.size() > 1) {
+    while (_bytes > _budget && _order.size() > 1) {
         const QString oldest = _order.takeFirst();
         _bytes -= _images.value(oldest).sizeInBytes();
         _images.remove(oldest);
