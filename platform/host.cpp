@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/log.h"
 #include "platform/qml_controls.h"
@@ -25,10 +28,18 @@ namespace Tavirone::Platform {
 
 namespace {
 
+// The pictures of the QML items, rasterised from their vector files at the size asked for. Qt Quick keeps what
+// its items show, so this cache only spares rasterising a picture again that came back soon: a little will do.
+constexpr qint64 PictureCacheBytes = 4ll << 20;
+// The sprites' images: two or three sizes of a deck of faces and backs.
+constexpr qint64 SpriteCacheBytes = 24ll << 20;
+
 class ImageProvider : public QQuickImageProvider {
   public:
     explicit ImageProvider(QString root)
-        : QQuickImageProvider(QQuickImageProvider::Image), _resources(std::move(root)), _cache(_resources) {}
+        : QQuickImageProvider(QQuickImageProvider::Image),
+          _resources(std::move(root)),
+          _cache(_resources, PictureCacheBytes) {}
     QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
         QSize natural = _cache.NaturalSize(id);
         QSize want = requested.isValid() && requested.width() > 0 && requested.height() > 0 ? requested : natural;
@@ -78,7 +89,7 @@ FontWarmUp::~FontWarmUp() {
 }
 
 Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
-    : _options(std::move(options)), _resources(_options.dataRoot), _images(_resources) {
+    : _options(std::move(options)), _resources(_options.dataRoot), _images(_resources, SpriteCacheBytes) {
     Engine::PlatformServices services;
     if (_options.offscreen) {
         _recordingSound = std::make_unique<RecordingSound>(_resources);
@@ -135,6 +146,14 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     _app = std::make_unique<Engine::App>(services, registry, appOptions);
     _app->OnSaveFailure(
         [this](const std::string&) { Notify(QString::fromStdString(_app->Texts().Text("SaveFailed"))); });
+
+    _trimTimer.setSingleShot(true);
+    _trimTimer.setInterval(0);
+    connect(&_trimTimer, &QTimer::timeout, this, [] {
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
 
     _window->installEventFilter(this);
     connect(_window, &QWindow::widthChanged, this, [this] { Relayout(); });
@@ -234,6 +253,9 @@ void Host::Detach(Engine::Scene& scene) {
     if (root) {
         root->setParentItem(nullptr);
         root->setVisible(false);
+        // A scene leaves free memory all over the heap; once it is gone, the pages that hold nothing go back
+        // to the system, so that going from scene to scene does not make the app grow.
+        connect(root, &QObject::destroyed, this, [this] { _trimTimer.start(); });
         root->deleteLater();
     }
 }

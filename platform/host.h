@@ -122,6 +122,7 @@ class Host : public QObject, private Engine::IPresenter {
     float _pixelsPerUnit = 1;
     std::unique_ptr<Engine::App> _app;
     QTimer _timer;
+    QTimer _trimTimer;
     QElapsedTimer _clock;
     double _lastTick = 0;
     double _idleSince = -1;
