@@ -312,6 +312,7 @@ void Host::WatchForBenchmark() {
 
 void Host::Run() {
     WatchForBenchmark();
+    _traceFrames = qEnvironmentVariableIsSet("TAVIRONE_TRACE_FRAMES");
     _clock.start();
     _lastTick = 0;
     _timer.setTimerType(Qt::PreciseTimer);
@@ -325,6 +326,12 @@ void Host::Tick() {
     const double dt = std::clamp(now - _lastTick, 0.0, 0.1);
     _lastTick = now;
     _app->Frame(dt);
+    if (_traceFrames && now - _lastTrace >= 1.0) {
+        // For tools/window-check: the frames go on while the window is hidden, as an online game needs.
+        _lastTrace = now;
+        std::fprintf(stderr, "tavirone: frame %llu, window %s\n", static_cast<unsigned long long>(_app->FrameCount()),
+                     _window->isExposed() ? "shown" : "hidden");
+    }
     // Nothing ticks fast while nothing moves: after a second of stillness, ten frames a second.
     if (_app->IsIdle()) {
         if (_idleSince < 0) _idleSince = now;

@@ -126,6 +126,8 @@ class Host : public QObject, private Engine::IPresenter {
     QElapsedTimer _clock;
     double _lastTick = 0;
     double _idleSince = -1;
+    bool _traceFrames = false;
+    double _lastTrace = 0;
     bool _rendering = false;
     int _zCounter = 0;
 };
