@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -111,6 +112,13 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
 
     if (_options.offscreen) SteppedAnimationDriver::Instance();
     _engine = SharedEngine(_options.dataRoot);
+    if (const auto* first = registry.Find(_options.firstScene)) {
+        // The type loader's thread compiles the first scene's layout while this one makes the window; the
+        // scene's load then finds it done.
+        _preloaded = new QQmlComponent(
+            _engine.get(), QUrl::fromLocalFile(_options.dataRoot + "/qml/" + QString::fromStdString(first->qml)),
+            QQmlComponent::Asynchronous, this);
+    }
     _window = new QQuickWindow();
     _window->setTitle("Tavirone");
     _window->setColor(QColor("#0B3524"));
@@ -234,6 +242,7 @@ std::unique_ptr<Engine::IControlBackend> Host::Attach(Engine::Scene& scene, cons
     a.context = context;
     a.sprites = qobject_cast<SpriteLayer*>(FindDescendant(root, "sprites"));
     if (a.sprites) a.sprites->Bind(&scene.Sprites(), &_images, _pixelsPerUnit);
+    delete std::exchange(_preloaded, nullptr);
     auto backend = std::make_unique<QmlControlBackend>(root, context, [this, s = &scene](Engine::ControlEvent e) {
         if (_attached.count(s) && s->HasControls()) s->Controls().Queue(std::move(e));
         Wake();

@@ -15,6 +15,7 @@
 #include "platform/image_cache.h"
 #include "platform/qt_services.h"
 
+class QQmlComponent;
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
@@ -32,6 +33,7 @@ struct HostOptions {
     uint32_t seed = 1;
     std::map<std::string, std::string> settings;
     bool offscreen = false;          // the harness: recording services, stepped clock
+    std::string firstScene;          // its layout is compiled while the window is made
     int width = 640, height = 1136;  // window size in logical pixels
 };
 
@@ -108,6 +110,7 @@ class Host : public QObject, private Engine::IPresenter {
     std::unique_ptr<SystemDate> _date;
     std::unique_ptr<FixedDate> _fixedDate;
     std::shared_ptr<QQmlEngine> _engine;
+    QQmlComponent* _preloaded = nullptr;
     QQuickWindow* _window = nullptr;
     QQuickItem* _shell = nullptr;
     QQuickItem* _stage = nullptr;
