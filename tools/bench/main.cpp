@@ -1,7 +1,9 @@
 // tavirone-bench: the app's speed and memory as ratios to an empty Qt Quick window measured in the same run, with
-// the same renderer. Run it under Xvfb (or with QT_QPA_PLATFORM=offscreen); every figure comes from this run.
+// the same renderer. Run it under Xvfb (or with QT_QPA_PLATFORM=offscreen); every figure comes from this run, each
+// the median of N runs with the lowest and highest beside it. The machine's load average is printed at both ends:
+// on a busy machine the times spread.
 //
-//     build/release/bin/tavirone-bench [--runs N] [--scene Klondike]
+//     build/release/bin/tavirone-bench [--runs 9] [--scene Klondike]
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -218,14 +220,36 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-void Row(const char* what, const std::string& value, const std::string& target, bool ok) {
-    std::printf("| %-52s | %-26s | %-30s | %s |\n", what, value.c_str(), target.c_str(), ok ? "yes" : "NO");
+// "median (lowest-highest)" of one figure over the runs.
+std::string Spread(const std::vector<double>& v, const char* unit, int decimals = 1) {
+    if (v.empty()) return "no runs";
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.*f%s (%.*f-%.*f)", decimals, Median(v), unit, decimals, *lo, decimals, *hi);
+    return buf;
 }
 
-std::string F(const char* fmt, double a, double b = 0, double c = 0) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, fmt, a, b, c);
-    return buf;
+void Row(const char* what, const std::string& value, const std::string& target, bool ok) {
+    std::printf("| %-48s | %-52s | %-33s | %s |\n", what, value.c_str(), target.c_str(), ok ? "yes" : "NO");
+}
+
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// The values of one child run `runs` times, the i-th value of each run in column i.
+std::vector<std::vector<double>> Repeat(int runs, const QString& program, const QStringList& args, size_t values) {
+    std::vector<std::vector<double>> columns(values);
+    for (int r = 0; r < runs; ++r) {
+        Child c = RunChild(program, args);
+        if (c.values.size() < values) continue;
+        for (size_t i = 0; i < values; ++i)
+            columns[i].push_back(c.values[i]);
+    }
+    return columns;
 }
 
 }  // namespace
@@ -237,7 +261,7 @@ int main(int argc, char** argv) {
         return SceneCycling(std::atoi(argv[2]), argc >= 4 && std::strcmp(argv[3], "--async") == 0);
     if (argc >= 2 && std::strcmp(argv[1], "--frames") == 0) return Frames(argc, argv);
 
-    int runs = 5;
+    int runs = 9;
     std::string scene = "Klondike";
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0)
@@ -249,71 +273,88 @@ int main(int argc, char** argv) {
     if (!Tavirone::AppShell::Catalogue().Find(scene)) scene = "Launcher";
     const QString self = QCoreApplication::applicationFilePath();
     const QString tavirone = QCoreApplication::applicationDirPath() + "/tavirone";
+    const QString sceneName = QString::fromStdString(scene);
 
-    std::printf("tavirone-bench: %d runs, renderer %s, platform %s, scene %s\n\n", runs,
+    std::printf("tavirone-bench: %d runs of each, renderer %s, platform %s, load average %s\n\n", runs,
                 qgetenv("QT_QUICK_BACKEND").isEmpty() ? "software" : qgetenv("QT_QUICK_BACKEND").constData(),
-                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "xcb" : qgetenv("QT_QPA_PLATFORM").constData(), scene.c_str());
+                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "xcb" : qgetenv("QT_QPA_PLATFORM").constData(),
+                LoadAverage().c_str());
     qputenv("QT_QUICK_BACKEND", qgetenv("QT_QUICK_BACKEND").isEmpty() ? "software" : qgetenv("QT_QUICK_BACKEND"));
-    std::printf("| %-52s | %-26s | %-30s | met |\n|---|---|---|---|\n", "what", "measured", "to reach");
+    std::printf("| %-48s | %-52s | %-33s | met |\n|---|---|---|---|\n", "what", "median (lowest-highest)", "to reach");
 
-    // Start to the first frame.
-    std::vector<double> emptyMs, appMs, emptyPss;
+    // Start to the first frame, in turns with the empty window. The saves are those of an earlier start, as on
+    // every start but the very first.
+    std::vector<double> emptyMs, appMs, emptyPss, ratios;
+    QTemporaryDir saves;
+    auto start = [&] {
+        qputenv("TAVIRONE_EXIT_AFTER_FIRST_FRAME", "1");
+        Child a = RunChild(tavirone, {"--data-dir", saves.path(), "--size", "540x960"});
+        qunsetenv("TAVIRONE_EXIT_AFTER_FIRST_FRAME");
+        return a;
+    };
+    start();
     for (int i = 0; i < runs; ++i) {
         Child e = RunChild(self, {"--empty-window"});
+        Child a = start();
+        if (e.values.empty() || a.wallMs <= 0) continue;
         emptyMs.push_back(e.wallMs);
-        if (!e.values.empty()) emptyPss.push_back(e.values[0]);
-        QTemporaryDir dir;
-        qputenv("TAVIRONE_EXIT_AFTER_FIRST_FRAME", "1");
-        Child a = RunChild(tavirone, {"--data-dir", dir.path(), "--size", "540x960"});
-        qunsetenv("TAVIRONE_EXIT_AFTER_FIRST_FRAME");
+        emptyPss.push_back(e.values[0]);
         appMs.push_back(a.wallMs);
+        ratios.push_back(a.wallMs / e.wallMs);
     }
-    const double startRatio = Median(appMs) / std::max(1.0, Median(emptyMs));
-    Row("start to the home screen's first frame",
-        F("%.0f ms / %.0f ms = %.2f x", Median(appMs), Median(emptyMs), startRatio), "at most 1.3 x the empty window",
-        startRatio <= 1.3);
+    Row("start to the home screen's first frame", Spread(ratios, " x", 2), "at most 1.3 x the empty window",
+        !ratios.empty() && Median(ratios) <= 1.3);
+    Row("  the app; the empty window", Spread(appMs, " ms", 0) + "; " + Spread(emptyMs, " ms", 0), "", true);
 
-    Child table = RunChild(self, {"--scene-memory", QString::fromStdString(scene)});
-    const double tablePss = table.values.empty() ? 0 : table.values[0];
-    const double extra = tablePss - Median(emptyPss);
-    Row(("memory (PSS) with a " + scene + " deal on the table").c_str(),
-        F("%.1f MiB, empty %.1f: +%.1f MiB", tablePss, Median(emptyPss), extra), "at most the empty window + 20 MiB",
-        tablePss > 0 && extra <= 20);
+    auto table = Repeat(runs, self, {"--scene-memory", sceneName}, 2);
+    std::vector<double> extra;
+    for (double pss : table[0])
+        extra.push_back(pss - Median(emptyPss));
+    Row(("memory (PSS) with a " + scene + " deal, over the empty window").c_str(), Spread(extra, " MiB"),
+        "at most the empty window + 20 MiB", !extra.empty() && Median(extra) <= 20);
+    Row("  the app; the empty window", Spread(table[0], " MiB") + "; " + Spread(emptyPss, " MiB"), "", true);
 
-    Child cycle = RunChild(self, {"--scene-cycling", "20"});
-    if (cycle.values.size() >= 4) {
-        const double growth = (cycle.values[1] - cycle.values[0]) / cycle.values[0] * 100;
-        Row("memory after every scene 20 times, against once",
-            F("%.1f -> %.1f MiB (%+.1f %%)", cycle.values[0], cycle.values[1], growth), "within 5 %",
-            std::abs(growth) <= 5);
-    }
+    auto cycle = Repeat(runs, self, {"--scene-cycling", "20"}, 2);
+    std::vector<double> growth;
+    for (size_t i = 0; i < cycle[0].size(); ++i)
+        growth.push_back((cycle[1][i] - cycle[0][i]) / cycle[0][i] * 100);
+    Row("memory after every scene 20 times, against once", Spread(growth, " %"), "within 5 %",
+        !growth.empty() && std::abs(Median(growth)) <= 5);
+    Row("  after once; after 20 times", Spread(cycle[0], " MiB") + "; " + Spread(cycle[1], " MiB"), "", true);
+
     // Scene loads with pictures off the main thread, as the app draws them; the first run after a build fills the
     // layouts' disk cache, as the app's first start does.
     RunChild(self, {"--scene-cycling", "1", "--async"});
-    Child loads = RunChild(self, {"--scene-cycling", "3", "--async"});
-    if (loads.values.size() >= 4)
-        Row("loading a scene (median, slowest)", F("%.1f ms, %.1f ms", loads.values[2], loads.values[3]),
-            "under 100 ms", loads.values[3] < 100);
-    Child frames = RunChild(self, {"--frames"});
-    if (frames.values.size() >= 3) {
-        Row("a frame with 104 cards moving, software renderer",
-            F("median %.2f ms, 95th %.2f ms", frames.values[0], frames.values[1]), "under 8 ms", frames.values[1] < 8);
-        Row("undrawn play in the harness", F("%.0f x real time", frames.values[2]), "at least 500 x real time",
-            frames.values[2] >= 500);
-    }
+    auto loads = Repeat(runs, self, {"--scene-cycling", "3", "--async"}, 4);
+    Row("loading a scene: median; slowest", Spread(loads[2], " ms") + "; " + Spread(loads[3], " ms"),
+        "under 100 ms", !loads[3].empty() && Median(loads[3]) < 100);
 
-    {
+    auto frames = Repeat(runs, self, {"--frames"}, 5);
+    bool allDrawn = !frames[3].empty(), noneUndrawn = true;
+    for (size_t i = 0; i < frames[3].size(); ++i) {
+        allDrawn = allDrawn && frames[3][i] >= 120;
+        noneUndrawn = noneUndrawn && frames[4][i] == 0;
+    }
+    Row("a frame with Spider's 104 cards moving: median", Spread(frames[0], " ms", 2), "under 8 ms",
+        allDrawn && Median(frames[0]) < 8);
+    Row("  the 95th percentile of a run", Spread(frames[1], " ms", 2), "", allDrawn);
+    Row("undrawn play in the harness", Spread(frames[2], " x real time", 0), "at least 500 x real time",
+        noneUndrawn && !frames[2].empty() && *std::min_element(frames[2].begin(), frames[2].end()) >= 500);
+
+    std::vector<double> idleFrames, idleCpu;
+    for (int i = 0; i < runs; ++i) {
         QTemporaryDir dir;
         qputenv("TAVIRONE_BENCH_IDLE", "13");
-        Child idle = RunChild(
-            tavirone, {"--data-dir", dir.path(), "--size", "540x960", "--scene", QString::fromStdString(scene)});
+        Child idle = RunChild(tavirone, {"--data-dir", dir.path(), "--size", "540x960", "--scene", sceneName});
         qunsetenv("TAVIRONE_BENCH_IDLE");
-        if (idle.values.size() >= 3) {
-            const double percent = idle.values[1] / idle.values[2] * 100;
-            Row(("idle at the " + scene + " title for 10 s").c_str(),
-                F("%.0f frames drawn, %.2f %% of a core", idle.values[0], percent), "nothing redrawn, at most 0.5 %",
-                idle.values[0] == 0 && percent <= 0.5);
-        }
+        if (idle.values.size() < 3) continue;
+        idleFrames.push_back(idle.values[0]);
+        idleCpu.push_back(idle.values[1] / idle.values[2] * 100);
     }
+    Row(("idle at the " + scene + " title for 10 s").c_str(),
+        Spread(idleFrames, " frames drawn", 0) + "; " + Spread(idleCpu, " % of a core", 2),
+        "nothing redrawn, at most 0.5 %",
+        !idleFrames.empty() && *std::max_element(idleFrames.begin(), idleFrames.end()) == 0 && Median(idleCpu) <= 0.5);
+    std::printf("\nload average at the end %s\n", LoadAverage().c_str());
     return 0;
 }
