@@ -30,8 +30,8 @@ namespace Tavirone::Platform {
 namespace {
 
 // The pictures of the QML items, rasterised from their vector files at the size asked for. Qt Quick keeps what
-// its items show, so this cache only spares rasterising a picture again that came back soon: a little will do.
-constexpr qint64 PictureCacheBytes = 4ll << 20;
+// its items show in a cache of its own, so this one keeps no pictures, only their natural sizes.
+constexpr qint64 PictureCacheBytes = 0;
 // The sprites' images: two or three sizes of a deck of faces and backs.
 constexpr qint64 SpriteCacheBytes = 24ll << 20;
 
@@ -157,7 +157,8 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
 
     _trimTimer.setSingleShot(true);
     _trimTimer.setInterval(0);
-    connect(&_trimTimer, &QTimer::timeout, this, [] {
+    connect(&_trimTimer, &QTimer::timeout, this, [this] {
+        _engine->collectGarbage();  // what the scene's scripts held
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif

@@ -61,7 +61,7 @@ QImage ImageCache::Get(const QString& path, QSize pixels, QRgb tint) {
         p.drawImage(0, 0, alpha);
     }
     QMutexLocker lock(&_mutex);
-    if (!_images.contains(key)) {
+    if (_budget > 0 && !_images.contains(key)) {
         _images.insert(key, image);
         _order.append(key);
         _bytes += image.sizeInBytes();

@@ -13,7 +13,7 @@ class FileResources;
 
 class ImageCache {
   public:
-    // Keeps images within `budget` bytes, dropping the least recently used first.
+    // Keeps images within `budget` bytes, dropping the least recently used first; none with a budget of 0.
     ImageCache(const FileResources& resources, qint64 budget) : _resources(resources), _budget(budget) {}
     // The image at `path` (a resource path without extension) rasterised to `pixels`, multiplied by `tint`
     // (r, g, b in 0…255). A null image when the file is missing.
