@@ -36,18 +36,25 @@ namespace {
 
 using Tavirone::Testing::Harness;
 
-double PssMiB() {
+// A figure of /proc/self/smaps_rollup in MiB: "Pss:", or "Private" for the pages of this process alone (clean and
+// dirty), which other programs that map the same libraries do not move.
+double MemoryMiB(const std::string& what = "Pss:") {
     std::ifstream in("/proc/self/smaps_rollup");
     std::string key;
-    long kb = 0;
+    double kb = 0;
     while (in >> key) {
-        if (key == "Pss:") {
-            in >> kb;
-            return kb / 1024.0;
+        long value = 0;
+        if (what == "Private" ? key.rfind("Private_", 0) == 0 : key == what) {
+            in >> value;
+            kb += value;
         }
         in.ignore(1 << 20, '\n');
     }
-    return 0;
+    return kb / 1024.0;
+}
+
+double PssMiB() {
+    return MemoryMiB();
 }
 
 // Child: an empty Qt Quick window, its root item made by a QML engine as any Qt Quick app's is; prints
@@ -93,7 +100,7 @@ int SceneCycling(int rounds, bool async) {
     if (async) qputenv("TAVIRONE_ASYNC_IMAGES", "1");
     Harness::EnsureQt();
     Harness h(Tavirone::Testing::HarnessOptions{});
-    double first = 0;
+    double first = 0, firstPrivate = 0;
     std::vector<double> loads;
     for (int r = 0; r < rounds; ++r) {
         for (const auto& info : Tavirone::AppShell::Catalogue().All()) {
@@ -116,13 +123,16 @@ int SceneCycling(int rounds, bool async) {
             h.App().Scenes().Load("Launcher");
         }
         h.Step(0.1);
-        if (r == 0) first = PssMiB();
+        if (r == 0) {
+            first = PssMiB();
+            firstPrivate = MemoryMiB("Private");
+        }
         if (qEnvironmentVariableIsSet("TAVIRONE_BENCH_VERBOSE"))
-            std::fprintf(stderr, "round %d: %.2f MiB\n", r, PssMiB());
+            std::fprintf(stderr, "round %d: %.2f MiB, private %.2f MiB\n", r, PssMiB(), MemoryMiB("Private"));
     }
     std::sort(loads.begin(), loads.end());
-    std::printf("ready %.2f %.2f %.2f %.2f\n", first, PssMiB(), loads.empty() ? 0 : loads[loads.size() / 2],
-                loads.empty() ? 0 : loads.back());
+    std::printf("ready %.2f %.2f %.2f %.2f %.2f %.2f\n", first, PssMiB(), loads.empty() ? 0 : loads[loads.size() / 2],
+                loads.empty() ? 0 : loads.back(), firstPrivate, MemoryMiB("Private"));
     return 0;
 }
 
@@ -314,20 +324,24 @@ int main(int argc, char** argv) {
         "at most the empty window + 20 MiB", !extra.empty() && Median(extra) <= 20);
     Row("  the app; the empty window", Spread(table[0], " MiB") + "; " + Spread(emptyPss, " MiB"), "", true);
 
-    auto cycle = Repeat(runs, self, {"--scene-cycling", "20"}, 2);
-    std::vector<double> growth;
-    for (size_t i = 0; i < cycle[0].size(); ++i)
+    // PSS also moves with what else runs: the pages this process alone holds are shown beside it.
+    auto cycle = Repeat(runs, self, {"--scene-cycling", "20"}, 6);
+    std::vector<double> growth, privateGrowth;
+    for (size_t i = 0; i < cycle[0].size(); ++i) {
         growth.push_back((cycle[1][i] - cycle[0][i]) / cycle[0][i] * 100);
-    Row("memory after every scene 20 times, against once", Spread(growth, " %"), "within 5 %",
+        privateGrowth.push_back((cycle[5][i] - cycle[4][i]) / cycle[4][i] * 100);
+    }
+    Row("memory (PSS) after every scene 20 times, against once", Spread(growth, " %"), "within 5 %",
         !growth.empty() && std::abs(Median(growth)) <= 5);
     Row("  after once; after 20 times", Spread(cycle[0], " MiB") + "; " + Spread(cycle[1], " MiB"), "", true);
+    Row("  its private pages", Spread(privateGrowth, " %") + ": " + Spread(cycle[4], " MiB"), "", true);
 
     // Scene loads with pictures off the main thread, as the app draws them; the first run after a build fills the
     // layouts' disk cache, as the app's first start does.
     RunChild(self, {"--scene-cycling", "1", "--async"});
     auto loads = Repeat(runs, self, {"--scene-cycling", "3", "--async"}, 4);
-    Row("loading a scene: median; slowest", Spread(loads[2], " ms") + "; " + Spread(loads[3], " ms"),
-        "under 100 ms", !loads[3].empty() && Median(loads[3]) < 100);
+    Row("loading a scene: median; slowest", Spread(loads[2], " ms") + "; " + Spread(loads[3], " ms"), "under 100 ms",
+        !loads[3].empty() && Median(loads[3]) < 100);
 
     auto frames = Repeat(runs, self, {"--frames"}, 5);
     bool allDrawn = !frames[3].empty(), noneUndrawn = true;
