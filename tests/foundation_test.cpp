@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickWindow>
+#include <QScreen>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "core/input/mouse_input.h"
 #include "core/saves/save_data_global.h"
 #include "engine/app.h"
+#include "platform/host.h"
 #include "tests/harness.h"
 
 namespace Tavirone::Testing {
@@ -201,6 +205,34 @@ TEST(Foundation, CardsAreDrawnWhereTheTableSaysAndSeenByTheDriver) {
     const QColor onCard = shot.pixelColor(320, 568 + 40), offCard = shot.pixelColor(40, 900);
     EXPECT_GT(onCard.lightness(), 180);
     EXPECT_LT(offCard.lightness(), 120);
+}
+
+// The window's own redraws cover only what changed, and leave it right: where a card left there is felt again,
+// and the card that stayed is still there. (A shot draws everything; this reads what the window itself drew.)
+TEST(Foundation, TheWindowRedrawsWhereACardMovedAndKeepsWhatStayed) {
+    auto o = Probe();
+    o.scene = "Cards";
+    Harness h(o);
+    h.Step(0.1);
+    auto drawn = [&h] {
+        h.Host().Render();
+        QQuickWindow* window = h.Host().Window();
+        return window->screen()->grabWindow(window->winId()).toImage();
+    };
+    const QImage before = drawn();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_GT(before.pixelColor(200, 568).lightness(), 180);  // the spade ace, left of the middle
+    EXPECT_LT(before.pixelColor(200, 868).lightness(), 120);
+    EXPECT_GT(before.pixelColor(320, 568 + 40).lightness(), 180);
+    {
+        Engine::App::Scope scope(h.App());
+        h.App().Scenes().Find("Cards")->Get<Cards>()->AllCards[0]->SetPosition(-100.0f, -300);
+    }
+    h.Frame();
+    const QImage after = drawn();
+    EXPECT_LT(after.pixelColor(200, 568).lightness(), 120);  // felt where it lay
+    EXPECT_GT(after.pixelColor(200, 868).lightness(), 180);  // 300 units lower
+    EXPECT_GT(after.pixelColor(320, 568 + 40).lightness(), 180);  // the heart ace stayed
 }
 
 TEST(Foundation, AMissingControlFailsTheLoadClearly) {
