@@ -88,8 +88,11 @@ TEST(Assets, EveryGameHasAnEmblemAndEveryIconExists) {
                              "pyramid",  "couple",   "ten",      "yotsuba", "pokersolitaire", "bowling"}) {
         ExpectDrawableSvg(DataDir() / "Emblem" / (std::string(game) + ".svg"), "0 0 256 256");
     }
-    for (const char* icon : {"coin", "lock", "online", "back", "menu", "sound", "record", "rules", "undo", "auto",
-                             "refresh", "settings", "store", "person", "mail", "info", "close", "prev", "next"}) {
+    for (const char* icon :
+         {"coin",         "lock",           "online",         "back",      "menu",     "sound",        "record",
+          "rules",        "undo",           "auto",           "refresh",   "settings", "store",        "person",
+          "mail",         "info",           "close",          "prev",      "next",     "ruleEightCut", "ruleTieDown2",
+          "ruleTieDown3", "ruleElevenBack", "ruleMiyakoOchi", "ruleSpade3"}) {
         ExpectDrawableSvg(DataDir() / "Icon" / (std::string(icon) + ".svg"), "0 0 96 96");
     }
     ExpectDrawableSvg(DataDir() / "Icon/app.svg", "0 0 256 256");

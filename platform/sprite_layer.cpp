@@ -7,6 +7,7 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <QSGTexture>
+#include <QSGTransformNode>
 #include <cmath>
 #include <functional>
 
@@ -163,8 +164,10 @@ QSGNode* SpriteLayer::UpdatePainter(QSGNode* old) {
 
 QSGNode* SpriteLayer::UpdateNodes(QSGNode* old) {
     // The nodes stay from frame to frame, one opacity node and its image a sprite, and only what changed is set:
-    // the renderer then redraws only what moved.
-    auto* root = old ? old : new QSGNode();
+    // the renderer then redraws only what moved. The root is a transform node, not a plain one: the software
+    // renderer keeps the scale and place of the stage only for nodes of that kind, and a sprite added under a
+    // plain node later would be drawn unscaled at the window's corner.
+    auto* root = old ? old : new QSGTransformNode();
     if (!old) _entries.clear();
     Place(true);
     for (size_t i = 0; i < _placed.size(); ++i) {

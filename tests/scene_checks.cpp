@@ -102,8 +102,9 @@ bool AtTitle(Harness& h, const std::string& scene) {
 
 bool ReturnToTitle(Harness& h, const std::string& scene, std::string& why) {
     // Ways out of whatever is open, most careful first; a question asked by a way back is answered yes.
-    static const char* const closers[] = {"adCloseButton", "noButton", "cancelButton",
-                                          "closeButton",   "okButton", "nextRoundButton"};
+    static const char* const closers[] = {"adCloseButton", "noButton",        "cancelButton",
+                                          "closeButton",   "okButton",        "nextRoundButton",
+                                          "backButton",    "leaveRoomButton", "singleSettingsCloseButton"};
     std::string last;
     for (int attempt = 0; attempt < 200; ++attempt) {
         if (AtTitle(h, scene)) return true;

@@ -32,15 +32,6 @@ namespace Online {
 using SeatType = PlayerCategory;
 }  // namespace Online
 
-// One seat as this client sees it.
-struct OnlineSeat {
-    Online::SeatType type = Online::SeatType::Com;
-    int playerNumber = -1;  // the seat's human, -1 for a computer seat
-    int comUid = -1;        // the computer profile of a computer seat
-    bool active = false;    // a human's seat while the human is in the room
-    std::string name;       // a human's nickname; empty for a computer seat or one who had already left
-};
-
 // A move read from an event: the seat it is for and what the game made of it.
 struct SeatMove {
     int seat = -1;

@@ -247,6 +247,8 @@ class GameInfoOnline : public Engine::Component {
     void BeginDecision(double limitSeconds);
     bool UpdateDecision();
     void EndDecision();
+    // A timed decision runs (its bar shows unless the human stepped away).
+    bool IsTiming() const { return _timing; }
 
   private:
     Engine::ButtonControl _leaveTempButton;

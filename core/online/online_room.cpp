@@ -36,10 +36,9 @@ void OnlineRoom::Awake() {
             if (d->RootName() == "connectionErrorDialog") _connectionErrorDialog = d;
         }
     _client->SetListener(this);
-    _client->onBadMove = [this](const std::string&) {
-        OnConnectionLost(Rooms::Cause::ProtocolError);
-        _client->Disconnect();
-    };
+    // The game found it in the middle of its own step (a seat's turn, a loop over the seats): ending the game
+    // there would pull its seats away under it.
+    _client->onBadMove = [this](const std::string&) { _badMove = true; };
     _roomDialog->room = [this] { return _client->Room(); };
     _roomDialog->isMaster = [this] { return _client->IsMaster(); };
     _leaveRoom->onLeave = [this] { OnClickLeaveRoomButton(); };
@@ -48,9 +47,17 @@ void OnlineRoom::Awake() {
 
 void OnlineRoom::Start() {}
 
+void OnlineRoom::Update() {
+    if (!_badMove) return;
+    _badMove = false;
+    OnConnectionLost(Rooms::Cause::ProtocolError);
+    _client->Disconnect();
+}
+
 // --- going online and the lobby ------------------------------------------------------------------------------
 
 void OnlineRoom::OnClickOnlineButton() {
+    _lastLostCause = 0;
     _game->GoToOnlineState(VersusStates::ConnectToServer);
     SoundManager::Instance().Play("button3");
 }
@@ -511,6 +518,7 @@ void OnlineRoom::OnDisconnected(int cause) {
 }
 
 void OnlineRoom::OnConnectionLost(int cause) {
+    _lastLostCause = cause;
     _isConnecting = false;
     _inGame = false;
     StopGameLeftovers(true);

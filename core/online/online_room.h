@@ -60,10 +60,14 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
 
     void Awake() override;
     void Start() override;
+    // A move that did not fit ends the game here, outside the game's own step that found it.
+    void Update() override;
     void SetGame(IOnlineGame* game) { _game = game; }
     OnlineGameClientBase& Client() const { return *_client; }
     GameInfoOnline& Info() const { return *_info; }
     bool IsConnecting() const { return _isConnecting; }
+    // The cause of the last lost connection that ended a game or the way to one (0 while none).
+    int LastLostCause() const { return _lastLostCause; }
 
     // The state operations, bound by BindOnlineStates.
     void ConnectToServer_Enter();
@@ -151,6 +155,8 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
     bool _inGame = false;     // between OnBeforeGame and the game's end
     bool _wasMaster = false;  // in the room: this client was master in the last frame
     bool _joiningPrivate = false;
+    bool _badMove = false;  // a move failed its check: the game ends at the next update
+    int _lastLostCause = 0;
 };
 
 // Binds the online states of a game's state machine to its OnlineRoom.

@@ -62,4 +62,19 @@ class SaveTable {
     std::vector<Entry> _entries;
 };
 
+// A game's saved values kept as a table: each field is named in the constructor, saved with its name and read
+// back with its default when missing or of the wrong type.
+class TableSaveData : public SaveDataBase {
+  public:
+    using SaveDataBase::SaveDataBase;
+    void Save() override {
+        _table.SaveFrom(*this);
+        Flush();
+    }
+    void Load() override { _table.LoadInto(*this); }
+
+  protected:
+    SaveTable _table;
+};
+
 }  // namespace Tavirone

@@ -33,6 +33,15 @@ std::vector<ComInfo> ReadComInfos(const Engine::Json& list, const std::string& l
 // (seat − local seat) modulo the seat count, never negative.
 int DisplayIndexOf(int uid, int myUid, int playerNum);
 
+// One seat of an online game as this device sees it, from the room's seating.
+struct OnlineSeat {
+    PlayerCategory type = PlayerCategory::Com;
+    int playerNumber = -1;  // the seat's human, -1 for a computer seat
+    int comUid = -1;        // the computer profile of a computer seat
+    bool active = false;    // a human's seat while the human is in the room
+    std::string name;       // a human's nickname; empty for a computer seat or one who had already left
+};
+
 class PlayerBase {
   public:
     PlayerBase(int uid, std::string name) : Uid(uid), Name(std::move(name)) {}
@@ -62,6 +71,8 @@ class PlayersManagerBase : public Engine::Component {
     int MyUid = 0;
     std::string PlayerName;
     std::vector<std::unique_ptr<T>> Players;
+    // Online: the room's seating as this device sees it, handed over before BeginGame; empty in single play.
+    std::vector<OnlineSeat> Seating;
 
     T& Mine() const { return *Players[MyUid]; }
     T& At(int uid) const { return *Players[uid]; }
@@ -90,6 +101,25 @@ class PlayersManagerBase : public Engine::Component {
         for (int s = 1; s < PlayerNum && s - 1 < static_cast<int>(order.size()); ++s)
             if (const ComInfo* info = FindComInfo(order[static_cast<size_t>(s - 1)]))
                 Players.push_back(makeCom(s, *info));
+        PlayerNum = Count();
+        FixDisplayIndices();
+    }
+    // Online, from Seating: this device's human (`makeMan(uid, playerId)`), the computer seats this device plays
+    // (`makeCom(uid, profile)`, the master's), and every other seat (`makeNet(uid, name, playerId, profile)`: a
+    // human elsewhere with a null profile, or a computer seat that the master plays, named after its profile).
+    template <class MakeMan, class MakeCom, class MakeNet>
+    void SeatOnline(MakeMan makeMan, MakeCom makeCom, MakeNet makeNet) {
+        Players.clear();
+        for (int s = 0; s < static_cast<int>(Seating.size()); ++s) {
+            const OnlineSeat& seat = Seating[static_cast<size_t>(s)];
+            const ComInfo* profile = seat.playerNumber < 0 ? FindComInfo(seat.comUid) : nullptr;
+            if (seat.type == PlayerCategory::Man)
+                Players.push_back(makeMan(s, seat.playerNumber));
+            else if (seat.type == PlayerCategory::Com && profile)
+                Players.push_back(makeCom(s, *profile));
+            else
+                Players.push_back(makeNet(s, profile ? profile->label : seat.name, seat.playerNumber, profile));
+        }
         PlayerNum = Count();
         FixDisplayIndices();
     }

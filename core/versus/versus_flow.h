@@ -93,7 +93,7 @@ class VersusFlow : public GameFlow<Derived, States> {
         scene.Controls().template Find<Engine::ButtonControl>("singleButton").OnClick([this] {
             OnClickSingleButton();
         });
-        this->backToTitleButton.OnClick([this] { OnClickBackToHomeButton(); });
+        this->backToTitleButton.OnClick([this] { static_cast<Derived*>(this)->OnClickBackToHomeButton(); });
         _singleSettingsDialog->onStart = [this] { static_cast<Derived*>(this)->OnClickSingleSettingsGameStart(); };
         _singleSettingsDialog->onClose = [this] { OnClickSingleSettingsClose(); };
     }
@@ -133,6 +133,14 @@ class VersusFlow : public GameFlow<Derived, States> {
     virtual void EndRoundProcess() {}
     // Online, a guest waits here for the master's next deal; single play never waits.
     virtual bool IsNextDealReady() const { return true; }
+    // Online the result table goes on by itself after this long (it waits for its button while negative).
+    virtual double ResultAdvanceSeconds(bool isLastRound) const {
+        (void)isLastRound;
+        return -1;
+    }
+    // Online, the game's last result was left: by its next button, or by itself or its leave-room button.
+    virtual void OnGameResultLeft(bool byNext) { (void)byNext; }
+    virtual bool IsOnlineGame() const { return false; }
 
     // Once no card moves: every card on its drawing layer again, and true.
     bool CardsStopped() {
@@ -185,10 +193,17 @@ class VersusFlow : public GameFlow<Derived, States> {
     void SingleSettings_Enter() { _singleSettingsDialog->Open(); }
     // Nothing else runs in the frame of the next button.
     void DispResult_Update() {
-        if (!_processDialog->IsNext) return;
-        if (IsGameOver()) {
+        const bool over = IsGameOver();
+        const double advance = ResultAdvanceSeconds(over);
+        const bool byItself = advance >= 0 && this->StateElapsed() >= advance;
+        const bool leave = _processDialog->IsLeaveRoom;
+        if (!_processDialog->IsNext && !leave && !byItself) return;
+        const bool byNext = _processDialog->IsNext && !leave;
+        if (_processDialog->IsOpen()) _processDialog->Close();
+        if (over) {
             EndGameProcess();
             SoundManager::Instance().Stop();
+            if (IsOnlineGame()) return OnGameResultLeft(byNext);
             this->ChangeState(States::ShowAd);
             return;
         }

@@ -20,18 +20,12 @@ VersusScene {
         anchors.left: parent.horizontalCenter; anchors.leftMargin: 8; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
     }
 
-    settingsRows: [
-        SettingRow { label: terms.t("DaifugoPlayers"); SwitchRow { objectName: "playerNumSwitch"; choices: ["4", "5", "6"]; buttonWidth: 120 } },
-        SettingRow { label: terms.t("DaifugoRounds"); SwitchRow { objectName: "roundNumSwitch"; choices: ["3", "5", "7", "10"]; buttonWidth: 110 } },
-        SettingRow {
-            label: terms.t("DaifugoTieDown")
-            SwitchRow { objectName: "tieDownCountSwitch"; choices: [terms.t("DaifugoTieDown2"), terms.t("DaifugoTieDown3"), terms.t("Off")]; buttonWidth: 150 }
-        },
-        SettingRow { label: terms.t("DaifugoEightCut"); SwitchRow { objectName: "eightCutSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SettingRow { label: terms.t("DaifugoElevenBack"); SwitchRow { objectName: "elevenBackSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SettingRow { label: terms.t("DaifugoMiyakoOchi"); SwitchRow { objectName: "miyakoochiSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SettingRow { label: terms.t("DaifugoSpade3"); SwitchRow { objectName: "spade3Switch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 } },
-        SpeedSettingRow {}
+    settingsRows: [RuleRows {}, SpeedSettingRow {}]
+    online: true
+    headerReserve: onlineDialogs.headerWidth
+    dialogs: [
+        OnlineDialogs { id: onlineDialogs },
+        OnlineSettingsFrame { RuleRows { prefix: "online" } }
     ]
 
     back: [
@@ -67,21 +61,25 @@ VersusScene {
             }
         },
         Rectangle {
+            id: banner
             objectName: "judgeDisplay"
             property int kind: -1
+            readonly property real ruleWidth: Math.min(width - 32, Math.max(width * 0.5, judgeLabel.contentWidth + 96))
             width: parent.width; height: 120
             anchors.verticalCenter: parent.verticalCenter; anchors.verticalCenterOffset: -60
             visible: false
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0.0; color: "#00000000" }
-                GradientStop { position: 0.2; color: "#D9101A16" }
-                GradientStop { position: 0.8; color: "#D9101A16" }
+                GradientStop { position: 0.1; color: "#D9101A16" }
+                GradientStop { position: 0.9; color: "#D9101A16" }
                 GradientStop { position: 1.0; color: "#00000000" }
             }
-            Rectangle { width: parent.width * 0.6; height: 3; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter; y: 10 }
-            Rectangle { width: parent.width * 0.6; height: 3; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 13 }
+            // The gold rules reach a little past the words, however long they are.
+            Rectangle { width: banner.ruleWidth; height: 3; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter; y: 10 }
+            Rectangle { width: banner.ruleWidth; height: 3; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 13 }
             Label {
+                id: judgeLabel
                 objectName: "judgeText"
                 anchors.centerIn: parent
                 width: parent.width - 80; height: 90

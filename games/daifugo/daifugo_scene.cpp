@@ -6,20 +6,15 @@ namespace Tavirone::Daifugo {
 void DaifugoScene::Build() {
     AddVersusServices(*this);
     Add<RecordDialog>();
-    auto& settings = Add<SingleSettingsDialog>();
-    settings.playerNumSwitch = &Add<ButtonSwitch>("playerNumSwitch");
-    settings.roundNumSwitch = &Add<ButtonSwitch>("roundNumSwitch");
-    settings.tieDownCountSwitch = &Add<ButtonSwitch>("tieDownCountSwitch");
-    settings.eightCutSwitch = &Add<ButtonSwitch>("eightCutSwitch");
-    settings.elevenBackSwitch = &Add<ButtonSwitch>("elevenBackSwitch");
-    settings.miyakoochiSwitch = &Add<ButtonSwitch>("miyakoochiSwitch");
-    settings.spade3Switch = &Add<ButtonSwitch>("spade3Switch");
+    Add<SingleSettingsDialog>().rules.Add(*this, "");
+    Add<OnlineSettingsDialog>().rules.Add(*this, "online");
     Add<ProcessDialog>();
     Add<SaveData>();
     Add<GameInfoComponent>();
     Add<CardsManager>();
     Add<PlayersManager>();
     Add<GameDraw>();
+    AddOnlineServices(*this);
     Add<GameManager>();
 }
 

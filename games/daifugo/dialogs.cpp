@@ -1,6 +1,7 @@
 #include "games/daifugo/dialogs.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/sound/sound_manager.h"
 #include "core/util/math_util.h"
@@ -19,42 +20,96 @@ int IndexOf(const std::array<int, N>& list, int value) {
 
 }  // namespace
 
-void SingleSettingsDialog::Show(int speed, int players, int rounds, int tieDown, bool eight, bool eleven, bool miyako,
-                                bool spade3) {
-    SetSpeed(speed);
+void RuleSwitches::Add(Engine::Scene& scene, const std::string& prefix) {
+    // "playerNumSwitch" alone, "onlinePlayerNumSwitch" after a prefix.
+    auto add = [&](std::string name) {
+        if (prefix.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        return &scene.Add<ButtonSwitch>(prefix + name);
+    };
+    playerNumSwitch = add("PlayerNumSwitch");
+    roundNumSwitch = add("RoundNumSwitch");
+    tieDownCountSwitch = add("TieDownCountSwitch");
+    eightCutSwitch = add("EightCutSwitch");
+    elevenBackSwitch = add("ElevenBackSwitch");
+    miyakoochiSwitch = add("MiyakoochiSwitch");
+    spade3Switch = add("Spade3Switch");
+}
+
+void RuleSwitches::Show(int players, const Rules& r) const {
     playerNumSwitch->Change(players - 4);
-    roundNumSwitch->Change(IndexOf(RoundList, rounds));
-    tieDownCountSwitch->Change(IndexOf(TieDownCountList, tieDown));
-    eightCutSwitch->SetIsOn(eight);
-    elevenBackSwitch->SetIsOn(eleven);
-    miyakoochiSwitch->SetIsOn(miyako);
-    spade3Switch->SetIsOn(spade3);
+    roundNumSwitch->Change(IndexOf(RoundList, r.RoundNum));
+    tieDownCountSwitch->Change(IndexOf(TieDownCountList, r.TieDownCount));
+    eightCutSwitch->SetIsOn(r.IsEightCut);
+    elevenBackSwitch->SetIsOn(r.IsElevenBack);
+    miyakoochiSwitch->SetIsOn(r.IsMiyakoOchi);
+    spade3Switch->SetIsOn(r.IsSpade3WinJoker);
+}
+
+int RuleSwitches::Players() const {
+    return std::clamp(playerNumSwitch->SelectedIndex(), 0, 2) + 4;
+}
+
+Rules RuleSwitches::Read() const {
+    Rules r;
+    r.RoundNum = RoundList[static_cast<size_t>(std::clamp(roundNumSwitch->SelectedIndex(), 0, 3))];
+    r.TieDownCount = TieDownCountList[static_cast<size_t>(std::clamp(tieDownCountSwitch->SelectedIndex(), 0, 2))];
+    r.IsEightCut = eightCutSwitch->IsOn();
+    r.IsElevenBack = elevenBackSwitch->IsOn();
+    r.IsMiyakoOchi = miyakoochiSwitch->IsOn();
+    r.IsSpade3WinJoker = spade3Switch->IsOn();
+    return r;
 }
 
 void SingleSettingsDialog::Open() {
     const SaveData& s = *_saveData;
-    Show(s.GameSpeed, s.PlayerNum, s.RoundNum, s.TieDownCount, s.IsEightCut, s.IsElevenBack, s.IsMiyakoOchi,
-         s.IsSpade3WinJoker);
+    SetSpeed(s.GameSpeed);
+    rules.Show(s.PlayerNum, s.SingleRules());
     SettingsDialogBase::Open();
 }
 
 void SingleSettingsDialog::ShowDefaults() {
-    Show(SaveData::GameSpeedDefault, SaveData::PlayerNumDefault, SaveData::RoundNumDefault,
-         SaveData::TieDownCountDefault, SaveData::IsEightCutDefault, SaveData::IsElevenBackDefault,
-         SaveData::IsMiyakoochiDefault, SaveData::IsSpade3WinJokerDefault);
+    SetSpeed(SaveData::GameSpeedDefault);
+    rules.Show(SaveData::PlayerNumDefault, SaveData::DefaultRules());
 }
 
 void SingleSettingsDialog::ReflectSettings() {
     SaveData& s = *_saveData;
     s.GameSpeed = Speed();
-    s.PlayerNum = playerNumSwitch->SelectedIndex() + 4;
-    s.RoundNum = RoundList[static_cast<size_t>(std::clamp(roundNumSwitch->SelectedIndex(), 0, 3))];
-    s.TieDownCount = TieDownCountList[static_cast<size_t>(std::clamp(tieDownCountSwitch->SelectedIndex(), 0, 2))];
-    s.IsEightCut = eightCutSwitch->IsOn();
-    s.IsElevenBack = elevenBackSwitch->IsOn();
-    s.IsMiyakoOchi = miyakoochiSwitch->IsOn();
-    s.IsSpade3WinJoker = spade3Switch->IsOn();
+    s.PlayerNum = rules.Players();
+    const Rules r = rules.Read();
+    s.RoundNum = r.RoundNum;
+    s.TieDownCount = r.TieDownCount;
+    s.IsEightCut = r.IsEightCut;
+    s.IsElevenBack = r.IsElevenBack;
+    s.IsMiyakoOchi = r.IsMiyakoOchi;
+    s.IsSpade3WinJoker = r.IsSpade3WinJoker;
     s.Save();
+}
+
+void OnlineSettingsDialog::Start() {
+    OnlineSettingsDialogBase::Start();
+    _pm = GetScene().Get<PlayersManager>();
+    _gi = GetScene().Get<GameInfoComponent>();
+}
+
+void OnlineSettingsDialog::ShowDefaults() {
+    rules.Show(SaveData::PlayerNumDefault, SaveData::DefaultRules());
+}
+
+void OnlineSettingsDialog::Open() {
+    ShowDefaults();
+    OnlineSettingsDialogBase::Open();
+}
+
+void OnlineSettingsDialog::OnClickInitializeSettingsButton() {
+    ShowDefaults();
+    OnlineSettingsDialogBase::OnClickInitializeSettingsButton();
+}
+
+void OnlineSettingsDialog::OnClickSettingsFinished() {
+    _pm->PlayerNum = rules.Players();
+    _gi->Info.SetRules(rules.Read());
+    OnlineSettingsDialogBase::OnClickSettingsFinished();
 }
 
 void RecordDialog::ReflectRecord() {

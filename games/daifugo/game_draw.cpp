@@ -56,6 +56,7 @@ bool GameDraw::ReadLayout(const Engine::Json& layout) {
             p.dealInterval = s["dealInterval"].AsFloat();
             p.field = Point(s["field"]);
             p.fieldInterval = s["fieldInterval"].AsFloat();
+            p.fieldWidth = s["fieldWidth"].AsFloat();
             p.information = Point(s["information"]);
             p.pass = Point(s["pass"]);
             p.result = Point(s["result"]);
@@ -162,11 +163,14 @@ void GameDraw::SetCardCoord(bool firstSet) {
         }
         for (const CardList& play : p->Fields) {
             const float n = static_cast<float>(play.size());
+            float step = pos.fieldInterval;
+            if (pos.fieldWidth > w && n > 1 && w + step * (n - 1) > pos.fieldWidth)
+                step = (pos.fieldWidth - w) / (n - 1);
             float x = pos.field.x;
-            if (pos.fieldBase == FieldBase::Center) x = pos.field.x - (w + pos.fieldInterval * (n - 1)) / 2 + w / 2;
-            if (pos.fieldBase == FieldBase::Right) x = pos.field.x - pos.fieldInterval * (n - 1);
+            if (pos.fieldBase == FieldBase::Center) x = pos.field.x - (w + step * (n - 1)) / 2 + w / 2;
+            if (pos.fieldBase == FieldBase::Right) x = pos.field.x - step * (n - 1);
             for (size_t k = 0; k < play.size(); ++k) {
-                play[k]->ToX = x + pos.fieldInterval * static_cast<float>(k);
+                play[k]->ToX = x + step * static_cast<float>(k);
                 play[k]->ToY = pos.field.y;
                 play[k]->ToScaleX = play[k]->ToScaleY = s;
             }

@@ -23,6 +23,9 @@ enum class FieldStatusType { Kakumei = 0, TieDown = 1, ElevenBack = 2 };
 struct PlayerPosition {
     Engine::Vec2 deal, field, information, pass, result;
     float dealInterval = 0, fieldInterval = 0;
+    // The widest a seat's play may lie, so that it keeps off its neighbours' places: a longer run closes up
+    // its step to fit. 0 lets it run on.
+    float fieldWidth = 0;
     FieldBase fieldBase = FieldBase::Center;
 };
 

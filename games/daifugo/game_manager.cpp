@@ -20,12 +20,21 @@ const Engine::Color RoundColour{0, 1, 0, 1};
 
 void GameManager::Awake() {
     GameManagerBase::Awake();
-    FindVersusParts();
+    FindVersusOnlineParts();
     _pm->services = this;
     _referee = std::make_unique<Referee>(_gi->Info, _pm->View());
 
     const auto data = ReadGameData(DataFile);
     _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
+    auto& shape = Client().shape;
+    shape.minSeats = 4;
+    shape.maxSeats = PlayersManager::MaxPlayerNum;
+    shape.roundChoices = {RuleSwitches::RoundList.begin(), RuleSwitches::RoundList.end()};
+    shape.nowRoundAtCreation = true;
+    shape.comProfileCount = static_cast<int>(_pm->comInfo.size());
+    Client().deckSize = CardsManager::PackSize;
+    Client().AddMoveReader(EventCode::Change, DecodeExchange);
+    Client().AddMoveReader(EventCode::Select, DecodeSelect);
     if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Daifugo: the table layout is incomplete");
     std::string text, error;
     if (!GetApp().Resources().ReadText(WeightsFile, text) || !_pm->LoadWeights(text, error))
@@ -68,20 +77,81 @@ void GameManager::MoveAllHands(float time) {
 void GameManager::OnClickSingleSettingsGameStart() {
     _singleSettingsDialog->ReflectSettings();
     _pm->PlayerNum = _saveData->PlayerNum;
-    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
     _gi->Info.SetRules(_saveData->SingleRules());
-    _gi->Info.Mode = GameMode::Single;
+    SetMode(GameMode::Single);
     _singleSettingsDialog->Close();
     ChangeState(States::BeforeGame);
+}
+
+// ---- rooms ----
+
+void GameManager::WriteRuleProperties(Rooms::Properties& props, std::vector<std::string>& listed) const {
+    Daifugo::WriteRuleProperties(_gi->Info, props, listed);
+}
+
+void GameManager::ResetRulesToDefaults() {
+    _pm->PlayerNum = SaveData::PlayerNumDefault;
+    _gi->Info.SetRules(SaveData::DefaultRules());
+}
+
+bool GameManager::ReadRuleProperties(const Rooms::Properties& props, const Online::RoomInfo& info, bool apply,
+                                     std::vector<std::string>& icons) {
+    const auto rules = Daifugo::ReadRuleProperties(props, info.roundCount);
+    if (!rules) return false;
+    icons = RuleIcons(*rules);
+    if (apply) {
+        _pm->PlayerNum = info.seatCount;
+        _gi->Info.SetRules(*rules);
+    }
+    return true;
+}
+
+void GameManager::SendSelect(int uid, bool isPass, const std::vector<int>& cardUids) {
+    SendMove(EventCode::Select, EncodeSelect(uid, isPass, cardUids));
+}
+
+std::optional<ExchangeMove> GameManager::TakeExchange(const CommonPlayer& seat) {
+    return TakeMove<ExchangeMove>(seat.Uid, EventCode::Change,
+                                  [&seat](const ExchangeMove& m) { return IsExchangeFit(seat, m.uids); });
+}
+
+std::optional<PlayMove> GameManager::TakePlay(const CommonPlayer& seat) {
+    const GameInfo& table = _gi->Info;
+    return TakeMove<PlayMove>(seat.Uid, EventCode::Select,
+                              [&](const PlayMove& m) { return IsPlayFit(table, seat, m); });
+}
+
+void GameManager::SendExchanges() {
+    const auto unsent = _exchange.Unsent();
+    if (unsent.empty()) return;
+    std::vector<std::pair<int, std::vector<int>>> seats;
+    for (int s : unsent) {
+        std::vector<int> uids;
+        for (const CardData* c : _pm->At(s).ChangeAction.ChangeCards)
+            uids.push_back(c->Uid);
+        seats.emplace_back(s, std::move(uids));
+    }
+    SendMove(EventCode::Change, EncodeExchange(seats));
+    _exchange.MarkSent(unsent);
 }
 
 // ---- a game and its rounds ----
 
 void GameManager::BeforeGame_Enter() {
+    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
+    if (!TakeOnlineSeating()) {
+        // No seating reached this device (the room emptied as it started): back to the room.
+        Engine::Log::Info("Daifugo: a game began with no seating");
+        ChangeState(States::Room);
+        return;
+    }
     _gd->BeginGame();
     _pm->BeginGame();
     _cm->BeginGame();
     _gi->Info.BeginGame(_pm->PlayerNum);
+    OnlineGameBegun();
+    _history.clear();
+    _finalPoints.clear();
     SoundManager::Instance().Play("button2");
 }
 void GameManager::BeforeGame_Update() {
@@ -89,14 +159,23 @@ void GameManager::BeforeGame_Update() {
 }
 
 void GameManager::BeforeRound_Enter() {
+    BeginOnlineRound(_gi->Info.Round + 1);
+}
+// Online a guest waits here for the master's deal.
+void GameManager::BeforeRound_Update() {
+    auto order = NextDeal(CardsManager::PackSize);
+    if (!order) return;
+    std::string line = "deal";
+    for (int uid : *order)
+        line += " " + std::to_string(uid);
+    _history.push_back(line);
     _pm->BeginRound();
+    _cm->ReceivedOrder = std::move(*order);
     _cm->BeginRound();
     _gi->Info.BeginRound();
     _gd->BeginRound();
     CardData::Normal();
     _referee->BeginRound();
-}
-void GameManager::BeforeRound_Update() {
     ChangeState(States::DealCard);
 }
 
@@ -146,16 +225,33 @@ void GameManager::ChangeCards_Enter() {
         p->ChangeCardsBegin();
         p->ChangeFinishFlag = false;
     }
+    _exchange.Begin(_pm->Count());
     _gd->SetJudgeDisplay(JudgeType::CardChange);
 }
 
 void GameManager::ChangeCards_Update() {
     bool all = true;
     for (const auto& p : _pm->Players) {
-        if (!p->ChangeFinishFlag && p->ChangeCardsDo() == 1) p->ChangeFinishFlag = true;
+        if (!p->ChangeFinishFlag) {
+            // Decided on this device: its human, or its brain for a seat it plays. What arrived from elsewhere
+            // is not sent on.
+            const bool here = p->IsMan() || BrainDecides(p->Uid);
+            if (p->ChangeCardsDo() == 1) {
+                p->ChangeFinishFlag = true;
+                if (here && p->MyClass != DaifugoClass::Heimin) _exchange.MarkDecidedHere(p->Uid);
+            }
+        }
         all = all && p->ChangeFinishFlag;
     }
+    // Each seat goes out once, as soon as it is decided, also one decided by a master that has just taken over.
+    SendExchanges();
     if (!all) return;
+    for (const auto& p : _pm->Players) {
+        std::string line = "exchange " + std::to_string(p->Uid);
+        for (const CardData* c : p->ChangeAction.ChangeCards)
+            if (p->MyClass != DaifugoClass::Heimin) line += " " + std::to_string(c->Uid);
+        _history.push_back(line);
+    }
     _referee->Exchange();
     ChangeState(States::ChangeCardsAnim);
 }
@@ -213,6 +309,11 @@ void GameManager::Select_Enter() {
 void GameManager::Select_Update() {
     CommonPlayer& p = TurnPlayer();
     if (p.SelectDo(_actSelect) != 1) return;
+    std::string line = "play " + std::to_string(p.Uid);
+    if (_actSelect.IsPass) line += " pass";
+    for (const CardData* c : _actSelect.TargetCards)
+        line += " " + std::to_string(c->Uid);
+    _history.push_back(line);
     _lastWasPass = _actSelect.IsPass;
     _referee->Put(p, _actSelect);
     if (_actSelect.IsPass) {
@@ -329,6 +430,10 @@ void GameManager::DispResult_Enter() {
     }
     _saveData->UpdateRecordAfterRound(_pm->Mine());
     if (gi.Round == gi.RoundNum) {
+        _finalPoints.clear();
+        for (const auto& p : _pm->Players)
+            _finalPoints.push_back(p->RoundPoint);
+        ++_gamesFinished;
         ++_saveData->GamePlayNum;
         const bool winner = _pm->IsGameWinner(_pm->MyUid);
         if (winner) ++_saveData->GameWinNum;

@@ -1,15 +1,17 @@
 #pragma once
-// The Daifugo scene's controller: the title, the single-play settings, and each round from the deal through the
-// class exchange and the turns to the result; records and rewards at a game's end. The rules themselves are the
-// referee's; this draws what it reports and keeps time.
+// The Daifugo scene's controller: the title, the single-play settings, the rooms, and each round from the deal
+// through the class exchange and the turns to the result; records and rewards at a game's end. The rules
+// themselves are the referee's; this draws what it reports and keeps time. Online, every device runs the whole
+// game on the master's seating and deals and on the moves of every seat (events 3 and 4, games/daifugo/online.h).
 
 #include <memory>
 #include <string_view>
 
-#include "core/versus/versus_flow.h"
+#include "core/versus/versus_online.h"
 #include "games/daifugo/cards_manager.h"
 #include "games/daifugo/dialogs.h"
 #include "games/daifugo/game_draw.h"
+#include "games/daifugo/online.h"
 #include "games/daifugo/players.h"
 
 namespace Tavirone::Daifugo {
@@ -19,14 +21,14 @@ using States = VersusStates;
 using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
                           ProcessDialog, RecordDialog>;
 
-class GameManager : public VersusFlow<GameManager, Parts>, public SeatServices {
+class GameManager : public VersusOnlineFlow<GameManager, Parts>, public SeatServices {
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, PlayTime = 0.2f, PassPause = 0.2f;
     static constexpr float BannerSeconds = 1, ExchangeShowSeconds = 2;
     // Experience by rounds and coins at a game's end.
     static constexpr int WinExpPerRound = 3, WinCoins = 2, LoseExpPerRound = 1;
 
-    GameManager() : VersusFlow("daifugo") {}
+    GameManager() : VersusOnlineFlow("daifugo") {}
     void Awake() override;
 
     void OnClickSingleSettingsGameStart();
@@ -34,7 +36,7 @@ class GameManager : public VersusFlow<GameManager, Parts>, public SeatServices {
     // Seat services.
     double Now() const override { return GetApp().Time(); }
     int GameSpeed() const override { return _saveData->GameSpeed; }
-    bool IsOnlineMaster() const override { return false; }
+    bool IsOnlineMaster() const override { return VersusOnlineFlow::IsOnlineMaster(); }
     void RefreshLayout() override {
         _gd->SetCardCoord(false);
         _gd->FixCardCoord();
@@ -43,11 +45,31 @@ class GameManager : public VersusFlow<GameManager, Parts>, public SeatServices {
         for (CardData* c : hand)
             _cm->ReleaseSelected(*c);
     }
-    void SendSelect(int, bool, const std::vector<int>&) override {}
+    void SendSelect(int uid, bool isPass, const std::vector<int>& cardUids) override;
+    bool BrainPlays(int uid) const override { return BrainDecides(uid); }
+    std::optional<ExchangeMove> TakeExchange(const CommonPlayer& seat) override;
+    std::optional<PlayMove> TakePlay(const CommonPlayer& seat) override;
+    void StartTimedDecision(double limitSeconds) override { BeginHumanDecision(limitSeconds); }
+    bool IsDecisionTimeUp() override { return IsHumanTimeUp(); }
+    void EndTimedDecision() override { EndHumanDecision(); }
+
+    // Rooms.
+    int NewRoomSeatCount() const override { return _pm->PlayerNum; }
+    int NewRoomRoundCount() const override { return _gi->Info.RoundNum; }
+    void WriteRuleProperties(Rooms::Properties& props, std::vector<std::string>& listed) const override;
+    void ResetRulesToDefaults() override;
+    bool ReadRuleProperties(const Rooms::Properties& props, const Online::RoomInfo& info, bool apply,
+                            std::vector<std::string>& icons) override;
 
     // For the tests and the driver.
     const Referee& GetReferee() const { return *_referee; }
     GameInfo& Info() { return _gi->Info; }
+    const PlayersManager& Seats() const { return *_pm; }
+    // Every deal, exchange and play applied in the game that runs or last ran, one line each, and the totals when
+    // it ended; the number of games played to their end.
+    const std::vector<std::string>& History() const { return _history; }
+    const std::vector<int>& FinalPoints() const { return _finalPoints; }
+    int GamesFinished() const { return _gamesFinished; }
 
   protected:
     bool IsGameOver() const override { return _gi->Info.IsGameEnd(); }
@@ -56,6 +78,8 @@ class GameManager : public VersusFlow<GameManager, Parts>, public SeatServices {
   private:
     CommonPlayer& TurnPlayer() { return *_pm->Players[static_cast<size_t>(_gi->Info.TurnUid)]; }
     void MoveAllHands(float time);
+    // Online: every exchange decided here and not yet sent goes out in one event 3.
+    void SendExchanges();
 
     void BeforeGame_Enter();
     void BeforeGame_Update();
@@ -85,6 +109,10 @@ class GameManager : public VersusFlow<GameManager, Parts>, public SeatServices {
     void DispResult_Enter();
 
     std::unique_ptr<Referee> _referee;
+    SimultaneousChoice _exchange;
+    std::vector<std::string> _history;
+    std::vector<int> _finalPoints;
+    int _gamesFinished = 0;
     ActionSelect _actSelect;
     JudgeResult _judge;
     bool _lastWasPass = false;

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "games/daifugo/cards_manager.h"
 #include "games/daifugo/game_draw.h"
+#include "games/daifugo/online.h"
 
 namespace Tavirone::Daifugo {
 
@@ -76,12 +77,24 @@ void ManPlayer::ChangeCardsBegin() {
     button.SetVisible(MyClass != DaifugoClass::Heimin);
     if (auto* bar = InformationWindow::Instance()) bar->Set(message);
     _cm.SetMousePointedUid(-1);
+    if (services && MyClass != DaifugoClass::Heimin) services->StartTimedDecision(OnlineLimitTimeChange);
+}
+
+bool ManPlayer::IsBrainsTurn() {
+    const GameInfo& gi = _gic.Info;
+    return gi.IsOnline() && (gi.LeaveTempFlag || (services && services->IsDecisionTimeUp()));
 }
 
 int ManPlayer::ChangeCardsDo() {
     if (MyClass == DaifugoClass::Heimin) return 1;
     GameInfo& gi = _gic.Info;
-    if (gi.IsOnline() && gi.LeaveTempFlag) return ComPlayer::ChangeCardsDo();
+    if (IsBrainsTurn()) {
+        // The brain chooses afresh: what the human had marked is let go.
+        for (CardData* c : Cards)
+            c->IsChanged = false;
+        _gic.changeButton.SetVisible(false);
+        return ComPlayer::ChangeCardsDo();
+    }
     if (!gi.IsChangeCards) {
         if (MyClass == DaifugoClass::Hinmin || MyClass == DaifugoClass::Daihinmin) return 0;
         CardData* pointed = GetMousePointed();
@@ -105,6 +118,7 @@ int ManPlayer::ChangeCardsDo() {
 
 void ManPlayer::ChangeCardsEnd() {
     _gic.changeButton.SetVisible(false);
+    if (services) services->EndTimedDecision();
     if (auto* bar = InformationWindow::Instance()) bar->Clear();
 }
 
@@ -119,11 +133,15 @@ void ManPlayer::SelectBegin() {
     }
     _cm.SetMousePointedUid(-1);
     if (auto* bar = InformationWindow::Instance()) bar->Set(YourTurn);
+    if (services && !_onlyPass) services->StartTimedDecision(OnlineLimitTimeSelect);
 }
 
 int ManPlayer::SelectDo(ActionSelect& action) {
     GameInfo& gi = _gic.Info;
-    if (gi.IsOnline() && gi.LeaveTempFlag) return ComPlayer::SelectDo(action);
+    if (IsBrainsTurn()) {
+        _cm.ReleaseSelectedAll();
+        return ComPlayer::SelectDo(action);
+    }
     auto pass = [&] {
         action.IsPass = true;
         action.TargetCards.clear();
@@ -160,6 +178,7 @@ int ManPlayer::SelectDo(ActionSelect& action) {
 }
 
 void ManPlayer::SelectEnd() {
+    if (services) services->EndTimedDecision();
     _gic.sendButton.SetVisible(false);
     _gic.passButton.SetVisible(false);
     if (auto* bar = InformationWindow::Instance()) bar->Clear();
@@ -179,15 +198,25 @@ bool PlayersManager::LoadWeights(const std::string& json, std::string& error) {
 
 void PlayersManager::BeginGame() {
     auto* mouse = GetScene().Get<MouseInput>();
-    SeatSingle(
-        GetApp().Rng(),
-        [&](int uid) -> std::unique_ptr<CommonPlayer> {
-            return std::make_unique<ManPlayer>(uid, PlayerName, -1, *_gi, &_weights, *_cm, *mouse);
-        },
-        [&](int uid, const ComInfo& info) -> std::unique_ptr<CommonPlayer> {
-            return std::make_unique<ComPlayer>(uid, info.label, _gi->Info, &_weights, info.aiType, info.aiLevel,
-                                               info.uid);
-        });
+    auto makeMan = [&](int uid, int playerId) -> std::unique_ptr<CommonPlayer> {
+        return std::make_unique<ManPlayer>(uid, PlayerName, playerId, *_gi, &_weights, *_cm, *mouse);
+    };
+    auto makeCom = [&](int uid, const ComInfo& info) -> std::unique_ptr<CommonPlayer> {
+        return std::make_unique<ComPlayer>(uid, info.label, _gi->Info, &_weights, info.aiType, info.aiLevel, info.uid);
+    };
+    if (Seating.empty()) {
+        SeatSingle(
+            GetApp().Rng(), [&](int uid) { return makeMan(uid, -1); }, makeCom);
+    } else {
+        // A human elsewhere plays with the brain of the human's seat when the master takes it over.
+        SeatOnline(makeMan, makeCom,
+                   [&](int uid, const std::string& name, int playerId,
+                       const ComInfo* profile) -> std::unique_ptr<CommonPlayer> {
+                       return std::make_unique<NetPlayer>(
+                           uid, name, playerId, _gi->Info, &_weights, profile ? profile->aiType : ComPlayer::AltComType,
+                           profile ? profile->aiLevel : ComPlayer::AltComLevel, profile ? profile->uid : 0);
+                   });
+    }
     _view.clear();
     for (auto& p : Players) {
         p->services = services;

@@ -54,6 +54,8 @@ class ManPlayer : public ComPlayer {
     bool IsOnlyPass() const { return _onlyPass; }
 
   private:
+    // Online the brain decides for the human who stepped away or whose time ran out.
+    bool IsBrainsTurn();
     CardData* GetMousePointed();
     void ToggleSelection(CardData& card);
     GameInfoComponent& _gic;

@@ -2,7 +2,7 @@
 
 namespace Tavirone::Daifugo {
 
-SaveData::SaveData() : SaveDataBase("daifugo") {
+SaveData::SaveData() : TableSaveData("daifugo") {
     auto& t = _table;
     t.Int("PlayerNum", PlayerNum, PlayerNumDefault);
     t.Int("RoundNum", RoundNum, RoundNumDefault);
@@ -28,15 +28,6 @@ SaveData::SaveData() : SaveDataBase("daifugo") {
     t.Int("DaifugoSaveNum", DaifugoSaveNum, 0);
     t.Int("ClassUpNum", ClassUpNum, 0);
     t.Int("ClassDownNum", ClassDownNum, 0);
-}
-
-void SaveData::Save() {
-    _table.SaveFrom(*this);
-    Flush();
-}
-
-void SaveData::Load() {
-    _table.LoadInto(*this);
 }
 
 void SaveData::UpdateRecordAfterRound(const CommonPlayer& player) {

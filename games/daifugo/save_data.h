@@ -6,7 +6,7 @@
 
 namespace Tavirone::Daifugo {
 
-class SaveData : public SaveDataBase {
+class SaveData : public TableSaveData {
   public:
     static constexpr int PlayerNumDefault = 5, RoundNumDefault = 5, TieDownCountDefault = 3, GameSpeedDefault = 5;
     static constexpr bool IsEightCutDefault = true, IsElevenBackDefault = false, IsMiyakoochiDefault = false,
@@ -24,17 +24,12 @@ class SaveData : public SaveDataBase {
     int GamePlayNum = 0, GameWinNum = 0, DaifugoNum = 0, FugoNum = 0, HeiminNum = 0, HinminNum = 0, DaihinminNum = 0,
         RoundTotalNum = 0, KakumeiNum = 0, DaifugoPlayNum = 0, DaifugoSaveNum = 0, ClassUpNum = 0, ClassDownNum = 0;
 
-    void Save() override;
-    void Load() override;
     void UpdateRecordAfterRound(const CommonPlayer& player);
     void ResetRecord();
     // The stored single-play rules, the three foul rules always on.
     Rules SingleRules() const;
     // The rules of a room joined at random and the room dialog's starting values.
     static Rules DefaultRules();
-
-  private:
-    SaveTable _table;
 };
 
 }  // namespace Tavirone::Daifugo

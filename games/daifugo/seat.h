@@ -2,6 +2,7 @@
 // One seat of a Daifugo game as the rules see it: the hand, the plays on the current table, the exchange choice,
 // how the round ended for it, its class and its points. Human, computer and remote seats answer the same phases.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ struct ActionChange {
     CardList ChangeCards;
 };
 
+// A seat's exchange and a seat's play as they travel between devices: card uids.
+struct ExchangeMove {
+    std::vector<int> uids;
+};
+struct PlayMove {
+    bool isPass = false;
+    std::vector<int> uids;
+};
+
+class CommonPlayer;
+
 // What a seat may ask of the scene around it; absent in a simulation, where every decision is immediate.
 class SeatServices {
   public:
@@ -35,6 +47,24 @@ class SeatServices {
     virtual void ReleaseSelectionOf(const CardList& hand) = 0;
     // Online, a decision travels to the other devices.
     virtual void SendSelect(int uid, bool isPass, const std::vector<int>& cardUids) = 0;
+    // Online: this device's brain plays the seat now, or else it takes what arrived for it (checked; nothing
+    // yet). Single play: always the brain.
+    virtual bool BrainPlays(int uid) const {
+        (void)uid;
+        return true;
+    }
+    virtual std::optional<ExchangeMove> TakeExchange(const CommonPlayer& seat) {
+        (void)seat;
+        return std::nullopt;
+    }
+    virtual std::optional<PlayMove> TakePlay(const CommonPlayer& seat) {
+        (void)seat;
+        return std::nullopt;
+    }
+    // Online, the human's decision against the room's time limit: its bar shows while it runs.
+    virtual void StartTimedDecision(double limitSeconds) { (void)limitSeconds; }
+    virtual bool IsDecisionTimeUp() { return false; }
+    virtual void EndTimedDecision() {}
 };
 
 class CommonPlayer : public PlayerBase {

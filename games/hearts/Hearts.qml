@@ -25,11 +25,12 @@ VersusScene {
         SpeedSettingRow {}
     ]
 
-    // Room for the name, the total and, below them, the fourteen penalty cards a seat can take.
+    // Room for the name, the total and, below them, the fourteen penalty cards a seat can take. The human's plate,
+    // alone in the middle, is wider for the long name a new player starts with.
     back: [
         Repeater {
             model: 4
-            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: 176; height: 96 }
+            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 216 : 176; height: 96 }
         }
     ]
 

@@ -2,7 +2,7 @@
 
 namespace Tavirone::Hearts {
 
-SaveData::SaveData(std::string id) : SaveDataBase(std::move(id)) {
+SaveData::SaveData(std::string id) : TableSaveData(std::move(id)) {
     _table.Bool("IsChangeCardsAlwaysLeft", IsChangeCardsAlwaysLeft, IsChangeCardsAlwaysLeftDefault);
     _table.Bool("IsShootTheMoon", IsShootTheMoon, IsShootTheMoonDefault);
     _table.Bool("IsFirstLeadClub2", IsFirstLeadClub2, IsFirstLeadClub2Default);
@@ -13,13 +13,8 @@ SaveData::SaveData(std::string id) : SaveDataBase(std::move(id)) {
     _table.Int("ShootTheMoonNum", ShootTheMoonNum, 0);
 }
 
-void SaveData::Save() {
-    _table.SaveFrom(*this);
-    Flush();
-}
-
 void SaveData::Load() {
-    _table.LoadInto(*this);
+    TableSaveData::Load();
     // A limit the settings cannot show falls back to the default.
     if (!Rules::IsLimit(Limit)) Limit = LimitDefault;
 }

@@ -19,7 +19,7 @@ struct Reward {
 constexpr Reward WinReward{15, 2};
 constexpr Reward LoseReward{5, 0};
 
-class SaveData : public SaveDataBase {
+class SaveData : public TableSaveData {
   public:
     static constexpr bool IsChangeCardsAlwaysLeftDefault = false;
     static constexpr bool IsShootTheMoonDefault = true;
@@ -37,7 +37,6 @@ class SaveData : public SaveDataBase {
     int GameWinNum = 0;
     int ShootTheMoonNum = 0;
 
-    void Save() override;
     void Load() override;
     // Counters to 0; the rules and the speed stay.
     void ResetRecord();
@@ -48,9 +47,6 @@ class SaveData : public SaveDataBase {
     // After each round's scoring: the local player's moons, and at the game's end the game and its winner.
     // Returns the reward to pay when the game has ended, else nothing to pay.
     Reward RecordRound(const Table& table);
-
-  private:
-    SaveTable _table;
 };
 
 }  // namespace Tavirone::Hearts

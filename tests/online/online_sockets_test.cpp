@@ -1,5 +1,6 @@
-// A game between separate processes over real sockets: the real server on an ephemeral loopback port and three
-// toy apps, of which the master is killed half-way. The two that stay finish the same game.
+// Games between separate processes over real sockets: the real server on an ephemeral loopback port and three
+// apps (of the toy game, then of Daifugo), of which the master is killed half-way. The two that stay finish the
+// same game.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -77,26 +78,44 @@ std::string After(const std::string& out, const std::string& marker) {
     return at == std::string::npos ? std::string() : out.substr(at);
 }
 
-TEST(OnlineSockets, TheMasterKilledHalfWayLeavesTheOthersToFinishTheSameGame) {
+// Three peers in a room, the master killed once the second round has begun; the other two must finish alike.
+void PlayAndKillTheMaster(const std::vector<std::string>& game, const std::string& seats, double roundSeconds) {
+    // A room of more seats than peers is started by its master once all three are in.
+    std::vector<std::string> create = {"--create", seats};
+    if (seats != "3") create.insert(create.end(), {"--start", "3"});
     Child server(TAVIRONE_ROOMS_SERVER_PATH, {"--listen", "127.0.0.1:0"}, true);
     const int port = server.Port();
     ASSERT_GT(port, 0) << server.Out;
     const std::string url = "ws://127.0.0.1:" + std::to_string(port);
-    Child master(TAVIRONE_ONLINE_PEER_PATH, {"--url", url, "--name", "Host", "--seed", "1", "--create", "3"}, false);
+    auto args = [&](std::vector<std::string> a) {
+        a.insert(a.end(), game.begin(), game.end());
+        return a;
+    };
+    auto masterArgs = args({"--url", url, "--name", "Host", "--seed", "1"});
+    masterArgs.insert(masterArgs.end(), create.begin(), create.end());
+    Child master(TAVIRONE_ONLINE_PEER_PATH, masterArgs, false);
     ASSERT_TRUE(master.WaitFor("room", 30)) << master.Out;
-    Child a(TAVIRONE_ONLINE_PEER_PATH, {"--url", url, "--name", "Ann", "--seed", "2", "--join"}, false);
+    Child a(TAVIRONE_ONLINE_PEER_PATH, args({"--url", url, "--name", "Ann", "--seed", "2", "--join"}), false);
     ASSERT_TRUE(a.WaitFor("room", 30)) << a.Out;
-    Child b(TAVIRONE_ONLINE_PEER_PATH, {"--url", url, "--name", "Bo", "--seed", "3", "--join"}, false);
+    Child b(TAVIRONE_ONLINE_PEER_PATH, args({"--url", url, "--name", "Bo", "--seed", "3", "--join"}), false);
     ASSERT_TRUE(b.WaitFor("room", 30)) << b.Out;
-    // The full room starts by itself; half-way is the second of three rounds.
-    ASSERT_TRUE(master.WaitFor("round 2", 90)) << master.Out;
+    // A full room starts by itself, else the master starts it; half-way is the second round.
+    ASSERT_TRUE(master.WaitFor("round 2", 3 * roundSeconds)) << master.Out;
     master.Kill();
-    ASSERT_TRUE(a.WaitFor("points", 120)) << a.Out;
-    ASSERT_TRUE(b.WaitFor("points", 120)) << b.Out;
+    ASSERT_TRUE(a.WaitFor("points", 3 * roundSeconds)) << a.Out;
+    ASSERT_TRUE(b.WaitFor("points", 3 * roundSeconds)) << b.Out;
     EXPECT_EQ(a.Out.find("lost"), std::string::npos);
     const std::string logA = After(a.Out, "log "), logB = After(b.Out, "log ");
     EXPECT_FALSE(logA.empty());
     EXPECT_EQ(logA, logB);
+}
+
+TEST(OnlineSockets, TheMasterKilledHalfWayLeavesTheOthersToFinishTheSameGame) {
+    PlayAndKillTheMaster({}, "3", 30);
+}
+
+TEST(OnlineSockets, ADaifugoGameGoesOnWithoutItsKilledMaster) {
+    PlayAndKillTheMaster({"--game", "daifugo"}, "4", 60);
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ void GameManager::Pass_Update() {
                                                         [&](const PassMove& p) { return Holds(s, p.card); })) {
             _pass[s] = m->card;
         }
-        if (!inGame) return;  // a bad move ended the game
+        if (!inGame) return;  // the game has ended under this step
     }
     // Every seat decided here goes out before the choice ends, also those decided by a master that just took over.
     if (auto unsent = _choice.Unsent(); !unsent.empty()) {

@@ -51,7 +51,50 @@ void Gear(Svg& svg, double cx, double cy) {
     svg.Draw(gear, p);
 }
 
+// A rank in our letters, centred on (cx, cy).
+void Rank(Svg& svg, const std::string& rank, double cx, double cy, double height) {
+    Lettering style;
+    style.weight = 9;
+    const Text t = Letters(rank, height, style);
+    DrawText(svg, t, cx - t.width / 2, cy - t.height / 2, Ivory, style);
+}
+
+// Links of a chain across the icon, `count` of them.
+void Chain(Svg& svg, int count) {
+    const double w = count == 2 ? 40 : 30, step = count == 2 ? 28 : 24;
+    const double left = (S - (w + step * (count - 1))) / 2;
+    for (int i = 0; i < count; ++i)
+        svg.Draw(Path().RoundRect(left + step * i, 34, w, 28, 14), Stroke(Ivory, 6));
+}
+
+// The rules of a Daifugo room, as its lobby row and room dialog show them.
+bool DrawRuleIcon(Svg& svg, const std::string& name) {
+    const double c = S / 2;
+    if (name == "ruleEightCut") {
+        Rank(svg, "8", c, c, 62);
+        svg.Draw(Path().MoveTo(14, 80).LineTo(82, 16), Stroke(Gold, 7));
+    } else if (name == "ruleTieDown2") {
+        Chain(svg, 2);
+    } else if (name == "ruleTieDown3") {
+        Chain(svg, 3);
+    } else if (name == "ruleElevenBack") {
+        Rank(svg, "J", c, c, 44);
+        ArcArrow(svg, c, c, 36, 300, 40);
+    } else if (name == "ruleMiyakoOchi") {
+        Solid(svg, Path().Polygon({{16, 20}, {32, 36}, {c, 14}, {64, 36}, {80, 20}, {74, 52}, {22, 52}}));
+        Lines(svg, Path().MoveTo(c, 60).LineTo(c, 86));
+        Lines(svg, Path().MoveTo(36, 74).LineTo(c, 86).LineTo(60, 74));
+    } else if (name == "ruleSpade3") {
+        DrawSuit(svg, SuitMark::Spade, 32, 48, 52, Ivory);
+        Rank(svg, "3", 75, 60, 38);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void DrawIcon(Svg& svg, const std::string& name) {
+    if (DrawRuleIcon(svg, name)) return;
     const double c = S / 2;
     if (name == "coin") {
         svg.Draw(Path().Circle(c, c, 40), Fill(GoldDark));
@@ -134,9 +177,11 @@ void DrawIcon(Svg& svg, const std::string& name) {
 }  // namespace
 
 const std::vector<std::string>& IconNames() {
-    static const std::vector<std::string> names = {"coin",  "lock", "online", "back",    "menu",     "sound", "record",
-                                                   "rules", "undo", "auto",   "refresh", "settings", "store", "person",
-                                                   "mail",  "info", "close",  "prev",    "next"};
+    static const std::vector<std::string> names = {
+        "coin",         "lock",           "online",         "back",      "menu",     "sound",        "record",
+        "rules",        "undo",           "auto",           "refresh",   "settings", "store",        "person",
+        "mail",         "info",           "close",          "prev",      "next",     "ruleEightCut", "ruleTieDown2",
+        "ruleTieDown3", "ruleElevenBack", "ruleMiyakoOchi", "ruleSpade3"};
     return names;
 }
 

@@ -12,6 +12,8 @@ SceneRoot {
     property alias playButtons: playBar.data
     property alias dialogs: dialogLayer.data
     property alias header: headerBar
+    // Width the header keeps free at its right for a control laid over it (online: the away button).
+    property real headerReserve: 0
 
     // The banner has the top 100 to itself.
     Item {
@@ -38,7 +40,7 @@ SceneRoot {
         Label {
             objectName: "informationText"
             x: 120; y: 6
-            width: parent.width - 132; height: 72
+            width: parent.width - 132 - scene.headerReserve; height: 72
             color: Theme.onFelt
             font.pixelSize: Theme.textBody
             horizontalAlignment: Text.AlignHCenter

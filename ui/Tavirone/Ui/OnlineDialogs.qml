@@ -3,14 +3,18 @@ import Tavirone.Ui
 
 // What an online game's scene adds for its rooms: the lobby and room dialogs, the password and leave-room
 // questions, the two error messages, the waiting overlay, the leave-temporarily button and the time bar. The game
-// gives its room-creation dialog (an OnlineSettingsFrame with its rules) beside it.
+// gives its room-creation dialog (an OnlineSettingsFrame with its rules) beside it, and keeps the header's right
+// free for the away toggle (`headerReserve: onlineDialogs.headerWidth`).
 Item {
+    id: layer
     anchors.fill: parent
     z: 100
-    // Under the header: the away toggle on the left, the time bar beside it.
+    readonly property real headerWidth: leaveTemp.visible ? leaveTemp.width + 12 : 0
+    // In the header: the away toggle at its right, and the human's time as a bar under the message.
     AppButton {
+        id: leaveTemp
         objectName: "leaveTempButton"
-        x: 12; y: Theme.bannerHeight + 90
+        x: parent.width - width - 12; y: Theme.bannerHeight + 6
         width: 200
         primary: false
         fill: "#33000000"
@@ -18,7 +22,7 @@ Item {
         visible: false
         z: 36
     }
-    TimeBar { x: 228; y: Theme.bannerHeight + 116; width: parent.width - 248; z: 36 }
+    TimeBar { x: 120; y: Theme.bannerHeight + 76; width: parent.width - 132 - layer.headerWidth; height: 10; z: 36 }
     LobbyDialog {}
     RoomDialog {}
     PasswordDialog {}

@@ -17,7 +17,8 @@ Rectangle {
     Label {
         objectName: "nameText"
         x: 10; y: plate.pointsBesideName ? 2 : 4
-        width: plate.pointsBesideName ? plate.width - 76 : plate.width - 20
+        // Beside the total, the name takes what the total leaves: a short total gives a long name its room.
+        width: plate.pointsBesideName ? plate.width - 28 - points.contentWidth : plate.width - 20
         height: plate.pointsBesideName ? 32 : 36
         color: "white"
         font.weight: Font.Bold
@@ -28,6 +29,7 @@ Rectangle {
         elide: Text.ElideRight
     }
     Label {
+        id: points
         objectName: "roundPointText"
         x: plate.width - 66; y: plate.pointsBesideName ? 2 : 38
         width: 56; height: 32

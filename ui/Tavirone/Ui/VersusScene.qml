@@ -7,9 +7,12 @@ GameScene {
     id: versus
     property alias settingsRows: settingsDialog.content
     property alias settingsTitle: settingsDialog.title
+    // The game is also played in rooms: the title shows the online button.
+    property bool online: false
     settingsTitle: terms.t("VersusSettingsTitle")
     titleButtons: [
-        AppButton { objectName: "singleButton"; width: 420; text: terms.t("VersusSingle") }
+        AppButton { objectName: "singleButton"; width: 420; text: terms.t("VersusSingle") },
+        AppButton { objectName: "onlineButton"; width: 420; icon: "Icon/online"; text: terms.t("10001"); visible: versus.online }
     ]
     ResultDialog {}
     SettingsDialog { id: settingsDialog }
