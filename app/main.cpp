@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     options.language = language;
     options.seed = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
     options.settings = settings.values;
+    options.firstScene = firstScene;
     options.width = p.width;
     options.height = p.height;
 

@@ -2,6 +2,7 @@
 
 #include "engine/app.h"
 #include "engine/random.h"
+#include "engine/sprite.h"
 #include "engine/state_machine.h"
 #include "engine/tween.h"
 #include "tests/engine_stubs.h"
@@ -261,6 +262,35 @@ TEST(ScreenFit, TallAndWideScreens) {
     Vec2 w = wide.ScreenToWorld({768, 1024});
     EXPECT_NEAR(w.x, 0, 1e-4);
     EXPECT_NEAR(w.y, 0, 1e-4);
+}
+
+// Back to front by layer, then order, then creation; a child just above its parent, on its parent's layer; hidden
+// and pictureless sprites not at all. The list a caller keeps comes out the same.
+TEST(SpriteWorld, TheDrawListIsInDrawingOrder) {
+    SpriteWorld world;
+    auto make = [&world](const char* image, int layer, int order) {
+        auto s = world.Create();
+        s->image = image;
+        s->layer = layer;
+        s->order = order;
+        return s;
+    };
+    auto top = make("top", 3, 0);
+    auto tieFirst = make("tieFirst", 2, 4);
+    auto low = make("low", 2, 0);
+    auto tieSecond = make("tieSecond", 2, 4);
+    auto frame = make("frame", 0, 99);
+    frame->parent = low.get();  // drawn at order 1 of layer 2
+    auto mid = make("mid", 2, 2);
+    make("hidden", 2, 3)->visible = false;
+    make("", 2, 3);
+    std::vector<std::string> names;
+    std::vector<const Sprite*> kept = {top.get()};  // whatever it held goes
+    world.DrawList(kept);
+    for (const auto* s : world.DrawList())
+        names.push_back(s->image);
+    EXPECT_EQ(names, (std::vector<std::string>{"low", "frame", "mid", "tieFirst", "tieSecond", "top"}));
+    EXPECT_EQ(kept, world.DrawList());
 }
 
 }  // namespace

@@ -62,18 +62,27 @@ void SpriteWorld::Remove(const SpritePtr& sprite) {
 
 std::vector<const Sprite*> SpriteWorld::DrawList() const {
     std::vector<const Sprite*> list;
-    list.reserve(_sprites.size());
-    for (const auto& s : _sprites)
-        if (s->IsShown() && !s->image.empty()) list.push_back(s.get());
-    std::stable_sort(list.begin(), list.end(), [](const Sprite* a, const Sprite* b) {
-        const Sprite* ra = a->parent ? a->parent : a;
-        const Sprite* rb = b->parent ? b->parent : b;
-        int la = a->parent ? ra->layer : a->layer, lb = b->parent ? rb->layer : b->layer;
-        if (la != lb) return la < lb;
-        int oa = a->parent ? ra->order + 1 : a->order, ob = b->parent ? rb->order + 1 : b->order;
-        return oa < ob;
-    });
+    DrawList(list);
     return list;
+}
+
+void SpriteWorld::DrawList(std::vector<const Sprite*>& out) const {
+    // A child draws just above its parent, on its parent's layer. Creation breaks ties, which keeps the sort
+    // stable without the memory a stable sort asks for.
+    _keys.clear();
+    for (size_t i = 0; i < _sprites.size(); ++i) {
+        const Sprite* s = _sprites[i].get();
+        if (!s->IsShown() || s->image.empty()) continue;
+        _keys.push_back(s->parent ? Key{s->parent->layer, s->parent->order + 1, i, s} : Key{s->layer, s->order, i, s});
+    }
+    std::sort(_keys.begin(), _keys.end(), [](const Key& a, const Key& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
+    });
+    out.clear();
+    for (const Key& k : _keys)
+        out.push_back(k.sprite);
 }
 
 const Sprite* SpriteWorld::TopAt(Vec2 world) const {

@@ -61,11 +61,19 @@ class SpriteWorld {
     const std::vector<SpritePtr>& All() const { return _sprites; }
     // Shown sprites from back to front: by layer, then order, then creation.
     std::vector<const Sprite*> DrawList() const;
+    // The same into a list kept by the caller, which a drawing every frame reuses.
+    void DrawList(std::vector<const Sprite*>& out) const;
     // The frontmost shown sprite under the point that takes touches.
     const Sprite* TopAt(Vec2 world) const;
 
   private:
+    struct Key {
+        int layer, order;
+        size_t index;
+        const Sprite* sprite;
+    };
     std::vector<SpritePtr> _sprites;
+    mutable std::vector<Key> _keys;  // DrawList's working space
 };
 
 }  // namespace Tavirone::Engine

@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/log.h"
 #include "platform/qml_controls.h"
@@ -25,10 +29,18 @@ namespace Tavirone::Platform {
 
 namespace {
 
+// The pictures of the QML items, rasterised from their vector files at the size asked for. Qt Quick keeps what
+// its items show in a cache of its own, so this one keeps no pictures, only their natural sizes.
+constexpr qint64 PictureCacheBytes = 0;
+// The sprites' images: two or three sizes of a deck of faces and backs.
+constexpr qint64 SpriteCacheBytes = 24ll << 20;
+
 class ImageProvider : public QQuickImageProvider {
   public:
     explicit ImageProvider(QString root)
-        : QQuickImageProvider(QQuickImageProvider::Image), _resources(std::move(root)), _cache(_resources) {}
+        : QQuickImageProvider(QQuickImageProvider::Image),
+          _resources(std::move(root)),
+          _cache(_resources, PictureCacheBytes) {}
     QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
         QSize natural = _cache.NaturalSize(id);
         QSize want = requested.isValid() && requested.width() > 0 && requested.height() > 0 ? requested : natural;
@@ -78,7 +90,7 @@ FontWarmUp::~FontWarmUp() {
 }
 
 Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
-    : _options(std::move(options)), _resources(_options.dataRoot), _images(_resources) {
+    : _options(std::move(options)), _resources(_options.dataRoot), _images(_resources, SpriteCacheBytes) {
     Engine::PlatformServices services;
     if (_options.offscreen) {
         _recordingSound = std::make_unique<RecordingSound>(_resources);
@@ -100,6 +112,13 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
 
     if (_options.offscreen) SteppedAnimationDriver::Instance();
     _engine = SharedEngine(_options.dataRoot);
+    if (const auto* first = registry.Find(_options.firstScene)) {
+        // The type loader's thread compiles the first scene's layout while this one makes the window; the
+        // scene's load then finds it done.
+        _preloaded = new QQmlComponent(
+            _engine.get(), QUrl::fromLocalFile(_options.dataRoot + "/qml/" + QString::fromStdString(first->qml)),
+            QQmlComponent::Asynchronous, this);
+    }
     _window = new QQuickWindow();
     _window->setTitle("Tavirone");
     _window->setColor(QColor("#0B3524"));
@@ -135,6 +154,15 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     _app = std::make_unique<Engine::App>(services, registry, appOptions);
     _app->OnSaveFailure(
         [this](const std::string&) { Notify(QString::fromStdString(_app->Texts().Text("SaveFailed"))); });
+
+    _trimTimer.setSingleShot(true);
+    _trimTimer.setInterval(0);
+    connect(&_trimTimer, &QTimer::timeout, this, [this] {
+        _engine->collectGarbage();  // what the scene's scripts held
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
 
     _window->installEventFilter(this);
     connect(_window, &QWindow::widthChanged, this, [this] { Relayout(); });
@@ -215,6 +243,7 @@ std::unique_ptr<Engine::IControlBackend> Host::Attach(Engine::Scene& scene, cons
     a.context = context;
     a.sprites = qobject_cast<SpriteLayer*>(FindDescendant(root, "sprites"));
     if (a.sprites) a.sprites->Bind(&scene.Sprites(), &_images, _pixelsPerUnit);
+    delete std::exchange(_preloaded, nullptr);
     auto backend = std::make_unique<QmlControlBackend>(root, context, [this, s = &scene](Engine::ControlEvent e) {
         if (_attached.count(s) && s->HasControls()) s->Controls().Queue(std::move(e));
         Wake();
@@ -234,6 +263,9 @@ void Host::Detach(Engine::Scene& scene) {
     if (root) {
         root->setParentItem(nullptr);
         root->setVisible(false);
+        // A scene leaves free memory all over the heap; once it is gone, the pages that hold nothing go back
+        // to the system, so that going from scene to scene does not make the app grow.
+        connect(root, &QObject::destroyed, this, [this] { _trimTimer.start(); });
         root->deleteLater();
     }
 }
@@ -290,6 +322,7 @@ void Host::WatchForBenchmark() {
 
 void Host::Run() {
     WatchForBenchmark();
+    _traceFrames = qEnvironmentVariableIsSet("TAVIRONE_TRACE_FRAMES");
     _clock.start();
     _lastTick = 0;
     _timer.setTimerType(Qt::PreciseTimer);
@@ -303,6 +336,12 @@ void Host::Tick() {
     const double dt = std::clamp(now - _lastTick, 0.0, 0.1);
     _lastTick = now;
     _app->Frame(dt);
+    if (_traceFrames && now - _lastTrace >= 1.0) {
+        // For tools/window-check: the frames go on while the window is hidden, as an online game needs.
+        _lastTrace = now;
+        std::fprintf(stderr, "tavirone: frame %llu, window %s\n", static_cast<unsigned long long>(_app->FrameCount()),
+                     _window->isExposed() ? "shown" : "hidden");
+    }
     // Nothing ticks fast while nothing moves: after a second of stillness, ten frames a second.
     if (_app->IsIdle()) {
         if (_idleSince < 0) _idleSince = now;
@@ -339,6 +378,7 @@ bool Host::IsOverControl(QPointF windowPos) const {
 
 bool Host::eventFilter(QObject* watched, QEvent* event) {
     if (watched != _window) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::UpdateRequest && _options.offscreen && !_rendering) return true;
     auto queue = [this](Engine::TouchPhase phase, QPointF p) {
         _app->Touches().Queue({phase, {static_cast<float>(p.x()), static_cast<float>(p.y())}, IsOverControl(p)});
         Wake();
@@ -394,6 +434,15 @@ void Host::Notify(const QString& text) {
 QImage Host::Grab() {
     Present();
     return _window->grabWindow();
+}
+
+void Host::Render() {
+    Present();
+    if (!_options.offscreen) return;
+    _rendering = true;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(_window, &request);
+    _rendering = false;
 }
 
 }  // namespace Tavirone::Platform

@@ -15,6 +15,7 @@
 #include "platform/image_cache.h"
 #include "platform/qt_services.h"
 
+class QQmlComponent;
 class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
@@ -32,6 +33,7 @@ struct HostOptions {
     uint32_t seed = 1;
     std::map<std::string, std::string> settings;
     bool offscreen = false;          // the harness: recording services, stepped clock
+    std::string firstScene;          // its layout is compiled while the window is made
     int width = 640, height = 1136;  // window size in logical pixels
 };
 
@@ -82,6 +84,9 @@ class Host : public QObject, private Engine::IPresenter {
 
     // Draws the window into an image (the harness and screenshots).
     QImage Grab();
+    // The stepped clock draws nothing by itself: the window's own redraws wait until asked for, so that undrawn
+    // play costs no drawing. Render() lays out and draws what changed since, as the window would have.
+    void Render();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +110,7 @@ class Host : public QObject, private Engine::IPresenter {
     std::unique_ptr<SystemDate> _date;
     std::unique_ptr<FixedDate> _fixedDate;
     std::shared_ptr<QQmlEngine> _engine;
+    QQmlComponent* _preloaded = nullptr;
     QQuickWindow* _window = nullptr;
     QQuickItem* _shell = nullptr;
     QQuickItem* _stage = nullptr;
@@ -119,9 +125,13 @@ class Host : public QObject, private Engine::IPresenter {
     float _pixelsPerUnit = 1;
     std::unique_ptr<Engine::App> _app;
     QTimer _timer;
+    QTimer _trimTimer;
     QElapsedTimer _clock;
     double _lastTick = 0;
     double _idleSince = -1;
+    bool _traceFrames = false;
+    double _lastTrace = 0;
+    bool _rendering = false;
     int _zCounter = 0;
 };
 

@@ -61,12 +61,12 @@ QImage ImageCache::Get(const QString& path, QSize pixels, QRgb tint) {
         p.drawImage(0, 0, alpha);
     }
     QMutexLocker lock(&_mutex);
-    if (!_images.contains(key)) {
+    if (_budget > 0 && !_images.contains(key)) {
         _images.insert(key, image);
         _order.append(key);
         _bytes += image.sizeInBytes();
     }
-    while (_bytes > Budget && _order.size() > 1) {
+    while (_bytes > _budget && _order.size() > 1) {
         const QString oldest = _order.takeFirst();
         _bytes -= _images.value(oldest).sizeInBytes();
         _images.remove(oldest);

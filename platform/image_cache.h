@@ -13,7 +13,8 @@ class FileResources;
 
 class ImageCache {
   public:
-    explicit ImageCache(const FileResources& resources) : _resources(resources) {}
+    // Keeps images within `budget` bytes, dropping the least recently used first; none with a budget of 0.
+    ImageCache(const FileResources& resources, qint64 budget) : _resources(resources), _budget(budget) {}
     // The image at `path` (a resource path without extension) rasterised to `pixels`, multiplied by `tint`
     // (r, g, b in 0…255). A null image when the file is missing.
     QImage Get(const QString& path, QSize pixels, QRgb tint = 0xFFFFFFFF);
@@ -27,7 +28,7 @@ class ImageCache {
     QHash<QString, QImage> _images;
     QList<QString> _order;
     qint64 _bytes = 0;
-    static constexpr qint64 Budget = 48ll << 20;
+    const qint64 _budget;
     QHash<QString, QSize> _sizes;
 };
 

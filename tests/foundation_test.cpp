@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickWindow>
+#include <QScreen>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "core/input/mouse_input.h"
 #include "core/saves/save_data_global.h"
 #include "engine/app.h"
+#include "platform/host.h"
 #include "tests/harness.h"
 
 namespace Tavirone::Testing {
@@ -201,6 +205,49 @@ TEST(Foundation, CardsAreDrawnWhereTheTableSaysAndSeenByTheDriver) {
     const QColor onCard = shot.pixelColor(320, 568 + 40), offCard = shot.pixelColor(40, 900);
     EXPECT_GT(onCard.lightness(), 180);
     EXPECT_LT(offCard.lightness(), 120);
+}
+
+// The window's own redraws cover only what changed, and leave it right: a card that shows up later is drawn at the
+// stage's scale and place, where a card left there is felt again, and the card that stayed is still there. (A
+// shot draws everything afresh; this reads what the window itself drew.) At half the design size, so that the
+// stage's scale shows.
+TEST(Foundation, TheWindowRedrawsWhereACardMovedAndKeepsWhatStayed) {
+    auto o = Probe();
+    o.scene = "Cards";
+    o.width = 320;
+    o.height = 568;
+    Harness h(o);
+    auto& cards = h.App().Scenes().Find("Cards")->Get<Cards>()->AllCards;
+    auto drawn = [&h] {
+        h.Frame();
+        h.Host().Render();
+        QQuickWindow* window = h.Host().Window();
+        return window->screen()->grabWindow(window->winId()).toImage();
+    };
+    auto light = [](const QImage& image, int x, int y) { return image.pixelColor(x, y).lightness() > 180; };
+    {
+        Engine::App::Scope scope(h.App());
+        cards[0]->SetVisible(false);
+    }
+    const QImage before = drawn();
+    ASSERT_FALSE(before.isNull());
+    EXPECT_FALSE(light(before, 100, 284));
+    EXPECT_TRUE(light(before, 160, 284 + 20));  // the heart ace, in the middle
+    {
+        Engine::App::Scope scope(h.App());
+        cards[0]->SetVisible(true);  // the spade ace, 100 units left of the middle: 50 pixels
+    }
+    const QImage shown = drawn();
+    EXPECT_TRUE(light(shown, 100, 284));
+    EXPECT_FALSE(light(shown, 100, 434));
+    {
+        Engine::App::Scope scope(h.App());
+        cards[0]->SetPosition(-100.0f, -300);
+    }
+    const QImage after = drawn();
+    EXPECT_FALSE(light(after, 100, 284));  // felt where it lay
+    EXPECT_TRUE(light(after, 100, 434));   // 300 units lower
+    EXPECT_TRUE(light(after, 160, 284 + 20));
 }
 
 TEST(Foundation, AMissingControlFailsTheLoadClearly) {

@@ -264,7 +264,8 @@ void Harness::Drag(double x1, double y1, double x2, double y2, int moves) {
 
 std::string Harness::Press(const std::string& name) {
     Engine::App::Scope scope(App());
-    QCoreApplication::processEvents();  // positioners place their items when polished
+    QCoreApplication::processEvents();
+    _host->Render();  // positioners place their items when polished
     // Several dialogs may each have an "okButton": the finger goes to the one it can reach, the topmost first.
     struct Candidate {
         QQuickItem* item;
@@ -337,6 +338,7 @@ std::vector<std::string> Harness::SceneErrors() const {
 Look Harness::TakeLook() {
     Engine::App::Scope scope(App());
     QCoreApplication::processEvents();
+    _host->Render();
     Look look;
     auto& app = App();
     look.time = app.Time();
