@@ -219,14 +219,18 @@ TEST(HeartsOnline, AMoveTheTableRefusesEndsTheGame) {
 TEST(HeartsOnline, DISABLED_Pictures) {
     const char* dir = std::getenv("HEARTS_SHOTS");
     const std::string root = dir ? dir : "/tmp";
-    for (const char* language : {"en", "ja"}) {
+    const struct {
+        const char* language;
+        int width, height;
+    } runs[] = {{"en", 640, 1136}, {"ja", 640, 1136}, {"en", 1080, 2400}};
+    for (const auto& [language, width, height] : runs) {
         OnlineTable t(3);
         t.UseScene("Hearts", nullptr);
-        auto& me = t.AddApp(21, "Ann", language);
+        auto& me = t.AddApp(21, "Ann", language, width, height);
         t.AddApp(22, "Bartholomew-the-Magnificent", language);
         auto shot = [&](const std::string& what) {
             t.Step(0.4);
-            me.Shot(root + "/Hearts-online-" + what + "-" + language + ".png");
+            me.Shot(root + "/Hearts-online-" + what + "-" + language + "-" + std::to_string(width) + ".png");
         };
         ASSERT_EQ(EnterRoom(t, 1, true), "");
         ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
