@@ -81,8 +81,7 @@ void Act(OnlineTable& t, size_t i, Engine::Random& rng, Human& human) {
 
 SimGame DaifugoGame() {
     auto humans = std::make_shared<std::vector<Human>>(6);
-    SimGame g;
-    g.scene = "Daifugo";
+    auto g = Testing::VersusSimGame<GameManager>("Daifugo");
     g.minSeats = 4;
     g.maxSeats = PlayersManager::MaxPlayerNum;
     g.rounds = {3};
@@ -98,17 +97,6 @@ SimGame DaifugoGame() {
         h.timeOutChance = rng.Value() < 0.3 ? 0.2 : 0;
     };
     g.act = [humans](OnlineTable& t, size_t i, Engine::Random& rng) { Act(t, i, rng, (*humans)[i]); };
-    g.inGame = [](OnlineTable& t, size_t i) { return !Game(t, i).Seats().Players.empty(); };
-    g.lostCause = [](OnlineTable& t, size_t i) { return Game(t, i).Room().LastLostCause(); };
-    g.isMaster = [](OnlineTable& t, size_t i) { return Game(t, i).Client().IsMaster(); };
-    g.justMovedOwn = [](OnlineTable& t, size_t i) {
-        const auto& history = Game(t, i).History();
-        const std::string own = "play " + std::to_string(Game(t, i).Client().MySeat()) + " ";
-        return !history.empty() && history.back().rfind(own, 0) == 0;
-    };
-    g.gamesFinished = [](OnlineTable& t, size_t i) { return Game(t, i).GamesFinished(); };
-    g.history = [](OnlineTable& t, size_t i) { return Game(t, i).History(); };
-    g.finalPoints = [](OnlineTable& t, size_t i) { return Game(t, i).FinalPoints(); };
     return g;
 }
 
@@ -199,11 +187,11 @@ TEST(DaifugoOnline, WhenTheTimeRunsOutTheBrainPlaysForTheHuman) {
     GameManager& game = Game(table, 0);
     ASSERT_TRUE(table.StepUntil([&] { return game.Room().Info().IsTiming() && table.Is(0, "Select"); }, 60));
     const double began = table.Now();
-    const size_t played = game.History().size();
-    ASSERT_TRUE(table.StepUntil([&] { return game.History().size() > played; }, 15));
+    const size_t played = game.Record().History().size();
+    ASSERT_TRUE(table.StepUntil([&] { return game.Record().History().size() > played; }, 15));
     EXPECT_GE(table.Now() - began, ManPlayer::OnlineLimitTimeSelect - 0.1);
     EXPECT_LE(table.Now() - began, ManPlayer::OnlineLimitTimeSelect + 0.5);
-    EXPECT_EQ(game.History().back().rfind("play " + std::to_string(game.Seats().MyUid), 0), 0u);
+    EXPECT_EQ(game.Record().History().back().rfind("play " + std::to_string(game.Seats().MyUid), 0), 0u);
     EXPECT_FALSE(game.Room().Info().IsTiming());
 }
 

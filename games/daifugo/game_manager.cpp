@@ -150,8 +150,7 @@ void GameManager::BeforeGame_Enter() {
     _cm->BeginGame();
     _gi->Info.BeginGame(_pm->PlayerNum);
     OnlineGameBegun();
-    _history.clear();
-    _finalPoints.clear();
+    _record.BeginGame();
     SoundManager::Instance().Play("button2");
 }
 
@@ -162,10 +161,7 @@ void GameManager::BeforeRound_Enter() {
 void GameManager::BeforeRound_Update() {
     auto order = NextDeal(CardsManager::PackSize);
     if (!order) return;
-    std::string line = "deal";
-    for (int uid : *order)
-        line += " " + std::to_string(uid);
-    _history.push_back(line);
+    _record.AddDeal(*order);
     _pm->BeginRound();
     _cm->ReceivedOrder = std::move(*order);
     _cm->BeginRound();
@@ -243,7 +239,7 @@ void GameManager::ChangeCards_Update() {
         std::string line = "exchange " + std::to_string(p->Uid);
         for (const CardData* c : p->ChangeAction.ChangeCards)
             if (p->MyClass != DaifugoClass::Heimin) line += " " + std::to_string(c->Uid);
-        _history.push_back(line);
+        _record.Add(std::move(line));
     }
     _referee->Exchange();
     ChangeState(States::ChangeCardsAnim);
@@ -306,7 +302,7 @@ void GameManager::Select_Update() {
     if (_actSelect.IsPass) line += " pass";
     for (const CardData* c : _actSelect.TargetCards)
         line += " " + std::to_string(c->Uid);
-    _history.push_back(line);
+    _record.Add(std::move(line));
     _lastWasPass = _actSelect.IsPass;
     _referee->Put(p, _actSelect);
     if (_actSelect.IsPass) {
@@ -417,10 +413,10 @@ void GameManager::DispResult_Enter() {
     }
     _saveData->UpdateRecordAfterRound(_pm->Mine());
     if (gi.Round == gi.RoundNum) {
-        _finalPoints.clear();
+        std::vector<int> totals;
         for (const auto& p : _pm->Players)
-            _finalPoints.push_back(p->RoundPoint);
-        ++_gamesFinished;
+            totals.push_back(p->RoundPoint);
+        _record.EndGame(std::move(totals));
         ++_saveData->GamePlayNum;
         const bool winner = _pm->IsGameWinner(_pm->MyUid);
         if (winner) ++_saveData->GameWinNum;

@@ -65,11 +65,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public SeatServ
     const Referee& GetReferee() const { return *_referee; }
     GameInfo& Info() { return _gi->Info; }
     const PlayersManager& Seats() const { return *_pm; }
-    // Every deal, exchange and play applied in the game that runs or last ran, one line each, and the totals when
-    // it ended; the number of games played to their end.
-    const std::vector<std::string>& History() const { return _history; }
-    const std::vector<int>& FinalPoints() const { return _finalPoints; }
-    int GamesFinished() const { return _gamesFinished; }
 
   protected:
     bool IsGameOver() const override { return _gi->Info.IsGameEnd(); }
@@ -107,9 +102,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public SeatServ
 
     std::unique_ptr<Referee> _referee;
     SimultaneousChoice _exchange;
-    std::vector<std::string> _history;
-    std::vector<int> _finalPoints;
-    int _gamesFinished = 0;
     ActionSelect _actSelect;
     JudgeResult _judge;
     bool _lastWasPass = false;

@@ -76,10 +76,10 @@ int main(int argc, char** argv) {
                 error = d;
         game = {[&g] { return std::string(Daifugo::GameManager::StateName(g.CurrentState())); },
                 [error] { return error && error->IsOpen(); },
-                [&g] { return !g.Seats().Players.empty(); },
-                [&g] { return g.GamesFinished(); },
-                [&g] { return g.History(); },
-                [&g] { return g.FinalPoints(); }};
+                [&g] { return g.HasSeats(); },
+                [&g] { return g.Record().GamesFinished(); },
+                [&g] { return g.Record().History(); },
+                [&g] { return g.Record().FinalPoints(); }};
     } else {
         auto& g = *scene.Get<Testing::Toy::GameManager>();
         game = {[&g] { return std::string(Testing::Toy::GameManager::StateName(g.CurrentState())); },
