@@ -70,29 +70,15 @@ std::vector<std::string> RuleIcons(const Rules& rules) {
 // ---- the moves ----
 
 Rooms::EventPayload EncodeExchange(const std::vector<std::pair<int, std::vector<int>>>& seats) {
-    Rooms::EventPayload p;
-    for (const auto& [seat, uids] : seats)
-        for (size_t k = 0; k < uids.size(); ++k)
-            p[ExchangeKey(seat, static_cast<int>(k))] = static_cast<uint8_t>(uids[k]);
-    return p;
+    return Online::WriteSeatCards({seats.begin(), seats.end()}, ExchangeKey);
 }
 
 std::optional<std::vector<SeatMove>> DecodeExchange(const Rooms::EventPayload& payload) {
+    const auto seats = Online::ReadSeatCards(payload, MaxSeats, ExchangeCardsMax, DeckSize, ExchangeKey);
+    if (!seats || seats->empty()) return std::nullopt;
     std::vector<SeatMove> out;
-    size_t keys = 0;
-    for (int seat = 0; seat < MaxSeats; ++seat) {
-        ExchangeMove move;
-        for (int k = 0; k < ExchangeCardsMax; ++k) {
-            if (!payload.count(ExchangeKey(seat, k))) break;
-            const auto uid = ReadCard(payload, ExchangeKey(seat, k));
-            if (!uid) return std::nullopt;
-            move.uids.push_back(*uid);
-        }
-        keys += move.uids.size();
-        if (!move.uids.empty()) out.push_back({seat, std::move(move)});
-    }
-    // A second card without a first, or any key that is not a seat's card.
-    if (out.empty() || keys != payload.size()) return std::nullopt;
+    for (const auto& [seat, uids] : *seats)
+        out.push_back({seat, ExchangeMove{uids}});
     return out;
 }
 
