@@ -3,12 +3,8 @@ import Tavirone.Ui
 
 // Daifugo's seat count and rules as rows of a settings dialog: the single-play dialog's, and with a `prefix` the
 // room-creation dialog's own copy.
-Column {
+RuleColumn {
     id: rows
-    property string prefix: ""
-    function named(name) { return prefix === "" ? name : prefix + name.charAt(0).toUpperCase() + name.slice(1) }
-    width: parent ? parent.width : 500
-    spacing: Theme.spacing
     SettingRow { label: terms.t("DaifugoPlayers"); SwitchRow { objectName: rows.named("playerNumSwitch"); choices: ["4", "5", "6"]; buttonWidth: 120 } }
     SettingRow { label: terms.t("DaifugoRounds"); SwitchRow { objectName: rows.named("roundNumSwitch"); choices: ["3", "5", "7", "10"]; buttonWidth: 110 } }
     SettingRow {
