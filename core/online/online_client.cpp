@@ -295,10 +295,6 @@ void SimultaneousChoice::MarkDecidedHere(int seat) {
     if (seat >= 0 && seat < static_cast<int>(_decided.size())) _decided[seat] = true;
 }
 
-void SimultaneousChoice::ResendAll() {
-    std::fill(_sent.begin(), _sent.end(), false);
-}
-
 std::vector<int> SimultaneousChoice::Unsent() const {
     std::vector<int> out;
     for (size_t i = 0; i < _decided.size(); ++i)

@@ -157,13 +157,12 @@ class OnlineGameClientBase : public Engine::Component {
 
 // A choice that every seat makes at once (an exchange, a pass), sent by each client for the seats it decides.
 // A client sends every seat it decided and has not sent before the choice ends, so a seat decided here by a
-// client that has just become master is never left unsent.
+// client that has just become master is never left unsent. Each seat goes out once: a second copy would wait in
+// that seat's queue and meet the next request for another kind of move.
 class SimultaneousChoice {
   public:
     void Begin(int seatCount);
     void MarkDecidedHere(int seat);
-    // After a departure every seat decided here goes out again, with the departed seat's.
-    void ResendAll();
     std::vector<int> Unsent() const;
     void MarkSent(const std::vector<int>& seats);
 
