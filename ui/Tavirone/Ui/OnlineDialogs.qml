@@ -22,7 +22,7 @@ Item {
         visible: false
         z: 36
     }
-    TimeBar { x: 120; y: Theme.bannerHeight + 76; width: parent.width - 132 - layer.headerWidth; height: 10; z: 36 }
+    TimeBar { x: 120; y: Theme.bannerHeight + 80; width: parent.width - 132 - layer.headerWidth; height: 8; z: 36 }
     LobbyDialog {}
     RoomDialog {}
     PasswordDialog {}
