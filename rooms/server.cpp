@@ -44,9 +44,11 @@ constexpr uint16_t DefaultPort = 47615;
 constexpr size_t MaxQueuedMessages = 256;
 constexpr size_t MaxQueuedBytes = 1 << 20;
 constexpr size_t MaxHandshaking = 1024;
+constexpr size_t BulkWritesPerTurn = 4;  // connections a turn that take a lobby page
 constexpr int SendBufferBytes = 64 * 1024;
-constexpr auto HandshakeTimeout = std::chrono::seconds(5);    // also bounds the closing handshake
-constexpr auto TickInterval = std::chrono::milliseconds(25);  // the service spreads its periodic work over the ticks
+constexpr auto HandshakeTimeout = std::chrono::seconds(5);  // also bounds the closing handshake
+// The service spreads its periodic work over the ticks: the shorter they are, the less of it holds up one relay.
+constexpr auto TickInterval = std::chrono::milliseconds(10);
 constexpr auto StopGrace = std::chrono::seconds(2);
 constexpr int LogLinesPerSecond = 20;
 
@@ -153,10 +155,16 @@ class Session : public std::enable_shared_from_this<Session> {
   public:
     Session(Server& server, tcp::socket socket, ConnectionId id);
     void Start();
-    void Enqueue(const SharedText& text);
+    // A bulk text is written after the room traffic of the same turn, a few connections a turn.
+    void Enqueue(const SharedText& text, bool bulk = false);
     void QueueRaw(std::string bytes);
     // Writes what is queued, as far as the socket takes it; the rest waits until it can take more.
     void Flush();
+    // Its turn in the bulk writes.
+    void FlushBulk() {
+        _bulkDue = false;
+        Flush();
+    }
     bool IsDrained() const { return _queue.empty(); }
     void CloseAfterWrites();
     void Abort();
@@ -166,7 +174,7 @@ class Session : public std::enable_shared_from_this<Session> {
     void OnAccept(error_code ec);
     void Read();
     void OnRead(error_code ec, size_t bytes);
-    void Push(Piece piece);
+    void Push(Piece piece, bool bulk = false);
     void Finish();
 
     Server& _server;
@@ -178,6 +186,7 @@ class Session : public std::enable_shared_from_this<Session> {
     bool _open = false;           // the handshake is done and the service knows the connection
     bool _serviceForgot = false;  // the service closed it, so it needs no word of the end
     bool _flushDue = false;       // in the server's list for the end of this turn
+    bool _bulkDue = false;        // in the server's list of bulk writes
     bool _waitingWritable = false;
     bool _closing = false;
     bool _finished = false;
@@ -254,6 +263,10 @@ class Server final : public ISink {
         auto it = _sessions.find(connection);
         if (it != _sessions.end()) it->second->Enqueue(text);
     }
+    void SendBulk(ConnectionId connection, const SharedText& text) override {
+        auto it = _sessions.find(connection);
+        if (it != _sessions.end()) it->second->Enqueue(text, true);
+    }
     void Close(ConnectionId connection) override {
         auto it = _sessions.find(connection);
         if (it != _sessions.end()) it->second->CloseAfterWrites();
@@ -266,6 +279,17 @@ class Server final : public ISink {
     // The session writes at the end of this turn of the loop, together with whatever else it is sent meanwhile.
     void FlushSoon(std::shared_ptr<Session> session) {
         _toFlush.push_back(std::move(session));
+        PostFlush();
+    }
+    // The session writes after the room traffic, a few sessions a turn, so that a lobby update to many watchers
+    // never holds up a room's events for longer than a few writes.
+    void FlushBulkSoon(std::shared_ptr<Session> session) {
+        _bulk.push_back(std::move(session));
+        PostFlush();
+    }
+
+  private:
+    void PostFlush() {
         if (_flushPosted) return;
         _flushPosted = true;
         asio::post(_io, [this] {
@@ -274,10 +298,14 @@ class Server final : public ISink {
             for (auto& s : _flushing)
                 s->Flush();
             _flushing.clear();
+            for (size_t n = 0; n < BulkWritesPerTurn && !_bulk.empty(); ++n) {
+                const auto s = std::move(_bulk.front());
+                _bulk.pop_front();
+                s->FlushBulk();
+            }
+            if (!_bulk.empty()) PostFlush();  // after what the loop has read meanwhile
         });
     }
-
-  private:
     static ServiceOptions MakeServiceOptions(const Options& options) {
         ServiceOptions s;
         s.MaxClients = options.MaxClients;
@@ -366,6 +394,7 @@ class Server final : public ISink {
     std::chrono::steady_clock::time_point _start;
     std::unordered_map<ConnectionId, std::shared_ptr<Session>> _sessions;
     std::vector<std::shared_ptr<Session>> _toFlush, _flushing;
+    std::deque<std::shared_ptr<Session>> _bulk;
     bool _flushPosted = false;
     ConnectionId _nextId = 1;
     size_t _handshaking = 0;
@@ -413,7 +442,7 @@ void Session::OnRead(error_code ec, size_t) {
     if (!_finished) Read();
 }
 
-void Session::Enqueue(const SharedText& text) {
+void Session::Enqueue(const SharedText& text, bool bulk) {
     if (_finished || !_open || _closing) return;
     // One final text frame; a server does not mask.
     Piece piece{text};
@@ -433,7 +462,7 @@ void Session::Enqueue(const SharedText& text) {
             piece.Header[2 + i] = static_cast<uint8_t>(uint64_t(size) >> (8 * (7 - i)));
         piece.HeaderSize = 10;
     }
-    Push(std::move(piece));
+    Push(std::move(piece), bulk);
     auto tooMuch = [&] { return _queue.size() > MaxQueuedMessages || _queuedBytes > MaxQueuedBytes; };
     // What the socket takes at once does not wait: a long room list to a reader that reads is no flood.
     if (tooMuch() && !_waitingWritable) Flush();
@@ -451,12 +480,16 @@ void Session::QueueRaw(std::string bytes) {
     Push(Piece{std::make_shared<const std::string>(std::move(bytes))});
 }
 
-void Session::Push(Piece piece) {
+void Session::Push(Piece piece, bool bulk) {
     _queuedBytes += piece.Size();
     _queue.push_back(std::move(piece));
-    if (!_flushDue && !_waitingWritable) {
+    if (_waitingWritable || _flushDue) return;  // a write is coming anyway
+    if (!bulk) {
         _flushDue = true;
         _server.FlushSoon(shared_from_this());
+    } else if (!_bulkDue) {
+        _bulkDue = true;
+        _server.FlushBulkSoon(shared_from_this());
     }
 }
 

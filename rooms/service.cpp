@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <numeric>
 
 namespace Tavirone::Rooms {
 
@@ -179,11 +180,16 @@ void Service::Tick(double now) {
         }
     }
     // The look for silent connections goes round the table once every ScanSeconds, a share at each tick, so that
-    // no one tick holds up the relay for long. A table that grew begins the round again.
+    // no one tick holds up the relay for long. A table that grew begins the round again. The round strides through
+    // the buckets rather than walking them in turn: connections opened together sit in neighbouring buckets, and
+    // walked in turn they would all be pinged in the same tick.
     const size_t buckets = _connections.bucket_count();
     if (buckets != _scanBuckets) {
         _scanBuckets = buckets;
         _scanCursor = 0;
+        _scanStride = std::max<size_t>(1, size_t(double(buckets) * 0.618));
+        while (std::gcd(_scanStride, buckets) != 1)
+            ++_scanStride;
     }
     const double share = std::min(1.0, (now - _scannedAt) / ScanSeconds);
     const auto count = std::min(buckets, static_cast<size_t>(std::ceil(share * double(buckets))));
@@ -192,7 +198,7 @@ void Service::Tick(double now) {
     std::vector<std::pair<ConnectionId, int>> drops;
     for (size_t k = 0; k < count; ++k) {
         const size_t b = _scanCursor;
-        _scanCursor = (_scanCursor + 1) % buckets;
+        _scanCursor = (_scanCursor + _scanStride) % buckets;
         for (auto it = _connections.begin(b); it != _connections.end(b); ++it) {
             const ConnectionId id = it->first;
             Connection& c = it->second;
@@ -360,7 +366,7 @@ void Service::Depart(ConnectionId id, Connection& c) {
     players.erase(std::remove_if(players.begin(), players.end(), [&](const Player& p) { return p.Connection == id; }),
                   players.end());
     if (players.empty()) {
-        MarkDirty(*room);
+        MarkGone(*room);
         _roomsByName.erase(room->Name);
         _rooms.erase(room->Serial);
         return;
@@ -429,7 +435,12 @@ RoomRecord Service::RecordOf(const Room& room) const {
 void Service::MarkDirty(Room& room) {
     room.ListText.reset();
     for (auto& group : _lobby)
-        group.Dirty[room.Serial] = room.Name;
+        group.Dirty[room.Serial] = {room.Name, &room};
+}
+
+void Service::MarkGone(const Room& room) {
+    for (auto& group : _lobby)
+        group.Dirty[room.Serial] = {room.Name, nullptr};
 }
 
 const std::string& Service::ListTextOf(Room& room) {
@@ -447,15 +458,14 @@ void Service::FlushLobby(size_t g) {
         auto sendPage = [&] {
             const auto text = std::make_shared<const std::string>(EncodeRoomList(page));
             for (ConnectionId id : group.Members)
-                _sink.Send(id, text);
+                _sink.SendBulk(id, text);
             page.clear();
         };
-        for (const auto& [serial, name] : group.Dirty) {
-            auto it = _rooms.find(serial);
-            if (it != _rooms.end()) {
-                page.push_back(&ListTextOf(*it->second));
+        for (const auto& [serial, change] : group.Dirty) {
+            if (change.Live) {
+                page.push_back(&ListTextOf(*change.Live));
             } else {
-                removed.push_back(EncodeRoomRecord(RoomRecord{name, {}, 0, 0, true}));
+                removed.push_back(EncodeRoomRecord(RoomRecord{change.Name, {}, 0, 0, true}));
                 page.push_back(&removed.back());
             }
             if (page.size() >= _options.LobbyPageRooms) sendPage();
@@ -484,7 +494,7 @@ void Service::SendLobbySnapshot(ConnectionId id) {
         _snapshotValid = true;
     }
     for (const auto& text : _snapshot)
-        _sink.Send(id, text);
+        _sink.SendBulk(id, text);
 }
 
 }  // namespace Tavirone::Rooms

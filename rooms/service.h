@@ -31,6 +31,9 @@ class ISink {
     virtual ~ISink() = default;
     // The text is shared by every connection it goes to; keep it until it is written.
     virtual void Send(ConnectionId connection, const SharedText& text) = 0;
+    // The same, for what can wait behind a room's traffic: the lobby's pages. Its order with the connection's other
+    // texts is kept.
+    virtual void SendBulk(ConnectionId connection, const SharedText& text) { Send(connection, text); }
     // Write what was sent before, then close. The service has forgotten the connection already.
     virtual void Close(ConnectionId connection) = 0;
     // Why the service ended a connection, for the log. It names no player and no password.
@@ -143,6 +146,7 @@ class Service {
     void MarkDirty(Room& room);
     const std::string& ListTextOf(Room& room);
     void FlushLobby(size_t group);
+    void MarkGone(const Room& room);
     void SendLobbySnapshot(ConnectionId id);
     uint64_t NextRandom();
 
@@ -152,6 +156,7 @@ class Service {
     double _scannedAt = 0;
     size_t _scanBuckets = 0;  // the table's bucket count when the round began
     size_t _scanCursor = 0;   // the next bucket the round looks at
+    size_t _scanStride = 1;   // how far the round moves on from one bucket to the next
     uint64_t _random;
     std::unordered_map<ConnectionId, Connection> _connections;
     std::map<uint64_t, std::unique_ptr<Room>> _rooms;  // by serial: oldest first
@@ -159,7 +164,11 @@ class Service {
     uint64_t _nextSerial = 1;
     struct LobbyGroup {
         std::set<ConnectionId> Members;
-        std::map<uint64_t, std::string> Dirty;  // serial to name of rooms the group has yet to hear of
+        struct Change {
+            std::string Name;
+            Room* Live = nullptr;  // none once the room is gone
+        };
+        std::map<uint64_t, Change> Dirty;  // by serial, the rooms the group has yet to hear of
         std::optional<double> NextFlush;
     };
     std::vector<LobbyGroup> _lobby;

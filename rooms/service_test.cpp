@@ -488,6 +488,33 @@ TEST_F(ServiceTest, SilentClientsArePingedAndDroppedWithin15Seconds) {
         EXPECT_TRUE(sink.Closed.count(id)) << id;  // within the 10 s for a hello and the round after it
 }
 
+TEST_F(ServiceTest, ClientsThatCameTogetherArePingedAllButNotAllInOneTick) {
+    // Connections opened one after another sit side by side in the service's table. Among many others (here ones
+    // that have yet to say hello, which are not pinged), the pings of a round must still reach every one of them,
+    // spread over the round rather than bunched in the one tick that holds up the relay.
+    constexpr ConnectionId Others = 2000, Count = 100;
+    for (ConnectionId id = 1; id <= Others; ++id)
+        service().Open(id, now);
+    for (ConnectionId id = Others + 1; id <= Others + Count; ++id)
+        Connect(id, "Watcher");
+    std::set<ConnectionId> pinged;
+    size_t mostInOneTick = 0;
+    const double end = now + 6;  // past the time to ping and one whole round, within the time for a hello
+    while (now < end) {
+        now += 0.01;
+        service().Tick(now);
+        size_t thisTick = 0;
+        for (ConnectionId id = Others + 1; id <= Others + Count; ++id) {
+            const auto pings = Take<Down::Ping>(id).size();
+            thisTick += pings;
+            if (pings > 0) pinged.insert(id);
+        }
+        mostInOneTick = std::max(mostInOneTick, thisTick);
+    }
+    EXPECT_EQ(pinged.size(), size_t(Count));
+    EXPECT_LE(mostInOneTick, size_t(Count / 10));  // a round is 50 ticks of this length
+}
+
 TEST_F(ServiceTest, AFloodEndsTheFloodersConnectionOnly) {
     Restart(ServiceOptions{});  // the real limits
     Connect(1, "Flood");
