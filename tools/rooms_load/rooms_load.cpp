@@ -1,13 +1,15 @@
 // rooms_load: a load benchmark of tavirone-rooms on loopback that ends by itself.
 //
-// It runs the same traffic against two servers pinned to the same core: a bare WebSocket echo (this program in
-// --echo-server mode) and the rooms server, in turns (echo, rooms, echo, rooms, ...) so that whatever else the
-// machine does at the time weighs on both alike. Clients send one message a second;
-// against the echo the delay is from sending to getting the echo back, against the rooms server from the sender's
-// event to another member's receipt: both are one trip through the server and back out. In the rooms run the
-// clients sit four to a room, each master writes "nowr" now and then so that the lobby has changes to batch, and
-// the watchers sit in the lobby. At the end it prints one table: what was sent, received, lost and reordered, the
-// server's memory a client, and the delays, with the ratio of the rooms server's 99th percentile to the echo's.
+// It runs the same traffic against three servers pinned to the same core, in turns (echo, fan-out echo, rooms,
+// echo, ...) so that whatever else the machine does at the time weighs on all alike: a bare WebSocket echo (this
+// program in --echo-server mode), the same echo fanning out to groups of four (--fan-out-echo-server: the
+// traffic of the rooms run with no rooms), and the rooms server. Clients send one message a second; against the
+// echo the delay is from sending to getting the echo back, against the others from the sender's message to
+// another member's receipt: each is one trip through the server and back out. In the rooms run the clients sit
+// four to a room, each master writes "nowr" now and then so that the lobby has changes to batch, and the watchers
+// sit in the lobby. At the end it prints one table: what was sent, received, lost and reordered, the server's
+// memory a client, and the delays, with the ratio of the rooms server's 99th percentile to the echo's; and the
+// fan-out echo's delays beside it.
 
 #include <sched.h>
 #include <signal.h>
@@ -71,10 +73,21 @@ struct Settings {
 };
 
 // --- the bare echo server -----------------------------------------------------------------------------------
+//
+// Plain, it sends each message back to its sender. Fanning out, it knows groups and nothing else: a connection's
+// first message is the number of its group, and each later one goes unread to the group's other members, which
+// is the traffic that a room of four gives the rooms server.
+
+class EchoSession;
+using Groups = std::map<int, std::vector<std::weak_ptr<EchoSession>>>;
 
 class EchoSession : public std::enable_shared_from_this<EchoSession> {
   public:
-    explicit EchoSession(tcp::socket socket) : _ws(std::move(socket)) {}
+    EchoSession(tcp::socket socket, Groups* groups) : _ws(std::move(socket)), _groups(groups) {}
+    void Deliver(const std::shared_ptr<const std::string>& text) {
+        _queue.push_back(text);
+        if (!_writing) Write();
+    }
     void Start() {
         _ws.read_message_max(MaxClientMessageBytes);
         _ws.auto_fragment(false);
@@ -87,16 +100,24 @@ class EchoSession : public std::enable_shared_from_this<EchoSession> {
     void Read() {
         _ws.async_read(_buffer, [self = shared_from_this()](error_code ec, size_t) {
             if (ec) return;
-            self->_queue.push_back(beast::buffers_to_string(self->_buffer.cdata()));
+            auto text = std::make_shared<const std::string>(beast::buffers_to_string(self->_buffer.cdata()));
             self->_buffer.consume(self->_buffer.size());
-            if (!self->_writing) self->Write();
+            if (!self->_groups) {
+                self->Deliver(text);
+            } else if (self->_group < 0) {
+                self->_group = std::atoi(text->c_str());
+                (*self->_groups)[self->_group].push_back(self);
+            } else {
+                for (auto& member : (*self->_groups)[self->_group])
+                    if (auto m = member.lock(); m && m != self) m->Deliver(text);
+            }
             self->Read();
         });
     }
     void Write() {
         _writing = true;
         _ws.text(true);
-        _ws.async_write(asio::buffer(_queue.front()), [self = shared_from_this()](error_code ec, size_t) {
+        _ws.async_write(asio::buffer(*_queue.front()), [self = shared_from_this()](error_code ec, size_t) {
             self->_writing = false;
             if (ec) return;
             self->_queue.pop_front();
@@ -105,11 +126,14 @@ class EchoSession : public std::enable_shared_from_this<EchoSession> {
     }
     websocket::stream<tcp::socket> _ws;
     beast::flat_buffer _buffer;
-    std::deque<std::string> _queue;
+    std::deque<std::shared_ptr<const std::string>> _queue;
     bool _writing = false;
+    Groups* _groups;
+    int _group = -1;
 };
 
-int RunEchoServer() {
+int RunEchoServer(bool fanOut) {
+    Groups groups;
     asio::io_context io(1);
     tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
     std::cerr << "listening on 127.0.0.1:" << acceptor.local_endpoint().port() << std::endl;
@@ -117,7 +141,7 @@ int RunEchoServer() {
         acceptor.async_accept([&](error_code ec, tcp::socket socket) {
             if (!ec) {
                 socket.set_option(tcp::no_delay(true), ec);
-                std::make_shared<EchoSession>(std::move(socket))->Start();
+                std::make_shared<EchoSession>(std::move(socket), fanOut ? &groups : nullptr)->Start();
             }
             accept();
         });
@@ -206,7 +230,13 @@ class Child {
 
 // --- the clients -------------------------------------------------------------------------------------------------
 
-enum class Role { Echo, EchoIdle, Master, Member, Watcher };  // EchoIdle: the echo run's watchers, who send nothing
+// Fan: a member of a fanning-out echo's group. EchoIdle: the echo runs' watchers, who send nothing.
+enum class Role { Echo, Fan, EchoIdle, Master, Member, Watcher };
+enum class Kind { Echo, FanOut, Rooms };  // the server of a run
+
+bool IsEcho(Role r) {
+    return r == Role::Echo || r == Role::Fan || r == Role::EchoIdle;
+}
 
 struct Stats {
     int64_t Sent = 0, Received = 0, Expected = 0, Reordered = 0, LobbyUpdates = 0, Failures = 0;
@@ -247,9 +277,10 @@ class Worker {
     Worker(const Settings& settings, Shared& shared, int port, uint32_t seed)
         : _settings(settings), _shared(shared), _port(port), _random(seed), _timer(_io) {}
 
-    void Add(Role role, int room) {
+    void Add(Role role, int room, int seat = 0) {
         _conns.push_back(std::make_unique<Conn>(_io, role));
         _conns.back()->Room = room;
+        if (role == Role::Fan) _conns.back()->Number = seat;
     }
     void Run() {
         for (int i = 0; i < 32 && _nextToConnect < _conns.size(); ++i)
@@ -274,7 +305,8 @@ class Worker {
                 if (ec2) return Fail(c);
                 c->Open = true;
                 ++_shared.Connected;
-                if (c->What == Role::Echo || c->What == Role::EchoIdle) {
+                if (IsEcho(c->What)) {
+                    if (c->What == Role::Fan) Send(c, std::to_string(c->Room));
                     ++_shared.Joined;
                 } else {
                     Send(c, Encode(Up::Hello{ProtocolVersion, "load"}));
@@ -334,9 +366,12 @@ class Worker {
     }
 
     void OnText(Conn* c, std::string_view text) {
-        if (c->What == Role::Echo || c->What == Role::EchoIdle) {
+        if (IsEcho(c->What)) {
             auto m = DecodeClientMessage(text);
-            if (auto* e = m ? std::get_if<Up::Event>(&*m) : nullptr) Measure(c, 0, e->Data);
+            auto* e = m ? std::get_if<Up::Event>(&*m) : nullptr;
+            if (!e) return;
+            auto from = e->Data.find("f");
+            Measure(c, from == e->Data.end() ? 0 : std::get<int32_t>(from->second), e->Data);
             return;
         }
         if (c->What == Role::Watcher && c->Welcomed) {
@@ -408,14 +443,15 @@ class Worker {
         for (auto& conn : _conns) {
             Conn* c = conn.get();
             if (!c->Open || c->What == Role::Watcher || c->What == Role::EchoIdle) continue;
-            if (c->What != Role::Echo && !c->InRoom) continue;
+            if (!IsEcho(c->What) && !c->InRoom) continue;
             if (c->NextSend == 0) {
                 c->NextSend = now + phase(_random);
                 c->NextRound = now + phase(_random) * _settings.RoundSeconds;
             }
             if (now >= c->NextSend) {
                 c->NextSend += 1;
-                const EventPayload data{{"s", int32_t(c->Seq++)}, {"t", int32_t(Micros() % (int64_t(1) << 31))}};
+                EventPayload data{{"s", int32_t(c->Seq++)}, {"t", int32_t(Micros() % (int64_t(1) << 31))}};
+                if (c->What == Role::Fan) data["f"] = int32_t(c->Number);
                 Send(c, Encode(Up::Event{3, data}));
                 ++_stats.Sent;
                 _stats.Expected += c->What == Role::Echo ? 1 : _settings.Clients / _settings.Rooms - 1;
@@ -471,7 +507,8 @@ double Percentile(std::vector<int32_t>& v, double p) {
 }
 
 // One turn: connects everyone, sends for the given time, and lets what is in flight arrive.
-Outcome RunLoad(const Settings& s, Child& server, bool echo, double seconds) {
+Outcome RunLoad(const Settings& s, Child& server, Kind kind, double seconds) {
+    const bool echo = kind != Kind::Rooms;
     const int port = server.Port();
     Outcome out;
     if (port == 0) {
@@ -487,8 +524,11 @@ Outcome RunLoad(const Settings& s, Child& server, bool echo, double seconds) {
     const int perRoom = std::max(1, s.Clients / std::max(1, s.Rooms));
     for (int i = 0; i < s.Clients; ++i) {
         const int room = i / perRoom;
-        const Role role = echo ? Role::Echo : (i % perRoom == 0 ? Role::Master : Role::Member);
-        workers[size_t(room % s.Threads)]->Add(role, room);
+        const Role role = kind == Kind::Echo     ? Role::Echo
+                          : kind == Kind::FanOut ? Role::Fan
+                          : i % perRoom == 0     ? Role::Master
+                                                 : Role::Member;
+        workers[size_t(room % s.Threads)]->Add(role, room, i % perRoom);
     }
     for (int i = 0; i < s.Watchers; ++i)
         workers[size_t(i % s.Threads)]->Add(echo ? Role::EchoIdle : Role::Watcher, -1);
@@ -501,8 +541,11 @@ Outcome RunLoad(const Settings& s, Child& server, bool echo, double seconds) {
     const double setupStart = Seconds();
     while (shared.Joined < everyone && shared.Failed == 0 && Seconds() - setupStart < 120)
         usleep(50000);
-    std::fprintf(stderr, "%s: %d of %d ready in %.1f s (%d failed)\n", echo ? "echo" : "rooms", shared.Joined.load(),
-                 everyone, Seconds() - setupStart, shared.Failed.load());
+    std::fprintf(stderr, "%s: %d of %d ready in %.1f s (%d failed)\n",
+                 kind == Kind::Echo     ? "echo"
+                 : kind == Kind::FanOut ? "fan-out echo"
+                                        : "rooms",
+                 shared.Joined.load(), everyone, Seconds() - setupStart, shared.Failed.load());
     out.Complete = shared.Joined == everyone;
     long loadedKiB = 0;
     if (out.Complete) {
@@ -555,7 +598,8 @@ int main(int argc, char** argv) {
     s.Server = self.substr(0, self.find_last_of('/') + 1) + "tavirone-rooms";
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--echo-server") return RunEchoServer();
+        if (flag == "--echo-server") return RunEchoServer(false);
+        if (flag == "--fan-out-echo-server") return RunEchoServer(true);
         if (flag == "--help") {
             std::fputs(Usage, stdout);
             return 0;
@@ -604,31 +648,38 @@ int main(int argc, char** argv) {
     sched_setaffinity(0, sizeof set, &set);
     signal(SIGPIPE, SIG_IGN);
 
-    Outcome echo, rooms;
+    Outcome echo, fan, rooms;
     const double turnSeconds = s.SendSeconds / s.Turns;
     for (int turn = 1; turn <= s.Turns; ++turn) {
-        Outcome echoTurn, roomsTurn;
+        Outcome echoTurn, fanTurn, roomsTurn;
         {
             Child server(self, {"--echo-server"}, s.ServerCore);
-            echoTurn = RunLoad(s, server, true, turnSeconds);
+            echoTurn = RunLoad(s, server, Kind::Echo, turnSeconds);
+        }
+        {
+            Child server(self, {"--fan-out-echo-server"}, s.ServerCore);
+            fanTurn = RunLoad(s, server, Kind::FanOut, turnSeconds);
         }
         {
             Child server(s.Server,
                          {"--listen", "127.0.0.1:0", "--max-clients", std::to_string(s.Clients + s.Watchers + 100),
                           "--idle-exit", "60"},  // so that none is left behind should this program be killed
                          s.ServerCore);
-            roomsTurn = RunLoad(s, server, false, turnSeconds);
+            roomsTurn = RunLoad(s, server, Kind::Rooms, turnSeconds);
         }
         const double echoP99 = Percentile(echoTurn.Total.Delays, 0.99);
+        const double fanP99 = Percentile(fanTurn.Total.Delays, 0.99);
         const double roomsP99 = Percentile(roomsTurn.Total.Delays, 0.99);
         std::fprintf(stderr,
-                     "turn %d: p99 echo %.2f ms, rooms %.2f ms (ratio %.2f); server core busy %.0f%% and %.0f%%\n",
-                     turn, echoP99, roomsP99, echoP99 > 0 ? roomsP99 / echoP99 : 0, echoTurn.ServerCpu() * 100,
-                     roomsTurn.ServerCpu() * 100);
+                     "turn %d: p99 echo %.2f ms, fan-out echo %.2f ms, rooms %.2f ms (ratio %.2f); server core busy "
+                     "%.0f%%, %.0f%% and %.0f%%\n",
+                     turn, echoP99, fanP99, roomsP99, echoP99 > 0 ? roomsP99 / echoP99 : 0, echoTurn.ServerCpu() * 100,
+                     fanTurn.ServerCpu() * 100, roomsTurn.ServerCpu() * 100);
         echo.Add(echoTurn);
+        fan.Add(fanTurn);
         rooms.Add(roomsTurn);
     }
-    for (Outcome* o : {&echo, &rooms}) {
+    for (Outcome* o : {&echo, &fan, &rooms}) {
         o->P50 = Percentile(o->Total.Delays, 0.50);
         o->P99 = Percentile(o->Total.Delays, 0.99);
     }
@@ -645,9 +696,14 @@ int main(int argc, char** argv) {
     std::printf("\necho: %lld sent, %lld received back, p50 %.2f ms; failures: echo %lld, rooms %lld\n",
                 (long long)echo.Total.Sent, (long long)echo.Total.Received, echo.P50, (long long)echo.Total.Failures,
                 (long long)rooms.Total.Failures);
-    std::printf("server core busy while sending: echo %.0f%%, rooms %.0f%%\n", echo.ServerCpu() * 100,
-                rooms.ServerCpu() * 100);
-    const bool good = echo.Complete && rooms.Complete && lost == 0 && rooms.Total.Reordered == 0;
+    // The same traffic as the relay's, with no rooms: how much of the relay's delay is the fan-out itself.
+    std::printf("fan-out echo: %lld sent, %lld received, %lld lost, p50 %.2f ms, p99 %.2f ms (relay p99 %.2f x this)\n",
+                (long long)fan.Total.Sent, (long long)fan.Total.Received,
+                (long long)std::max<int64_t>(0, fan.Total.Expected - fan.Total.Received), fan.P50, fan.P99,
+                fan.P99 > 0 ? rooms.P99 / fan.P99 : 0);
+    std::printf("server core busy while sending: echo %.0f%%, fan-out echo %.0f%%, rooms %.0f%%\n",
+                echo.ServerCpu() * 100, fan.ServerCpu() * 100, rooms.ServerCpu() * 100);
+    const bool good = echo.Complete && fan.Complete && rooms.Complete && lost == 0 && rooms.Total.Reordered == 0;
     std::printf("%s\n", good ? "nothing lost or reordered" : "LOST, REORDERED OR INCOMPLETE");
     return good ? 0 : 1;
 }
