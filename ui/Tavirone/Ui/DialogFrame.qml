@@ -3,6 +3,9 @@ import Tavirone.Ui
 
 // A dialog: it dims and blocks what lies under it, and takes no touch from the moment it starts to close. Its
 // content scrolls rather than shrinks.
+//
+// A dialog that most players never open gives its content as a `body`, a Component of a DialogBody, made the
+// first time the dialog opens (when `made` turns true) rather than with the scene.
 Item {
     id: dialog
     property string controlKind: "dialog"
@@ -15,6 +18,19 @@ Item {
     property alias footer: footerRow.data
     property alias scroller: flick
     default property alias items: column.data
+    property Component body: null
+    readonly property bool madeOnOpen: body !== null
+    property bool made: false
+    onMadeChanged: {
+        if (!made || !body || column.children.length > 0) return
+        const content = body.createObject(column)
+        if (!content) return
+        const buttons = []
+        for (let i = 0; i < content.footer.length; ++i)
+            buttons.push(content.footer[i])
+        for (const button of buttons)
+            button.parent = footerRow
+    }
 
     anchors.fill: parent
     visible: opacity > 0.001
