@@ -72,33 +72,21 @@ SceneRoot {
         }
     }
 
+    // The dialogs: their content, in files of its own, is loaded and made when they first open.
     DialogFrame {
         objectName: "nameChangeDialog"
         title: terms.t("LauncherChangeNameTitle")
-        InputField { objectName: "nameInputField"; width: parent.width }
-        footer: [
-            AppButton { objectName: "cancelButton"; width: 200; text: terms.t("00028"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink },
-            AppButton { objectName: "okButton"; width: 200; text: terms.t("OK") }
-        ]
+        bodySource: Qt.resolvedUrl("NameChangeBody.qml")
     }
-
     DialogFrame {
         objectName: "optionDialog"
         title: terms.t("LauncherOptions")
-        Label { text: terms.t("SoundEffects"); width: parent.width; height: 44 }
-        SwitchRow { objectName: "seSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 160 }
-        Label { text: terms.t("Volume"); width: parent.width; height: 44 }
-        ValueSlider { objectName: "volumeSlider"; width: parent.width }
-        AppButton { objectName: "reportButton"; width: parent.width; icon: "Icon/mail"; text: terms.t("LauncherReport"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink }
-        AppButton { objectName: "informationButton"; width: parent.width; icon: "Icon/info"; text: terms.t("LauncherNews"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink }
-        footer: [ AppButton { objectName: "closeButton"; width: 240; text: terms.t("Close") } ]
+        bodySource: Qt.resolvedUrl("OptionBody.qml")
     }
-
     DialogFrame {
         objectName: "informationDialog"
         title: terms.t("LauncherNews")
         z: 110
-        Label { objectName: "information"; width: parent.width; wrapMode: Text.Wrap; elide: Text.ElideNone; height: implicitHeight }
-        footer: [ AppButton { objectName: "okButton"; width: 200; text: terms.t("OK") } ]
+        bodySource: Qt.resolvedUrl("InformationBody.qml")
     }
 }

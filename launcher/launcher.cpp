@@ -40,10 +40,6 @@ void NameChangeDialog::OnClickOKButton() {
 void InformationDialog::SetUp() {
     _information = Find<Engine::TextControl>("information");
     Bind("okButton", [this] { OnClickOKButton(); });
-}
-
-void InformationDialog::Start() {
-    _information.SetText("");
     _information.SetText(GetApp().Texts().Text(Term::News));
 }
 
@@ -148,6 +144,7 @@ void LauncherScene::Build() {
     auto& manager = Add<LauncherManager>();
     auto& nameDialog = Add<NameChangeDialog>();
     auto& seSwitch = Add<ButtonSwitch>("seSwitch");
+    seSwitch.WaitForDialog();  // its buttons are made with the options
     auto& info = Add<InformationDialog>();
     auto& options = Add<OptionDialog>();
     nameDialog.launcher = &manager;

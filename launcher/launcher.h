@@ -32,7 +32,6 @@ class NameChangeDialog : public DialogBase {
 class InformationDialog : public DialogBase {
   public:
     InformationDialog() : DialogBase("informationDialog") {}
-    void Start() override;
     void OnClickOKButton();
 
   protected:

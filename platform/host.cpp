@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
@@ -89,6 +90,27 @@ FontWarmUp::~FontWarmUp() {
     _thread.join();
 }
 
+namespace {
+
+// The faces of the theme (ui/Tavirone/Ui/Theme.qml) that the home screen and the title screens set most of their
+// texts in. Qt keeps a face's loaded fonts for the thread that loaded them, so this runs on the main thread, while
+// it would otherwise only wait for the type loader's thread; the first scene's texts then find them loaded.
+void WarmUpFaces() {
+    struct Face {
+        int pixels;
+        QFont::Weight weight;
+    };
+    for (Face face :
+         {Face{32, QFont::Bold}, Face{26, QFont::DemiBold}, Face{26, QFont::Normal}, Face{22, QFont::DemiBold}}) {
+        QFont font(QStringLiteral("M PLUS 1"));
+        font.setPixelSize(face.pixels);
+        font.setWeight(face.weight);
+        QFontMetricsF(font).height();
+    }
+}
+
+}  // namespace
+
 Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     : _options(std::move(options)), _resources(_options.dataRoot), _images(_resources, SpriteCacheBytes) {
     Engine::PlatformServices services;
@@ -112,9 +134,11 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
 
     if (_options.offscreen) SteppedAnimationDriver::Instance();
     _engine = SharedEngine(_options.dataRoot);
+    // The type loader's thread compiles the shell's and the first scene's layouts (and imports Qt Quick) while
+    // this one makes the window and the app; making them then finds them done.
+    const QUrl shellUrl = QUrl::fromLocalFile(_options.dataRoot + "/qml/Shell.qml");
+    auto* shellLoading = new QQmlComponent(_engine.get(), shellUrl, QQmlComponent::Asynchronous, this);
     if (const auto* first = registry.Find(_options.firstScene)) {
-        // The type loader's thread compiles the first scene's layout while this one makes the window; the
-        // scene's load then finds it done.
         _preloaded = new QQmlComponent(
             _engine.get(), QUrl::fromLocalFile(_options.dataRoot + "/qml/" + QString::fromStdString(first->qml)),
             QQmlComponent::Asynchronous, this);
@@ -125,9 +149,22 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     _window->resize(_options.width, _options.height);
     _window->setMinimumSize(QSize(240, 320));
 
+    Engine::AppOptions appOptions;
+    appOptions.dataDir = _options.saveDir;
+    appOptions.language = _options.language;
+    appOptions.seed = _options.seed;
+    appOptions.settings = _options.settings;
+    _app = std::make_unique<Engine::App>(services, registry, appOptions);
+    _app->OnSaveFailure(
+        [this](const std::string&) { Notify(QString::fromStdString(_app->Texts().Text("SaveFailed"))); });
+    // Nothing is drawn before the event loop runs, by which time the first scene is there.
+    _window->show();
+    WarmUpFaces();
+
     // Items join the window before their bindings run, so that pictures and texts are made once, for the window
     // they show in.
-    QQmlComponent shell(_engine.get(), QUrl::fromLocalFile(_options.dataRoot + "/qml/Shell.qml"));
+    QQmlComponent shell(_engine.get(), shellUrl);
+    delete shellLoading;
     QObject* created = shell.beginCreate(_engine->rootContext());
     _shell = qobject_cast<QQuickItem*>(created);
     if (_shell) {
@@ -146,15 +183,6 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     _fade = qobject_cast<QQuickItem*>(FindDescendant(_shell, "fade"));
     if (!_stage) _stage = _shell;
 
-    Engine::AppOptions appOptions;
-    appOptions.dataDir = _options.saveDir;
-    appOptions.language = _options.language;
-    appOptions.seed = _options.seed;
-    appOptions.settings = _options.settings;
-    _app = std::make_unique<Engine::App>(services, registry, appOptions);
-    _app->OnSaveFailure(
-        [this](const std::string&) { Notify(QString::fromStdString(_app->Texts().Text("SaveFailed"))); });
-
     _trimTimer.setSingleShot(true);
     _trimTimer.setInterval(0);
     connect(&_trimTimer, &QTimer::timeout, this, [this] {
@@ -167,7 +195,6 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     _window->installEventFilter(this);
     connect(_window, &QWindow::widthChanged, this, [this] { Relayout(); });
     connect(_window, &QWindow::heightChanged, this, [this] { Relayout(); });
-    _window->show();
     Relayout();
 }
 

@@ -26,39 +26,49 @@ Item {
         property bool isControl: opacity > 0
         z: 1000
     }
-    Rectangle {
-        id: toast
-        objectName: "toast"
-        z: 1001
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: parent.height * 0.08
-        width: Math.min(parent.width * 0.9, toastText.implicitWidth + 48)
-        height: toastText.implicitHeight + 28
-        radius: 14
-        color: "#E61E2A26"
-        visible: opacity > 0
-        opacity: 0
-        Label {
-            id: toastText
-            objectName: "toastText"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, shell.width * 0.9 - 48)
-            wrapMode: Text.Wrap
-            elide: Text.ElideNone
-            color: Theme.onFelt
-            font.pixelSize: Math.max(14, 26 * shell.pixelsPerUnit)
-        }
-        SequentialAnimation on opacity {
-            id: toastAnimation
-            running: false
-            NumberAnimation { to: 1; duration: 150 }
-            PauseAnimation { duration: 3500 }
-            NumberAnimation { to: 0; duration: 400 }
+    // A notice is rare: its line is made with the first one.
+    Component {
+        id: toastLine
+        Rectangle {
+            id: toast
+            objectName: "toast"
+            z: 1001
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: parent.height * 0.08
+            width: Math.min(parent.width * 0.9, toastText.implicitWidth + 48)
+            height: toastText.implicitHeight + 28
+            radius: 14
+            color: "#E61E2A26"
+            visible: opacity > 0
+            opacity: 0
+            property alias text: toastText.text
+            Label {
+                id: toastText
+                objectName: "toastText"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, shell.width * 0.9 - 48)
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
+                color: Theme.onFelt
+                font.pixelSize: Math.max(14, 26 * shell.pixelsPerUnit)
+            }
+            SequentialAnimation on opacity {
+                id: toastAnimation
+                running: false
+                NumberAnimation { to: 1; duration: 150 }
+                PauseAnimation { duration: 3500 }
+                NumberAnimation { to: 0; duration: 400 }
+            }
+            function show(text) {
+                toastText.text = text
+                toastAnimation.restart()
+            }
         }
     }
+    property Item toast: null
     function notify(text) {
-        toastText.text = text
-        toastAnimation.restart()
+        if (!toast) toast = toastLine.createObject(shell)
+        toast.show(text)
     }
 }

@@ -12,6 +12,7 @@ void CommonSimpleDialog::SetUp() {
 }
 
 void CommonSimpleDialog::Open(const std::string& message, Action okCallback, std::optional<std::string> title) {
+    Make();
     _messageText.SetText(message);
     _okCallback = std::move(okCallback);
     _titleText.SetText(title ? *title : GetApp().Texts().Text(Term::DialogTitle));
@@ -37,6 +38,7 @@ void CommonYesNoDialog::SetUp() {
 void CommonYesNoDialog::Open(const std::string& message, Action yesCallback, Action noCallback,
                              std::optional<std::string> title, std::optional<std::string> yesText,
                              std::optional<std::string> noText) {
+    Make();
     auto& texts = GetApp().Texts();
     _messageText.SetText(message);
     _yesCallback = std::move(yesCallback);

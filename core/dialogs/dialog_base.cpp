@@ -4,10 +4,23 @@ namespace Tavirone {
 
 void DialogBase::Awake() {
     _root = GetScene().Controls().Find<Engine::Control>(_rootName);
+    const auto madeOnOpen = _root.Property("madeOnOpen");
+    _madeOnOpen = std::holds_alternative<bool>(madeOnOpen) && std::get<bool>(madeOnOpen);
+    if (!_madeOnOpen) {
+        _isMade = true;
+        SetUp();
+    }
+}
+
+void DialogBase::Make() {
+    if (_isMade || !_root.Valid()) return;
+    _isMade = true;
+    _root.SetProperty("made", true);
     SetUp();
 }
 
 void DialogBase::Open() {
+    Make();
     _isOpen = true;
     _root.SetProperty("opened", true);
 }

@@ -2,6 +2,10 @@
 // Every window over a scene is a dialog that lives as long as the scene and is only opened and closed. A dialog
 // takes no touch from the moment Close() is called: its handlers run only while it is open, so a second quick
 // tap on "yes" does nothing, while an action may still open the dialog again.
+//
+// A dialog whose layout gives its content as a body (see DialogFrame.qml) has no controls until it first opens:
+// its content is made then, and SetUp runs at that moment, before it is shown. An Open of a subclass that fills
+// controls before it shows the dialog calls Make() first.
 
 #include <functional>
 #include <string>
@@ -34,14 +38,20 @@ class DialogBase : public Engine::Component {
     }
     // Binds a button of this dialog to a handler that runs only while the dialog is open.
     Engine::ButtonControl Bind(const std::string& name, std::function<void()> handler);
-    // Set up the dialog's own controls; runs after the root is found.
+    // Set up the dialog's own controls: when the scene starts, or, for content made on opening, when it is made.
     virtual void SetUp() {}
+    // Makes the content that waits for the first opening, and sets it up; once.
+    void Make();
+    // Whether the content waits for the first opening; it stays true once made.
+    bool IsMadeOnOpen() const { return _madeOnOpen; }
     Engine::Control& Root() { return _root; }
 
   private:
     std::string _rootName;
     Engine::Control _root;
     bool _isOpen = false;
+    bool _madeOnOpen = false;
+    bool _isMade = false;
 };
 
 }  // namespace Tavirone

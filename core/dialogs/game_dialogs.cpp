@@ -28,9 +28,16 @@ Engine::RowControl RowTable::Add(const std::vector<std::string>& cells, const st
 void SoundSettingsDialog::SetUp() {
     _volumeSlider = Find<Engine::SliderControl>("volumeSlider");
     Bind("closeButton", [this] { OnClickCloseButton(); });
+    if (seSwitch) seSwitch->SetUp();
+    // Made on opening: the scene has started, and the controls show the profile from now on.
+    if (IsMadeOnOpen()) ShowProfile();
 }
 
 void SoundSettingsDialog::Start() {
+    if (!IsMadeOnOpen()) ShowProfile();
+}
+
+void SoundSettingsDialog::ShowProfile() {
     auto& profile = SaveDataGlobal::Instance();
     if (seSwitch) seSwitch->SetIsOn(profile.IsSeOn);
     _volumeSlider.SetValue(static_cast<float>(profile.Volume));

@@ -45,6 +45,7 @@ class SoundSettingsDialog : public DialogBase {
     void SetUp() override;
 
   private:
+    void ShowProfile();
     Engine::SliderControl _volumeSlider;
 };
 

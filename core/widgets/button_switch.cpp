@@ -6,6 +6,12 @@
 namespace Tavirone {
 
 void ButtonSwitch::Awake() {
+    if (!_waitsForDialog) SetUp();
+}
+
+void ButtonSwitch::SetUp() {
+    if (_isSetUp) return;
+    _isSetUp = true;
     auto& controls = GetScene().Controls();
     for (int i = 0;; ++i) {
         auto b = controls.FindOptional<Engine::ButtonControl>(_name + "[" + std::to_string(i) + "]", _parentId);

@@ -20,6 +20,10 @@ class ButtonSwitch : public Engine::Component {
     Engine::Color notSelectedColor = Engine::Color::Rgb(0xEFE8D6);
 
     void Awake() override;
+    // Finds the buttons; once. A switch in a dialog whose content is made when it first opens waits for that
+    // dialog to call this.
+    void SetUp();
+    void WaitForDialog() { _waitsForDialog = true; }
     // An index outside the buttons (a stored setting can be out of range either way) selects choice 0.
     void Change(int index);
     int SelectedIndex() const { return _selectedIndex; }
@@ -37,6 +41,8 @@ class ButtonSwitch : public Engine::Component {
     int _parentId;
     std::vector<Engine::ButtonControl> _buttons;
     int _selectedIndex = 0;
+    bool _waitsForDialog = false;
+    bool _isSetUp = false;
 };
 
 }  // namespace Tavirone

@@ -3,6 +3,10 @@ import Tavirone.Ui
 
 // A dialog: it dims and blocks what lies under it, and takes no touch from the moment it starts to close. Its
 // content scrolls rather than shrinks.
+//
+// A dialog that most players never open gives its content as a `body`, a Component of a DialogBody, or as the
+// file of one in `bodySource`, made the first time the dialog opens (when `made` turns true) rather than with the
+// scene; a file is loaded only then.
 Item {
     id: dialog
     property string controlKind: "dialog"
@@ -15,6 +19,25 @@ Item {
     property alias footer: footerRow.data
     property alias scroller: flick
     default property alias items: column.data
+    property Component body: null
+    property url bodySource
+    readonly property bool madeOnOpen: body !== null || bodySource.toString() !== ""
+    property bool made: false
+    onMadeChanged: {
+        if (!made || !madeOnOpen || column.children.length > 0) return
+        const component = body ? body : Qt.createComponent(bodySource)
+        if (component.status === Component.Error) {
+            console.warn(component.errorString())
+            return
+        }
+        const content = component.createObject(column)
+        if (!content) return
+        const buttons = []
+        for (let i = 0; i < content.footer.length; ++i)
+            buttons.push(content.footer[i])
+        for (const button of buttons)
+            button.parent = footerRow
+    }
 
     anchors.fill: parent
     visible: opacity > 0.001
