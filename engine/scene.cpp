@@ -117,6 +117,14 @@ void SceneManager::UnloadAll() {
         Destroy(_scenes.size() - 1);
 }
 
+std::vector<std::string> SceneManager::Errors() const {
+    std::vector<std::string> all = _errors;
+    for (const auto& scene : _scenes)
+        for (const auto& e : scene->Controls().Errors())
+            all.push_back("scene " + scene->Name() + ": " + e);
+    return all;
+}
+
 bool SceneManager::Create(const std::string& name) {
     const SceneInfo* info = _app.Registry().Find(name);
     if (!info) {
@@ -146,6 +154,10 @@ bool SceneManager::Create(const std::string& name) {
     _scenes.push_back(std::move(scene));
     raw->AwakeAll();
     raw->StartAll();
+    // A control looked for in Awake or Start and not found does not undo the load, as the components have begun;
+    // it is logged, and reported with the errors.
+    for (const auto& e : raw->Controls().Errors())
+        Log::Error("scene " + name + ": " + e);
     return true;
 }
 

@@ -148,8 +148,9 @@ class SceneManager {
     const std::vector<std::unique_ptr<Scene>>& Loaded() const { return _scenes; }
     Scene* Find(const std::string& name) const;
     Scene* Top() const { return _scenes.empty() ? nullptr : _scenes.back().get(); }
-    // Every failed load, with its reason.
-    const std::vector<std::string>& Errors() const { return _errors; }
+    // Every failed load, with its reason; and every control that a loaded scene looked for later (in Awake,
+    // Start or when a dialog first opens) and did not find.
+    std::vector<std::string> Errors() const;
 
     void UpdateScenes();
     void UpdateFade(double dt);

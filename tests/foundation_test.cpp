@@ -94,12 +94,23 @@ class BrokenScene : public Engine::Scene {
     void Build() override { Controls().Find<Engine::TextControl>("noSuchText"); }
 };
 
+// Looks for its control only once the scene has been built, as most components do.
+struct LateLookup : Engine::Component {
+    void Awake() override { GetScene().Controls().Find<Engine::TextControl>("noSuchLateText"); }
+};
+class LateBrokenScene : public Engine::Scene {
+  public:
+    explicit LateBrokenScene(Engine::App& app) : Scene(app, "LateBroken") {}
+    void Build() override { Add<LateLookup>(); }
+};
+
 const Engine::SceneRegistry& Registry() {
     static Engine::SceneRegistry r = [] {
         Engine::SceneRegistry reg;
         reg.Add({"Probe", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<ProbeScene>(a); }});
         reg.Add({"Cards", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<CardsScene>(a); }});
         reg.Add({"Broken", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<BrokenScene>(a); }});
+        reg.Add({"LateBroken", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<LateBrokenScene>(a); }});
         return reg;
     }();
     return r;
@@ -250,13 +261,22 @@ TEST(Foundation, TheWindowRedrawsWhereACardMovedAndKeepsWhatStayed) {
     EXPECT_TRUE(light(after, 160, 284 + 20));
 }
 
-TEST(Foundation, AMissingControlFailsTheLoadClearly) {
-    auto o = Probe();
-    o.scene = "Broken";
-    Harness h(o);
-    ASSERT_FALSE(h.SceneErrors().empty());
-    EXPECT_NE(h.SceneErrors()[0].find("noSuchText"), std::string::npos);
-    EXPECT_TRUE(h.App().Scenes().Loaded().empty());
+TEST(Foundation, AMissingControlIsReportedClearly_WhileBuildingItFailsTheLoad) {
+    struct Case {
+        const char* scene;
+        const char* name;
+        bool loaded;  // a component that looked in Awake has begun, so the scene stays
+    };
+    for (const Case& c : {Case{"Broken", "noSuchText", false}, Case{"LateBroken", "noSuchLateText", true}}) {
+        auto o = Probe();
+        o.scene = c.scene;
+        Harness h(o);
+        const auto errors = h.SceneErrors();
+        ASSERT_EQ(errors.size(), 1u) << c.scene;
+        EXPECT_NE(errors[0].find(c.scene), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.name), std::string::npos) << errors[0];
+        EXPECT_EQ(h.App().Scenes().Loaded().size(), c.loaded ? 1u : 0u) << c.scene;
+    }
 }
 
 TEST(Foundation, TextFromOtherPeopleIsNeverMarkupAndLongTextIsMarkedClipped) {
