@@ -324,8 +324,9 @@ double OwnCpuSeconds() {
 void Host::WatchForBenchmark() {
     // For tools/bench: the first frame of the first scene, or the cost of standing still.
     if (qEnvironmentVariableIsSet("TAVIRONE_EXIT_AFTER_FIRST_FRAME")) {
-        connect(_window, &QQuickWindow::frameSwapped, this, [this] {
-            if (_app->Scenes().Loaded().empty()) return;
+        connect(_window, &QQuickWindow::frameSwapped, this, [this, told = false]() mutable {
+            if (told || _app->Scenes().Loaded().empty()) return;
+            told = true;  // a frame may still come before the quit
             std::printf("ready\n");
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
