@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/cards/card_types.h"
+#include "core/tricks/trick_cards.h"
 #include "core/tricks/trick_loop.h"
 
 namespace Tavirone::Hearts {
@@ -33,11 +34,10 @@ using Hand = std::vector<CardID>;
 
 namespace CardsUtil {
 
-// Strength within a suit, Ace high: the two is 1, the king 12, the ace 13.
-constexpr int Power(CardID card) {
-    const int rank = static_cast<int>(RankOf(card));
-    return rank == static_cast<int>(Rank::Ace) ? 13 : rank;
-}
+using Tricks::CountSuit;
+using Tricks::Power;
+using Tricks::SortBySuitWithPower;
+
 constexpr bool IsHeart(CardID card) {
     return SuitOf(card) == Suit::Heart;
 }
@@ -49,9 +49,6 @@ constexpr int PointOf(CardID card) {
     return card == CardID::SQ ? QueenOfSpadesPoint : IsHeart(card) ? HeartPoint : 0;
 }
 int GetCardsPoint(std::span<const CardID> cards);
-// By suit (spades, hearts, diamonds, clubs), then by Power, the ace last.
-void SortBySuitWithPower(Hand& cards);
-int CountSuit(std::span<const CardID> cards, Suit suit);
 
 }  // namespace CardsUtil
 
