@@ -18,7 +18,7 @@ constexpr const char* DataFile = "Hearts/data.json";
 void GameManager::Awake() {
     GameManagerBase::Awake();
     FindVersusOnlineParts();
-    _pm->thinkSeconds = [this] { return ThinkingSeconds(_saveData->GameSpeed, IsOnlineMaster()); };
+    _pm->thinkSeconds = [this] { return ThinkingSeconds(StandardThinkTable, _saveData->GameSpeed, IsOnlineMaster()); };
     _pm->online = this;
     // The pauses after a trick's last card and after the round's last trick are only the card's landing.
     _generalWaitSeconds = 0;
