@@ -42,14 +42,9 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
                             std::vector<std::string>& icons) override;
 
     // The seats' side of the room.
-    bool BrainPlays(int uid) const override { return BrainDecides(uid); }
     std::optional<PassMove> TakePass(int uid) override;
     std::optional<PlayMove> TakePlay(int uid) override;
     void SendPlay(int uid, CardID card) override;
-    bool IsAway() const override { return VersusOnlineFlow::IsAway(); }
-    void BeginTimedDecision(double limitSeconds) override { BeginHumanDecision(limitSeconds); }
-    bool IsTimeUp() override { return IsHumanTimeUp(); }
-    void EndTimedDecision() override { EndHumanDecision(); }
 
     // For the tests and the driver.
     const Table& GetTable() const { return _gi->table; }
