@@ -92,8 +92,11 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
         this->_gd->SetPlayerTextColor(this->_pm->At(seat).DispIndex,
                                       active ? Parts::GameDraw::White() : DepartedColor());
     }
+    // Every open dialog of the scene but the room layer's own.
     void CloseGameDialogs() override {
-        if (this->_processDialog->IsOpen()) this->_processDialog->Close();
+        for (const auto& component : this->GetScene().Components())
+            if (auto* dialog = dynamic_cast<DialogBase*>(component.get()))
+                if (dialog->IsOpen() && !_room->IsRoomDialog(dialog)) dialog->Close();
     }
 
   protected:
