@@ -278,6 +278,27 @@ TEST(OnlineLayer, AnUnreachableServerGivesTheConnectionErrorWithinTenSeconds) {
     EXPECT_FALSE(table.App(0).TakeLook().Control("loadingWindow"));
 }
 
+// Ten rooms and more read r1, r2 … r10, r11 as they were made; a changed room keeps its place, a closed one goes.
+TEST(OnlineLayer, TheLobbyListsRoomsInTheOrderTheyWereMade) {
+    LobbyDialog lobby;
+    std::vector<Rooms::RoomRecord> made;
+    for (int i = 1; i <= 11; ++i) {
+        Rooms::RoomRecord r;
+        r.Name = "r" + std::to_string(i);
+        made.push_back(r);
+    }
+    lobby.UpdateCachedRoomList(made);
+    Rooms::RoomRecord changed = made[1], closed = made[4];
+    changed.PlayerCount = 3;
+    closed.Removed = true;
+    lobby.UpdateCachedRoomList({changed, closed});
+    EXPECT_EQ(lobby.CachedNames(),
+              (std::vector<std::string>{"r1", "r2", "r3", "r4", "r6", "r7", "r8", "r9", "r10", "r11"}));
+    Rooms::RoomRecord again = made[4];
+    lobby.UpdateCachedRoomList({again});
+    EXPECT_EQ(lobby.CachedNames().back(), "r5");
+}
+
 TEST(OnlineLayer, TheLobbyIsEmptiedOnJoiningAndOnDisconnectionAndBuiltAnewOnEntering) {
     OnlineTable table(7);
     table.AddApp(71, "Host");
