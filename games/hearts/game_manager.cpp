@@ -32,17 +32,9 @@ void GameManager::Awake() {
     client.shape.minSeats = client.shape.maxSeats = SeatCount;
     client.shape.comProfileCount = static_cast<int>(_pm->comInfo.size());
     client.deckSize = CardsInDeck;
-    // The seating carries the first dealer: the master draws it as it seats everybody.
-    client.seatingExtraKeys = {EventKey::DealerUid};
-    client.writeSeatingExtras = [this](Rooms::EventPayload& seating) {
-        _pm->onlineDealer = GetApp().Rng().Range(0, SeatCount);
-        WriteDealer(seating, _pm->onlineDealer);
-    };
-    client.readSeatingExtras = [this](const Rooms::EventPayload& seating) {
-        const auto dealer = ReadDealer(seating);
-        if (dealer) _pm->onlineDealer = *dealer;
-        return dealer.has_value();
-    };
+    client.CarryFirstDealer(
+        SeatCount, [this] { return GetApp().Rng().Range(0, SeatCount); },
+        [this](int dealer) { _pm->onlineDealer = dealer; });
     client.AddMoveReader(EventCode::Change, ReadChange);
     client.AddMoveReader(EventCode::Select, ReadSelect);
 
