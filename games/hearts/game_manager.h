@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tricks/trick_states.h"
 #include "core/versus/versus_online.h"
 #include "games/hearts/cards_manager.h"
 #include "games/hearts/dialogs.h"
@@ -50,6 +51,19 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     const Table& GetTable() const { return _gi->table; }
     const PlayersManager& Seats() const { return *_pm; }
 
+    // The trick loop's operations (core/tricks/trick_states.h).
+    int TrickTurnSeat();
+    void TrickSelectBegin(int seat);
+    std::optional<CardID> TrickSelectDo(int seat);
+    void TrickSelectEnd(int seat);
+    bool HasSeat(int seat) const;
+    bool ApplyTrickPlay(int seat, CardID card);
+    bool IsTrickComplete() const;
+    void ShowTurn(int seat);
+    int JudgeTrick();
+    void GatherTrick();
+    bool IsRoundOver() const;
+
   protected:
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
     void EndRoundProcess() override { _cm->EndRound(); }
@@ -78,19 +92,13 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     void ChangeCardsAnim_Update();
     void TempDisp_Enter();
     void TempDisp_Update();
-    void Select_Enter();
-    void Select_Update();
-    void Select_Exit();
-    void TurnManager_Enter();
-    void TurnManager_Update();
-    void Judge_Enter();
-    void Judge_Update();
     void DispWinner_Enter();
     void DispResult_Enter();
 
     ActionSelect _actSelect;
-    int _selectUid = -1;
     SimultaneousChoice _passes;
+    // The trick's last card lies for a moment before it is gathered; the wait states pass at once.
+    Tricks::TrickStates<GameManager, States> _tricks{*this, {0, JudgeSeconds, 0}, States::DispWinner};
 };
 
 class HeartsScene : public Engine::Scene {
