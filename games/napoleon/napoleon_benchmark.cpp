@@ -7,13 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "engine/random.h"
 #include "games/napoleon/ai.h"
 #include "games/napoleon/napoleon_test_deal.h"
+#include "tests/bench_timing.h"
 
 namespace Tavirone::Napoleon {
 namespace {
@@ -93,28 +92,9 @@ struct Position {
 
 constexpr int Deals = 64;
 
-double Millis(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class Decide>
-double SlowestPosition(size_t count, Decide decide) {
-    double slowest = 0;
-    for (size_t i = 0; i < count; ++i) {
-        double quickest = 1e9;
-        for (int k = 0; k < 7; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
-            decide(i);
-            quickest = std::min(quickest, Millis(std::chrono::steady_clock::now() - t0));
-        }
-        slowest = std::max(slowest, quickest);
-    }
-    return slowest;
-}
-
 template <class Decide>
 void Run(benchmark::State& state, size_t count, Decide decide) {
-    const double slowest = SlowestPosition(count, decide);
+    const double slowest = ::Tavirone::Testing::SlowestPosition(count, decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++ % count);

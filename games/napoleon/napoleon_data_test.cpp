@@ -1,31 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "core/versus/seats.h"
 #include "engine/json.h"
 #include "games/napoleon/ai.h"
 #include "games/napoleon/save_data.h"
 #include "games/napoleon/terms.h"
+#include "tests/data_files.h"
 #include "tests/engine_stubs.h"
 
 namespace Tavirone::Napoleon {
 namespace {
 
-std::string ReadData(const std::string& path) {
-    const char* dir = std::getenv("TAVIRONE_DATA_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/" + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Online the master seats profiles from the list's start, so the first five hold every kind of bidder.
 TEST(NapoleonData, ComputerProfiles) {
-    const auto data = Engine::Json::Parse(ReadData("Napoleon/data.json"));
+    const auto data = Engine::Json::Parse(Testing::ReadDataFile("Napoleon/data.json"));
     for (const char* lang : Engine::Terms::Languages) {
         const auto profiles = ReadComInfos(data["comInfo"], lang);
         ASSERT_GE(profiles.size(), 5u) << lang;
@@ -47,7 +36,7 @@ TEST(NapoleonData, ComputerProfiles) {
 }
 
 TEST(NapoleonData, TableLayout) {
-    const auto layout = Engine::Json::Parse(ReadData("Napoleon/data.json"))["layout"];
+    const auto layout = Engine::Json::Parse(Testing::ReadDataFile("Napoleon/data.json"))["layout"];
     const struct {
         const char* name;
         size_t size;
@@ -70,13 +59,13 @@ TEST(NapoleonData, TableLayout) {
 }
 
 TEST(NapoleonData, TermsInBothLanguagesAndRulesPages) {
-    const Engine::Json terms = Engine::Json::Parse(ReadData("terms/napoleon.json"));
+    const Engine::Json terms = Engine::Json::Parse(Testing::ReadDataFile("terms/napoleon.json"));
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
     for (const char* lang : Engine::Terms::Languages) {
         EXPECT_EQ(terms[Term::Cards][lang].AsString().find_first_of("0123456789"), std::string::npos);
-        const std::string page = ReadData(std::string("rules/") + lang + "/napoleon_rules.html");
+        const std::string page = Testing::ReadDataFile(std::string("rules/") + lang + "/napoleon_rules.html");
         EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
         EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos);
         EXPECT_NE(page.find("href=\"../rules.css\""), std::string::npos);
@@ -84,18 +73,11 @@ TEST(NapoleonData, TermsInBothLanguagesAndRulesPages) {
     }
 }
 
-struct SaveScene : Engine::Scene {
-    using Engine::Scene::Scene;
-    void Build() override {}
-};
-
+// A save data on a fresh preference store.
 class NapoleonSaveData : public ::testing::Test {
   protected:
-    Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    SaveScene scene{app, "Napoleon"};
-    SaveData& data = scene.Add<SaveData>();
+    Stubs::SceneWith<SaveData> stub;
+    SaveData& data = stub.part;
 };
 
 TEST_F(NapoleonSaveData, DefaultsRoundTripAndReset) {
@@ -111,7 +93,7 @@ TEST_F(NapoleonSaveData, DefaultsRoundTripAndReset) {
     EXPECT_EQ(data.GetInt("NoCandidateRule", 7), 0);
     EXPECT_EQ(data.GetInt("IsNapoleon20Rule", 7), 1) << "flags are stored as 1 and 0";
 
-    SaveData& again = scene.Add<SaveData>();
+    SaveData& again = stub.scene.Add<SaveData>();
     again.Load();
     EXPECT_EQ(again.GetRules(), (Rules{10, true, NoCandidateRule::ReDeal, 12, true}));
     again.ResetRecord();

@@ -118,14 +118,8 @@ struct Reach {
 };
 
 struct Sim {
-    Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    struct Scene : Engine::Scene {
-        using Engine::Scene::Scene;
-        void Build() override {}
-    } scene{app, "Napoleon"};
-    SaveData& records = scene.Add<SaveData>();
+    Stubs::SceneWith<SaveData> stub;
+    SaveData& records = stub.part;
     Reach reach;
 
     void PlayGame(const Rules& rules, const std::array<int, SeatCount>& types, uint32_t seed);
