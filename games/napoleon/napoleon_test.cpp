@@ -36,6 +36,23 @@ TEST(NapoleonCards, PowerPictureCardsAndPartnerSuits) {
         EXPECT_EQ(CardsUtil::EffectOf(C(e.card), e.trump), e.effect) << e.card;
 }
 
+TEST(NapoleonCards, TheAdjutantCardsName) {
+    const auto term = [](const char* key) { return std::string("<") + key + ">"; };
+    const struct {
+        Suit suit;
+        Rank rank;
+        Suit trump;
+        const char* text;
+    } cases[] = {
+        {Suit::Spade, Rank::Ace, Suit::Heart, "<02306>"},     {Suit::Spade, Rank::Jack, Suit::Spade, "<02307>"},
+        {Suit::Club, Rank::Jack, Suit::Spade, "<02308>"},     {Suit::Heart, Rank::Jack, Suit::Spade, "ハートのJ"},
+        {Suit::Joker, Rank::Joker, Suit::Club, "<02309>"},    {Suit::Heart, Rank::Queen, Suit::Heart, "ハートのQ"},
+        {Suit::Diamond, Rank::R10, Suit::Club, "ダイヤの10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CardsUtil::GetEffectString(c.suit, c.rank, c.trump, term), c.text);
+}
+
 TEST(NapoleonDeal, SeatsTakeFromTheEndOfTheOrderAndTheWidowTheFirstThree) {
     Table t;
     t.BeginGame(0, 0);
@@ -272,6 +289,18 @@ TEST(NapoleonFollow, WhatMayBePlayed) {
             if (IsSelectable(hand, card, trick, c.trump)) allowed.push_back(card);
         EXPECT_EQ(allowed, H(c.allowed)) << c.hand << " on " << c.trick;
     }
+}
+
+TEST(NapoleonFollow, TheRefereeRefusesAPlayOffTheLedSuit) {
+    Table t = Dealt({{"HA", "H2 C2"}, ""});
+    ToTricks(t, Suit::Spade, 13, CardID::SA);
+    ASSERT_TRUE(t.Play(0, CardID::HA));
+    EXPECT_FALSE(t.Play(1, CardID::C2)) << "it holds a heart";
+    EXPECT_EQ(t.Seats[1].Cards.size(), 10u);
+    EXPECT_EQ(t.Tricks.Current().Size(), 1);
+    for (CardID c : t.SelectableCards(1))
+        EXPECT_EQ(SuitOf(c), Suit::Heart) << CardName(c);
+    EXPECT_TRUE(t.Play(1, CardID::H2));
 }
 
 TEST(NapoleonJudge, SpecialCardsInTheirOrder) {

@@ -1,5 +1,7 @@
 #include "games/napoleon/rules.h"
 
+#include "games/napoleon/terms.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -24,6 +26,15 @@ Effect EffectOf(CardID card, Suit trump) {
     if (card == JackOf(trump)) return Effect::TrumpJack;
     if (card == JackOf(GetReverseSuit(trump))) return Effect::ReverseJack;
     return SuitOf(card) == trump ? Effect::Trump : Effect::Normal;
+}
+
+std::string GetEffectString(Suit suit, Rank rank, Suit trump, const std::function<std::string(const char*)>& term) {
+    const CardID card = ConvertSuitRankToID(suit, rank);
+    if (card == Almighty) return term(Term::Almighty);
+    if (card == JackOf(trump)) return term(Term::TrumpJack);
+    if (card == JackOf(GetReverseSuit(trump))) return term(Term::ReverseJack);
+    if (card == CardID::Joker) return term(Term::Joker);
+    return std::string(StrSuit[static_cast<int>(suit)]) + "の" + StrRank[static_cast<int>(rank)];
 }
 
 }  // namespace CardsUtil

@@ -25,7 +25,9 @@
 // - Equal game totals rank by seat order.
 
 #include <array>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/cards/card_types.h"
@@ -122,6 +124,9 @@ int CountPictureCards(std::span<const CardID> cards);
 void SortBySuitWithPower(Hand& cards);
 // What kind of adjutant `card` is under `trump`.
 Effect EffectOf(CardID card, Suit trump);
+// The name of a card as the adjutant under `trump`: the almighty, the two jacks and the Joker by their own terms
+// (`term` gives a term's text), any other card by suit name, "の" and rank, as the table has always written it.
+std::string GetEffectString(Suit suit, Rank rank, Suit trump, const std::function<std::string(const char*)>& term);
 
 }  // namespace CardsUtil
 
