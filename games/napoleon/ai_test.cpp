@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
+#include "engine/random.h"
 #include "games/napoleon/napoleon_test_util.h"
 
 namespace Tavirone::Napoleon {
@@ -41,6 +43,28 @@ TEST(NapoleonBidder, MostBidByComputerType) {
     EXPECT_EQ(wary.suit, Suit::Spade);
     EXPECT_EQ(wary.maxnum, 10);
     EXPECT_EQ(AICandidate(tie, 0, 7).GetCandidateSet().maxnum, AICandidate::NoBid);
+}
+
+// How often five plain computers all pass, against the figures the bidding tables are known to give: about 21.7%
+// of deals at line 13 and 5.6% at line 12.
+TEST(NapoleonBidder, FiveTypeZeroComputersAllPassAsOftenAsTheTablesGive) {
+    constexpr int Deals = 20000;
+    Engine::Random rng(77);
+    int allPass13 = 0, allPass12 = 0;
+    for (int i = 0; i < Deals; ++i) {
+        Table t;
+        t.BeginGame(0, 0);
+        ASSERT_TRUE(t.BeginRound(rng.ShuffledIndices(DeckSize)));
+        int most = AICandidate::NoBid;
+        for (int s = 0; s < SeatCount; ++s)
+            most = std::max(most, AICandidate(t, s, 0).GetCandidateSet().maxnum);
+        allPass13 += most < 13;
+        allPass12 += most < 12;
+    }
+    std::printf("all pass: %.1f%% at line 13, %.1f%% at line 12\n", 100.0 * allPass13 / Deals,
+                100.0 * allPass12 / Deals);
+    EXPECT_NEAR(100.0 * allPass13 / Deals, 21.7, 1.5);
+    EXPECT_NEAR(100.0 * allPass12 / Deals, 5.6, 1.0);
 }
 
 TEST(NapoleonBidder, NamesTheStrongestCardItLacks) {
