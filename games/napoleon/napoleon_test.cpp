@@ -391,6 +391,18 @@ TEST(NapoleonTricks, PlayJudgeAndGather) {
     EXPECT_FALSE(t.EndRound()) << "nine tricks to go";
 }
 
+TEST(NapoleonRules, OnlyTheValuesTheSettingsOffer) {
+    EXPECT_TRUE(Rules{}.IsValid());
+    const Rules wrong[] = {
+        {4, false, NoCandidateRule::SameJ, 13, false},          {0, false, NoCandidateRule::SameJ, 13, false},
+        {5, false, static_cast<NoCandidateRule>(3), 13, false}, {5, false, static_cast<NoCandidateRule>(-1), 13, false},
+        {5, false, NoCandidateRule::SameJ, 14, false},          {5, false, NoCandidateRule::SameJ, 21, false},
+    };
+    for (const Rules& r : wrong)
+        EXPECT_FALSE(r.IsValid()) << r.RoundNum << " " << static_cast<int>(r.NoCandidate) << " " << r.CandidateLine;
+    EXPECT_TRUE((Rules{10, true, NoCandidateRule::ReDeal, 12, true}.IsValid()));
+}
+
 TEST(NapoleonScore, RoundPointsByRoleAndResult) {
     struct Case {
         Role role;
