@@ -202,7 +202,8 @@ TEST(NapoleonPlayer, ChoicesInFixedPositions) {
         Deal deal;
         Suit trump;
         CardID adc;
-        const char* plays;  // from the Napoleon's lead at seat 0
+        const char* firstTrick;  // a whole trick from the Napoleon's lead at seat 0, or nothing
+        const char* plays;       // the current trick so far
         std::vector<std::pair<CardID, int>> scores;
         CardID choice;
     };
@@ -213,6 +214,7 @@ TEST(NapoleonPlayer, ChoicesInFixedPositions) {
           "CQ CA Joker"},
          Suit::Spade,
          CardID::SJ,
+         "",
          "C7 H10 DQ C3",
          {{CardID::CK, 37}, {CardID::C9, 41}, {CardID::C10, 40}, {CardID::CJ, 22}},
          CardID::C9},
@@ -222,6 +224,7 @@ TEST(NapoleonPlayer, ChoicesInFixedPositions) {
           "SK D10 Joker"},
          Suit::Spade,
          CardID::SJ,
+         "",
          "C4 CK C5",
          {{CardID::CQ, 48}, {CardID::C3, 27}},
          CardID::CQ},
@@ -231,15 +234,54 @@ TEST(NapoleonPlayer, ChoicesInFixedPositions) {
           "SQ SK Joker"},
          Suit::Spade,
          CardID::SJ,
+         "",
          "SA",
          {{CardID::HK, -3}, {CardID::H3, 17}, {CardID::D3, 17}, {CardID::D2, 10}},
          CardID::H3},
+        {"the Napoleon opens with a side ace whose two he holds",
+         {{"SJ SK S3 DA D2 C9 C5 H7 Joker HQ"}, ""},
+         Suit::Spade,
+         CardID::HA,
+         "",
+         "",
+         {{CardID::SJ, 4}, {CardID::S3, 17}, {CardID::DA, 99}, {CardID::D2, 91}, {CardID::Joker, 28}, {CardID::H7, 23}},
+         CardID::DA},
+        {"the Napoleon, last, takes a trick of one suit with its two",
+         {{"D3 SK S4 S2 H9 H8 H7 C2 C3 C4", "DK S5 C5 C6 C7 C8 C9 C10 CJ CQ", "D4 S10 H2 H3 H4 H5 H6 H10 HQ HK",
+           "D5 S7 CA CK D7 D8 D9 D10 DJ DQ", "D6 S8 S3 S6 S9 SJ SQ SA DA D2"},
+          ""},
+         Suit::Heart,
+         CardID::CA,
+         "D3 DK D4 D5 D6",
+         "S5 S10 S7 S8",
+         {{CardID::S2, 38}, {CardID::SK, 27}, {CardID::S4, 26}},
+         CardID::S2},
+        {"the hidden adjutant leads a two of a suit led once, and keeps his named card",
+         {{"D3 S2 S4 S5 S6 S7 S8 S10 SK SQ", "DK CA C2 S3 S9 H5 H7 DQ D2 C7", "D4", "D5", "D6"}, ""},
+         Suit::Heart,
+         CardID::CA,
+         "D3 DK D4 D5 D6",
+         "",
+         {{CardID::D2, 78}, {CardID::C2, 68}, {CardID::CA, 26}, {CardID::S3, 37}, {CardID::H5, 23}},
+         CardID::D2},
+        {"an allied player cashes an ace whose two he holds",
+         {{"D3 S2 S4 S5 S6 S7 S8 S10 SK SQ", "DK CA C2 S3 S9 H5 H7 DQ D2 C7", "D4", "D5", "D6"}, ""},
+         Suit::Heart,
+         CardID::HA,
+         "D3 DK D4 D5 D6",
+         "",
+         {{CardID::CA, 76}, {CardID::C2, 68}, {CardID::D2, 68}, {CardID::H5, 32}},
+         CardID::CA},
     };
     for (const Case& c : cases) {
         Table t = Dealt(c.deal);
         AIGame memory(t);
         memory.BeginRound();
         ToTricks(t, c.trump, 13, c.adc);
+        if (*c.firstTrick) {
+            PlayOn(t, memory, c.firstTrick);
+            EndTrick(t, memory);
+        }
         PlayOn(t, memory, c.plays);
         const AIBase brain(t, memory, t.TurnUid, 0);
         const std::vector<CardID> playable = t.SelectableCards(t.TurnUid);

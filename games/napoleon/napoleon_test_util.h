@@ -53,4 +53,14 @@ inline void PlayOn(Table& t, AIGame& memory, const std::string& cards) {
     }
 }
 
+// The complete trick is judged and gathered, and the memory told.
+inline void EndTrick(Table& t, AIGame& memory) {
+    Hand cards;
+    for (const auto& p : t.Tricks.Current().Plays())
+        cards.push_back(p.Card);
+    ASSERT_GE(t.JudgeTrick(), 0);
+    ASSERT_TRUE(t.GatherTrick());
+    memory.RecordTrick(cards);
+}
+
 }  // namespace Tavirone::Napoleon::Testing
