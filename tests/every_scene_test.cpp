@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "app/catalogue.h"
+#include "core/flow/game_catalogue.h"
 #include "tests/scene_checks.h"
 
 namespace Tavirone::Testing {
@@ -37,6 +42,35 @@ TEST_P(EveryScene, MonkeyNeverBreaksItAndTheTitleStaysReachable) {
         const std::string problem = RunMonkey(h, GetParam(), {.seed = static_cast<uint32_t>(seed), .actions = actions});
         EXPECT_EQ(problem, "") << GetParam() << " with seed " << seed;
     }
+}
+
+// Every game's rules page, in both languages, wears the one shared stylesheet and no look of its own.
+TEST(EveryGame, RulesPagesShareTheOneStylesheet) {
+    AppShell::Catalogue();
+    const std::filesystem::path data = Harness::DataRoot();
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "rules" / "rules.css"));
+    ASSERT_FALSE(GameCatalogue::All().empty());
+    auto count = [](const std::string& page, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    for (const auto& game : GameCatalogue::All())
+        for (const std::string lang : Engine::Terms::Languages) {
+            const auto path = data / "rules" / lang / (game.id + "_rules.html");
+            std::ifstream in(path);
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string page = text.str();
+            ASSERT_FALSE(page.empty()) << path;
+            EXPECT_EQ(count(page, "<link rel=\"stylesheet\" href=\"../rules.css\">"), 1u) << path;
+            EXPECT_EQ(count(page, "stylesheet"), 1u) << path;
+            EXPECT_EQ(count(page, "<style"), 0u) << path;
+            EXPECT_EQ(count(page, "style=\""), 0u) << path;
+            EXPECT_EQ(count(page, "<html lang=\"" + lang + "\">"), 1u) << path;
+            EXPECT_EQ(count(page, "name=\"viewport\""), 1u) << path;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryScene, ::testing::ValuesIn(SceneNames()),
