@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,22 @@ TEST_P(EveryScene, LoadsInBothLanguagesWithAllItUses) {
         ASSERT_NE(h.App().Scenes().Find(GetParam()), nullptr) << lang;
         EXPECT_EQ(Problems(h, warnings), std::vector<std::string>{}) << lang;
     }
+}
+
+TEST_P(EveryScene, NoTextIsCutOrElidedInEitherLanguageAtAnySize) {
+    const bool game = std::ranges::any_of(GameCatalogue::All(), [](const auto& g) { return g.scene == GetParam(); });
+    const std::pair<int, int> sizes[] = {{640, 1136}, {1080, 2400}, {1536, 2048}};
+    for (const char* lang : Engine::Terms::Languages)
+        for (const auto& [width, height] : sizes) {
+            Harness h({.language = lang, .width = width, .height = height});
+            LoadAsPlayed(h, GetParam());
+            // A game scene shows the house banner once the adverts have made it.
+            if (game) {
+                EXPECT_TRUE(h.WaitUntil([&] { return h.TakeLook().Text("adBodyText").has_value(); }, 5));
+            }
+            h.Step(0.5);
+            EXPECT_EQ(CutTexts(h), std::vector<std::string>{}) << lang << " at " << width << " x " << height;
+        }
 }
 
 TEST_P(EveryScene, MonkeyNeverBreaksItAndTheTitleStaysReachable) {
