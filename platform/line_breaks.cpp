@@ -76,9 +76,11 @@ QString KeepPhrasesWhole(const QString& text) {
         // Only between two characters of a phrase, one of them Japanese: spaces, markup-like blanks such as "{0}"
         // and Latin text keep the breaks they had.
         if (a == Kind::Other || b == Kind::Other || (!IsJapanese(a) && !IsJapanese(b))) continue;
-        // を only ever ends a phrase: the verb after it starts the next one.
+        // を only ever ends a phrase: the verb after it starts the next one. お and ご before kanji are the polite
+        // prefix of the word that follows (お試し, ご確認).
         const bool afterObject = c == u'を' && b != Kind::Closing && b != Kind::Stop;
-        if (!afterObject && !PhraseEndsBetween(a, b)) out += QChar(WordJoiner);
+        const bool politePrefix = (c == u'お' || c == u'ご') && b == Kind::Kanji;
+        if (politePrefix || (!afterObject && !PhraseEndsBetween(a, b))) out += QChar(WordJoiner);
     }
     return out.size() == text.size() ? text : out;
 }

@@ -2,8 +2,9 @@
 // Where a Japanese line may break. Qt breaks Japanese text between any two characters, so a line can end in the
 // middle of a word ("選ばれていま" / "す。"). Before a text reaches the screen, word joiners (U+2060, drawn as
 // nothing) are put between the characters of one phrase, so that a wrapped line ends only where a phrase does:
-// after 、。！？ and closing brackets, before opening brackets, and where kana ending a word meets the kanji,
-// katakana or figure that starts the next, and after the particle を. A phrase longer than its line still breaks anywhere, as before.
+// after 、。！？ and closing brackets, before opening brackets, after the particle を, and where kana ending a
+// word meets the kanji, katakana or figure that starts the next (but not after a polite お or ご). A phrase
+// longer than its line still breaks anywhere, as before.
 
 #include <QString>
 
