@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/catalogue.h"
 #include "core/flow/game_catalogue.h"
+#include "core/versus/seats.h"
 #include "tests/scene_checks.h"
 
 namespace Tavirone::Testing {
@@ -88,6 +90,49 @@ TEST(EveryGame, RulesPagesShareTheOneStylesheet) {
             EXPECT_EQ(count(page, "<html lang=\"" + lang + "\">"), 1u) << path;
             EXPECT_EQ(count(page, "name=\"viewport\""), 1u) << path;
         }
+}
+
+// Every message a game puts in the header's line fits it whole in both languages, online with the away toggle
+// beside it.
+TEST(EveryGame, MessagesFitTheHeaderLine) {
+    using Compose = std::function<std::string(const Engine::Terms&)>;
+    auto term = [](const char* key) { return Compose([key](const Engine::Terms& t) { return t.Text(key); }); };
+    const std::vector<Compose> everywhere = {
+        term("00101"),
+        term("00102"),
+        term("00103"),
+        term("00104"),
+        term("00105"),
+        term("10038"),
+        // The longest name a message carries, then the Hearts pass.
+        [](const Engine::Terms& t) { return NameInMessage("Bartholomew-the-Magnificent") + t.Text("02401"); },
+    };
+    const std::vector<Compose> patience = {
+        term("00501"),
+        [](const Engine::Terms& t) { return t.Text("00401") + "13" + t.Text("00402"); },
+    };
+    for (const char* lang : Engine::Terms::Languages)
+        for (const char* scene : {"Daifugo", "Hearts"})
+            for (const bool online : {false, true}) {
+                Harness h({.scene = scene, .language = lang});
+                h.Step(0.3);
+                Engine::App::Scope scope(h.App());
+                auto& controls = h.App().Scenes().Find(scene)->Controls();
+                auto away = controls.Find<Engine::ButtonControl>("leaveTempButton");
+                away.SetText(h.App().Texts().Text("10000"));
+                away.SetVisible(online);
+                std::vector<Compose> messages = everywhere;
+                if (!online) messages.insert(messages.end(), patience.begin(), patience.end());
+                for (const auto& message : messages) {
+                    const std::string text = message(h.App().Texts());
+                    controls.Find<Engine::TextControl>("informationText").SetText(text);
+                    h.Step(0.05);
+                    const auto shown = h.TakeLook().Text("informationText");
+                    ASSERT_TRUE(shown.has_value());
+                    EXPECT_EQ(shown->text, text);
+                    EXPECT_FALSE(shown->clipped) << lang << " " << scene << (online ? " online: " : ": ") << text;
+                }
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryScene, ::testing::ValuesIn(SceneNames()),

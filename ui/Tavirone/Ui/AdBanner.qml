@@ -26,8 +26,8 @@ Rectangle {
     Label {
         objectName: "adBodyText"
         // Two lines of small text under the headline, inside the banner's 100.
-        x: art.x + art.width + 14; y: 42
-        width: parent.width - x - 14; height: 54
+        x: art.x + art.width + 14; y: 40
+        width: parent.width - x - 14; height: 58
         text: banner.body
         font.pixelSize: Theme.textSmall
         color: Theme.inkSoft
