@@ -7,34 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "engine/random.h"
 #include "games/dobon/ai.h"
+#include "tests/bench_timing.h"
 
 namespace Tavirone::Dobon {
 namespace {
-
-double Millis(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class Decide>
-double SlowestPosition(size_t count, Decide decide) {
-    double slowest = 0;
-    for (size_t i = 0; i < count; ++i) {
-        double quickest = 1e9;
-        for (int k = 0; k < 7; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
-            decide(i);
-            quickest = std::min(quickest, Millis(std::chrono::steady_clock::now() - t0));
-        }
-        slowest = std::max(slowest, quickest);
-    }
-    return slowest;
-}
 
 // Seat 0 to play with all but five cards of the pack: one for each other seat and the top card.
 struct Worst {
@@ -75,7 +55,7 @@ void BM_WorstTurn(benchmark::State& state) {
     const int aiType = static_cast<int>(state.range(0));
     const int twos = static_cast<int>(state.range(1));
     Worst w(aiType, twos);
-    const double slowest = SlowestPosition(1, [&](size_t) { benchmark::DoNotOptimize(w.mind->SelectDo()); });
+    const double slowest = Testing::SlowestPosition(1, [&](size_t) { benchmark::DoNotOptimize(w.mind->SelectDo()); });
     for (auto _ : state)
         benchmark::DoNotOptimize(w.mind->SelectDo());
     state.counters["hand"] = static_cast<double>(w.table.HandOf(0).size());
@@ -85,7 +65,7 @@ BENCHMARK(BM_WorstTurn)->ArgsProduct({{0, 1, 2}, {0, 1}});
 
 void BM_WorstSuit(benchmark::State& state) {
     Worst w(0, 0);
-    const double slowest = SlowestPosition(1, [&](size_t) { benchmark::DoNotOptimize(w.mind->SelectSuit()); });
+    const double slowest = Testing::SlowestPosition(1, [&](size_t) { benchmark::DoNotOptimize(w.mind->SelectSuit()); });
     for (auto _ : state)
         benchmark::DoNotOptimize(w.mind->SelectSuit());
     state.counters["slowest_ms"] = slowest;
@@ -124,7 +104,7 @@ void BM_DealtTurns(benchmark::State& state) {
         AIBase mind(p.table, p.table.TurnUid(), p.aiType, choices);
         benchmark::DoNotOptimize(mind.SelectDo());
     };
-    const double slowest = SlowestPosition(positions.size(), decide);
+    const double slowest = Testing::SlowestPosition(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);

@@ -1,25 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "core/versus/seats.h"
 #include "engine/terms.h"
 #include "games/dobon/layout.h"
 #include "games/dobon/terms.h"
+#include "tests/data_files.h"
 
 namespace Tavirone::Dobon {
 namespace {
 
-std::string ReadData(const std::string& path) {
-    const char* dir = std::getenv("TAVIRONE_DATA_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/" + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Testing::ReadDataFile;
 
 // A layout whose card rows start at y = 0 with the floor three rows down, for cards 86 × 120.
 DrawPosition TestLayout() {
@@ -68,7 +60,7 @@ TEST(DobonLayout, AComputerHandClosesUpPastItsSpread) {
 }
 
 TEST(DobonData, FiveProfilesOneOfEachStyle) {
-    const auto data = Engine::Json::Parse(ReadData("Dobon/data.json"));
+    const auto data = Engine::Json::Parse(ReadDataFile("Dobon/data.json"));
     for (const char* lang : Engine::Terms::Languages) {
         const auto profiles = ReadComInfos(data["comInfo"], lang);
         ASSERT_EQ(profiles.size(), 5u) << lang;
@@ -86,7 +78,7 @@ TEST(DobonData, FiveProfilesOneOfEachStyle) {
 }
 
 TEST(DobonData, TheShippedLayoutReadsAndHoldsThreeRows) {
-    const auto data = Engine::Json::Parse(ReadData("Dobon/data.json"));
+    const auto data = Engine::Json::Parse(ReadDataFile("Dobon/data.json"));
     DrawPosition dp;
     ASSERT_TRUE(ReadDrawPosition(data["layout"], dp));
     EXPECT_GE(dp.CardBase[0].y - 2 * 120, dp.HandFloor) << "three full rows before the hand closes up";
@@ -125,15 +117,15 @@ TEST(DobonData, ALayoutMissingASeatOrASpreadIsRefused) {
 }
 
 TEST(DobonData, TermsInBothLanguagesAndRulesPages) {
-    const Engine::Json terms = Engine::Json::Parse(ReadData("terms/dobon.json"));
+    const Engine::Json terms = Engine::Json::Parse(ReadDataFile("terms/dobon.json"));
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
-    const Engine::Json shared = Engine::Json::Parse(ReadData("terms/versus.json"));
+    const Engine::Json shared = Engine::Json::Parse(ReadDataFile("terms/versus.json"));
     for (const char* lang : Engine::Terms::Languages)
         EXPECT_FALSE(shared["00061"][lang].AsString().empty()) << "the round winner's line in " << lang;
     for (const char* lang : Engine::Terms::Languages) {
-        const std::string page = ReadData(std::string("rules/") + lang + "/dobon_rules.html");
+        const std::string page = ReadDataFile(std::string("rules/") + lang + "/dobon_rules.html");
         EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
         EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos) << lang;
         EXPECT_NE(page.find("href=\"../rules.css\""), std::string::npos) << lang;

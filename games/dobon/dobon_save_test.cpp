@@ -9,19 +9,11 @@ namespace {
 
 using namespace Testing;
 
-struct SaveScene : Engine::Scene {
-    using Engine::Scene::Scene;
-    void Build() override {}
-};
-
 // A save data on a fresh preference store.
 class DobonSaveData : public ::testing::Test {
   protected:
-    Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    SaveScene scene{app, "Dobon"};
-    SaveData& data = scene.Add<SaveData>();
+    Stubs::SceneWith<SaveData> stub;
+    SaveData& data = stub.part;
 };
 
 TEST_F(DobonSaveData, FirstStartRoundTripAndReset) {
@@ -40,7 +32,7 @@ TEST_F(DobonSaveData, FirstStartRoundTripAndReset) {
     data.RoundWinNum = 2;
     data.Save();
     EXPECT_EQ(data.GetInt("IsAutoDeclare", 7), 1) << "flags are stored as 1 and 0";
-    SaveData& again = scene.Add<SaveData>();
+    SaveData& again = stub.scene.Add<SaveData>();
     again.Load();
     EXPECT_EQ(again.PlayerNum, 5);
     EXPECT_EQ(again.RoundNum, 10);
