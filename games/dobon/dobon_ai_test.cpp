@@ -2,6 +2,7 @@
 
 #include "games/dobon/ai.h"
 #include "games/dobon/dobon_test_util.h"
+#include "games/dobon/players.h"
 
 namespace Tavirone::Dobon {
 namespace {
@@ -138,6 +139,52 @@ TEST(DobonAI, ThinkTimeBySpeed) {
     for (int speed : {0, 10, -3})
         EXPECT_FLOAT_EQ(SelectThinkSecondsFor(speed), SelectThinkSecondsFallback) << speed;
     EXPECT_FLOAT_EQ(SelectThinkSecondsFallback, 0.02f);
+}
+
+// The computer seat on the frame clock: it decides on the first frame after its wait, never before.
+TEST(DobonComPlayer, WaitsItsThinkTimeThenDecides) {
+    for (int speed : {5, 1, 0, 10}) {
+        Table t = Position(H("SK HK S8"), C("S9"));
+        double clock = 0;
+        Engine::Random rng(2);
+        ComPlayer seat(
+            t, 0, 0, 0, rng, [&] { return clock; }, [speed] { return SelectThinkSecondsFor(speed); });
+        const float wait = SelectThinkSecondsFor(speed);
+        seat.SelectBegin();
+        ActionSelect a;
+        clock += wait;
+        EXPECT_FALSE(seat.SelectDo(a)) << "speed " << speed << ": not at the wait itself";
+        clock += 0.001;
+        ASSERT_TRUE(seat.SelectDo(a)) << "speed " << speed;
+        EXPECT_EQ(a.TargetCard, C("SK"));
+        EXPECT_FALSE(seat.IsAfterDraw());
+    }
+    Table t = Position(H("SK HK"), C("S9"));
+    std::erase(t.Pool, C("S3"));
+    t.Pool.push_back(C("S3"));
+    ASSERT_TRUE(t.Pass(0));
+    double clock = 0;
+    Engine::Random rng(2);
+    ComPlayer seat(
+        t, 0, 1, 0, rng, [&] { return clock; }, [] { return 9.0f; });
+    EXPECT_TRUE(seat.IsCom());
+    seat.SelectBegin2();
+    ActionSelect a;
+    clock = 0.2;
+    EXPECT_FALSE(seat.SelectDo(a)) << "after a draw the wait is 0.2 s, whatever the speed";
+    clock = 0.21;
+    ASSERT_TRUE(seat.SelectDo(a));
+    EXPECT_TRUE(seat.IsAfterDraw());
+    EXPECT_EQ(a.TargetCard, C("S3"));
+    seat.DeclareBegin();
+    EXPECT_TRUE(seat.DeclareDo()) << "the computer always declares in time";
+    seat.DeterminSuitBegin();
+    Suit suit = Suit::Invalid;
+    clock += 0.3;
+    EXPECT_FALSE(seat.DeterminSuitDo(suit));
+    clock += 0.01;
+    ASSERT_TRUE(seat.DeterminSuitDo(suit));
+    EXPECT_NE(suit, Suit::Invalid);
 }
 
 }  // namespace
