@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <numeric>
@@ -74,6 +75,7 @@ struct Tally {
     int games = 0, rounds = 0, turns = 0, longestRound = 0;
     int dobons = 0, twos = 0, twoRuns = 0, skips = 0, reverses = 0, eights = 0, queens = 0;
     int afterDraws = 0, missed = 0, refills = 0, shortPiles = 0, refusalsChecked = 0;
+    std::array<int, MaxPlayerNum + 1> roundsBySeats{}, turnsBySeats{}, dobonsBySeats{};
 };
 
 class Game {
@@ -110,6 +112,7 @@ class Game {
     Table _table;
     std::vector<std::unique_ptr<AIBase>> _minds;
     int _turn = 0;
+    bool _lastTurnWasDobon = false;
     std::string _failure;
 };
 
@@ -190,6 +193,9 @@ bool Game::Round(Tally& tally, int expectedStart) {
     if (sum != 0) return Fail("the round does not add up to 0");
     ++tally.rounds;
     tally.turns += turns;
+    ++tally.roundsBySeats[static_cast<size_t>(_s.players)];
+    tally.turnsBySeats[static_cast<size_t>(_s.players)] += turns;
+    tally.dobonsBySeats[static_cast<size_t>(_s.players)] += _lastTurnWasDobon;
     tally.longestRound = std::max(tally.longestRound, turns);
     return true;
 }
@@ -244,6 +250,7 @@ bool Game::Turn(Tally& tally, int& direction) {
     if (t.Pass((seat + 1) % _s.players)) return Fail("a seat passed out of turn");
 
     ActionSelect a = Decide(seat);
+    _lastTurnWasDobon = a.IsDobon;
     const size_t poolBefore = t.Pool.size();
     std::optional<StepReport> report;
     if (a.IsDobon) {
@@ -406,6 +413,12 @@ TEST(DobonSimulation, EverySettingKeepsTheRules) {
     EXPECT_GT(tally.missed, 0);
     EXPECT_GT(tally.refills, 0);
     EXPECT_GT(tally.refusalsChecked, 0);
+    // Rounds last about 30 turns, a quarter of them ended by Dobon, as an independent model of these rules finds.
+    const double perRound = static_cast<double>(tally.turns) / tally.rounds;
+    EXPECT_GT(perRound, 24);
+    EXPECT_LT(perRound, 36);
+    EXPECT_GT(tally.dobons * 100, tally.rounds * 15);
+    EXPECT_LT(tally.dobons * 100, tally.rounds * 35);
     std::cout << tally.games << " games, " << tally.rounds << " rounds, " << tally.turns << " turns ("
               << static_cast<double>(tally.turns) / tally.rounds << " a round, longest " << tally.longestRound << "); "
               << tally.dobons << " Dobon calls (" << 100.0 * tally.dobons / tally.rounds << "% of rounds), "
@@ -413,6 +426,11 @@ TEST(DobonSimulation, EverySettingKeepsTheRules) {
               << tally.reverses << " reverses, " << tally.eights << " 8s, " << tally.queens << " queens plays, "
               << tally.afterDraws << " after-draw choices, " << tally.missed << " missed declarations, "
               << tally.refills << " refills, " << tally.shortPiles << " short piles\n";
+    for (int n : {4, 5}) {
+        const double rounds = tally.roundsBySeats[static_cast<size_t>(n)];
+        std::cout << n << " seats: " << tally.turnsBySeats[static_cast<size_t>(n)] / rounds << " turns a round, "
+                  << 100.0 * tally.dobonsBySeats[static_cast<size_t>(n)] / rounds << "% by Dobon\n";
+    }
 }
 
 }  // namespace
