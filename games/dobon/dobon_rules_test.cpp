@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "games/dobon/cut_ins.h"
 #include "games/dobon/dobon_test_util.h"
 
 namespace Tavirone::Dobon {
@@ -470,6 +471,41 @@ TEST(DobonTable, TheGameEndsAfterItsRounds) {
     EXPECT_EQ(std::accumulate(totals.begin(), totals.end(), 0), 0);
     EXPECT_EQ(t.Info.GameWinnerUid, GetGameWinnerUid(totals));
     EXPECT_FALSE(t.BeginRound(rng.ShuffledIndices(CardsInDeck)));
+}
+
+TEST(DobonCutIns, WhatShowsAfterEachStep) {
+    // Through the referee: a run of 2s, a missed declaration on an 8, and a Dobon call.
+    Table t = Dealt({H("S2 HK S4 S5 S6"), H("H2 D9 H4 H5 H6"), H("D3 D4 D5 D6 D7"), H("C3 C4 C5 C6 C7")}, C("S9"));
+    auto shown = [&t](const std::optional<StepReport>& report) {
+        EXPECT_TRUE(report);
+        return report ? CutInsFor(*report, t.Info.TwoSequence) : std::vector<CutIn>{};
+    };
+    EXPECT_EQ(shown(t.Play(0, C("S2"))), std::vector<CutIn>{CutIn::Two});
+    ASSERT_TRUE(t.EndTurn());
+    EXPECT_EQ(shown(t.Play(1, C("H2"))), std::vector<CutIn>{CutIn::Two2});
+    ASSERT_TRUE(t.EndTurn());
+    ASSERT_TRUE(t.Pass(2));
+    ASSERT_TRUE(t.EndTurn());
+    SetHand(t, 3, H("C8 C3"));
+    ASSERT_TRUE(t.Play(3, C("C8")));
+    EXPECT_EQ(shown(t.Declare(3, false)), (std::vector<CutIn>{CutIn::Forget, CutIn::Eight}));
+    ASSERT_TRUE(t.NameSuit(3, Suit::Diamond));
+    ASSERT_TRUE(t.EndTurn());
+    SetHand(t, 0, H("S3 S5"));
+    EXPECT_EQ(shown(t.CallDobon(0)), std::vector<CutIn>{CutIn::Dobon});
+
+    StepReport two;
+    two.CardEffect = Effect::DrawTwo;
+    EXPECT_EQ(CutInsFor(two, 4), std::vector<CutIn>{CutIn::Two4});
+    EXPECT_TRUE(CutInsFor(two, 5).empty()) << "no picture past four";
+    StepReport skip;
+    skip.CardEffect = Effect::Skip;
+    EXPECT_EQ(CutInsFor(skip, 0), std::vector<CutIn>{CutIn::Skip});
+    EXPECT_TRUE(CutInsFor(StepReport{}, 0).empty());
+    EXPECT_STREQ(CutInSound(CutIn::Two3), "dobon_two");
+    EXPECT_STREQ(CutInSound(CutIn::Forget), "foul");
+    EXPECT_STREQ(CutInSound(CutIn::Dobon), "kakumei");
+    EXPECT_STREQ(CutInSound(CutIn::Reverse), "dobon_reverse");
 }
 
 }  // namespace
