@@ -1,8 +1,9 @@
-// Whole games at the rules level over every seat count, round count and rule switch, with every kind of computer
-// mind and, at seat 0, either a mind or a human-like player that plays a random legal card, now and then passes
-// with a playable card, lets a Dobon go and misses its declaration. Every move is checked by the book's rules,
-// written here apart from the game's own predicates, and so are the invariants of the pack, the turn order and
-// the scoring. DOBON_SIM_GAMES sets how many games each setting plays (a few by default).
+// Whole games at the rules level over every seat count, round count, rule switch and game speed, with every kind of
+// computer mind driven through the seats' turn contract on a frame clock and, at seat 0, either a mind or a human-like
+// player that plays a random legal card, now and then passes with a playable card, lets a Dobon go and misses its
+// declaration. Every move is checked by the book's rules, written here apart from the game's own predicates, and so are
+// the invariants of the pack, the turn order and the scoring. DOBON_SIM_GAMES sets how many games each setting plays (a
+// few by default).
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 #include <numeric>
 #include <sstream>
 
-#include "games/dobon/ai.h"
+#include "games/dobon/players.h"
 #include "games/dobon/table.h"
 
 namespace Tavirone::Dobon {
@@ -110,7 +111,21 @@ class Game {
     Engine::Random _rng;      // deals and refills, as the scene's generator
     Engine::Random _choices;  // the human-like seat's whims
     Table _table;
-    std::vector<std::unique_ptr<AIBase>> _minds;
+    std::vector<std::unique_ptr<ComPlayer>> _seats;
+    double _clock = 0;  // the frame clock the computer seats wait on
+    int _speed = 5;
+
+    // Frames of 1/60 s until `done` answers; false unless it answered, and only once more than `wait` had passed.
+    template <class Done>
+    bool Await(Done done, float wait) {
+        const double start = _clock;
+        for (int frame = 0; frame < 600; ++frame) {
+            _clock += 1.0 / 60;
+            if (done()) return _clock - start > wait ? true : Fail("a computer seat decided before its wait");
+        }
+        return Fail("a computer seat never decided");
+    }
+    ComPlayer& SeatOf(int seat) { return *_seats[static_cast<size_t>(seat)]; }
     int _turn = 0;
     bool _lastTurnWasDobon = false;
     std::string _failure;
@@ -118,12 +133,14 @@ class Game {
 
 std::string Game::Play(Tally& tally) {
     const int initial = _rng.Range(0, _s.players);
+    _speed = static_cast<int>(_seed % 11);  // 0 and 10 take the fallback
     if (!_table.BeginGame(_s.players, _s.rounds, initial, _s.autoDeclare)) return "refused the game";
     _table.Info.IsAllowMultiQueen = _s.queens;
     static constexpr int Types[] = {0, 1, 2, 3, 4, 7};
     for (int seat = 0; seat < _s.players; ++seat)
-        _minds.push_back(
-            std::make_unique<AIBase>(_table, seat, Types[(_seed + static_cast<uint32_t>(seat)) % 6], _rng));
+        _seats.push_back(std::make_unique<ComPlayer>(
+            _table, seat, Types[(_seed + static_cast<uint32_t>(seat)) % 6], 0, _rng, [this] { return _clock; },
+            [this] { return SelectThinkSecondsFor(_speed); }));
     int start = (initial + 1) % _s.players;
     while (!_table.Info.IsGameEnd()) {
         if (!Round(tally, start)) return _failure;
@@ -201,7 +218,13 @@ bool Game::Round(Tally& tally, int expectedStart) {
 }
 
 ActionSelect Game::Decide(int seat) {
-    if (!IsHumanLike(seat)) return _minds[static_cast<size_t>(seat)]->SelectDo();
+    if (!IsHumanLike(seat)) {
+        ActionSelect a;
+        SeatOf(seat).SelectBegin();
+        if (!Await([&] { return SeatOf(seat).SelectDo(a); }, SelectThinkSecondsFor(_speed))) a.IsPass = true;
+        SeatOf(seat).SelectEnd();
+        return a;
+    }
     ActionSelect a;
     const std::vector<CardID> playable = _table.SelectableCards(seat);
     if (_table.IsDobonable(seat) && Chance(0.7f)) {
@@ -219,8 +242,13 @@ ActionSelect Game::Decide(int seat) {
 }
 
 bool Game::ChooseSuit(int seat) {
-    const Suit suit =
-        IsHumanLike(seat) ? static_cast<Suit>(_choices.Range(0, 4)) : _minds[static_cast<size_t>(seat)]->SelectSuit();
+    Suit suit = Suit::Invalid;
+    if (IsHumanLike(seat)) {
+        suit = static_cast<Suit>(_choices.Range(0, 4));
+    } else {
+        SeatOf(seat).DeterminSuitBegin();
+        if (!Await([&] { return SeatOf(seat).DeterminSuitDo(suit); }, SelectSuitThinkSeconds)) return false;
+    }
     if (!_table.NameSuit(seat, suit)) return Fail("refused a suit");
     if (_table.Info.LeadSuit != suit) return Fail("the named suit is not followed");
     return true;
@@ -250,6 +278,7 @@ bool Game::Turn(Tally& tally, int& direction) {
     if (t.Pass((seat + 1) % _s.players)) return Fail("a seat passed out of turn");
 
     ActionSelect a = Decide(seat);
+    if (!_failure.empty()) return false;
     _lastTurnWasDobon = a.IsDobon;
     const size_t poolBefore = t.Pool.size();
     std::optional<StepReport> report;
@@ -288,7 +317,9 @@ bool Game::Turn(Tally& tally, int& direction) {
                 if (t.IsDobonable(seat)) return Fail("a Dobon offered after the draw");
                 ActionSelect second;
                 if (computer) {
-                    second = _minds[static_cast<size_t>(seat)]->SelectDo();
+                    SeatOf(seat).SelectBegin2();
+                    if (!Await([&] { return SeatOf(seat).SelectDo(second); }, AfterDrawThinkSeconds)) return false;
+                    SeatOf(seat).SelectEnd();
                     if (second.IsPass || second.IsDobon || second.TargetCard != drawn)
                         return Fail("the computer did not play its playable draw");
                 } else if (Chance(0.5f)) {
@@ -323,6 +354,8 @@ bool Game::Turn(Tally& tally, int& direction) {
             return Fail("the played card's suit is not followed");
         if (t.HandOf(seat).size() == 1) {
             if (t.CurrentPhase() != Phase::Declare) return Fail("one card left and no declaration");
+            if (computer) SeatOf(seat).DeclareBegin();
+            if (computer && !SeatOf(seat).DeclareDo()) return Fail("a computer seat did not declare at once");
             const bool inTime = computer || _s.autoDeclare || Chance(0.7f);
             const size_t pool = t.Pool.size();
             report = t.Declare(seat, inTime);
