@@ -68,7 +68,8 @@ Engine::Vec2 LocalHandPlace(const DrawPosition& dp, int k, int n, float cardWidt
         step = (top - dp.HandFloor) / static_cast<float>(rows - 1);
     const float x =
         -cardWidth * static_cast<float>(inRow) * 0.5f + cardWidth * (static_cast<float>(k % HandRowCards) + 0.5f);
-    return {x, top - step * static_cast<float>(k / HandRowCards)};
+    const int row = k / HandRowCards;
+    return {x, top - step * static_cast<float>(row)};
 }
 
 Engine::Vec2 ComHandPlace(const DrawPosition& dp, int d, int k, int n) {

@@ -28,7 +28,7 @@ void GameInfo::BeginRound() {
     TwoSequence = 0;
     IsReverse = false;
     ++Round;
-    TurnUid = TurnRing[static_cast<size_t>(_initialTurnUid + 1)];
+    TurnUid = TurnRing[static_cast<size_t>(_initialTurnUid) + 1];
     _initialTurnUid = TurnUid;
 }
 
