@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "core/versus/seats.h"
 #include "engine/terms.h"
 #include "games/dobon/layout.h"
 #include "games/dobon/terms.h"
 #include "tests/data_files.h"
+#include "tests/profile_checks.h"
 
 namespace Tavirone::Dobon {
 namespace {
@@ -60,21 +60,7 @@ TEST(DobonLayout, AComputerHandClosesUpPastItsSpread) {
 }
 
 TEST(DobonData, FiveProfilesOneOfEachStyle) {
-    const auto data = Engine::Json::Parse(ReadDataFile("Dobon/data.json"));
-    for (const char* lang : Engine::Terms::Languages) {
-        const auto profiles = ReadComInfos(data["comInfo"], lang);
-        ASSERT_EQ(profiles.size(), 5u) << lang;
-        std::set<int> types;
-        std::set<std::string> names;
-        for (size_t i = 0; i < profiles.size(); ++i) {
-            EXPECT_EQ(profiles[i].uid, static_cast<int>(i));
-            types.insert(profiles[i].aiType);
-            names.insert(profiles[i].label);
-        }
-        EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4})) << lang;
-        EXPECT_EQ(names.size(), 5u) << lang;
-        EXPECT_EQ(names.count(""), 0u) << lang;
-    }
+    EXPECT_EQ(Testing::CheckedProfileTypes("Dobon/data.json", 5), (std::set<int>{0, 1, 2, 3, 4}));
 }
 
 TEST(DobonData, TheShippedLayoutReadsAndHoldsThreeRows) {
