@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <cmath>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "core/versus/seats.h"
@@ -11,20 +9,15 @@
 #include "engine/terms.h"
 #include "games/sevens/ai.h"
 #include "games/sevens/terms.h"
+#include "tests/data_files.h"
 
 namespace Tavirone::Sevens {
 namespace {
 
-std::string ReadData(const std::string& path) {
-    const char* dir = std::getenv("TAVIRONE_DATA_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/" + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Testing::ReadDataFile;
 
 TEST(SevensData, AProfileForEverySeatAndEveryComputerType) {
-    const auto data = Engine::Json::Parse(ReadData("Sevens/data.json"));
+    const auto data = Engine::Json::Parse(ReadDataFile("Sevens/data.json"));
     for (const char* lang : Engine::Terms::Languages) {
         const auto profiles = ReadComInfos(data["comInfo"], lang);
         // An online master fills seat i from profile i, so seven seats need at least seven.
@@ -45,13 +38,13 @@ TEST(SevensData, AProfileForEverySeatAndEveryComputerType) {
 }
 
 TEST(SevensData, TermsInBothLanguagesAndRulesPages) {
-    const Engine::Json own = Engine::Json::Parse(ReadData("terms/sevens.json"));
+    const Engine::Json own = Engine::Json::Parse(ReadDataFile("terms/sevens.json"));
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(own[key][lang].AsString().empty()) << key << " " << lang;
     // The shared texts the game shows are there in both languages (the times counter is blank in English).
-    const Engine::Json core = Engine::Json::Parse(ReadData("terms/core.json"));
-    const Engine::Json versus = Engine::Json::Parse(ReadData("terms/versus.json"));
+    const Engine::Json core = Engine::Json::Parse(ReadDataFile("terms/core.json"));
+    const Engine::Json versus = Engine::Json::Parse(ReadDataFile("terms/versus.json"));
     for (const char* key : {"00011", "00036"})
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(core[key][lang].AsString().empty()) << key << " " << lang;
@@ -60,7 +53,7 @@ TEST(SevensData, TermsInBothLanguagesAndRulesPages) {
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_TRUE(versus[key][lang].IsString()) << key << " " << lang;
     for (const char* lang : Engine::Terms::Languages) {
-        const std::string page = ReadData(std::string("rules/") + lang + "/sevens_rules.html");
+        const std::string page = ReadDataFile(std::string("rules/") + lang + "/sevens_rules.html");
         EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
         EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos);
         EXPECT_NE(page.find("href=\"../rules.css\""), std::string::npos) << "the shared stylesheet";
@@ -91,7 +84,7 @@ constexpr float OwnRowStep = 126;
 
 // The fullest table: all 52 cells, fourteen cards in the local hand and in every other, with their name plates.
 TEST(SevensData, TheFullestTableFitsTheScreenWithoutOverlaps) {
-    const auto l = Engine::Json::Parse(ReadData("Sevens/data.json"))["layout"];
+    const auto l = Engine::Json::Parse(ReadDataFile("Sevens/data.json"))["layout"];
     for (const char* key : {"CardBase", "IntervalCard", "JudgePanel", "PlayerWindow"})
         ASSERT_EQ(l[key].Size(), static_cast<size_t>(MaxPlayerNum)) << key;
     auto at = [&](const char* key, int i, int axis) { return l[key][i][axis].AsFloat(); };

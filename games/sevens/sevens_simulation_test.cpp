@@ -6,19 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <set>
 
 #include "games/sevens/ai.h"
+#include "tests/data_files.h"
 
 namespace Tavirone::Sevens {
 namespace {
 
 int GamesPerRuleSet() {
-    const char* env = std::getenv("SEVENS_SIM_GAMES");
-    const int n = env ? std::atoi(env) : 0;
-    return n > 0 ? n : 1;
+    return Testing::EnvCountOr("SEVENS_SIM_GAMES", 1);
 }
 
 // ---- the rule book -------------------------------------------------------------------------------------------
