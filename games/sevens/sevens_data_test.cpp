@@ -8,8 +8,10 @@
 #include "engine/json.h"
 #include "engine/terms.h"
 #include "games/sevens/ai.h"
+#include "games/sevens/save_data.h"
 #include "games/sevens/terms.h"
 #include "tests/data_files.h"
+#include "tests/engine_stubs.h"
 
 namespace Tavirone::Sevens {
 namespace {
@@ -129,6 +131,110 @@ TEST(SevensData, TheFullestTableFitsTheScreenWithoutOverlaps) {
                 << all[i].first << " " << all[i].second << " and " << all[j].first << " " << all[j].second;
         }
     }
+}
+
+struct SaveScene : Engine::Scene {
+    using Engine::Scene::Scene;
+    void Build() override {}
+};
+
+// A save data on a fresh preference store.
+class SevensSaveData : public ::testing::Test {
+  protected:
+    Stubs::Platform platform;
+    Engine::SceneRegistry registry;
+    Engine::App app{platform.Services(), registry, platform.Options()};
+    SaveScene scene{app, "Sevens"};
+    SaveData& data = scene.Add<SaveData>();
+};
+
+TEST_F(SevensSaveData, FirstStartRoundTripAndReset) {
+    data.Load();
+    EXPECT_EQ(data.GetRules(), Rules{});
+    EXPECT_EQ(data.PlayerNum, 5);
+    EXPECT_EQ(data.RoundNum, 5);
+    EXPECT_FALSE(data.UseJoker);
+    EXPECT_TRUE(data.AkSequence && data.AkRestriction);
+    EXPECT_EQ(data.PassLimit, 3);
+    EXPECT_EQ(data.GameSpeed, 5);
+    EXPECT_EQ(data.GamePlayNum + data.GameWinNum + data.RoundPlayNum + data.RoundWinNum, 0);
+
+    Rules r;
+    r.PlayerNum = 7;
+    r.RoundNum = 10;
+    r.UseJoker = true;
+    r.AkSequence = false;
+    r.AkRestriction = false;
+    r.PassLimit = 5;
+    data.SetRules(r);
+    data.GameSpeed = 8;
+    data.GamePlayNum = 8;
+    data.GameWinNum = 3;
+    data.RoundPlayNum = 40;
+    data.RoundWinNum = 9;
+    data.Save();
+    EXPECT_EQ(data.GetInt("UseJoker", 7), 1) << "flags are stored as 1 and 0";
+    EXPECT_EQ(data.GetInt("AkSequence", 7), 0);
+
+    SaveData& again = scene.Add<SaveData>();
+    again.Load();
+    EXPECT_EQ(again.GetRules(), r);
+    EXPECT_EQ(again.RoundWinNum, 9);
+    again.ResetRecord();
+    EXPECT_EQ(again.GamePlayNum + again.GameWinNum + again.RoundPlayNum + again.RoundWinNum, 0);
+    EXPECT_EQ(again.GetRules(), r) << "the rules stay";
+    EXPECT_EQ(again.GameSpeed, 8);
+
+    // Values the settings cannot show read as the first they offer.
+    again.SetInt("RoundNum", 4);
+    again.SetInt("PassLimit", 0);
+    again.SetInt("PlayerNum", 9);
+    again.Load();
+    EXPECT_EQ(again.RoundNum, 3);
+    EXPECT_EQ(again.PassLimit, 1);
+    EXPECT_EQ(again.PlayerNum, 4);
+    EXPECT_TRUE(again.GetRules().IsValid());
+}
+
+TEST_F(SevensSaveData, RoundsAndGamesAreCountedAndTheGameEndPays) {
+    Rules rules;
+    rules.PlayerNum = 4;
+    rules.RoundNum = 3;
+    rules.PassLimit = 1;
+    Table t;
+    ASSERT_TRUE(t.BeginGame(rules));
+    std::vector<int> order(CardsInDeck);
+    for (int round = 1; round <= 3; ++round) {
+        for (int i = 0; i < CardsInDeck; ++i)
+            order[i] = (i * 7 + round) % CardsInDeck;
+        ASSERT_TRUE(t.BeginRound(order));
+        ASSERT_TRUE(t.Send7());
+        while (!t.IsRoundOver())
+            ASSERT_TRUE(t.Apply(t.Info.TurnUid, ActionSelect::Pass()));
+        ASSERT_TRUE(t.EndRound());
+        // Every seat's record, as if it were the local one, from the same table.
+        for (int s = 0; s < 4; ++s) {
+            SaveData& d = scene.Add<SaveData>("sevens" + std::to_string(s));
+            d.Load();
+            const Reward reward = d.RecordRound(t, s);
+            d.Save();
+            EXPECT_EQ(d.RoundPlayNum, round);
+            if (round < 3) {
+                EXPECT_EQ(reward, Reward{}) << "nothing to pay while the game goes on";
+                EXPECT_EQ(d.GamePlayNum, 0);
+                continue;
+            }
+            EXPECT_EQ(d.GamePlayNum, 1);
+            const bool won = t.Seats[s].TotalRanking == 1;
+            EXPECT_EQ(d.GameWinNum, won ? 1 : 0);
+            EXPECT_EQ(reward, won ? (Reward{6, 1}) : (Reward{3, 0})) << "seat " << s;
+        }
+    }
+    int roundWins = 0;
+    for (int s = 0; s < 4; ++s)
+        roundWins += scene.Add<SaveData>("sevens" + std::to_string(s)).GetInt("RoundWinNum", -1);
+    EXPECT_EQ(roundWins, 3) << "one round winner a round";
+    EXPECT_EQ(data.RecordRound(t, 4), Reward{}) << "no such seat";
 }
 
 }  // namespace
