@@ -162,8 +162,16 @@ TEST(SevensTable, PointsTotalsAndTheGameEnd) {
         std::vector<int> sorted = places;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4}));
+        // The one seat never put out takes the first place, whatever it still holds.
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(t.Finish[s].Ranking == 1, !t.Finish[s].IsFoul) << "seat " << s;
+        std::vector<int> before;
+        for (const Seat& s : t.Seats)
+            before.push_back(s.RoundPoint);
         ASSERT_TRUE(t.EndRound());
         EXPECT_FALSE(t.EndRound()) << "once a round";
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(t.Seats[s].RoundPoint - before[s], RoundPointOf(t.Finish[s].Ranking)) << "seat " << s;
         int sum = 0;
         for (const Seat& s : t.Seats) {
             sum += s.RoundPoint;

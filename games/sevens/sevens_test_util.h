@@ -47,6 +47,10 @@ inline std::vector<int> OrderWith(const std::vector<std::string>& wanted, const 
     std::vector<bool> taken(static_cast<size_t>(deck), false);
     for (int s = 0; s < n && s < static_cast<int>(wanted.size()); ++s)
         for (CardID c : H(wanted[s])) {
+            if (static_cast<int>(c) >= deck) {
+                ADD_FAILURE() << CardName(c) << " is not in this game's deck";
+                continue;
+            }
             hands[s].push_back(c);
             taken[static_cast<int>(c)] = true;
         }
