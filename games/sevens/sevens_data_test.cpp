@@ -11,7 +11,7 @@
 #include "games/sevens/save_data.h"
 #include "games/sevens/terms.h"
 #include "tests/data_files.h"
-#include "tests/engine_stubs.h"
+#include "tests/save_data_fixture.h"
 
 namespace Tavirone::Sevens {
 namespace {
@@ -133,20 +133,7 @@ TEST(SevensData, TheFullestTableFitsTheScreenWithoutOverlaps) {
     }
 }
 
-struct SaveScene : Engine::Scene {
-    using Engine::Scene::Scene;
-    void Build() override {}
-};
-
-// A save data on a fresh preference store.
-class SevensSaveData : public ::testing::Test {
-  protected:
-    Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    SaveScene scene{app, "Sevens"};
-    SaveData& data = scene.Add<SaveData>();
-};
+using SevensSaveData = Testing::FreshSaveData<SaveData>;
 
 TEST_F(SevensSaveData, FirstStartRoundTripAndReset) {
     data.Load();
