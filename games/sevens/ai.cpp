@@ -97,8 +97,8 @@ AIBase::AICardType AIBase::ScanSetType(const Hand& hand, const StatusRow& row, C
 }
 
 int AIBase::GetJokerPoint(int handSize) const {
-    if (handSize < 4) return 31;
-    if (handSize < 6) return 11;
+    if (handSize < 4) return PointJokerShortHand;
+    if (handSize < 6) return PointJokerMiddleHand;
     return PointJoker[_aiType];
 }
 

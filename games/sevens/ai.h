@@ -42,6 +42,10 @@ class AIBase {
     static constexpr std::array<int, AITypeCount> PointTypeC = {20, 20, 10, 10, 30, 30, 40, 30, 30, 40};
     static constexpr std::array<int, AITypeCount> PointPass = {10, 10, 10, 10, 10, 10, 10, 20, 20, 20};
     static constexpr std::array<int, AITypeCount> PointJoker = {0, 1, -1, 1, -1, 1, 0, -1, 1, 0};
+    // The joker's bonus in a short hand (fewer than four cards, the joker counted) and in one of four or five:
+    // the first puts any joker play above every plain play.
+    static constexpr int PointJokerShortHand = 31;
+    static constexpr int PointJokerMiddleHand = 11;
 
     // `aiType` outside 0-9 plays as type 0.
     AIBase(const Table& table, int uid, int aiType);

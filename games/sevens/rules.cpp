@@ -29,7 +29,7 @@ struct GapCount {
     Rank Single() const { return count == 1 ? static_cast<Rank>(last) : Rank::Invalid; }
 };
 
-// A card on one side of the seven; `step` is -1 below it and +1 above it, `end` the row's end on that side.
+// The two walks of a card on one side of the seven; `step` points outward, -1 below the seven and +1 above it.
 Rank JokerGap(const StatusRow& row, int column, int step) {
     // Towards the seven, up to the chain or the seven itself.
     GapCount inner;
@@ -90,7 +90,8 @@ StatusRow RowStatus(const FieldRow& row, bool akSequence, bool akRestriction) {
     for (int c = SevenColumn; c <= LastColumn; ++c)
         mark(c, up == SevenColumn || c > up ? FieldStatuses::NotSeq : FieldStatuses::Seq);
     if (!akSequence) return status;
-    // A row complete to one end goes on from the other end; the restriction closes the side it came from.
+    // A row complete to one end goes on from the other end; the restriction closes the seven and its run on the
+    // other side.
     if (down == -1) {
         for (int c = LastColumn; c >= SevenColumn && row[c]; --c)
             status[c] = FieldStatuses::Seq;
