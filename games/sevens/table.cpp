@@ -133,29 +133,37 @@ std::optional<JudgeReport> Table::Judge() {
         Info.FieldJoker = false;
         Info.UpdateFieldStatus();
     }
-    Seat& s = Seats[turn];
-    if (s.PassNum > Info.PassLimit) {
-        report.IsFoul = true;
-        report.Ranking = Finish.Foul(turn);
-        // Everything but the joker goes onto its own cell; the joker stays with the seat to the round's end.
-        for (CardID c : Hand(s.Cards))
-            if (c != CardID::Joker) {
-                LayFromHand(turn, c);
-                report.LaidOut.push_back(c);
-            }
-        Info.UpdateFieldStatus();
-    } else if (s.Cards.empty()) {
-        report.IsGoal = true;
-        report.Ranking = Finish.Goal(turn);
-    }
+    if (!JudgeFoul(turn, report)) JudgeGoal(turn, report);
     _phase = Phase::TurnManager;
     return report;
+}
+
+bool Table::JudgeFoul(int seat, JudgeReport& report) {
+    Seat& s = Seats[seat];
+    if (s.PassNum <= Info.PassLimit || !Finish.IsInPlay(seat)) return false;
+    report.IsFoul = true;
+    report.Ranking = Finish.Foul(seat);
+    // Everything but the joker goes onto its own cell; the joker stays with the seat to the round's end.
+    for (CardID c : Hand(s.Cards))
+        if (c != CardID::Joker) {
+            LayFromHand(seat, c);
+            report.LaidOut.push_back(c);
+        }
+    Info.UpdateFieldStatus();
+    return true;
+}
+
+bool Table::JudgeGoal(int seat, JudgeReport& report) {
+    if (!Seats[seat].Cards.empty() || !Finish.IsInPlay(seat)) return false;
+    report.IsGoal = true;
+    report.Ranking = Finish.Goal(seat);
+    return true;
 }
 
 std::optional<TurnReport> Table::TurnManager() {
     if (_phase != Phase::TurnManager) return std::nullopt;
     TurnReport report;
-    Info.TurnUid = Finish.NextInPlay(Info.TurnUid);
+    TurnAround();
     report.TurnUid = Info.TurnUid;
     if (Finish.InPlayCount() == 1) {
         report.IsRoundOver = true;
@@ -176,23 +184,31 @@ std::optional<TurnReport> Table::Apply(int seat, const ActionSelect& action) {
 
 bool Table::EndRound() {
     if (_phase != Phase::RoundOver) return false;
-    for (int s = 0; s < PlayerNum(); ++s) {
-        const int points = RoundPointOf(Finish[s].Ranking);
-        Seats[s].PointProcess.push_back(points);
-        Seats[s].RoundPoint += points;
-    }
+    AddPoint();
     if (Info.IsGameEnd()) {
-        std::vector<int> totals;
-        for (const Seat& s : Seats)
-            totals.push_back(s.RoundPoint);
-        const std::vector<int> places = TotalRankings(totals);
-        for (int s = 0; s < PlayerNum(); ++s)
-            Seats[s].TotalRanking = places[s];
+        SetTotalRanking();
         _phase = Phase::GameOver;
     } else {
         _phase = Phase::Deal;
     }
     return true;
+}
+
+void Table::AddPoint() {
+    for (int s = 0; s < PlayerNum(); ++s) {
+        const int points = RoundPointOf(Finish[s].Ranking);
+        Seats[s].PointProcess.push_back(points);
+        Seats[s].RoundPoint += points;
+    }
+}
+
+void Table::SetTotalRanking() {
+    std::vector<int> totals;
+    for (const Seat& s : Seats)
+        totals.push_back(s.RoundPoint);
+    const std::vector<int> places = TotalRankings(totals);
+    for (int s = 0; s < PlayerNum(); ++s)
+        Seats[s].TotalRanking = places[s];
 }
 
 }  // namespace Tavirone::Sevens

@@ -125,6 +125,13 @@ class Table {
 
   private:
     void LayFromHand(int seat, CardID card);
+    // Past its pass limit, the seat is out: placed from the back, its cards but the joker laid on their cells.
+    bool JudgeFoul(int seat, JudgeReport& report);
+    // With an empty hand and not out, the seat has gone out: placed from the front.
+    bool JudgeGoal(int seat, JudgeReport& report);
+    void TurnAround() { Info.TurnUid = Finish.NextInPlay(Info.TurnUid); }
+    void AddPoint();
+    void SetTotalRanking();
 
     Phase _phase = Phase::BeforeGame;
     int _firstDealUid = 0;
