@@ -12,14 +12,15 @@
 #include <array>
 #include <vector>
 
+#include "core/versus/seats.h"
 #include "engine/random.h"
 #include "games/sevens/table.h"
 
 namespace Tavirone::Sevens {
 
-// The computer's thinking time by the saved game speed 1 (slow) to 9 (quick), and for every other speed.
-constexpr std::array<float, 9> ThinkSecondsBySpeed = {1.0f, 0.8f, 0.5f, 0.3f, 0.2f, 0.15f, 0.1f, 0.08f, 0.05f};
-constexpr float ThinkSecondsFallback = 0.02f;
+// The computer's thinking time before each card or pass, by the saved game speed 1 (slow) to 9 (quick): 1 s down to
+// 0.05 s, and 0.02 s for any other speed and on a room's master. These are the values most games use.
+inline constexpr ThinkTable SevensThinkTable = StandardThinkTable;
 
 constexpr int AITypeCount = 10;
 

@@ -120,5 +120,18 @@ TEST(SevensAI, JokerBonusByHandSize) {
         EXPECT_EQ(AIBase(t, 0, c.aiType).GetJokerPoint(c.handSize), c.point) << c.aiType << " " << c.handSize;
 }
 
+// The game's own think times, whatever the shared table comes to hold.
+TEST(SevensAI, ThinkTimesBySpeed) {
+    const struct {
+        int speed;
+        bool master;
+        float seconds;
+    } cases[] = {{1, false, 1.0f},  {2, false, 0.8f},  {3, false, 0.5f},   {4, false, 0.3f},
+                 {5, false, 0.2f},  {6, false, 0.15f}, {7, false, 0.1f},   {8, false, 0.08f},
+                 {9, false, 0.05f}, {0, false, 0.02f}, {10, false, 0.02f}, {1, true, 0.02f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ThinkingSeconds(SevensThinkTable, c.speed, c.master), c.seconds) << c.speed << " " << c.master;
+}
+
 }  // namespace
 }  // namespace Tavirone::Sevens
