@@ -8,6 +8,17 @@
 
 namespace Tavirone {
 
+// The first seat after `from`, round a table of `seatCount` seats, for which `inPlay(seat)` holds; `from` itself
+// when there is none.
+template <class InPlay>
+int NextSeatInPlay(int from, int seatCount, InPlay inPlay) {
+    for (int i = 1; i < seatCount; ++i) {
+        const int seat = ((from + i) % seatCount + seatCount) % seatCount;
+        if (inPlay(seat)) return seat;
+    }
+    return from;
+}
+
 class FinishOrder {
   public:
     struct Seat {
@@ -34,12 +45,7 @@ class FinishOrder {
 
     // The first seat after `from`, round the table, that is still in play; `from` itself when there is none.
     int NextInPlay(int from) const {
-        const int n = PlayerNum();
-        for (int i = 1; i < n; ++i) {
-            const int seat = ((from + i) % n + n) % n;
-            if (IsInPlay(seat)) return seat;
-        }
-        return from;
+        return NextSeatInPlay(from, PlayerNum(), [this](int seat) { return IsInPlay(seat); });
     }
 
     // The seat went out: the next place from the front. -1, with nothing changed, for a seat not in play.
