@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "engine/random.h"
 #include "games/hearts/players.h"
+#include "tests/benchmark_positions.h"
 
 namespace Tavirone::Hearts {
 namespace {
@@ -64,24 +64,7 @@ struct Position {
 
 constexpr int Deals = 64;
 
-double Millis(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class Decide>
-double SlowestPosition(size_t count, Decide decide) {
-    double slowest = 0;
-    for (size_t i = 0; i < count; ++i) {
-        double quickest = 1e9;
-        for (int k = 0; k < 7; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
-            decide(i);
-            quickest = std::min(quickest, Millis(std::chrono::steady_clock::now() - t0));
-        }
-        slowest = std::max(slowest, quickest);
-    }
-    return slowest;
-}
+using Testing::SlowestPositionMillis;
 
 void BM_PassAllFourSeats(benchmark::State& state) {
     std::vector<std::unique_ptr<Position>> positions;
@@ -93,7 +76,7 @@ void BM_PassAllFourSeats(benchmark::State& state) {
             benchmark::DoNotOptimize(m->ChangeCards());
         }
     };
-    const double slowest = SlowestPosition(positions.size(), decide);
+    const double slowest = SlowestPositionMillis(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);
@@ -123,7 +106,7 @@ void BM_Play(benchmark::State& state) {
         Position& p = *positions[i % positions.size()];
         benchmark::DoNotOptimize(p.minds[p.table.Info.TurnUid()]->Select());
     };
-    const double slowest = SlowestPosition(positions.size(), decide);
+    const double slowest = SlowestPositionMillis(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);

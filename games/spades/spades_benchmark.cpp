@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "engine/random.h"
 #include "games/spades/ai.h"
+#include "tests/benchmark_positions.h"
 
 namespace Tavirone::Spades {
 namespace {
@@ -102,24 +102,7 @@ std::unique_ptr<Position> WorstCase() {
 
 constexpr int Deals = 64;
 
-double Millis(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class Decide>
-double SlowestPosition(size_t count, Decide decide) {
-    double slowest = 0;
-    for (size_t i = 0; i < count; ++i) {
-        double quickest = 1e9;
-        for (int k = 0; k < 7; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
-            decide(i);
-            quickest = std::min(quickest, Millis(std::chrono::steady_clock::now() - t0));
-        }
-        slowest = std::max(slowest, quickest);
-    }
-    return slowest;
-}
+using Testing::SlowestPositionMillis;
 
 void BM_WorstCasePlay(benchmark::State& state) {
     const auto p = WorstCase();
@@ -140,7 +123,7 @@ void BM_DoubleNilAndBid(benchmark::State& state) {
         benchmark::DoNotOptimize(m.SelectDoubleNil());
         benchmark::DoNotOptimize(m.SelectBid());
     };
-    const double slowest = SlowestPosition(positions.size(), decide);
+    const double slowest = SlowestPositionMillis(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);
@@ -163,7 +146,7 @@ void BM_Play(benchmark::State& state) {
         Position& p = *positions[i % positions.size()];
         benchmark::DoNotOptimize(p.minds[static_cast<size_t>(p.table.Info.TurnUid())]->Select());
     };
-    const double slowest = SlowestPosition(positions.size(), decide);
+    const double slowest = SlowestPositionMillis(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);

@@ -10,35 +10,18 @@
 #include "games/spades/layout.h"
 #include "games/spades/save_data.h"
 #include "games/spades/terms.h"
+#include "tests/data_files.h"
 #include "tests/engine_stubs.h"
 
 namespace Tavirone::Spades {
 namespace {
 
-std::string ReadData(const std::string& path) {
-    const char* dir = std::getenv("TAVIRONE_DATA_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/" + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Testing::ReadDataFile;
 
 TEST(SpadesData, TwelveComputerProfilesOneOfEachType) {
-    const auto data = Engine::Json::Parse(ReadData("Spades/data.json"));
-    for (const char* lang : Engine::Terms::Languages) {
-        const auto profiles = ReadComInfos(data["comInfo"], lang);
-        ASSERT_EQ(profiles.size(), 12u) << lang;
-        std::set<int> types;
-        std::set<std::string> names;
-        for (size_t i = 0; i < profiles.size(); ++i) {
-            EXPECT_EQ(profiles[i].uid, static_cast<int>(i));
-            types.insert(profiles[i].aiType);
-            names.insert(profiles[i].label);
-        }
-        EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-        EXPECT_EQ(names.size(), 12u) << "every profile has its own name in " << lang;
-        EXPECT_EQ(names.count(""), 0u);
-    }
+    const auto data = Engine::Json::Parse(ReadDataFile("Spades/data.json"));
+    EXPECT_EQ(Testing::ExpectComputerProfiles(data["comInfo"], 12),
+              (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 // A card's box at its centre; cards on the table are 86 by 120.
@@ -54,7 +37,7 @@ bool Overlap(const Engine::Bounds& a, const Engine::Bounds& b) {
 }
 
 TEST(SpadesData, LayoutKeepsFullHandsOnTheTableAndClearOfTheTrick) {
-    const auto data = Engine::Json::Parse(ReadData("Spades/data.json"));
+    const auto data = Engine::Json::Parse(ReadDataFile("Spades/data.json"));
     DrawPosition dp;
     ASSERT_TRUE(ReadDrawPosition(data["layout"], dp));
     for (int d = 0; d < SeatCount; ++d) {
@@ -78,12 +61,12 @@ TEST(SpadesData, LayoutKeepsFullHandsOnTheTableAndClearOfTheTrick) {
 }
 
 TEST(SpadesData, TermsInBothLanguagesAndRulesPages) {
-    const Engine::Json terms = Engine::Json::Parse(ReadData("terms/spades.json"));
+    const Engine::Json terms = Engine::Json::Parse(ReadDataFile("terms/spades.json"));
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
     for (const char* lang : Engine::Terms::Languages) {
-        const std::string page = ReadData(std::string("rules/") + lang + "/spades_rules.html");
+        const std::string page = ReadDataFile(std::string("rules/") + lang + "/spades_rules.html");
         EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
         EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos);
         EXPECT_NE(page.find("href=\"../rules.css\""), std::string::npos) << "the shared stylesheet";

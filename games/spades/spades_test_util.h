@@ -6,22 +6,16 @@
 #include <string>
 
 #include "games/spades/table.h"
+#include "tests/card_text.h"
 
 namespace Tavirone::Spades::Testing {
 
 inline Hand H(const std::string& text) {
-    Hand out;
-    EXPECT_TRUE(ParseCardNames(text, out)) << text;
-    return out;
+    return Tavirone::Testing::CardsOf(text);
 }
 
-// A deal order that gives seat s exactly hands[s] (13 cards each), in that order.
 inline std::vector<int> OrderFor(const std::array<Hand, SeatCount>& hands) {
-    std::vector<int> order;
-    for (int i = 0; i < HandSize; ++i)
-        for (int s = 0; s < SeatCount; ++s)
-            order.push_back(static_cast<int>(hands[s][static_cast<size_t>(i)]));
-    return order;
+    return Tavirone::Testing::DealOrderFor(hands);
 }
 
 // A table after the first deal of the given hands; `dealer` deals it, so the seat after it bids and leads first.
