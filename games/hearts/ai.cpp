@@ -534,16 +534,7 @@ float AIBase::EvaluateCard(CardID x) {
 CardID AIBase::Select() {
     JudgeStmOtherPlayerHasPenaltyCard();
     const std::vector<CardID> selectable = _table.SelectableCards(_uid);
-    float best = -1;
-    CardID choice = selectable.empty() ? CardID::SA : selectable.front();
-    for (CardID x : selectable) {
-        const float v = EvaluateCard(x);
-        if (v > best) {
-            best = v;
-            choice = x;
-        }
-    }
-    return choice;
+    return Tricks::FirstHighestValued(selectable, [this](CardID x) { return EvaluateCard(x); });
 }
 
 }  // namespace Tavirone::Hearts

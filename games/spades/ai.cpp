@@ -637,18 +637,9 @@ float AIAdvanced::GetEvaluatedValue(CardID card) const {
 
 CardID AIAdvanced::Select() {
     ReadSituation();
-    const Hand& hand = Own().Cards;
-    float best = -1;
-    CardID choice = hand.empty() ? CardID::SA : hand.front();
-    for (CardID card : hand) {
-        if (!_table.IsSelectable(_uid, card)) continue;
-        const float v = GetEvaluatedValue(card);
-        if (v > best) {
-            best = v;
-            choice = card;
-        }
-    }
-    return choice;
+    // In hand order: a computer's hand keeps the order it was dealt in.
+    const std::vector<CardID> playable = _table.SelectableCards(_uid);
+    return Tricks::FirstHighestValued(playable, [this](CardID card) { return GetEvaluatedValue(card); });
 }
 
 }  // namespace Tavirone::Spades

@@ -251,53 +251,97 @@ std::array<Hand, SeatCount> FourthSeatHands(bool partnerHasQueen) {
             H("H3 HK HA D2 D3 D4 D5 D6 D7 C2 C3 C4 C5")};
 }
 
-TEST(SpadesCardPlay, FourthSeatTakesTheTrickCheaply) {
-    PlayTable t(FourthSeatHands(false), {3, 3, 3, 3}, "H10 H4 HQ");
-    EXPECT_NEAR(t.Value(3, "HK"), 0.584f, 1e-5);
-    EXPECT_NEAR(t.Value(3, "HA"), 0.578f, 1e-5);
-    EXPECT_NEAR(t.Value(3, "H3"), 0.144f, 1e-5);
-    EXPECT_EQ(t.Mind(3).Select(), CardID::HK);
-    EXPECT_FALSE(t.Mind(3).IsSettled());
+// Fixed positions with the values the weights give and the card chosen: a changed weight or tactic shows here.
+TEST(SpadesCardPlay, FixedPositions) {
+    struct Value {
+        const char* card;
+        float value;
+    };
+    struct Case {
+        const char* what;
+        std::array<Hand, SeatCount> hands;  // seat 0 bids and leads first
+        std::array<int, SeatCount> bids;
+        const char* plays;
+        int seat;
+        std::vector<Value> values;
+        const char* choice;
+    } cases[] = {
+        {"fourth seat takes the trick with its cheapest winner",
+         FourthSeatHands(false),
+         {3, 3, 3, 3},
+         "H10 H4 HQ",
+         3,
+         {{"HK", 0.584f}, {"HA", 0.578f}, {"H3", 0.144f}},
+         "HK"},
+        {"fourth seat leaves the partner's trick",
+         FourthSeatHands(true),
+         {3, 3, 3, 3},
+         "H10 HQ H4",
+         3,
+         {{"H3", 0.644f}, {"HK", 0.084f}},
+         "H3"},
+        {"second seat on its own nil plays the highest card that still loses",
+         {H("D9 S2 S3 S4 S5 S6 S7 H8 H9 H10 C6 C7 C8"), H("D5 D8 DJ S8 S9 S10 SJ SQ SK SA HJ HQ HK"),
+          H("D2 D3 D4 D6 D7 D10 DQ DK DA HA H2 H3 H4"), H("H5 H6 H7 C2 C3 C4 C5 C9 C10 CJ CQ CK CA")},
+         {3, 0, 3, 3},
+         "D9",
+         1,
+         {{"D8", 0.75f}, {"D5", 0.625f}, {"DJ", 0.125f}},
+         "D8"},
+        {"leading on nil: the lowest, the first in hand among equals, no spade before the break",
+         {H("HK C2 D2 S2 D9 C9 H9 HQ DQ CQ SQ SK SA"), H("HA H2 H3 H4 H5 H6 H7 H8 S3 S4 S5 S6 S7"),
+          H("DA D3 D4 D5 D6 D7 D8 D10 DJ DK S8 S9 S10"), H("CA C3 C4 C5 C6 C7 C8 C10 CJ CK SJ H10 HJ")},
+         {0, 3, 3, 3},
+         "",
+         0,
+         {{"C2", 1.0f}, {"D2", 1.0f}, {"HK", 1.0f / 12}},
+         "C2"},
+        {"third seat overtakes its nil partner with its cheapest winner",
+         {H("H5 S2 S3 S4 S5 S6 S7 D8 D9 D10 C6 C7 C8"), H("H3 S8 S9 S10 SJ SQ SK SA DJ DQ DK DA C9"),
+          H("H9 H2 HA HK HQ HJ H10 H8 H7 C10 CJ CQ CK"), H("H4 H6 D2 D3 D4 D5 D6 D7 C2 C3 C4 C5 CA")},
+         {0, 3, 3, 3},
+         "H5 H3",
+         2,
+         {{"H2", 0.25f}, {"H7", 0.5f + 0.25f * 20 / 25}},
+         "H7"},
+        {"fourth seat leaves an opponent's nil on top",
+         {H("H9 S2 S3 S4 S5 S6 S7 D8 D9 D10 C6 C7 C8"), H("H2 S8 S9 S10 SJ SQ SK SA DJ DQ DK DA C9"),
+          H("H3 H5 H6 H7 H8 H10 HJ HQ HA C10 CJ CQ CA"), H("HK H4 D2 D3 D4 D5 D6 D7 C2 C3 C4 C5 CK")},
+         {0, 3, 3, 3},
+         "H9 H2 H3",
+         3,
+         {},
+         "H4"},
+        {"settled at the lead: shed the singleton, keep the sure spades",
+         {H("H2 D2 CK H3 H4 H5 D3 D4 D5 D6 SA SK SQ"), H("H6 H7 H8 H9 H10 HJ HQ HK HA S2 S3 S4 S5"),
+          H("D7 D8 D9 D10 DJ DQ DK DA S6 S7 S8 S9 S10"), H("C2 C3 C4 C5 C6 C7 C8 C9 C10 CJ CQ CA SJ")},
+         {1, 1, 1, 1},
+         "",
+         0,
+         {{"CK", 0.375f}, {"H2", (80.0f / 3 + 10) / 100}},
+         "CK"},
+    };
+    for (auto& c : cases) {
+        PlayTable t(c.hands, c.bids, c.plays);
+        for (const Value& v : c.values)
+            EXPECT_NEAR(t.Value(c.seat, v.card), v.value, 1e-5) << c.what << ": " << v.card;
+        EXPECT_EQ(CardName(t.Mind(c.seat).Select()), c.choice) << c.what;
+    }
 }
 
-TEST(SpadesCardPlay, FourthSeatLeavesThePartnersTrick) {
-    PlayTable t(FourthSeatHands(true), {3, 3, 3, 3}, "H10 HQ H4");
-    EXPECT_NEAR(t.Value(3, "H3"), 0.644f, 1e-5);
-    EXPECT_NEAR(t.Value(3, "HK"), 0.084f, 1e-5);
-    EXPECT_EQ(t.Mind(3).Select(), CardID::H3);
-}
-
-TEST(SpadesCardPlay, SecondSeatOnNilPlaysTheHighestLosingCard) {
-    PlayTable t({H("D9 S2 S3 S4 S5 S6 S7 H8 H9 H10 C6 C7 C8"), H("D5 D8 DJ S8 S9 S10 SJ SQ SK SA HJ HQ HK"),
-                 H("D2 D3 D4 D6 D7 D10 DQ DK DA HA H2 H3 H4"), H("H5 H6 H7 C2 C3 C4 C5 C9 C10 CJ CQ CK CA")},
-                {3, 0, 3, 3}, "D9");
-    EXPECT_NEAR(t.Value(1, "D8"), 0.75f, 1e-5);
-    EXPECT_NEAR(t.Value(1, "D5"), 0.625f, 1e-5);
-    EXPECT_NEAR(t.Value(1, "DJ"), 0.125f, 1e-5);
-    EXPECT_EQ(t.Mind(1).Select(), CardID::D8);
-}
-
-TEST(SpadesCardPlay, LeadingOnNilLeadsTheLowestFirstInHand) {
-    PlayTable t({H("HK C2 D2 S2 D9 C9 H9 HQ DQ CQ SQ SK SA"), H("HA H2 H3 H4 H5 H6 H7 H8 S3 S4 S5 S6 S7"),
-                 H("DA D3 D4 D5 D6 D7 D8 D10 DJ DK S8 S9 S10"), H("CA C3 C4 C5 C6 C7 C8 C10 CJ CK SJ H10 HJ")},
-                {0, 3, 3, 3}, "");
-    EXPECT_EQ(t.Mind(0).Select(), CardID::C2) << "C2 and D2 are equally low; C2 comes first, S2 may not lead";
-}
-
-TEST(SpadesCardPlay, ThirdSeatOvertakesItsNilPartner) {
-    PlayTable t({H("H5 S2 S3 S4 S5 S6 S7 D8 D9 D10 C6 C7 C8"), H("H3 S8 S9 S10 SJ SQ SK SA DJ DQ DK DA C9"),
-                 H("H9 H2 HA HK HQ HJ H10 H8 H7 C10 CJ CQ CK"), H("H4 H6 D2 D3 D4 D5 D6 D7 C2 C3 C4 C5 CA")},
-                {0, 3, 3, 3}, "H5 H3");
-    EXPECT_EQ(t.Mind(2).InterimWinnerUid(), -1) << "not yet read";
-    EXPECT_EQ(t.Mind(2).Select(), CardID::H7) << "takes the partner's trick with its cheapest winner";
-    EXPECT_EQ(t.Mind(2).InterimWinnerUid(), 0);
-}
-
-TEST(SpadesCardPlay, FourthSeatLeavesAnOpponentsNilOnTop) {
-    PlayTable t({H("H9 S2 S3 S4 S5 S6 S7 D8 D9 D10 C6 C7 C8"), H("H2 S8 S9 S10 SJ SQ SK SA DJ DQ DK DA C9"),
-                 H("H3 H5 H6 H7 H8 H10 HJ HQ HA C10 CJ CQ CA"), H("HK H4 D2 D3 D4 D5 D6 D7 C2 C3 C4 C5 CK")},
-                {0, 3, 3, 3}, "H9 H2 H3");
-    EXPECT_EQ(t.Mind(3).Select(), CardID::H4);
+TEST(SpadesCardPlay, SituationOfTheRound) {
+    PlayTable open(FourthSeatHands(false), {3, 3, 3, 3}, "H10 H4 HQ");
+    open.Mind(3).ReadSituation();
+    EXPECT_FALSE(open.Mind(3).IsSettled()) << "Set, with the contract not yet made";
+    EXPECT_EQ(open.Mind(3).InterimWinnerUid(), 2);
+    PlayTable sure({H("H2 D2 CK H3 H4 H5 D3 D4 D5 D6 SA SK SQ"), H("H6 H7 H8 H9 H10 HJ HQ HK HA S2 S3 S4 S5"),
+                    H("D7 D8 D9 D10 DJ DQ DK DA S6 S7 S8 S9 S10"), H("C2 C3 C4 C5 C6 C7 C8 C9 C10 CJ CQ CA SJ")},
+                   {1, 1, 1, 1}, "");
+    sure.Mind(0).ReadSituation();
+    EXPECT_EQ(sure.Mind(0).GetBattleMode(), BattleMode::Bag);
+    EXPECT_EQ(sure.Mind(0).LackMade(), 2);
+    EXPECT_EQ(sure.Mind(0).CertainlyWinCardNum(), 3);
+    EXPECT_TRUE(sure.Mind(0).IsSettled()) << "three sure spades for two tricks to find";
 }
 
 TEST(SpadesCardPlay, BattleModeBySumOfBids) {

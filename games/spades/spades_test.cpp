@@ -240,18 +240,23 @@ TEST(SpadesTable, NilTricksLeaveThePartnersContract) {
     EXPECT_EQ(t.Seats[2].Bid, -1);
 }
 
-TEST(SpadesTable, NoRoundAfterTheGameIsWon) {
-    Table t = Dealt(BySuit());
-    t.Teams[0].TotalScore = 480;
-    BidAll(t, {2, 1, 1, 1});
+// Every seat plays its first playable card until the thirteenth trick is gathered.
+void PlayOutWithFirstPlayableCards(Table& t) {
     while (!t.IsRoundOver()) {
         const int seat = t.Info.TurnUid();
         ASSERT_TRUE(t.Play(seat, t.SelectableCards(seat).front()));
         if (t.IsAllPlayerLead()) {
-            t.JudgeTrick();
-            t.GatherTrick();
+            ASSERT_GE(t.JudgeTrick(), 0);
+            ASSERT_TRUE(t.GatherTrick());
         }
     }
+}
+
+TEST(SpadesTable, NoRoundAfterTheGameIsWon) {
+    Table t = Dealt(BySuit());
+    t.Teams[0].TotalScore = 480;
+    BidAll(t, {2, 1, 1, 1});
+    PlayOutWithFirstPlayableCards(t);
     ASSERT_TRUE(t.EndRound());
     EXPECT_EQ(t.Teams[0].TotalScore, 480 + 30 + 10 - 100) << "3 bid, 13 made, 10 bags";
     EXPECT_EQ(t.Info.GameWinnerTeam, -1) << "420: the game goes on";
@@ -259,14 +264,7 @@ TEST(SpadesTable, NoRoundAfterTheGameIsWon) {
     t.Teams[0].TotalScore = 600;
     t.Teams[0].TotalBag = 0;
     BidAll(t, {1, 1, 1, 1});
-    while (!t.IsRoundOver()) {
-        const int seat = t.Info.TurnUid();
-        ASSERT_TRUE(t.Play(seat, t.SelectableCards(seat).front()));
-        if (t.IsAllPlayerLead()) {
-            t.JudgeTrick();
-            t.GatherTrick();
-        }
-    }
+    PlayOutWithFirstPlayableCards(t);
     ASSERT_TRUE(t.EndRound());
     EXPECT_EQ(t.Info.GameWinnerTeam, 0);
     EXPECT_TRUE(t.Info.IsGameEnd());
