@@ -37,18 +37,11 @@ TEST(HeartsData, TermsInBothLanguagesAndRulesPages) {
     }
 }
 
-struct SaveScene : Engine::Scene {
-    using Engine::Scene::Scene;
-    void Build() override {}
-};
-
 // A save data on a fresh preference store.
 class HeartsSaveData : public ::testing::Test {
   protected:
-    Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    SaveScene scene{app, "Hearts"};
+    Stubs::AppWithScene stubs{"Hearts"};
+    Engine::Scene& scene = stubs.scene;
     SaveData& data = scene.Add<SaveData>();
 };
 

@@ -74,17 +74,10 @@ TEST(SpadesData, TermsInBothLanguagesAndRulesPages) {
     }
 }
 
-struct SaveScene : Engine::Scene {
-    using Engine::Scene::Scene;
-    void Build() override {}
-};
-
 class SpadesSaveData : public ::testing::Test {
   protected:
-    Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    SaveScene scene{app, "Spades"};
+    Stubs::AppWithScene stubs{"Spades"};
+    Engine::Scene& scene = stubs.scene;
     SaveData& data = scene.Add<SaveData>();
 };
 

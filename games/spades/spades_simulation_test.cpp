@@ -96,21 +96,14 @@ BookScore ScoreByTheBook(const Seat& a, const Seat& b, int carriedBefore) {
     return {score, carried % 10};
 }
 
-struct SimScene : Engine::Scene {
-    using Engine::Scene::Scene;
-    void Build() override {}
-};
-
 struct Tally {
     int rounds = 0, nils = 0, doubleNils = 0, wins = 0;
 };
 
 class SpadesSimulation : public ::testing::Test {
   protected:
-    Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    SimScene scene{app, "Spades"};
+    Stubs::AppWithScene stubs{"Spades"};
+    Engine::Scene& scene = stubs.scene;
     SaveData& save = scene.Add<SaveData>();
 
     // One whole game on a manual clock; every check that fails names the seed.
