@@ -9,6 +9,7 @@ using Testing::BidAll;
 using Testing::BySuit;
 using Testing::Dealt;
 using Testing::H;
+using Testing::PlayOutWithFirstPlayableCards;
 
 Tricks::Trick TrickOf(const std::string& cards, int leader = 0) {
     Tricks::Trick t;
@@ -238,18 +239,6 @@ TEST(SpadesTable, NilTricksLeaveThePartnersContract) {
     EXPECT_EQ(t.Info.Round, 2);
     EXPECT_TRUE(t.Seats[0].Havings.empty());
     EXPECT_EQ(t.Seats[2].Bid, -1);
-}
-
-// Every seat plays its first playable card until the thirteenth trick is gathered.
-void PlayOutWithFirstPlayableCards(Table& t) {
-    while (!t.IsRoundOver()) {
-        const int seat = t.Info.TurnUid();
-        ASSERT_TRUE(t.Play(seat, t.SelectableCards(seat).front()));
-        if (t.IsAllPlayerLead()) {
-            ASSERT_GE(t.JudgeTrick(), 0);
-            ASSERT_TRUE(t.GatherTrick());
-        }
-    }
 }
 
 TEST(SpadesTable, NoRoundAfterTheGameIsWon) {

@@ -34,6 +34,18 @@ inline void BidAll(Table& t, const std::array<int, SeatCount>& bids, std::array<
     }
 }
 
+// Every seat plays its first playable card until the thirteenth trick is gathered.
+inline void PlayOutWithFirstPlayableCards(Table& t) {
+    while (!t.IsRoundOver()) {
+        const int seat = t.Info.TurnUid();
+        ASSERT_TRUE(t.Play(seat, t.SelectableCards(seat).front()));
+        if (t.IsAllPlayerLead()) {
+            ASSERT_GE(t.JudgeTrick(), 0);
+            ASSERT_TRUE(t.GatherTrick());
+        }
+    }
+}
+
 // Four hands: seat 0 all spades, 1 all hearts, 2 all diamonds, 3 all clubs.
 inline std::array<Hand, SeatCount> BySuit() {
     return {H("SA S2 S3 S4 S5 S6 S7 S8 S9 S10 SJ SQ SK"), H("HA H2 H3 H4 H5 H6 H7 H8 H9 H10 HJ HQ HK"),
