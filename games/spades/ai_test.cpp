@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/random.h"
 #include "games/spades/ai.h"
 #include "games/spades/players.h"
 #include "games/spades/spades_test_util.h"
@@ -69,6 +70,25 @@ TEST(SpadesBidding, WorkedHands) {
     }
     EXPECT_FLOAT_EQ(bid.GetNilPoint(H("S9 S4 S3 HQ H6 D8 D7 D5 D4 D2 C10 C9 C3")), 0.4f);
     EXPECT_FLOAT_EQ(bid.GetNilPoint(H("SA SK SQ S7 S3 HA HK H4 DQ D9 D5 C8 C2")), 0.0f);
+}
+
+TEST(SpadesBidding, EstimateAveragesAboutTwoAndAHalfTricks) {
+    // Over 200,000 random hands the estimate comes to 2.624 tricks on average; an estimate that drifted by a
+    // twentieth in a common case would move this by far more than the sampling error (about 0.004).
+    Engine::Random rng(17);
+    const AIComponentBid bid;
+    constexpr int Hands = 200000;
+    long long units = 0;
+    for (int i = 0; i < Hands; ++i) {
+        const std::vector<int> order = rng.ShuffledIndices(CardsInDeck);
+        Hand hand;
+        for (int k = 0; k < HandSize; ++k)
+            hand.push_back(static_cast<CardID>(order[static_cast<size_t>(k)]));
+        units += bid.SelectBid(hand);
+    }
+    const double mean = static_cast<double>(units) / TrickUnits / Hands;
+    EXPECT_NEAR(mean, 2.624, 0.015);
+    RecordProperty("mean_estimate", std::to_string(mean));
 }
 
 // A table in its bidding with seat `seat` to bid after the bids already made; every other seat holds filler.
