@@ -231,7 +231,8 @@ TEST(SpadesBidding, ComputerSeatTakesItsTime) {
     EXPECT_EQ(seat.Bid(), 0);
 }
 
-// A table in play: the hands dealt, the bids made, and `plays` on the table, every mind told of each.
+// A table in play: the hands dealt, the bids made, and `plays` made (whole tricks judged and gathered), every mind
+// told of each.
 struct PlayTable {
     Table table;
     std::vector<std::unique_ptr<AIAdvanced>> minds;
@@ -252,6 +253,11 @@ struct PlayTable {
             EXPECT_TRUE(table.Play(seat, c)) << CardName(c);
             for (auto& m : minds)
                 if (m->Uid() != seat) m->SetAIContext(seat, c);
+            if (!table.IsAllPlayerLead()) continue;
+            const int winner = table.JudgeTrick();
+            for (auto& m : minds)
+                if (m->Uid() != winner) m->SetAIContext2(winner, table.Seats[static_cast<size_t>(winner)].Made);
+            EXPECT_TRUE(table.GatherTrick());
         }
     }
     AIAdvanced& Mind(int seat) { return *minds[static_cast<size_t>(seat)]; }
@@ -332,6 +338,24 @@ TEST(SpadesCardPlay, FixedPositions) {
          3,
          {},
          "H4"},
+        {"leading to a nil partner: high into the suit it is void in",
+         {H("CA CK C5 DA D2 D3 D4 D5 D6 D7 D8 D9 D10"), H("C3 C6 C7 C8 C9 C10 CJ CQ S2 S3 S4 S5 S6"),
+          H("H9 H2 H3 H4 H5 H6 H7 H8 H10 HJ HQ HK HA"), H("C4 C2 DJ DQ DK S7 S8 S9 S10 SJ SQ SK SA")},
+         {3, 3, 0, 3},
+         "CA C3 H9 C4",
+         0,
+         {{"CK", (50 + 50.0f * 11 / 12) / 100}, {"C5", 0.625f}, {"DA", 0.5f}},
+         "CK"},
+        {"second seat ruffs a lead the last seat still follows, with its lowest spade",
+         {H("HA H2 H3 H4 H5 H6 H7 D7 D8 D9 C7 C8 C9"), H("S2 S3 SK D2 D3 D4 D5 D6 C2 C3 C4 C5 C6"),
+          H("H8 H9 H10 HJ D10 DJ DQ DK C10 CJ CQ CK S4"), H("HQ HK DA CA S5 S6 S7 S8 S9 S10 SJ SQ SA")},
+         {3, 3, 3, 3},
+         "HA",
+         1,
+         {{"S2", (100 + 10 + 5 + 30 * 0.48f) / 170},
+          {"S3", (100 + 10 + 5 + 30 * 0.44f) / 170},
+          {"D2", (10 + 10 * 5.0f / 9 + 30) / 170}},
+         "S2"},
         {"settled at the lead: shed the singleton, keep the sure spades",
          {H("H2 D2 CK H3 H4 H5 D3 D4 D5 D6 SA SK SQ"), H("H6 H7 H8 H9 H10 HJ HQ HK HA S2 S3 S4 S5"),
           H("D7 D8 D9 D10 DJ DQ DK DA S6 S7 S8 S9 S10"), H("C2 C3 C4 C5 C6 C7 C8 C9 C10 CJ CQ CA SJ")},
