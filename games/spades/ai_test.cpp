@@ -24,6 +24,23 @@ TEST(SpadesThinkTime, TablesBySpeedWithFallbacks) {
     }
 }
 
+TEST(SpadesBidding, ComputerTypes) {
+    // dnType, nilType, threshold by type 0 to 11.
+    const ComType expected[] = {{1, 1, 2.0f}, {2, 1, 2.0f}, {2, 1, 2.0f}, {2, 1, 1.5f}, {3, 1, 1.5f}, {3, 1, 1.5f},
+                                {4, 2, 1.5f}, {4, 2, 1.5f}, {4, 2, 1.0f}, {5, 2, 1.0f}, {6, 2, 1.0f}, {6, 2, 1.0f}};
+    for (int type = 0; type < 12; ++type) {
+        const ComType t = ComType::ForType(type);
+        EXPECT_EQ(t.DnType, expected[type].DnType) << type;
+        EXPECT_EQ(t.NilType, expected[type].NilType) << type;
+        EXPECT_FLOAT_EQ(t.ThresholdHavingSuit, expected[type].ThresholdHavingSuit) << type;
+    }
+    for (int type : {-1, 12}) {
+        const ComType t = ComType::ForType(type);
+        EXPECT_EQ(t.DnType + t.NilType, 0) << type;
+        EXPECT_FLOAT_EQ(t.ThresholdHavingSuit, 0) << type;
+    }
+}
+
 // The estimate's parts of a hand, in twentieths of a trick.
 struct Estimate {
     int spades, others, ruffs;
