@@ -1,5 +1,5 @@
 #pragma once
-// The installed data of a game, as the tests read it, and the checks that every game's computer profiles pass.
+// The installed data files (profiles, layouts, terms, rules pages) as the tests read them.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace Tavirone::Testing {
 
-// A file of the data folder, by its path there; empty when missing.
+// The file at `path` under the data folder the test runner names; empty when there is none.
 inline std::string ReadDataFile(const std::string& path) {
     const char* dir = std::getenv("TAVIRONE_DATA_DIR");
     std::ifstream in(std::string(dir ? dir : ".") + "/" + path);
@@ -24,8 +24,8 @@ inline std::string ReadDataFile(const std::string& path) {
     return s.str();
 }
 
-// `count` profiles in every language, each uid its place in the list and each with a name of its own; the
-// computer types they use.
+// `count` computer profiles in every language, each uid its place in the list and each with a name of its own;
+// returns the computer types they use.
 inline std::set<int> ExpectComputerProfiles(const Engine::Json& list, size_t count) {
     std::set<int> types;
     for (const char* lang : Engine::Terms::Languages) {

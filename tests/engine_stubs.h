@@ -121,18 +121,18 @@ struct Platform {
     }
 };
 
-// An app on the stub platform with one empty scene, for components that need nothing more to live in, such as a
-// game's saved data.
-struct EmptyScene : Engine::Scene {
-    using Engine::Scene::Scene;
-    void Build() override {}
-};
-struct AppWithScene {
+// A bare scene on the stand-in platform holding one component, for a part that needs nothing else (saved values).
+template <class T>
+struct SceneWith {
+    struct Bare : Engine::Scene {
+        using Engine::Scene::Scene;
+        void Build() override {}
+    };
     Platform platform;
     Engine::SceneRegistry registry;
     Engine::App app{platform.Services(), registry, platform.Options()};
-    EmptyScene scene;
-    explicit AppWithScene(std::string name) : scene(app, std::move(name)) {}
+    Bare scene{app, "Bare"};
+    T& part = scene.template Add<T>();
 };
 
 }  // namespace Tavirone::Stubs

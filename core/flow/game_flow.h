@@ -31,6 +31,12 @@ class GameFlow : public GameManagerBase {
         _cardAnimTransition = next;
         ChangeState(States::CardAnim);
     }
+    // Once no card moves, a wait of `seconds`, then `next`.
+    void GoToCardAnimThenWait(States next, float seconds) {
+        _generalWaitTransition = next;
+        _generalWaitSeconds = seconds;
+        GoToCardAnimState(States::GeneralWait);
+    }
 
   protected:
     // Binds Setup, and GeneralWait and CardAnim where the game has them, then starts in Setup.

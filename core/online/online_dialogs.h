@@ -122,13 +122,22 @@ class LobbyDialog : public DialogBase {
     void ClearCachedRoomList();
     size_t RowCount() const { return _roomListEntries.size(); }
     size_t CachedCount() const { return _cachedRoomList.size(); }
+    // The cached rooms' names, in the order their rows are made.
+    std::vector<std::string> CachedNames() const {
+        std::vector<std::string> names;
+        for (const auto& r : _cachedRoomList)
+            names.push_back(r.Name);
+        return names;
+    }
 
   protected:
     void SetUp() override;
 
   private:
     Engine::ListControl _list;
-    std::map<std::string, Rooms::RoomRecord> _cachedRoomList;
+    // In the order the rooms first came, which is the order they were made: a room whose record changes keeps its
+    // place, one that goes leaves the list.
+    std::vector<Rooms::RoomRecord> _cachedRoomList;
     std::map<std::string, RoomInfoPanel> _roomListEntries;
 };
 

@@ -1,5 +1,8 @@
 #include "core/online/online_room.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/flow/game_manager_base.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
@@ -363,8 +366,15 @@ void OnlineRoom::StopGameLeftovers(bool closeDialogs) {
 void OnlineRoom::OnlineCleanUp() {
     OnGameEnd();
     StopGameLeftovers(false);
+    _game->CloseGameDialogs();
     _game->EndGame();
     if (auto* bar = InformationWindow::Instance()) bar->Clear();
+}
+
+bool OnlineRoom::IsRoomDialog(const DialogBase* dialog) const {
+    const DialogBase* own[] = {_lobby,       _roomDialog,           _password, _leaveRoom, _settings,
+                               _errorDialog, _connectionErrorDialog};
+    return dialog && std::find(std::begin(own), std::end(own), dialog) != std::end(own);
 }
 
 // --- the leaver watch ----------------------------------------------------------------------------------------

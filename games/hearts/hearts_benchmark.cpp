@@ -5,12 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/random.h"
 #include "games/hearts/players.h"
-#include "tests/benchmark_positions.h"
+#include "tests/bench_timing.h"
 
 namespace Tavirone::Hearts {
 namespace {
@@ -64,8 +63,6 @@ struct Position {
 
 constexpr int Deals = 64;
 
-using Testing::SlowestPositionMillis;
-
 void BM_PassAllFourSeats(benchmark::State& state) {
     std::vector<std::unique_ptr<Position>> positions;
     for (int i = 0; i < Deals; ++i)
@@ -76,7 +73,7 @@ void BM_PassAllFourSeats(benchmark::State& state) {
             benchmark::DoNotOptimize(m->ChangeCards());
         }
     };
-    const double slowest = SlowestPositionMillis(positions.size(), decide);
+    const double slowest = Testing::SlowestPosition(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);
@@ -106,7 +103,7 @@ void BM_Play(benchmark::State& state) {
         Position& p = *positions[i % positions.size()];
         benchmark::DoNotOptimize(p.minds[p.table.Info.TurnUid()]->Select());
     };
-    const double slowest = SlowestPositionMillis(positions.size(), decide);
+    const double slowest = Testing::SlowestPosition(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);

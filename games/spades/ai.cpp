@@ -22,11 +22,6 @@ bool HoldsCard(std::span<const CardID> hand, Suit suit, Rank rank) {
 
 }  // namespace
 
-float ThinkSeconds(const std::array<float, 9>& bySpeed, float fallback, int gameSpeed) {
-    if (gameSpeed < 1 || gameSpeed > static_cast<int>(bySpeed.size())) return fallback;
-    return bySpeed[static_cast<size_t>(gameSpeed - 1)];
-}
-
 // ---- the bidding estimate --------------------------------------------------------------------------------------
 
 int AIComponentBid::GetSpadeBid(std::span<const CardID> hand) const {

@@ -16,17 +16,15 @@
 #include <span>
 
 #include "core/tricks/card_memory.h"
+#include "core/versus/seats.h"
 #include "games/spades/table.h"
 
 namespace Tavirone::Spades {
 
-// Think times by the game speed 1 (slow) to 9; any other speed takes the fallback. The double-nil decision takes
-// no time at all.
-constexpr std::array<float, 9> BidThinkSeconds{1.0f, 1.0f, 1.0f, 1.0f, 0.7f, 0.7f, 0.7f, 0.4f, 0.4f};
-constexpr float BidThinkFallback = 0.4f;
-constexpr std::array<float, 9> PlayThinkSeconds{1.0f, 0.8f, 0.5f, 0.3f, 0.2f, 0.15f, 0.1f, 0.08f, 0.05f};
-constexpr float PlayThinkFallback = 0.02f;
-float ThinkSeconds(const std::array<float, 9>& bySpeed, float fallback, int gameSpeed);
+// Think times by the game speed: bidding has a slower table of its own, card play the one most games use, and the
+// double-nil decision takes no time at all.
+inline constexpr ThinkTable BidThinkTable{{1.0f, 1.0f, 1.0f, 1.0f, 0.7f, 0.7f, 0.7f, 0.4f, 0.4f}, 0.4f};
+inline constexpr const ThinkTable& PlayThinkTable = StandardThinkTable;
 
 // Tricks are estimated in twentieths, the finest step of the estimate's parts, so that 3.0 stays exactly 3.
 constexpr int TrickUnits = 20;

@@ -19,8 +19,8 @@ TEST(SpadesThinkTime, TablesBySpeedWithFallbacks) {
     } cases[] = {{1, 1.0f, 1.0f},  {4, 1.0f, 0.3f},  {5, 0.7f, 0.2f},   {7, 0.7f, 0.1f},  {8, 0.4f, 0.08f},
                  {9, 0.4f, 0.05f}, {0, 0.4f, 0.02f}, {10, 0.4f, 0.02f}, {-3, 0.4f, 0.02f}};
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(ThinkSeconds(BidThinkSeconds, BidThinkFallback, c.speed), c.bid) << c.speed;
-        EXPECT_FLOAT_EQ(ThinkSeconds(PlayThinkSeconds, PlayThinkFallback, c.speed), c.play) << c.speed;
+        EXPECT_FLOAT_EQ(ThinkingSeconds(BidThinkTable, c.speed), c.bid) << c.speed;
+        EXPECT_FLOAT_EQ(ThinkingSeconds(PlayThinkTable, c.speed), c.play) << c.speed;
     }
 }
 

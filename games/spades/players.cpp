@@ -30,7 +30,7 @@ int ComPlayer::SelectDoubleNilDo() {
 
 void ComPlayer::SelectBidBegin() {
     _selectStartTime = _now();
-    _waitSecond = ThinkSeconds(BidThinkSeconds, BidThinkFallback, _gameSpeed());
+    _waitSecond = ThinkingSeconds(BidThinkTable, _gameSpeed());
 }
 
 int ComPlayer::SelectBidDo() {
@@ -45,7 +45,7 @@ int ComPlayer::SelectBidDo() {
 
 void ComPlayer::SelectBegin() {
     _selectStartTime = _now();
-    _waitSecond = ThinkSeconds(PlayThinkSeconds, PlayThinkFallback, _gameSpeed());
+    _waitSecond = ThinkingSeconds(PlayThinkTable, _gameSpeed());
 }
 
 int ComPlayer::SelectDo(ActionSelect& action) {

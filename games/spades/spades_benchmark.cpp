@@ -11,7 +11,7 @@
 
 #include "engine/random.h"
 #include "games/spades/ai.h"
-#include "tests/benchmark_positions.h"
+#include "tests/bench_timing.h"
 
 namespace Tavirone::Spades {
 namespace {
@@ -102,7 +102,7 @@ std::unique_ptr<Position> WorstCase() {
 
 constexpr int Deals = 64;
 
-using Testing::SlowestPositionMillis;
+using Testing::SlowestPosition;
 
 void BM_WorstCasePlay(benchmark::State& state) {
     const auto p = WorstCase();
@@ -123,7 +123,7 @@ void BM_DoubleNilAndBid(benchmark::State& state) {
         benchmark::DoNotOptimize(m.SelectDoubleNil());
         benchmark::DoNotOptimize(m.SelectBid());
     };
-    const double slowest = SlowestPositionMillis(positions.size(), decide);
+    const double slowest = SlowestPosition(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);
@@ -146,7 +146,7 @@ void BM_Play(benchmark::State& state) {
         Position& p = *positions[i % positions.size()];
         benchmark::DoNotOptimize(p.minds[static_cast<size_t>(p.table.Info.TurnUid())]->Select());
     };
-    const double slowest = SlowestPositionMillis(positions.size(), decide);
+    const double slowest = SlowestPosition(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);

@@ -76,9 +76,9 @@ TEST(SpadesData, TermsInBothLanguagesAndRulesPages) {
 
 class SpadesSaveData : public ::testing::Test {
   protected:
-    Stubs::AppWithScene stubs{"Spades"};
+    Stubs::SceneWith<SaveData> stubs;
     Engine::Scene& scene = stubs.scene;
-    SaveData& data = scene.Add<SaveData>();
+    SaveData& data = stubs.part;
 };
 
 TEST_F(SpadesSaveData, DefaultsRoundTripAndReset) {

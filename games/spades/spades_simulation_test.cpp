@@ -102,9 +102,8 @@ struct Tally {
 
 class SpadesSimulation : public ::testing::Test {
   protected:
-    Stubs::AppWithScene stubs{"Spades"};
-    Engine::Scene& scene = stubs.scene;
-    SaveData& save = scene.Add<SaveData>();
+    Stubs::SceneWith<SaveData> stubs;
+    SaveData& save = stubs.part;
 
     // One whole game on a manual clock; every check that fails names the seed.
     void PlayGame(const std::array<int, SeatCount>& types, int speed, uint32_t seed, Tally& tally) {
@@ -157,8 +156,7 @@ class SpadesSimulation : public ::testing::Test {
                     EXPECT_GE(order, 2) << "no double nil from the first or second bidder";
                     EXPECT_EQ(frames, 0) << "a double nil bids without thinking";
                 } else {
-                    EXPECT_GE(frames,
-                              static_cast<int>(ThinkSeconds(BidThinkSeconds, BidThinkFallback, speed) * 60) - 1);
+                    EXPECT_GE(frames, static_cast<int>(ThinkingSeconds(BidThinkTable, speed) * 60) - 1);
                 }
                 if (bid == 0 && !p.IsDoubleNil()) {
                     ++tally.nils;
@@ -192,8 +190,7 @@ class SpadesSimulation : public ::testing::Test {
                         ++frames;
                     }
                     p.SelectEnd();
-                    EXPECT_GE(frames,
-                              static_cast<int>(ThinkSeconds(PlayThinkSeconds, PlayThinkFallback, speed) * 60) - 1);
+                    EXPECT_GE(frames, static_cast<int>(ThinkingSeconds(PlayThinkTable, speed) * 60) - 1);
                     const Hand hand = table.Seats[static_cast<size_t>(turn)].Cards;
                     ASSERT_TRUE(LegalByTheBook(hand, action.hand, table.Info.Tricks.Current(), spadePlayed))
                         << "seat " << turn << " played " << CardName(action.hand);
