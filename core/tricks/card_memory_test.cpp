@@ -4,20 +4,18 @@
 
 #include <array>
 
+#include "tests/card_text.h"
+
 namespace Tavirone::Tricks {
 namespace {
 
-std::vector<CardID> Cards(const std::string& text) {
-    std::vector<CardID> out;
-    EXPECT_TRUE(ParseCardNames(text, out)) << text;
-    return out;
-}
+using Testing::CardsOf;
 
 TEST(CardMemory, VoidsAndSharesOfWhatIsOut) {
     CardMemory m;
     const std::array<int, 3> others{2, 1, 3};
     m.BeginRound(others);
-    m.SeeOwnHand(Cards("SA S2 S3 H4 H5 H6 H7 D2 D3 D4 D5 D6 D7"));
+    m.SeeOwnHand(CardsOf("SA S2 S3 H4 H5 H6 H7 D2 D3 D4 D5 D6 D7"));
     EXPECT_EQ(m.OutCount(Suit::Spade), 10);
     EXPECT_EQ(m.OutCount(Suit::Club), 13);
     EXPECT_FLOAT_EQ(m.ExpectedAt(0, Suit::Club), 13.0f / 3);
@@ -43,7 +41,7 @@ TEST(CardMemory, HigherAndLowerCardsOutByPower) {
     CardMemory m;
     const std::array<int, 3> others{1, 2, 3};
     m.BeginRound(others);
-    m.SeeOwnHand(Cards("HA HK D2"));
+    m.SeeOwnHand(CardsOf("HA HK D2"));
     EXPECT_TRUE(m.IsHigherOut(CardID::HJ)) << "the queen";
     EXPECT_FALSE(m.IsHigherOut(CardID::HQ)) << "king and ace are in the own hand";
     m.SeePlay(1, CardID::HQ, Suit::Heart);
