@@ -205,7 +205,7 @@ TEST(SpadesTable, PlaysJudgesAndGathers) {
     EXPECT_FALSE(t.EndRound()) << "not before the thirteenth trick";
 }
 
-TEST(SpadesTable, NilTricksLeaveThePartnersContract) {
+TEST(SpadesTable, AWholeRoundScoredAndTheNextDealt) {
     Table t = Dealt(BySuit());
     BidAll(t, {2, 0, 0, 5});
     // Seat 0 holds every spade, so every trick is its own: it leads spades only.
