@@ -21,6 +21,7 @@ inline constexpr const char* GameEnd = "00049";
 inline constexpr const char* YouWin = "00051";
 inline constexpr const char* WinsTheGame = "00052";
 inline constexpr const char* RoundOver = "00060";
+inline constexpr const char* WinsTheRound = "00061";  // after the round winner's name
 inline constexpr const char* YourTurn = "00105";
 inline constexpr const char* RecordGames = "VersusRecordGames";
 inline constexpr const char* RecordWins = "VersusRecordWins";

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include "core/versus/seats.h"
 #include "engine/json.h"
 #include "games/spades/layout.h"
 #include "games/spades/save_data.h"
 #include "games/spades/terms.h"
 #include "tests/data_files.h"
-#include "tests/engine_stubs.h"
+#include "tests/profile_checks.h"
+#include "tests/save_data_fixture.h"
 
 namespace Tavirone::Spades {
 namespace {
@@ -19,8 +16,7 @@ namespace {
 using Testing::ReadDataFile;
 
 TEST(SpadesData, TwelveComputerProfilesOneOfEachType) {
-    const auto data = Engine::Json::Parse(ReadDataFile("Spades/data.json"));
-    EXPECT_EQ(Testing::ExpectComputerProfiles(data["comInfo"], 12),
+    EXPECT_EQ(Testing::CheckedProfileTypes("Spades/data.json", 12),
               (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
@@ -74,12 +70,7 @@ TEST(SpadesData, TermsInBothLanguagesAndRulesPages) {
     }
 }
 
-class SpadesSaveData : public ::testing::Test {
-  protected:
-    Stubs::SceneWith<SaveData> stubs;
-    Engine::Scene& scene = stubs.scene;
-    SaveData& data = stubs.part;
-};
+using SpadesSaveData = Testing::FreshSaveData<SaveData>;
 
 TEST_F(SpadesSaveData, DefaultsRoundTripAndReset) {
     data.Load();
