@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/versus/seats.h"
+#include "engine/json.h"
+#include "engine/terms.h"
+#include "games/ginrummy/ai.h"
+#include "games/ginrummy/terms.h"
+
+namespace Tavirone::GinRummy {
+namespace {
+
+std::string ReadData(const std::string& path) {
+    const char* dir = std::getenv("TAVIRONE_DATA_DIR");
+    std::ifstream in(std::string(dir ? dir : ".") + "/" + path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The opponent choices Easy, Normal 1, Normal 2 and Hard seat the profiles at those positions, each its own mind.
+TEST(GinRummyData, FourProfilesInChoiceOrder) {
+    const auto data = Engine::Json::Parse(ReadData("GinRummy/data.json"));
+    constexpr AIType byChoice[] = {AIType::Beginner, AIType::Intermediate_A, AIType::Intermediate_B, AIType::Advanced};
+    for (const char* lang : Engine::Terms::Languages) {
+        const auto profiles = ReadComInfos(data["comInfo"], lang);
+        ASSERT_EQ(profiles.size(), 4u) << lang;
+        std::set<std::string> names;
+        for (size_t i = 0; i < profiles.size(); ++i) {
+            EXPECT_EQ(profiles[i].uid, static_cast<int>(i));
+            EXPECT_EQ(profiles[i].aiType, static_cast<int>(byChoice[i])) << i;
+            names.insert(profiles[i].label);
+        }
+        EXPECT_EQ(names.size(), 4u) << lang;
+        EXPECT_EQ(names.count(""), 0u);
+    }
+}
+
+// Every place the table needs, for both seats, on the 640 x 1136 screen.
+TEST(GinRummyData, LayoutHoldsEveryPlace) {
+    const auto layout = Engine::Json::Parse(ReadData("GinRummy/data.json"))["layout"];
+    for (const char* pair : {"CardBase", "IntervalCard", "Set", "PlayerWindow", "PassKnock", "DeadWood"}) {
+        ASSERT_EQ(layout[pair].Size(), 2u) << pair;
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(layout[pair][i].Size(), 2u) << pair;
+    }
+    for (const char* point : {"Pool", "Discard", "RoundFinish", "InfoWindow"})
+        EXPECT_EQ(layout[point].Size(), 2u) << point;
+    EXPECT_GT(layout["IntervalSet"].AsDouble(), 0);
+    EXPECT_GT(layout["IntervalSetCard"].AsDouble(), 0);
+    // The local hand in rows of six and the opponent's eleven cards in one row stay on the screen.
+    const double half = 320 - 43;
+    EXPECT_LE(layout["CardBase"][0][0].AsDouble() + 5 * layout["IntervalCard"][0][0].AsDouble(), half);
+    EXPECT_LE(layout["CardBase"][1][0].AsDouble() + 10 * layout["IntervalCard"][1][0].AsDouble(), half);
+    EXPECT_GE(layout["CardBase"][1][0].AsDouble(), -half);
+}
+
+TEST(GinRummyData, TermsInBothLanguagesAndRulesPages) {
+    const Engine::Json terms = Engine::Json::Parse(ReadData("terms/ginrummy.json"));
+    for (const char* key : Term::All)
+        for (const char* lang : Engine::Terms::Languages)
+            EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
+    for (const char* lang : Engine::Terms::Languages) {
+        const std::string page = ReadData(std::string("rules/") + lang + "/ginrummy_rules.html");
+        EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
+        EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos);
+        EXPECT_NE(page.find("href=\"../rules.css\""), std::string::npos) << "the shared stylesheet";
+        EXPECT_EQ(page.find("<style"), std::string::npos) << "no stylesheet of its own";
+    }
+}
+
+}  // namespace
+}  // namespace Tavirone::GinRummy
