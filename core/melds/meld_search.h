@@ -8,15 +8,23 @@
 // candidate replaces the kept one only when it leaves strictly less, and the plain total of the free cards (no
 // meld at this level) wins only when strictly below every candidate, so that the order of the candidates decides
 // between equal splits. Only the best branch so far is kept: there is no table of branches and no allocation, so
-// any number of candidates fits. When the slots run out no further meld is offered.
+// any number of candidates fits. When the slots run out no further meld is offered. What a level has found for a
+// set of free cards is remembered for the rest of the search, since taking two melds in either order reaches the
+// same cards.
 //
-// A game gives two things:
-//     int Points(CardMask cards) const;                          // what the cards are worth as dead wood
-//     void ForEachCandidate(CardMask cards, F&& take) const;     // calls take(meld) for each candidate, in order
-// and keeps its own card values, meld kinds and anything it does with the split afterwards.
+// A game gives three things:
+//     int Points(CardMask cards) const;                       // what the cards are worth as dead wood
+//     int Floor(CardMask cards) const;                        // no split of these cards leaves less
+//     void ForEachCandidate(CardMask cards, F&& take) const;  // take(meld) for each candidate, in order, for as
+//                                                             // long as take answers true
+// and keeps its own card values, meld kinds and anything it does with the split afterwards. Once a branch leaves
+// no more than the floor, no later candidate can leave strictly less, so the search stops offering them: the
+// result is the same, found sooner. A floor of 0 is always right; the points of cards that fit no meld at all
+// are a better one.
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -59,18 +67,64 @@ struct Split {
 
 namespace Detail {
 
+// The splits already found during one search, by the free cards and the slot: the same cards are reached again
+// whenever two melds can be taken in either order, and their best split is the same each time. A fixed table
+// per thread, emptied by a new generation number rather than cleared; a collision only costs a search again.
+template <int Slots>
+struct Memo {
+    struct Entry {
+        CardMask key = 0;
+        uint32_t generation = 0;
+        Split<Slots> split;
+    };
+    static constexpr int Bits = 10;
+    std::array<Entry, size_t{1} << Bits> entries{};
+    uint32_t generation = 0;
+
+    static Memo& ForThisThread() {
+        thread_local Memo memo;
+        return memo;
+    }
+    void NewSearch() {
+        if (++generation == 0) {
+            entries.fill({});
+            generation = 1;
+        }
+    }
+    static CardMask Key(CardMask cards, int slot) { return cards | (CardMask(slot) << 56); }
+    Entry& At(CardMask key) { return entries[static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - Bits))]; }
+};
+
 template <int Slots, class Game>
-Split<Slots> Search(const Game& game, CardMask cards, int slot) {
+Split<Slots> SearchHere(const Game& game, CardMask cards, int slot, Memo<Slots>& memo);
+
+template <int Slots, class Game>
+Split<Slots> Search(const Game& game, CardMask cards, int slot, Memo<Slots>& memo) {
+    typename Memo<Slots>::Entry* entry = nullptr;
+    const CardMask key = Memo<Slots>::Key(cards, slot);
+    if (slot > 0 && slot < Slots) {
+        entry = &memo.At(key);
+        if (entry->generation == memo.generation && entry->key == key) return entry->split;
+    }
+    Split<Slots> best = SearchHere<Slots>(game, cards, slot, memo);
+    if (entry) *entry = {key, memo.generation, best};
+    return best;
+}
+
+template <int Slots, class Game>
+Split<Slots> SearchHere(const Game& game, CardMask cards, int slot, Memo<Slots>& memo) {
     Split<Slots> best;
     bool found = false;
     if (slot < Slots) {
+        const int floor = game.Floor(cards);
         game.ForEachCandidate(cards, [&](CardMask meld) {
-            Split<Slots> branch = Search<Slots>(game, cards & ~meld, slot + 1);
+            Split<Slots> branch = Search<Slots>(game, cards & ~meld, slot + 1, memo);
             if (!found || branch.deadWood < best.deadWood) {
                 branch.melds[static_cast<size_t>(slot)] = meld;
                 best = branch;
                 found = true;
             }
+            return best.deadWood > floor;
         });
     }
     const int plain = game.Points(cards);
@@ -83,7 +137,9 @@ Split<Slots> Search(const Game& game, CardMask cards, int slot) {
 // The least dead wood of `cards` and the melds of the first split, in the game's order, that reaches it.
 template <int Slots, class Game>
 Split<Slots> LeastDeadWood(const Game& game, CardMask cards) {
-    return Detail::Search<Slots>(game, cards, 0);
+    auto& memo = Detail::Memo<Slots>::ForThisThread();
+    memo.NewSearch();
+    return Detail::Search<Slots>(game, cards, 0, memo);
 }
 
 }  // namespace Tavirone::Melds

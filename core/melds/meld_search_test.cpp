@@ -14,9 +14,12 @@ CardMask M(const std::string& text) {
 }
 
 // A game whose candidates are a fixed list, offered in list order wherever all their cards are free; a card is
-// worth its rank + 1, so the tests can see which split won.
+// worth its rank + 1, so the tests can see which split won. It counts the candidates it was asked for.
 struct ListedMelds {
     std::vector<CardMask> candidates;
+    int floor = 0;
+    mutable int offered = 0;
+    int Floor(CardMask) const { return floor; }
     int Points(CardMask cards) const {
         int sum = 0;
         for (CardID c : CardsOf(cards))
@@ -26,7 +29,10 @@ struct ListedMelds {
     template <class F>
     void ForEachCandidate(CardMask cards, F&& take) const {
         for (CardMask m : candidates)
-            if ((m & cards) == m) take(m);
+            if ((m & cards) == m) {
+                ++offered;
+                if (!take(m)) return;
+            }
     }
 };
 
@@ -89,6 +95,15 @@ TEST(MeldSearch, NoMeldBeyondTheLastSlot) {
     EXPECT_EQ(split.deadWood, 6) << "the clubs, the cheapest meld, are left over";
     EXPECT_EQ(split.melds[0], M("S2 S3 S4"));
     EXPECT_EQ(split.melds[1], M("H9 D9 C9"));
+}
+
+TEST(MeldSearch, StopsOfferingOnceTheFloorIsReached) {
+    // The first candidate leaves nothing; the two after it could only tie.
+    const ListedMelds game{{M("S2 S3 S4"), M("S2 S3"), M("S4")}};
+    const auto split = LeastDeadWood<3>(game, M("S2 S3 S4"));
+    EXPECT_EQ(split.deadWood, 0);
+    EXPECT_EQ(split.melds[0], M("S2 S3 S4"));
+    EXPECT_EQ(game.offered, 1);
 }
 
 TEST(MeldSearch, ManyCandidatesAtOneLevel) {

@@ -1,7 +1,7 @@
 // How long the computer takes over a decision. The costliest mind is the strongest, which rates every throw
 // against every unseen card: eleven throws, up to 41 cards, one meld search each, for the draw and again for the
 // throw. The searches cost most on hands full of overlapping runs and sets, so besides dealt hands the benchmarks
-// take the worst such hands we could build. Each reports its slowest position ("slowest_ms"): every position is
+// take the worst such hands we could build or find. Each reports its slowest position ("slowest_ms"): every position is
 // timed a few times and keeps its quickest time, so that a pause of the machine is not taken for a slow decision.
 
 #include <benchmark/benchmark.h>
@@ -78,6 +78,9 @@ constexpr Worst WorstHands[] = {
     {"two runs of five", "S2 S3 S4 S5 S6 H2 H3 H4 H5 H6", "S7"},
     {"a run of seven and three kings", "SA S2 S3 S4 S5 S6 S7 HK DK CK", "SK"},
     {"two suits of ranks 4 to 8 and a four", "S4 S5 S6 S7 S8 H4 H5 H6 H7 D4", "H8"},
+    // The slowest of 6,000 random hands drawn from two to four suits and three to seven neighbouring ranks.
+    {"found: three suits of nines to queens", "S10 H10 HQ SQ H9 DK HJ DQ D10 D9", "DJ"},
+    {"found: spades and diamonds of threes to sevens", "S6 H4 S5 S7 D5 S4 D4 D7 H5 S3", "D6"},
 };
 
 double Millis(std::chrono::steady_clock::duration d) {

@@ -1,6 +1,7 @@
 #include "games/ginrummy/rules.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace Tavirone::GinRummy {
@@ -16,15 +17,30 @@ int SuitIndex(CardID c) {
     return static_cast<int>(SuitOf(c));
 }
 
+constexpr CardMask SuitBits = (CardMask{1} << Ranks) - 1;
+
 constexpr CardMask SuitRun(int suit, int rank, int length) {
     return ((CardMask{1} << length) - 1) << (suit * Ranks + rank);
 }
-constexpr CardMask RankSet(int rank) {
-    CardMask m = 0;
-    for (int s = 0; s < 4; ++s)
-        m |= CardMask{1} << (s * Ranks + rank);
-    return m;
+// The cards of these ranks (bit r = rank r) in every suit of `cards`.
+constexpr CardMask OfRanks(CardMask cards, CardMask ranks) {
+    return cards & (ranks | ranks << Ranks | ranks << (2 * Ranks) | ranks << (3 * Ranks));
 }
+
+// One hand seen suit by suit, each suit's ranks as 13 bits.
+struct Suits {
+    std::array<CardMask, 4> bits{};
+    explicit Suits(CardMask cards) {
+        for (int s = 0; s < 4; ++s)
+            bits[static_cast<size_t>(s)] = (cards >> (s * Ranks)) & SuitBits;
+    }
+    // Ranks held at least three times, and four times.
+    CardMask ThreeOrMore() const {
+        const auto [a, b, c, d] = bits;
+        return (a & b & c) | (a & b & d) | (a & c & d) | (b & c & d);
+    }
+    CardMask Four() const { return bits[0] & bits[1] & bits[2] & bits[3]; }
+};
 
 // The candidates of one level, in the order that breaks ties: every run window, longest first, then by its
 // lowest card in suit-then-rank order; then the lowest rank held exactly four times; then the lowest rank held
@@ -32,23 +48,42 @@ constexpr CardMask RankSet(int rank) {
 struct GinMelds {
     int Points(CardMask cards) const { return CardsUtil::CardsPoint(cards); }
 
+    // Cards in no run of three of their suit and of a rank held fewer than three times are dead wood in any split.
+    int Floor(CardMask cards) const {
+        const Suits suits(cards);
+        CardMask meldable = OfRanks(cards, suits.ThreeOrMore());
+        for (int s = 0; s < 4; ++s) {
+            const CardMask b = suits.bits[static_cast<size_t>(s)];
+            const CardMask starts = b & (b >> 1) & (b >> 2);
+            meldable |= (starts | (starts << 1) | (starts << 2)) << (s * Ranks);
+        }
+        return CardsUtil::CardsPoint(cards & ~meldable);
+    }
+
     template <class F>
     void ForEachCandidate(CardMask cards, F&& take) const {
-        if (std::popcount(cards) < 3) return;
-        for (int length = Ranks; length >= 3; --length)
-            for (int suit = 0; suit < 4; ++suit)
-                for (int rank = 0; rank + length <= Ranks; ++rank) {
-                    const CardMask run = SuitRun(suit, rank, length);
-                    if ((cards & run) == run) take(run);
-                }
-        for (int size : {4, 3})
-            for (int rank = 0; rank < Ranks; ++rank) {
-                const CardMask set = cards & RankSet(rank);
-                if (std::popcount(set) == size) {
-                    take(set);
-                    break;
-                }
+        const Suits suits(cards);
+        // starts[s][k]: the ranks at which a run of k cards of suit s begins.
+        std::array<std::array<CardMask, Ranks + 1>, 4> starts{};
+        int longest = 0;
+        for (int s = 0; s < 4; ++s) {
+            const CardMask b = suits.bits[static_cast<size_t>(s)];
+            CardMask w = b & (b >> 1);
+            for (int k = 3; k <= Ranks; ++k) {
+                w &= b >> (k - 1);
+                if (w == 0) break;
+                starts[static_cast<size_t>(s)][static_cast<size_t>(k)] = w;
+                longest = std::max(longest, k);
             }
+        }
+        for (int k = longest; k >= 3; --k)
+            for (int s = 0; s < 4; ++s)
+                for (CardMask w = starts[static_cast<size_t>(s)][static_cast<size_t>(k)]; w != 0; w &= w - 1)
+                    if (!take(SuitRun(s, std::countr_zero(w), k))) return;
+        const CardMask four = suits.Four();
+        if (four != 0 && !take(OfRanks(cards, four & (~four + 1)))) return;
+        const CardMask three = suits.ThreeOrMore() & ~four;
+        if (three != 0) take(OfRanks(cards, three & (~three + 1)));
     }
 };
 
