@@ -9,7 +9,10 @@
 #include "engine/json.h"
 #include "engine/terms.h"
 #include "games/ginrummy/ai.h"
+#include "games/ginrummy/ginrummy_test_util.h"
+#include "games/ginrummy/save_data.h"
 #include "games/ginrummy/terms.h"
+#include "tests/engine_stubs.h"
 
 namespace Tavirone::GinRummy {
 namespace {
@@ -71,6 +74,69 @@ TEST(GinRummyData, TermsInBothLanguagesAndRulesPages) {
         EXPECT_NE(page.find("href=\"../rules.css\""), std::string::npos) << "the shared stylesheet";
         EXPECT_EQ(page.find("<style"), std::string::npos) << "no stylesheet of its own";
     }
+}
+
+struct SaveScene : Engine::Scene {
+    using Engine::Scene::Scene;
+    void Build() override {}
+};
+
+// A save data on a fresh preference store.
+class GinRummySaveData : public ::testing::Test {
+  protected:
+    Stubs::Platform platform;
+    Engine::SceneRegistry registry;
+    Engine::App app{platform.Services(), registry, platform.Options()};
+    SaveScene scene{app, "GinRummy"};
+    SaveData& data = scene.Add<SaveData>();
+};
+
+TEST_F(GinRummySaveData, DefaultsRoundTripAndReset) {
+    data.Load();
+    EXPECT_EQ(data.MatchNum, 1);
+    EXPECT_EQ(data.ComUid, static_cast<int>(ComSettings::Random));
+    EXPECT_EQ(data.GameSpeed, 5);
+    EXPECT_EQ(data.Records, RecordCounts{});
+
+    data.MatchNum = 3;
+    data.ComUid = 2;
+    data.GameSpeed = 8;
+    data.Records = {1, 2, 3, 4, 5, 6, 7};
+    data.Save();
+    EXPECT_EQ(data.GetInt("GinNum", 0), 7);
+    EXPECT_EQ(data.GetInt("MatchPlayNum", 0), 3);
+
+    SaveData& again = scene.Add<SaveData>();
+    again.Load();
+    EXPECT_EQ(again.Records, (RecordCounts{1, 2, 3, 4, 5, 6, 7}));
+    again.ResetRecord();
+    EXPECT_EQ(again.Records, RecordCounts{});
+    EXPECT_EQ(again.MatchNum, 3) << "the settings stay";
+    EXPECT_EQ(again.ComUid, 2);
+    EXPECT_EQ(again.GameSpeed, 8);
+}
+
+TEST_F(GinRummySaveData, RewardsComeWithEachMatch) {
+    using namespace Testing;
+    using A = ActionDrawCard::ActionType;
+    auto handWon = [](int seat0Total, int matchNum) {
+        // Seat 0 takes the upcard to a gin worth 69.
+        Table t = Dealt("SA S2 S3 H4 H5 H6 D7 D8 D9 CK", "S10 SJ SQ HK DK C2 C5 H9 DA C7", "D10", "", 0, matchNum);
+        t.Seats[0].RoundPoint = seat0Total;
+        EXPECT_TRUE(t.Draw(0, A::Discard) && t.Knock(0) && t.OpenKnocker() && t.OpenDefender() && t.Judge() &&
+                    t.DispResult());
+        return t;
+    };
+    EXPECT_FALSE(data.RecordRound(handWon(0, 2), 0)) << "a hand that ends no match pays nothing";
+    const auto won = data.RecordRound(handWon(40, 2), 0);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->exp, 8);
+    EXPECT_EQ(won->coin, 1);
+    const auto lost = data.RecordRound(handWon(40, 2), 1);
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->exp, 4);
+    EXPECT_EQ(lost->coin, 0);
+    EXPECT_EQ(data.Records, (RecordCounts{0, 0, 2, 1, 3, 2, 2}));
 }
 
 }  // namespace

@@ -169,6 +169,17 @@ TEST(GinTable, FirstUpcardPassThenTheDealerMustTakeIt) {
     EXPECT_EQ(t.Seats[0].Sort, SortType::Rank);
 }
 
+TEST(GinTable, EveryGameStartsInRankOrder) {
+    Table t = Dealt("SA S2 S4 H6 H8 D3 D5 CJ CQ S10", "HA H2 H4 D6 D8 C3 C5 SJ SQ H10", "DK");
+    t.ToggleSort(0);
+    ASSERT_EQ(t.Seats[0].Sort, SortType::Suit);
+    t.BeginGame(0, 1, 0);
+    ASSERT_TRUE(t.BeginRound(OrderFor("SA S2 S4 H6 H8 D3 D5 CJ CQ S10", "HA H2 H4 D6 D8 C3 C5 SJ SQ H10", "DK")));
+    t.FirstSort();
+    EXPECT_EQ(t.Seats[0].Sort, SortType::Rank);
+    EXPECT_EQ(t.Seats[0].Cards, H("SA S2 D3 S4 D5 H6 H8 S10 CJ CQ"));
+}
+
 // Both seats draw and throw the same card until the stock is down to two.
 TEST(GinTable, AHandIsVoidWhenTheStockIsDownToTwo) {
     Table t = Dealt("SA S2 S4 H6 H8 D3 D5 CJ CQ S10", "HA H2 H4 D6 D8 C3 C5 SJ SQ H10", "DK");
