@@ -67,6 +67,14 @@ TEST(GinRummyData, TermsInBothLanguagesAndRulesPages) {
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
+    // The shared ones it uses, worded for every game with matches.
+    const Engine::Json shared = Engine::Json::Parse(ReadDataFile("terms/versus.json"));
+    for (const char* key :
+         {"00047", "00048", "00049", "00051", "00052", "00059", "00061", "00062", "00063", "00065", "00066", "01526",
+          "VersusRecordMatches", "VersusRecordMatchWins", "VersusRecordMatchWinRatio", "VersusRecordRounds",
+          "VersusRecordRoundWins", "VersusRecordRoundWinRatio"})
+        for (const char* lang : Engine::Terms::Languages)
+            EXPECT_FALSE(shared[key][lang].AsString().empty()) << key << " " << lang;
     for (const char* lang : Engine::Terms::Languages) {
         const std::string page = ReadData(std::string("rules/") + lang + "/ginrummy_rules.html");
         EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
