@@ -133,16 +133,16 @@ AIBase::AIBase(const Table& table, int uid, AIType type, Engine::Random& rng)
 }
 
 void AIBase::BeginRound() {
-    _remaining = FullPack;
-    _currentEp = -1;
+    remainingFlag = FullPack;
+    current_ep = -1;
 }
 
 void AIBase::RecordDiscard(CardID card) {
-    _remaining &= ~Bit(card);
+    remainingFlag &= ~Bit(card);
 }
 
 void AIBase::SeeOwnHand() {
-    _remaining &= ~MaskOf(MyHand());
+    remainingFlag &= ~MaskOf(MyHand());
 }
 
 int AIBase::GetSelectableActionDrawCard() const {
@@ -180,12 +180,12 @@ float AIBase::EvaluateDrawCardFromDiscard2(const Hand& cards) {
 }
 
 float AIBase::EvaluateDrawCardFromDiscard(const Hand& cards) {
-    if (_currentEp < 0) _currentEp = EvaluateSelectHand(MaskOf(cards), _remaining);
+    if (current_ep < 0) current_ep = EvaluateSelectHand(MaskOf(cards), remainingFlag);
     Hand plus = cards;
     plus.push_back(_table.Discard.back());
     const AIEvaluateResult r = Rate(plus);
     if (r.index == static_cast<int>(cards.size())) return 0;
-    const float gain = r.score - _currentEp;
+    const float gain = r.score - current_ep;
     return gain > 0 ? gain : 0.0f;
 }
 
@@ -193,7 +193,7 @@ AIEvaluateResult AIBase::EvaluateSelect(const Hand& cards) {
     AIEvaluateResult best;
     const CardMask all = MaskOf(cards);
     for (size_t i = 0; i < cards.size(); ++i) {
-        const float h = EvaluateSelectHand(all & ~Bit(cards[i]), _remaining);
+        const float h = EvaluateSelectHand(all & ~Bit(cards[i]), remainingFlag);
         const float s = (static_cast<float>(_w.Discard) * 0.0f + h * static_cast<float>(_w.Remain)) /
                         static_cast<float>(_w.Discard + _w.Remain);
         // The first card always counts, so that a list whose every rating is 0 or below still names one.
@@ -207,7 +207,7 @@ AIEvaluateResult AIBase::EvaluateSelectWithPrediction(const Hand& cards) {
     const CardMask all = MaskOf(cards);
     for (size_t i = 0; i < cards.size(); ++i) {
         const CardMask rest = all & ~Bit(cards[i]);
-        const CardMask work = _remaining & ~Bit(cards[i]);
+        const CardMask work = remainingFlag & ~Bit(cards[i]);
         float sum = 0;
         for (CardMask unseen = work; unseen != 0; unseen &= unseen - 1) {
             const CardMask d = unseen & (~unseen + 1);
@@ -230,7 +230,7 @@ float AIBase::EvaluateSelectHand(CardMask cards, CardMask remain) const {
 }
 
 int AIBase::EvaluateSelectHandSub1(CardMask dead, CardMask remain) {
-    CardMask wait = 0;
+    CardMask waitFlag = 0;
     const std::vector<CardID> cards = Melds::CardsOf(dead);
     for (size_t i = 0; i < cards.size(); ++i)
         for (size_t j = i + 1; j < cards.size(); ++j) {
@@ -239,19 +239,19 @@ int AIBase::EvaluateSelectHandSub1(CardMask dead, CardMask remain) {
             if (rx == ry) {
                 // The other two of the rank would make a set.
                 for (int s = 0; s < 4; ++s)
-                    if (s != sx && s != SuitIndex(y)) wait |= CardAt(s, rx);
+                    if (s != sx && s != SuitIndex(y)) waitFlag |= CardAt(s, rx);
             } else if (SuitIndex(y) == sx && ry == rx + 1) {
                 if (rx == 0)
-                    wait |= CardAt(sx, 2);
+                    waitFlag |= CardAt(sx, 2);
                 else if (ry == 12)
-                    wait |= CardAt(sx, 10);
+                    waitFlag |= CardAt(sx, 10);
                 else
-                    wait |= CardAt(sx, rx - 1) | CardAt(sx, ry + 1);
+                    waitFlag |= CardAt(sx, rx - 1) | CardAt(sx, ry + 1);
             } else if (SuitIndex(y) == sx && ry == rx + 2) {
-                wait |= CardAt(sx, rx + 1);
+                waitFlag |= CardAt(sx, rx + 1);
             }
         }
-    return std::popcount(wait & remain);
+    return std::popcount(waitFlag & remain);
 }
 
 CardID AIBase::GetMinDeadWoodPointIndex(const Hand& cards) {

@@ -75,12 +75,12 @@ class AIBase {
         return _w.Prediction ? EvaluateSelectWithPrediction(cards) : EvaluateSelect(cards);
     }
 
-    bool IsRemaining(CardID card) const { return (_remaining & Melds::Bit(card)) != 0; }
-    float CurrentEp() const { return _currentEp; }
+    bool IsRemaining(CardID card) const { return (remainingFlag & Melds::Bit(card)) != 0; }
+    float CurrentEp() const { return current_ep; }
     const Hand& MyHand() const { return _table.Seats[static_cast<size_t>(_uid)].Cards; }
     const Table& TableState() const { return _table; }
     float CoinToss() { return _rng.Value(); }
-    void KeepRating(float score) { _currentEp = score; }
+    void KeepRating(float score) { current_ep = score; }
 
   private:
     void SeeOwnHand();
@@ -90,8 +90,8 @@ class AIBase {
     AIType _type;
     Weights _w;
     Engine::Random& _rng;
-    CardMask _remaining = 0;  // the cards this mind has not seen in this hand
-    float _currentEp = -1;    // the rating of the hand kept with the last discard; -1 before the first
+    CardMask remainingFlag = 0;  // the cards this mind has not seen in this hand
+    float current_ep = -1;       // the rating of the hand kept with the last discard; -1 before the first
 };
 
 }  // namespace Tavirone::GinRummy

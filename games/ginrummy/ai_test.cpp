@@ -114,6 +114,19 @@ TEST(GinAI, EqualRatingsThrowTheEarlierCard) {
     EXPECT_GT(r.score, 0.0f);
 }
 
+// With every card seen the look-ahead rates each throw 0; the first card still counts, so a throw is named.
+TEST(GinAI, ALookAheadWithNothingUnseenStillThrows) {
+    Table t = SelectPosition("SA S2 S3 D7 D8 D9 SK HK C6 DA C3");
+    Engine::Random rng(1);
+    AIBase ai(t, 0, AIType::Advanced, rng);
+    for (int c = 0; c < CardsInDeck; ++c)
+        ai.RecordDiscard(static_cast<CardID>(c));
+    const AIEvaluateResult r = ai.EvaluateSelectWithPrediction(t.Seats[0].Cards);
+    EXPECT_EQ(r.index, 0);
+    EXPECT_EQ(r.score, 0.0f);
+    EXPECT_EQ(ai.Select().card, CardID::SA);
+}
+
 TEST(GinAI, TheBeginnerNeverThrowsTheCardItDrew) {
     EXPECT_EQ(AIBase::GetMinDeadWoodPointIndex(H("SA S2 S3 H4 H5 H6 D2 D5 H9 C8 CK")), CardID::H9);
 }

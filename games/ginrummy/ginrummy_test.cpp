@@ -54,8 +54,7 @@ TEST(GinRules, KnockCard) {
 }
 
 TEST(GinRules, LayoffsRunsFirstOneCardAtATime) {
-    Table t = Dealt("S4 S5 S6 H9 D9 C9 DJ DQ DK CA", "S9 S3 S7 D5 S8 HK H2 C3 C6 DA", "CK");
-    t.Seats[0].SetCards = {H("S4 S5 S6"), H("H9 D9 C9"), {}};
+    MeldLists knocker = {H("S4 S5 S6"), H("H9 D9 C9"), {}};
     struct Step {
         const char* card;
         int meld;
@@ -63,17 +62,17 @@ TEST(GinRules, LayoffsRunsFirstOneCardAtATime) {
     } steps[] = {{"S3", 0, true}, {"S7", 0, false}, {"S8", 0, false}, {"S9", 0, false}};  // S9 fits both: the run
     Hand defender = H("S9 S3 S7 D5 S8");
     for (const Step& s : steps) {
-        const auto l = CardsUtil::FindLayoff(t.Seats[0].SetCards, defender);
+        const auto l = CardsUtil::FindLayoff(knocker, defender);
         ASSERT_TRUE(l) << s.card;
         EXPECT_EQ(l->card, C(s.card));
         EXPECT_EQ(l->meldIndex, s.meld) << s.card;
         EXPECT_EQ(l->atFront, s.front) << s.card;
-        Hand& meld = t.Seats[0].SetCards[static_cast<size_t>(l->meldIndex)];
+        Hand& meld = knocker[static_cast<size_t>(l->meldIndex)];
         meld.insert(l->atFront ? meld.begin() : meld.end(), l->card);
         defender.erase(std::find(defender.begin(), defender.end(), l->card));
     }
-    EXPECT_EQ(t.Seats[0].SetCards[0], H("S3 S4 S5 S6 S7 S8 S9"));
-    EXPECT_FALSE(CardsUtil::FindLayoff(t.Seats[0].SetCards, defender));
+    EXPECT_EQ(knocker[0], H("S3 S4 S5 S6 S7 S8 S9"));
+    EXPECT_FALSE(CardsUtil::FindLayoff(knocker, defender));
     // A set takes a card of its rank when no run does.
     const auto set = CardsUtil::FindLayoff({H("H9 D9 C9"), {}, {}}, H("DK S9"));
     ASSERT_TRUE(set);

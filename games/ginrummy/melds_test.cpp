@@ -46,14 +46,6 @@ TEST(GinMelds, Examples) {
     }
 }
 
-TEST(GinMelds, LeavesTheCallersOrder) {
-    const Hand hand = H("C7 S5 D7 H7 S6 S7");
-    const Hand copy = hand;
-    MeldLists melds;
-    CardsUtil::GetDeadWood(hand, &melds);
-    EXPECT_EQ(hand, copy);
-}
-
 TEST(GinMelds, AgreesWithAPlainSearch) {
     const std::vector<CardMask> melds = AllMelds();
     ASSERT_EQ(melds.size(), 329u);

@@ -27,7 +27,7 @@ void Table::BeginGame(int dealer, int matchNum, int myUid) {
     }
     Pool.clear();
     Discard.clear();
-    IsVoid = false;
+    remain2draw = false;
     _phase = Phase::BeforeRound;
 }
 
@@ -59,7 +59,7 @@ bool Table::BeginRound(std::span<const int> order) {
     Info.DealerUid = GameInfo::Other(Info.DealerUid);
     Info.TurnUid = GameInfo::Other(Info.DealerUid);
     Info.FirstDiscardFlag = false;
-    IsVoid = false;
+    remain2draw = false;
     _phase = Phase::DrawCard;
     return true;
 }
@@ -115,7 +115,7 @@ std::optional<DiscardReport> Table::DiscardCard(int seat, CardID card) {
         return DiscardReport{card, false};
     }
     // The last two cards of the stock are never drawn; the turn stays with the seat that discarded.
-    IsVoid = true;
+    remain2draw = true;
     _phase = Phase::Judge;
     return DiscardReport{card, true};
 }
@@ -210,7 +210,7 @@ std::optional<HandScore> Table::Judge() {
         s.Point = 0;
     Seat& defender = Seats[static_cast<size_t>(DefenderUid())];
     defender.DeadWoodPoint = CardsUtil::CardsPoint(defender.Cards);
-    _score = JudgeHand(Seats[static_cast<size_t>(KnockerUid())].DeadWoodPoint, defender.DeadWoodPoint, IsVoid);
+    _score = JudgeHand(Seats[static_cast<size_t>(KnockerUid())].DeadWoodPoint, defender.DeadWoodPoint, remain2draw);
     Info.WinnerUid = !_score.HasWinner() ? -1 : _score.knockerWins ? KnockerUid() : DefenderUid();
     if (Info.WinnerUid >= 0) Seats[static_cast<size_t>(Info.WinnerUid)].Point = _score.point;
     _phase = Phase::DispResult;

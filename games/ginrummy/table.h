@@ -96,10 +96,10 @@ class Table {
   public:
     GameInfo Info;
     std::array<Seat, SeatCount> Seats;
-    Hand Pool;      // the stock; the last card is the top
-    Hand Discard;   // the discard pile; the last card is the top, the first the upcard of the deal
-    int MyUid = 0;  // the local player, whose hand is kept sorted; -1 for none
-    bool IsVoid = false;
+    Hand Pool;                 // the stock; the last card is the top
+    Hand Discard;              // the discard pile; the last card is the top, the first the upcard of the deal
+    int MyUid = 0;             // the local player, whose hand is kept sorted; -1 for none
+    bool remain2draw = false;  // the hand ended void: the stock is down to two
 
     Phase CurrentPhase() const { return _phase; }
     int KnockerUid() const { return Info.TurnUid; }
