@@ -69,7 +69,8 @@ namespace Detail {
 
 // The splits already found during one search, by the free cards and the slot: the same cards are reached again
 // whenever two melds can be taken in either order, and their best split is the same each time. A fixed table
-// per thread, emptied by a new generation number rather than cleared; a collision only costs a search again.
+// per thread, emptied by a new generation number rather than cleared; a collision only costs a search again. So a
+// game's own calls (points, floor, candidates) must not start another search.
 template <int Slots>
 struct Memo {
     struct Entry {

@@ -93,6 +93,55 @@ TEST(GinAI, TypeBGoesByTheRatingGainAlone) {
     EXPECT_EQ(b.DrawCard(), A::Discard);
 }
 
+// Fixed draws at the first turn of a hand, and what each higher mind does. Type A goes by the dead wood saved
+// (above 1 point), type B by the rise in its rating. The strongest takes their mean; at its first draw it
+// compares a look-ahead score, which counts only the unseen cards out of 52, with the plain rating of its ten
+// cards, so the rise rarely shows and it needs a saving of 3 or more.
+TEST(GinAI, DrawsInFixedPositions) {
+    struct Case {
+        const char* hand;
+        const char* upcard;
+        A advanced, typeA, typeB;
+    } cases[] = {
+        {"S2 S3 S4 D7 D9 CK C2 DJ HK C6", "S5", A::Discard, A::Discard, A::Discard},  // saves 5
+        {"S2 S3 S4 D7 D9 CK C2 DJ HK C6", "SA", A::Pool, A::Pool, A::Discard},        // saves 1, lets a king go
+        {"S2 S3 S4 D7 D9 HK C2 DJ C6 H10", "SK", A::Pool, A::Pool, A::Discard},       // saves nothing, pairs HK
+        {"S2 S3 S4 D7 D9 CK C2 DJ HK C6", "D8", A::Discard, A::Discard, A::Discard},  // D7 D8 D9: saves 8
+    };
+    for (const Case& c : cases) {
+        const std::pair<AIType, A> expected[] = {
+            {AIType::Advanced, c.advanced}, {AIType::Intermediate_A, c.typeA}, {AIType::Intermediate_B, c.typeB}};
+        for (auto [type, action] : expected) {
+            Table t = DrawPosition(c.hand, c.upcard);
+            Engine::Random rng(1);
+            AIBase ai(t, 0, type, rng);
+            EXPECT_EQ(ai.DrawCard(), action) << c.hand << " + " << c.upcard << " type " << static_cast<int>(type);
+        }
+    }
+}
+
+// Half the time the upcard, half the stock, and a pass only when a pass is allowed.
+TEST(GinAI, TheBeginnerTossesACoin) {
+    int upcards = 0, passes = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        Table open = DrawPosition("S2 S3 S4 D7 D9 CK C2 DJ HK C6", "S5");
+        Engine::Random rng(seed);
+        AIBase ai(open, 0, AIType::Beginner, rng);
+        const A a = ai.DrawCard();
+        ASSERT_NE(a, A::Pass);
+        upcards += a == A::Discard;
+        Table first = Dealt("SA S2 S4 H6 H8 D3 D5 CJ CQ S10", "HA H2 H4 D6 D8 C3 C5 SJ SQ H10", "DK");
+        AIBase nonDealer(first, 0, AIType::Beginner, rng);
+        const A b = nonDealer.DrawCard();
+        ASSERT_NE(b, A::Pool) << "the stock is closed";
+        passes += b == A::Pass;
+    }
+    EXPECT_GT(upcards, 150);
+    EXPECT_LT(upcards, 250);
+    EXPECT_GT(passes, 150);
+    EXPECT_LT(passes, 250);
+}
+
 TEST(GinAI, AnUpcardThatWouldBeThrownGainsNothing) {
     Table t = DrawPosition("S2 S3 S4 D7 D8 D9 C2 C3 C4 H6", "HK");
     Engine::Random rng(1);

@@ -1,7 +1,7 @@
 // Whole games between two computer seats, for every pairing of the four minds and every number of matches, driven
 // one decision at a time through the turn contract as the scene will drive them. Every move is checked against the
 // rules written apart from the game, and the table against what must always hold. GINRUMMY_SIM_GAMES sets how
-// many games each pairing plays (one by default).
+// many games each pairing plays (two by default).
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using S = ActionSelect::ActionType;
 int GamesPerPairing() {
     const char* env = std::getenv("GINRUMMY_SIM_GAMES");
     const int n = env ? std::atoi(env) : 0;
-    return n > 0 ? n : 1;
+    return n > 0 ? n : 2;
 }
 
 const std::vector<CardMask>& Book() {
