@@ -106,6 +106,18 @@ TEST(MeldSearch, StopsOfferingOnceTheFloorIsReached) {
     EXPECT_EQ(game.offered, 1);
 }
 
+// Nothing in the search fixes the size of a meld, the joker's bit or the number of slots: a game may offer pairs,
+// single cards and melds with the joker, into five slots.
+TEST(MeldSearch, PairsSinglesAndTheJokerInFiveSlots) {
+    const ListedMelds game{{M("S5 S6 Joker"), M("S7 S8"), M("H7"), M("D7"), M("CK")}};
+    const auto split = LeastDeadWood<5>(game, M("S5 S6 S7 S8 H7 D7 CK Joker HA"));
+    EXPECT_EQ(split.deadWood, 1);
+    EXPECT_EQ(split.MeldCount(), 5);
+    EXPECT_EQ(split.melds[0], M("S5 S6 Joker"));
+    EXPECT_EQ(split.melds[4], M("CK"));
+    EXPECT_EQ(CardsOf(split.melds[0]).back(), CardID::Joker);
+}
+
 TEST(MeldSearch, ManyCandidatesAtOneLevel) {
     // Far more candidates than any fixed table would hold.
     ListedMelds game;
