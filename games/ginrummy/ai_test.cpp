@@ -4,6 +4,7 @@
 
 #include "games/ginrummy/ai.h"
 #include "games/ginrummy/ginrummy_test_util.h"
+#include "games/ginrummy/players.h"
 
 namespace Tavirone::GinRummy {
 namespace {
@@ -39,6 +40,35 @@ TEST(GinAI, ThinkTimeBySpeed) {
     EXPECT_EQ(ThinkSeconds(9), 0.05f);
     EXPECT_EQ(ThinkSeconds(0), ThinkSecondsFallback);
     EXPECT_EQ(ThinkSeconds(10), ThinkSecondsFallback);
+}
+
+// A computer seat decides on the first frame after its think time, read from the speed as each phase begins.
+TEST(GinAI, ASeatThinksForItsTimeThenDecides) {
+    Table t = DrawPosition("S2 S3 S4 D7 D9 CK C2 DJ HK C6", "S5");
+    Engine::Random rng(1);
+    double clock = 0;
+    int speed = 1;
+    ComPlayer seat(
+        t, 0, 1, 1, rng, [&] { return clock; }, [&] { return speed; });
+    ActionDrawCard draw;
+    seat.DrawCardBegin();
+    speed = 9;  // read at the phase's start, not during it
+    clock = 1.0;
+    EXPECT_EQ(seat.DrawCardDo(draw), 0) << "not yet more than 1 s";
+    EXPECT_EQ(draw.action, A::None);
+    clock = 1.0 + 1.0 / 60;
+    EXPECT_EQ(seat.DrawCardDo(draw), 1);
+    EXPECT_EQ(draw.action, A::Discard);
+    for (int fallback : {0, 10}) {
+        speed = fallback;
+        clock = 5;
+        seat.SelectBegin();
+        ActionSelect select;
+        clock = 5.015;
+        EXPECT_EQ(seat.SelectDo(select), 0) << fallback;
+        clock = 5.025;
+        EXPECT_EQ(seat.SelectDo(select), 1) << fallback;
+    }
 }
 
 TEST(GinAI, TheDealerTakesTheUpcardTheOtherPassed) {
