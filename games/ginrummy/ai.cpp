@@ -105,8 +105,7 @@ ActionSelect FirstFit(const SelectTactic (&tactics)[N], AIBase& ai) {
 }  // namespace
 
 float ThinkSeconds(int gameSpeed) {
-    if (gameSpeed < 1 || gameSpeed > static_cast<int>(ThinkSecondsBySpeed.size())) return ThinkSecondsFallback;
-    return ThinkSecondsBySpeed[static_cast<size_t>(gameSpeed - 1)];
+    return ThinkingSeconds(PlayThinkTable, gameSpeed);
 }
 
 bool IsAIType(int aiType) {

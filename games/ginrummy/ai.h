@@ -12,14 +12,15 @@
 #include <array>
 #include <cstdint>
 
+#include "core/versus/seats.h"
 #include "engine/random.h"
 #include "games/ginrummy/table.h"
 
 namespace Tavirone::GinRummy {
 
-// The computer's think time by the saved game speed 1 (slow) to 9 (quick), and for any other speed.
-constexpr std::array<float, 9> ThinkSecondsBySpeed = {1.0f, 0.8f, 0.5f, 0.3f, 0.2f, 0.15f, 0.1f, 0.08f, 0.05f};
-constexpr float ThinkSecondsFallback = 0.02f;
+// The computer's think time by the saved game speed, for the draw and the throw alike: the common table, 1.0 s at
+// speed 1 down to 0.05 s at 9, and 0.02 s for any other speed.
+inline constexpr ThinkTable PlayThinkTable = StandardThinkTable;
 float ThinkSeconds(int gameSpeed);
 
 // The kind of mind a computer profile names.

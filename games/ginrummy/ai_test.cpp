@@ -38,8 +38,8 @@ TEST(GinAI, ThinkTimeBySpeed) {
     EXPECT_EQ(ThinkSeconds(1), 1.0f);
     EXPECT_EQ(ThinkSeconds(5), 0.2f);
     EXPECT_EQ(ThinkSeconds(9), 0.05f);
-    EXPECT_EQ(ThinkSeconds(0), ThinkSecondsFallback);
-    EXPECT_EQ(ThinkSeconds(10), ThinkSecondsFallback);
+    EXPECT_EQ(ThinkSeconds(0), 0.02f);
+    EXPECT_EQ(ThinkSeconds(10), 0.02f);
 }
 
 // A computer seat decides on the first frame after its think time, read from the speed as each phase begins.

@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include "games/ginrummy/ai.h"
+#include "tests/bench_timing.h"
 
 namespace Tavirone::GinRummy {
 namespace {
@@ -83,24 +83,7 @@ constexpr Worst WorstHands[] = {
     {"found: spades and diamonds of threes to sevens", "S6 H4 S5 S7 D5 S4 D4 D7 H5 S3", "D6"},
 };
 
-double Millis(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class Decide>
-double SlowestPosition(size_t count, Decide decide) {
-    double slowest = 0;
-    for (size_t i = 0; i < count; ++i) {
-        double quickest = 1e9;
-        for (int k = 0; k < 5; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
-            decide(i);
-            quickest = std::min(quickest, Millis(std::chrono::steady_clock::now() - t0));
-        }
-        slowest = std::max(slowest, quickest);
-    }
-    return slowest;
-}
+using ::Tavirone::Testing::SlowestPosition;
 
 std::vector<std::unique_ptr<Position>> WorstPositions() {
     std::vector<std::unique_ptr<Position>> out;

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "core/versus/seats.h"
 #include "engine/json.h"
@@ -12,22 +9,17 @@
 #include "games/ginrummy/ginrummy_test_util.h"
 #include "games/ginrummy/save_data.h"
 #include "games/ginrummy/terms.h"
+#include "tests/data_files.h"
 #include "tests/engine_stubs.h"
 
 namespace Tavirone::GinRummy {
 namespace {
 
-std::string ReadData(const std::string& path) {
-    const char* dir = std::getenv("TAVIRONE_DATA_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/" + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using ::Tavirone::Testing::ReadDataFile;
 
 // The opponent choices Easy, Normal 1, Normal 2 and Hard seat the profiles at those positions, each its own mind.
 TEST(GinRummyData, FourProfilesInChoiceOrder) {
-    const auto data = Engine::Json::Parse(ReadData("GinRummy/data.json"));
+    const auto data = Engine::Json::Parse(ReadDataFile("GinRummy/data.json"));
     constexpr AIType byChoice[] = {AIType::Beginner, AIType::Intermediate_A, AIType::Intermediate_B, AIType::Advanced};
     for (const char* lang : Engine::Terms::Languages) {
         const auto profiles = ReadComInfos(data["comInfo"], lang);
@@ -45,7 +37,7 @@ TEST(GinRummyData, FourProfilesInChoiceOrder) {
 
 // Every place the table needs, for both seats, on the 640 x 1136 screen.
 TEST(GinRummyData, LayoutHoldsEveryPlace) {
-    const auto layout = Engine::Json::Parse(ReadData("GinRummy/data.json"))["layout"];
+    const auto layout = Engine::Json::Parse(ReadDataFile("GinRummy/data.json"))["layout"];
     for (const char* pair : {"CardBase", "IntervalCard", "Set", "PlayerWindow", "PassKnock", "DeadWood"}) {
         ASSERT_EQ(layout[pair].Size(), 2u) << pair;
         for (size_t i = 0; i < 2; ++i)
@@ -63,7 +55,7 @@ TEST(GinRummyData, LayoutHoldsEveryPlace) {
 }
 
 TEST(GinRummyData, TermsInBothLanguagesAndRulesPages) {
-    const Engine::Json terms = Engine::Json::Parse(ReadData("terms/ginrummy.json"));
+    const Engine::Json terms = Engine::Json::Parse(ReadDataFile("terms/ginrummy.json"));
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
@@ -76,7 +68,7 @@ TEST(GinRummyData, TermsInBothLanguagesAndRulesPages) {
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(shared[key][lang].AsString().empty()) << key << " " << lang;
     for (const char* lang : Engine::Terms::Languages) {
-        const std::string page = ReadData(std::string("rules/") + lang + "/ginrummy_rules.html");
+        const std::string page = ReadDataFile(std::string("rules/") + lang + "/ginrummy_rules.html");
         EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
         EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos);
         EXPECT_NE(page.find("href=\"../rules.css\""), std::string::npos) << "the shared stylesheet";
@@ -84,19 +76,11 @@ TEST(GinRummyData, TermsInBothLanguagesAndRulesPages) {
     }
 }
 
-struct SaveScene : Engine::Scene {
-    using Engine::Scene::Scene;
-    void Build() override {}
-};
-
 // A save data on a fresh preference store.
 class GinRummySaveData : public ::testing::Test {
   protected:
-    Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    SaveScene scene{app, "GinRummy"};
-    SaveData& data = scene.Add<SaveData>();
+    Stubs::SceneWith<SaveData> stub;
+    SaveData& data = stub.part;
 };
 
 TEST_F(GinRummySaveData, DefaultsRoundTripAndReset) {
@@ -114,7 +98,7 @@ TEST_F(GinRummySaveData, DefaultsRoundTripAndReset) {
     EXPECT_EQ(data.GetInt("GinNum", 0), 7);
     EXPECT_EQ(data.GetInt("MatchPlayNum", 0), 3);
 
-    SaveData& again = scene.Add<SaveData>();
+    SaveData& again = stub.scene.Add<SaveData>();
     again.Load();
     EXPECT_EQ(again.Records, (RecordCounts{1, 2, 3, 4, 5, 6, 7}));
     again.ResetRecord();
