@@ -10,7 +10,7 @@
 #include "games/ginrummy/save_data.h"
 #include "games/ginrummy/terms.h"
 #include "tests/data_files.h"
-#include "tests/engine_stubs.h"
+#include "tests/save_data_fixture.h"
 
 namespace Tavirone::GinRummy {
 namespace {
@@ -76,12 +76,7 @@ TEST(GinRummyData, TermsInBothLanguagesAndRulesPages) {
     }
 }
 
-// A save data on a fresh preference store.
-class GinRummySaveData : public ::testing::Test {
-  protected:
-    Stubs::SceneWith<SaveData> stub;
-    SaveData& data = stub.part;
-};
+using GinRummySaveData = ::Tavirone::Testing::FreshSaveData<SaveData>;
 
 TEST_F(GinRummySaveData, DefaultsRoundTripAndReset) {
     data.Load();
@@ -98,7 +93,7 @@ TEST_F(GinRummySaveData, DefaultsRoundTripAndReset) {
     EXPECT_EQ(data.GetInt("GinNum", 0), 7);
     EXPECT_EQ(data.GetInt("MatchPlayNum", 0), 3);
 
-    SaveData& again = stub.scene.Add<SaveData>();
+    SaveData& again = scene.Add<SaveData>();
     again.Load();
     EXPECT_EQ(again.Records, (RecordCounts{1, 2, 3, 4, 5, 6, 7}));
     again.ResetRecord();
