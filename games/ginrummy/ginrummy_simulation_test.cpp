@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 
 #include "games/ginrummy/ginrummy_test_util.h"
 #include "games/ginrummy/players.h"
+#include "tests/data_files.h"
 
 namespace Tavirone::GinRummy {
 namespace {
@@ -20,9 +20,7 @@ using A = ActionDrawCard::ActionType;
 using S = ActionSelect::ActionType;
 
 int GamesPerPairing() {
-    const char* env = std::getenv("GINRUMMY_SIM_GAMES");
-    const int n = env ? std::atoi(env) : 0;
-    return n > 0 ? n : 2;
+    return ::Tavirone::Testing::EnvCountOr("GINRUMMY_SIM_GAMES", 2);
 }
 
 const std::vector<CardMask>& Book() {
