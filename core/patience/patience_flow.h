@@ -4,6 +4,11 @@
 // interstitial advert and the next deal. The refresh, undo and back-to-title buttons are the flow's; a game adds
 // its start buttons, its option and, where it has one, the Auto button.
 //
+// The games differ in a few switches (Options): whether a deal can be replayed and moves undone (the seeded
+// games), and whether a win shows the "Clear" overlay (the score-attack games show their result on the table and
+// move on at a tap instead). A game may add states of its own (Bowling's frame set-up and waits) after the shared
+// ones, and binds them in `bindGameStates`.
+//
 // Where it departs from the plain flow: the back-to-title question is closed at the win and its button does
 // nothing until the next deal, so the overlay can never be stranded; the replay of a won deal counts as a new
 // play; undo and Auto do nothing while cards are being dragged.
@@ -18,7 +23,21 @@
 
 namespace Tavirone::Patience {
 
-enum class States { Setup, Init, Title, BeforeGame, Game, Clear, ShowAd, GeneralWait, CardAnim };
+enum class States {
+    Setup,
+    Init,
+    Title,
+    BeforeGame,
+    Game,
+    Clear,
+    ShowAd,
+    GeneralWait,
+    CardAnim,
+    // A game's own states follow, appended, so that the shared numbers never move.
+    BeforeBowl,
+    WaitOneFrame,
+    WaitBeforeNextFrame,
+};
 
 // What the flow asks of a game's cards manager.
 class PatienceTable {
@@ -50,12 +69,20 @@ struct ClearInfo {
     bool awaited = false;  // a won game beneath takes the overlay away on the next touch
 };
 
+// The switches in which the patience games differ.
+struct FlowOptions {
+    bool undo = true;          // an undo button during play
+    bool sameDeal = true;      // the refresh dialog offers the same deal again
+    bool clearOverlay = true;  // a win loads the "Clear" overlay; else `onClear` shows it on the table
+};
+
 class PatienceManager : public GameFlow<PatienceManager, States> {
   public:
     static constexpr float ClearPauseSeconds = 0.5f;
     static constexpr const char* ClearScene = "Clear";
 
-    explicit PatienceManager(std::string gameId, std::string nameTerm);
+    using Options = FlowOptions;
+    explicit PatienceManager(std::string gameId, std::string nameTerm, Options options = {});
     static const char* StateName(States s);
 
     // Set by the game when the scene is built.
@@ -64,6 +91,13 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     RecordDialogCommon* recordDialog = nullptr;
     std::function<Reward()> reward;
     std::function<int()> level = [] { return 0; };  // the records' level of the deal being played
+    // Without the overlay: the win shown on the table (after the reward), and taken away by the tap that leaves it.
+    std::function<void()> onClear, onClearLeft;
+    // The game's own states, bound when the flow starts.
+    std::function<void(PatienceManager&)> bindGameStates;
+    const Options& GetOptions() const { return _options; }
+    // Binds a state of the game's own (or adds to a shared one); for `bindGameStates`.
+    Engine::StateMachine<PatienceManager, States>::Binder BindState(States s) { return _fsm.State(s); }
 
     RefreshDialog* refreshDialog = nullptr;
     Engine::ButtonControl refreshButton, undoButton;
@@ -85,7 +119,9 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     bool IsPlayButtonLive() const;
 
     // Called by the table.
-    void SetUndoInteractable(bool on) { undoButton.SetInteractable(on); }
+    void SetUndoInteractable(bool on) {
+        if (_options.undo) undoButton.SetInteractable(on);
+    }
     // The deal's first counted move.
     void CountPlay();
     // The win: the count and, with `seconds` of play where the game keeps best times, the table.
@@ -109,6 +145,7 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     void OnCardAnim() override;
 
     std::string _nameTerm;
+    Options _options;
     bool _dealWon = false;
 };
 

@@ -29,9 +29,11 @@ struct PatienceParts {
     PatienceRecordDialog& recordDialog;
 };
 
+// With the flow's switches of a game that differs from the seeded six (no same deal, no undo, no overlay).
 template <class Table, class... TableArgs>
-PatienceParts<Table> BuildPatienceScene(Engine::Scene& scene, const std::string& gameId, const std::string& nameTerm,
-                                        PatienceSaveData::Options saveOptions, TableArgs&&... tableArgs) {
+PatienceParts<Table> BuildPatienceSceneWith(Engine::Scene& scene, const std::string& gameId,
+                                            const std::string& nameTerm, FlowOptions flowOptions,
+                                            PatienceSaveData::Options saveOptions, TableArgs&&... tableArgs) {
     scene.Add<MouseInput>();
     scene.Add<SpriteManager>();
     scene.Add<InformationWindow>();
@@ -44,11 +46,18 @@ PatienceParts<Table> BuildPatienceScene(Engine::Scene& scene, const std::string&
     scene.Add<MainMenuDialog>();
     scene.Add<RefreshDialog>();
     auto& cards = scene.Add<Table>(std::forward<TableArgs>(tableArgs)...);
-    auto& manager = scene.Add<PatienceManager>(gameId, nameTerm);
+    auto& manager = scene.Add<PatienceManager>(gameId, nameTerm, flowOptions);
     manager.table = &cards;
     manager.saveData = &saveData;
     manager.recordDialog = &record;
     return {manager, cards, saveData, record};
+}
+
+template <class Table, class... TableArgs>
+PatienceParts<Table> BuildPatienceScene(Engine::Scene& scene, const std::string& gameId, const std::string& nameTerm,
+                                        PatienceSaveData::Options saveOptions, TableArgs&&... tableArgs) {
+    return BuildPatienceSceneWith<Table>(scene, gameId, nameTerm, FlowOptions{}, saveOptions,
+                                         std::forward<TableArgs>(tableArgs)...);
 }
 
 }  // namespace Tavirone::Patience
