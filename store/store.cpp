@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/flow/scene_change.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
 #include "engine/app.h"
@@ -11,7 +12,6 @@ namespace Tavirone::Store {
 namespace {
 inline constexpr const char* ViewerScene = "CardViewer";
 inline constexpr const char* HomeScene = "Launcher";
-inline constexpr float FadeSpeed = 4;
 
 bool IsChosen(const SaveDataGlobal& profile, const StoreItem& item) {
     return item.itemID == (item.itemClass == ItemClass::Reverse ? profile.ReverseImageID : profile.CardImageID);
@@ -222,9 +222,7 @@ void StoreManager::SetItemSelected(const StoreItem& item) {
 }
 
 void StoreManager::OnClickHomeButton() {
-    if (GetApp().Scenes().IsFading()) return;
-    SoundManager::Instance().Play("button");
-    GetApp().Scenes().FadeTo(HomeScene, FadeSpeed);
+    FadeToSceneByButton(GetApp(), HomeScene);
 }
 
 void StoreManager::OnClickShowRewardedAdButton() {
