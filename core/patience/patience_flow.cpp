@@ -22,6 +22,7 @@ void PatienceManager::Awake() {
     refreshButton = controls.Find<Engine::ButtonControl>("refreshButton");
     undoButton = controls.Find<Engine::ButtonControl>("undoButton");
     header = controls.Find<Engine::Control>("header");
+    playBar = controls.Find<Engine::Control>("playBar");
     refreshDialog = GetScene().Get<RefreshDialog>();
     refreshButton.OnClick([this] { OnClickRefreshButton(); });
     undoButton.OnClick([this] { OnClickUndoButton(); });
@@ -61,8 +62,9 @@ void PatienceManager::Title_Exit() {
     HideTitle();
 }
 
-void PatienceManager::StartDeal() {
+void PatienceManager::StartDeal(const std::function<void()>& setOption) {
     if (CurrentState() != States::Title) return;
+    if (setOption) setOption();
     SoundManager::Instance().Play("button2");
     AdvertsScript::Instance().RequestInterstitial();
     ChangeState(States::BeforeGame);
@@ -74,6 +76,10 @@ void PatienceManager::BindStartButton(const std::string& name, std::function<voi
         if (set) set();
         StartDeal();
     });
+}
+
+void PatienceManager::BindButton(const std::string& name, std::function<void()> handler) {
+    GetScene().Controls().Find<Engine::ButtonControl>(name).OnClick(std::move(handler));
 }
 
 Engine::ButtonControl PatienceManager::BindPlayButton(const std::string& name, std::function<void()> action) {
@@ -132,6 +138,7 @@ void PatienceManager::Clear_Enter() {
     table->EndGame();
     if (refreshDialog && refreshDialog->IsOpen()) refreshDialog->Close();
     header.SetVisible(false);
+    playBar.SetVisible(false);
     SoundManager::Instance().Play("clear");
     auto& app = GetApp();
     ClearInfo* info = app.Global<ClearInfo>();
@@ -159,11 +166,12 @@ void PatienceManager::ShowAd_Update() {
     if (!ads.IsCloseInterstitial) return;
     ads.RequestInterstitial();
     header.SetVisible(true);
+    playBar.SetVisible(true);
     ChangeState(States::BeforeGame);
 }
 
 void PatienceManager::OnClickRefreshButton() {
-    if (!IsPlayButtonLive() || !refreshDialog) return;
+    if (!IsRefreshButtonLive() || !refreshDialog) return;
     SoundManager::Instance().Play("button3");
     refreshDialog->Open(
         [this] {
@@ -196,6 +204,12 @@ void PatienceManager::OnClickUndoButton() {
 bool PatienceManager::IsPlayButtonLive() const {
     const States s = CurrentState();
     return !_dealWon && (s == States::Game || s == States::CardAnim) && !table->IsDragging();
+}
+
+bool PatienceManager::IsRefreshButtonLive() const {
+    const States s = CurrentState();
+    const bool pausedAfterWin = _dealWon && s == States::GeneralWait;
+    return (IsPlayButtonLive() || pausedAfterWin) && !table->IsDragging();
 }
 
 void PatienceManager::CountPlay() {

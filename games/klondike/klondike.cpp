@@ -256,13 +256,30 @@ void CardsManager::SetCardCoord() {
 // --- Scene ---------------------------------------------------------------------------------------------------
 
 void KlondikeScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "klondike", "Klondike", {.bestTimes = true});
+    auto parts =
+        Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "klondike", "Klondike", {.bestTimes = true});
     CardsManager& cards = parts.cards;
-    Patience::PatienceManager& manager = parts.manager;
+    GameManager& manager = parts.manager;
     manager.reward = [&cards] { return cards.IsTurnUp3Cards ? TurnThreeReward : TurnOneReward; };
-    manager.BindStartButton("flip1StartButton", [&cards] { cards.IsTurnUp3Cards = false; });
-    manager.BindStartButton("flip3StartButton", [&cards] { cards.IsTurnUp3Cards = true; });
-    manager.BindPlayButton("autoButton", [&cards] { cards.Auto(); });
+    manager.BindButton("flip1StartButton", [&manager] { manager.OnClickFlip1StartButton(); });
+    manager.BindButton("flip3StartButton", [&manager] { manager.OnClickFlip3StartButton(); });
+    manager.BindPlayButton("autoButton", [&manager] { manager.OnClickAutoButton(); });
+}
+
+CardsManager& GameManager::Cards() const {
+    return *GetScene().Get<CardsManager>();
+}
+
+void GameManager::OnClickFlip1StartButton() {
+    StartDeal([this] { Cards().IsTurnUp3Cards = false; });
+}
+
+void GameManager::OnClickFlip3StartButton() {
+    StartDeal([this] { Cards().IsTurnUp3Cards = true; });
+}
+
+void GameManager::OnClickAutoButton() {
+    if (IsPlayButtonLive()) Cards().Auto();
 }
 
 }  // namespace Tavirone::Klondike

@@ -69,6 +69,18 @@ class CardsManager : public Patience::PatienceCards {
     std::array<Patience::TableCell*, TableauNum> _tableauCells{};
 };
 
+// The flow with Klondike's title buttons (one card or three) and its Auto button.
+class GameManager : public Patience::PatienceManager {
+  public:
+    using PatienceManager::PatienceManager;
+    void OnClickFlip1StartButton();
+    void OnClickFlip3StartButton();
+    void OnClickAutoButton();
+
+  private:
+    CardsManager& Cards() const;
+};
+
 class KlondikeScene : public Engine::Scene {
   public:
     explicit KlondikeScene(Engine::App& app) : Scene(app, "Klondike") {}

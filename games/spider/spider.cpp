@@ -59,14 +59,18 @@ bool CardsManager::JudgeClear() const {
     return _discardCount == DiscardNum && Discard[DiscardNum - 1].size() == 13;
 }
 
+GameLevel CardsManager::Level() const {
+    return GetScene().Get<GameManager>()->GameLevel;
+}
+
 // --- Deal ----------------------------------------------------------------------------------------------------
 
 void CardsManager::DealCards() {
     const std::vector<int> order = BeginDeal(AllCardNum);
     for (int k = 0; k < AllCardNum; ++k) {
         Suit suit = Suit::Spade;
-        if (Level == GameLevel::Normal) suit = (k % 26) < 13 ? Suit::Spade : Suit::Heart;
-        if (Level == GameLevel::Hard) suit = static_cast<Suit>((k % 52) / 13);
+        if (Level() == GameLevel::Normal) suit = (k % 26) < 13 ? Suit::Spade : Suit::Heart;
+        if (Level() == GameLevel::Hard) suit = static_cast<Suit>((k % 52) / 13);
         AllCards[k]->Initialize(suit, static_cast<Rank>(k % 13), k);
         AllCards[k]->SetSprite(*GetScene().Get<SpriteManager>());
         AllCards[k]->Reset();
@@ -222,15 +226,26 @@ void CardsManager::SetCardCoord() {
 }
 
 void SpiderScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "spider", "Spider", {.levels = 3});
-    CardsManager& cards = parts.cards;
-    auto& manager = parts.manager;
+    auto parts = Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "spider", "Spider", {.levels = 3});
+    GameManager& manager = parts.manager;
     parts.recordDialog.levelTerms = {"SpiderEasy", "SpiderNormal", "SpiderHard"};
-    manager.level = [&cards] { return static_cast<int>(cards.Level); };
-    manager.reward = [&cards] { return Rewards[static_cast<int>(cards.Level)]; };
-    manager.BindStartButton("easyStartButton", [&cards] { cards.Level = GameLevel::Easy; });
-    manager.BindStartButton("normalStartButton", [&cards] { cards.Level = GameLevel::Normal; });
-    manager.BindStartButton("hardStartButton", [&cards] { cards.Level = GameLevel::Hard; });
+    manager.level = [&manager] { return static_cast<int>(manager.GameLevel); };
+    manager.reward = [&manager] { return Rewards[static_cast<int>(manager.GameLevel)]; };
+    manager.BindButton("easyStartButton", [&manager] { manager.OnClickEasyStartButton(); });
+    manager.BindButton("normalStartButton", [&manager] { manager.OnClickNormalStartButton(); });
+    manager.BindButton("hardStartButton", [&manager] { manager.OnClickHardStartButton(); });
+}
+
+void GameManager::OnClickEasyStartButton() {
+    StartDeal([this] { GameLevel = Spider::GameLevel::Easy; });
+}
+
+void GameManager::OnClickNormalStartButton() {
+    StartDeal([this] { GameLevel = Spider::GameLevel::Normal; });
+}
+
+void GameManager::OnClickHardStartButton() {
+    StartDeal([this] { GameLevel = Spider::GameLevel::Hard; });
 }
 
 }  // namespace Tavirone::Spider

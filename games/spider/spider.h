@@ -37,7 +37,8 @@ class CardsManager : public Patience::PatienceCards {
     CardsManager();
     void Awake() override;
 
-    GameLevel Level = GameLevel::Easy;
+    // The level of the deal, the flow's (the start buttons set it).
+    GameLevel Level() const;
     std::array<Pile, PoolNum> Pool;  // dealt rows stay, empty
     std::array<Pile, FieldNum> Field;
     std::array<Pile, DiscardNum> Discard;  // the first DiscardCount() hold the suits that have left
@@ -71,6 +72,17 @@ class CardsManager : public Patience::PatienceCards {
     int _poolIndex = PoolNum - 1;
     int _discardCount = 0;
     std::array<Patience::TableCell*, FieldNum> _fieldCells{};
+};
+
+// The flow with Spider's three level buttons. The level chosen stays for every deal until the player goes back to
+// the title and chooses again.
+class GameManager : public Patience::PatienceManager {
+  public:
+    using PatienceManager::PatienceManager;
+    Spider::GameLevel GameLevel = Spider::GameLevel::Easy;
+    void OnClickEasyStartButton();
+    void OnClickNormalStartButton();
+    void OnClickHardStartButton();
 };
 
 class SpiderScene : public Engine::Scene {

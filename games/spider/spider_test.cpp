@@ -87,12 +87,21 @@ bool PlayOneMove(Rig& r, CardsManager& s) {
 TEST(Spider, LevelsGiveTheirSuits) {
     const struct {
         const char* button;
+        GameLevel level;
         int suits;
-    } cases[] = {{"easyStartButton", 1}, {"normalStartButton", 2}, {"hardStartButton", 4}};
+    } cases[] = {{"easyStartButton", GameLevel::Easy, 1},
+                 {"normalStartButton", GameLevel::Normal, 2},
+                 {"hardStartButton", GameLevel::Hard, 4}};
     for (const auto& c : cases) {
         Rig r("Spider");
         r.Start(c.button);
         auto& s = r.Cards<CardsManager>();
+        auto& flow = *r.Scene().Get<GameManager>();
+        EXPECT_EQ(flow.GameLevel, c.level) << c.button;
+        // The level is chosen on the title screen only.
+        flow.OnClickEasyStartButton();
+        flow.OnClickHardStartButton();
+        EXPECT_EQ(flow.GameLevel, c.level) << c.button;
         std::map<int, int> count;
         for (const Card* card : s.AllCards)
             count[static_cast<int>(card->CardID)] += 1;
