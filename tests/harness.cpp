@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -260,6 +261,42 @@ void Harness::Drag(double x1, double y1, double x2, double y2, int moves) {
     for (int i = 1; i <= moves; ++i)
         Move(x1 + (x2 - x1) * i / moves, y1 + (y2 - y1) * i / moves);
     Up();
+}
+
+namespace {
+QPointingDevice* TouchScreen() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+}  // namespace
+
+void Harness::TouchDown(double x, double y) {
+    if (!_host->Window()->isActive()) {
+        _host->Window()->requestActivate();
+        QCoreApplication::processEvents();
+    }
+    _finger = {static_cast<float>(x), static_cast<float>(y)};
+    QTest::touchEvent(_host->Window(), TouchScreen()).press(0, QPoint(int(x), int(y)), _host->Window());
+    Frame();
+}
+
+void Harness::TouchMove(double x, double y) {
+    _finger = {static_cast<float>(x), static_cast<float>(y)};
+    QTest::touchEvent(_host->Window(), TouchScreen()).move(0, QPoint(int(x), int(y)), _host->Window());
+    Frame();
+}
+
+void Harness::TouchUp() {
+    QTest::touchEvent(_host->Window(), TouchScreen())
+        .release(0, QPoint(int(_finger.x), int(_finger.y)), _host->Window());
+    Frame();
+}
+
+void Harness::TouchDrag(double x1, double y1, double x2, double y2, int moves) {
+    TouchDown(x1, y1);
+    for (int i = 1; i <= moves; ++i)
+        TouchMove(x1 + (x2 - x1) * i / moves, y1 + (y2 - y1) * i / moves);
+    TouchUp();
 }
 
 std::string Harness::Press(const std::string& name) {
