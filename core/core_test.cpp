@@ -10,6 +10,7 @@
 #include "core/saves/save_data_base.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
+#include "core/util/blanks.h"
 #include "core/util/math_util.h"
 #include "core/util/uri.h"
 #include "core/versus/seats.h"
@@ -301,6 +302,14 @@ TEST(MathUtil, RatiosAveragesAndOverlaps) {
     EXPECT_FLOAT_EQ(MathUtil::Intersection(a, {{86, 0}, {43, 60}}), 0);  // touching
     EXPECT_FLOAT_EQ(MathUtil::Intersection(a, {{200, 0}, {43, 60}}), 0);
     EXPECT_EQ(Uri::Escape("a b/ü~"), "a%20b%2F%C3%BC~");
+}
+
+TEST(Blanks, EachBlankTakesItsValueWhereverTheLanguagePutsIt) {
+    EXPECT_EQ(FillBlanks("Buy {0} for {1} coins?", {"Night", "90"}), "Buy Night for 90 coins?");
+    EXPECT_EQ(FillBlanks("{1}コインで「{0}」", {"夜", "90"}), "90コインで「夜」");
+    EXPECT_EQ(FillBlanks("{0} and {0}", {"a"}), "a and a");
+    EXPECT_EQ(FillBlanks("{2} {x} {} {0", {"a"}), "{2} {x} {} {0");  // no value, no blank: left as it is
+    EXPECT_EQ(FillBlanks("{0}", {"{1}", "b"}), "{1}");               // a value is not filled again
 }
 
 // Cut by characters, so a Japanese name is never cut inside a character.

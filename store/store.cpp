@@ -5,6 +5,7 @@
 #include "core/flow/scene_change.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
+#include "core/util/blanks.h"
 #include "engine/app.h"
 
 namespace Tavirone::Store {
@@ -180,8 +181,11 @@ void StoreManager::OnClickPurchaseButton(const StoreItem& item) {
         cardSelectDialog->Open(item, [this, item] { SetItemSelected(item); });
         return;
     }
+    const std::string question =
+        FillBlanks(texts.Text(Term::ConfirmPurchase),
+                   {texts.Text(Term::ItemNamePrefix + item.itemID), std::to_string(item.price)});
     purchaseDialog->Open(
-        texts.Text(Term::ConfirmPurchase), [this, item] { Purchase(item); }, nullptr);
+        question, [this, item] { Purchase(item); }, nullptr);
 }
 
 void StoreManager::Purchase(const StoreItem& item) {
