@@ -1,5 +1,6 @@
 #include "games/klondike/klondike.h"
 
+#include "core/patience/column_steps.h"
 #include "core/patience/patience_scene.h"
 #include "core/sound/sound_manager.h"
 
@@ -232,9 +233,13 @@ DrawPosition CardsManager::Layout() const {
     dp.Discard = {-180, rowY};
     dp.Foundations = {0, rowY};
     dp.Tableau = {-270, rowY - h - 24 * tall};
-    dp.IntervalTableauY *= tall;
-    dp.IntervalTableauReverseY *= tall;
     dp.limitFieldY = TableFloor();
+    // The steps grow until six covered cards under a run from King to Ace take the free height.
+    const Patience::ColumnSteps steps =
+        Patience::StepsForRoom(dp.Tableau.y - h / 2 - dp.limitFieldY, 6, 13,
+                               {dp.IntervalTableauReverseY, dp.IntervalTableauY}, {MostReverseStep, MostStep});
+    dp.IntervalTableauReverseY = steps.reverse;
+    dp.IntervalTableauY = steps.faceUp;
     return dp;
 }
 

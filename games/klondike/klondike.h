@@ -31,6 +31,7 @@ struct DrawPosition {
 class CardsManager : public Patience::PatienceCards {
   public:
     static constexpr int FoundationsNum = 4, TableauNum = 7;
+    static constexpr float MostReverseStep = 28, MostStep = 56;  // the column steps on the tallest screens
     static constexpr float ResetDiscardSec = 0.5f, ResetDiscardStagger = 0.005f;
 
     CardsManager();

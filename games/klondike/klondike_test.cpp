@@ -144,6 +144,34 @@ TEST(Klondike, TheWinOverlayGoesAtATapWhereverThePlayBarLay) {
     }
 }
 
+// On a taller screen the covered cards and the runs stand further apart: a long column (six covered cards under a
+// run from King to Ace) grows until it takes most of the free height, never past it, up to the most steps.
+TEST(Klondike, ColumnStepsGrowWithTheFreeHeight) {
+    for (auto [w, hgt] : {std::pair{640, 1136}, {1080, 2400}, {1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        Rig r("Klondike", 1, "en", w, hgt);
+        r.Start("flip1StartButton");
+        Engine::App::Scope scope(r.h.App());
+        const DrawPosition dp = r.Cards<CardsManager>().Layout();
+        const float down = dp.IntervalTableauReverseY, up = dp.IntervalTableauY;
+        EXPECT_GE(down, 14);
+        EXPECT_GE(up, 40);
+        EXPECT_LE(down, CardsManager::MostReverseStep);
+        EXPECT_LE(up, CardsManager::MostStep);
+        const float room = dp.Tableau.y - CardBase::ActualHeight() / 2 - dp.limitFieldY;
+        const float longColumn = 6 * down + 12 * up;
+        if (down > 14 || up > 40) {
+            EXPECT_LE(longColumn, room + 0.5f);
+        }
+        if (down < CardsManager::MostReverseStep || up < CardsManager::MostStep) {
+            EXPECT_GE(longColumn, 0.9f * room);
+        }
+        // The deal's columns use the steps.
+        const auto& column = r.Cards<CardsManager>().Tableau[6];
+        EXPECT_FLOAT_EQ(column[0]->ToY - column[1]->ToY, down);
+    }
+}
+
 TEST(Klondike, TurningThreeFansTheNewGroup) {
     KlondikeRig r;
     r.Start("flip3StartButton");

@@ -1,5 +1,6 @@
 #include "games/spider/spider.h"
 
+#include "core/patience/column_steps.h"
 #include "core/patience/patience_scene.h"
 #include "core/sound/sound_manager.h"
 #include "core/widgets/information_window.h"
@@ -14,7 +15,7 @@ constexpr float MessageSec = 3;
 constexpr int TopBonusOrder = 200;
 }  // namespace
 
-CardsManager::CardsManager() : PatienceCards({.cardScale = 0.44444f, .thresholdLapover = 600, .flyBackTime = 0.1f}) {}
+CardsManager::CardsManager() : PatienceCards({.cardScale = CardScale, .thresholdLapover = 600, .flyBackTime = 0.1f}) {}
 
 void CardsManager::Awake() {
     PatienceCards::Awake();
@@ -201,13 +202,18 @@ void CardsManager::SetSortingOrderAll() {
 DrawPosition CardsManager::Layout() const {
     DrawPosition dp;
     const float h = CardHeight(), tall = Tallness();
-    dp.Field = {-288, TableTop() - h / 2 - 12 * tall};
+    // Ten columns across the width, a few units apart and clear of the edges.
+    dp.Field = {-dp.IntervalFieldX * (FieldNum - 1) / 2, TableTop() - h / 2 - 12 * tall};
     const float bottomY = TableFloor() + h / 2 + 8 * tall;
-    dp.Pool = {288, bottomY};
-    dp.Discard = {-288, bottomY};
-    dp.IntervalFieldYDefault *= tall;
-    dp.IntervalFieldYReverse *= tall;
+    dp.Pool = {-dp.Field.x, bottomY};
+    dp.Discard = {dp.Field.x, bottomY};
     dp.limitFieldY = bottomY + h / 2 + 12 * tall;
+    // The steps grow until five covered cards under a whole suit take the free height.
+    const Patience::ColumnSteps steps =
+        Patience::StepsForRoom(dp.Field.y - h / 2 - dp.limitFieldY, 5, 13,
+                               {dp.IntervalFieldYReverse, dp.IntervalFieldYDefault}, {MostReverseStep, MostStep});
+    dp.IntervalFieldYReverse = steps.reverse;
+    dp.IntervalFieldYDefault = steps.faceUp;
     return dp;
 }
 
@@ -215,7 +221,9 @@ void CardsManager::SetCardCoord() {
     const DrawPosition dp = Layout();
     for (int i = 0; i < FieldNum; ++i) {
         const float x = dp.Field.x + dp.IntervalFieldX * i;
+        // The cell that takes touches is smaller than a card; the outline shows a card's place.
         PlaceCell(*_fieldCells[i], x, dp.Field.y, 0.8f);
+        _fieldCells[i]->outline->scale = {_tuning.cardScale, _tuning.cardScale};
         LayOutColumn(Field[i], x, dp.Field.y, dp.limitFieldY, dp.IntervalFieldYReverse, dp.IntervalFieldYDefault,
                      Patience::StepRounding::Down);
     }
