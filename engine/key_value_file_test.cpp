@@ -99,6 +99,14 @@ void DamageInPlace(const fs::path& path) {
     std::ofstream(path, std::ios::in | std::ios::out | std::ios::trunc) << head;
 }
 
+// After the damage, the coins are read from the backup.
+void ExpectTheCoinsSurviveDamage(const fs::path& path) {
+    DamageInPlace(path);
+    KeyValueFile f(path.string());
+    EXPECT_EQ(f.Result(), KeyValueFile::LoadResult::RecoveredFromBackup);
+    EXPECT_EQ(f.GetInt("Coin"), 777);
+}
+
 KeyValueFile::SaveStep killAt;
 
 TEST(KeyValueFile, AKillAtAnyStepOfASaveThenDamageKeepsTheCoins) {
@@ -131,11 +139,7 @@ TEST(KeyValueFile, AKillAtAnyStepOfASaveThenDamageKeepsTheCoins) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
         ASSERT_EQ(WEXITSTATUS(status), 0);
-
-        DamageInPlace(path);
-        KeyValueFile f(path.string());
-        EXPECT_EQ(f.Result(), KeyValueFile::LoadResult::RecoveredFromBackup);
-        EXPECT_EQ(f.GetInt("Coin"), 777);
+        ExpectTheCoinsSurviveDamage(path);
     }
 }
 
@@ -146,11 +150,7 @@ TEST(KeyValueFile, ABackupThatIsTheFileItselfBecomesACopyWhenLoaded) {
     fs::create_hard_link(path, p.dir / "profile.json.bak");  // as a save killed before its rename left it
     { KeyValueFile f(path.string()); }
     EXPECT_FALSE(fs::equivalent(path, p.dir / "profile.json.bak"));
-
-    DamageInPlace(path);
-    KeyValueFile f(path.string());
-    EXPECT_EQ(f.Result(), KeyValueFile::LoadResult::RecoveredFromBackup);
-    EXPECT_EQ(f.GetInt("Coin"), 777);
+    ExpectTheCoinsSurviveDamage(path);
 }
 
 TEST(KeyValueFile, UnflushedValuesReachTheDiskWithinASecond) {

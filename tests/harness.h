@@ -121,6 +121,8 @@ class Harness {
     std::vector<std::string> SceneErrors() const;
 
   private:
+    void Activate();
+    void Stroke(bool touch, double x1, double y1, double x2, double y2, int moves);
     std::unique_ptr<Platform::Host> _host;
     std::string _saveDir;
     bool _ownsSaveDir = false;

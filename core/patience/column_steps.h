@@ -9,9 +9,9 @@ struct ColumnSteps {
     float faceUp = 0;   // after a face-up card
 };
 
-// The steps at which a long column of the game, `downs` face-down cards under `ups` face-up ones, just takes the
-// `room` below its first card (from that card's centre to the floor, less half a card): never below `least`, never
-// above `most`, in whole units. A longer column is squeezed as before.
-ColumnSteps StepsForRoom(float room, int downs, int ups, ColumnSteps least, ColumnSteps most);
+// Grows the steps `reverse` and `faceUp`, the game's least, until a long column of the game, `downs` face-down
+// cards under `ups` face-up ones, just takes the `room` below its first card (from that card's centre to the floor,
+// less half a card); never above `most`, in whole units. A longer column is squeezed as before.
+void GrowSteps(float& reverse, float& faceUp, float room, int downs, int ups, ColumnSteps most);
 
 }  // namespace Tavirone::Patience

@@ -235,11 +235,8 @@ DrawPosition CardsManager::Layout() const {
     dp.Tableau = {-270, rowY - h - 24 * tall};
     dp.limitFieldY = TableFloor();
     // The steps grow until six covered cards under a run from King to Ace take the free height.
-    const Patience::ColumnSteps steps =
-        Patience::StepsForRoom(dp.Tableau.y - h / 2 - dp.limitFieldY, 6, 13,
-                               {dp.IntervalTableauReverseY, dp.IntervalTableauY}, {MostReverseStep, MostStep});
-    dp.IntervalTableauReverseY = steps.reverse;
-    dp.IntervalTableauY = steps.faceUp;
+    Patience::GrowSteps(dp.IntervalTableauReverseY, dp.IntervalTableauY, dp.Tableau.y - h / 2 - dp.limitFieldY, 6, 13,
+                        {MostReverseStep, MostStep});
     return dp;
 }
 

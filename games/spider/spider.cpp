@@ -209,11 +209,8 @@ DrawPosition CardsManager::Layout() const {
     dp.Discard = {dp.Field.x, bottomY};
     dp.limitFieldY = bottomY + h / 2 + 12 * tall;
     // The steps grow until five covered cards under a whole suit take the free height.
-    const Patience::ColumnSteps steps =
-        Patience::StepsForRoom(dp.Field.y - h / 2 - dp.limitFieldY, 5, 13,
-                               {dp.IntervalFieldYReverse, dp.IntervalFieldYDefault}, {MostReverseStep, MostStep});
-    dp.IntervalFieldYReverse = steps.reverse;
-    dp.IntervalFieldYDefault = steps.faceUp;
+    Patience::GrowSteps(dp.IntervalFieldYReverse, dp.IntervalFieldYDefault, dp.Field.y - h / 2 - dp.limitFieldY, 5, 13,
+                        {MostReverseStep, MostStep});
     return dp;
 }
 
