@@ -11,7 +11,7 @@ SceneRoot {
         x: 16; y: 16
         width: parent.width - 32
         height: 214
-        Picture { x: 20; y: 24; width: 72; height: 72; image: "Icon/person" }
+        IconBadge { x: 20; y: 24; width: 72; height: 72; image: "Icon/person" }  // a light figure: on a badge to read on ivory
         Label {
             objectName: "displayNameText"
             x: 104; y: 20
