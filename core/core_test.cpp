@@ -13,6 +13,7 @@
 #include "core/util/blanks.h"
 #include "core/util/math_util.h"
 #include "core/util/uri.h"
+#include "core/versus/player_window.h"
 #include "core/versus/seats.h"
 #include "core/widgets/information_window.h"
 #include "engine/log.h"
@@ -319,6 +320,42 @@ TEST(Seats, ANameInAMessageEndsInAnEllipsisWhenLong) {
     EXPECT_EQ(NameInMessage("Bartholomew-the-Magnificent"), "Bartholomew-\u2026");
     EXPECT_EQ(NameInMessage("たなかたろうさぶろうじろう", 4), "たなかた\u2026");
     EXPECT_EQ(NameInMessage("たなか", 4), "たなか");
+}
+
+TEST(Seats, ThinkingTimeByTheGamesTable_OutsideOneToNineTheFallback_OnlineTheMastersWait) {
+    const ThinkTable bidding{{1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f}, 0.15f, 0.1f};
+    struct Case {
+        const ThinkTable* table;
+        int speed;
+        bool master;
+        float seconds;
+    };
+    for (const Case& c : {Case{&StandardThinkTable, 1, false, 1.0f}, Case{&StandardThinkTable, 5, false, 0.2f},
+                          Case{&StandardThinkTable, 9, false, 0.05f}, Case{&StandardThinkTable, 0, false, 0.02f},
+                          Case{&StandardThinkTable, 10, false, 0.02f}, Case{&StandardThinkTable, 5, true, 0.02f},
+                          Case{&bidding, 2, false, 0.9f}, Case{&bidding, -3, false, 0.15f},
+                          Case{&bidding, 12, false, 0.15f}, Case{&bidding, 1, true, 0.1f}})
+        EXPECT_FLOAT_EQ(ThinkingSeconds(*c.table, c.speed, c.master), c.seconds)
+            << "speed " << c.speed << (c.master ? " as master" : "");
+}
+
+// The turn look and back: the panel and frame colours the plate is given, whatever it showed before.
+TEST(Seats, APlateShowsTheTurnAndThenThePlainLookAgain) {
+    auto backend = std::make_unique<Stubs::ControlBackend>();
+    auto* b = backend.get();
+    Engine::ControlSet controls(std::move(backend));
+    PlayerWindowBase plate;
+    plate.Bind(controls, "playerWindow[1]");
+    const int id = b->ids.at("playerWindow[1]");
+    auto prop = [&](const char* name) { return std::get<Engine::Color>(b->props.at({id, name})); };
+    plate.SetTurn(true);
+    EXPECT_EQ(prop("panelColor"), (Engine::Color{0, 0, 0, 50.0f / 255}));
+    EXPECT_EQ(prop("borderColor"), (Engine::Color{1, 0.8431f, 0, 0.7f}));
+    plate.SetTurn(false);
+    EXPECT_EQ(prop("panelColor"), (Engine::Color{0, 0, 0, 100.0f / 255}));
+    EXPECT_EQ(prop("borderColor"), (Engine::Color{0.86f, 0.86f, 0.86f, 0.5f}));
+    plate.SetNameText("Ann");
+    EXPECT_EQ(std::get<std::string>(b->props.at({b->ids.at("nameText"), "text"})), "Ann");
 }
 
 }  // namespace

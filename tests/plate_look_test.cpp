@@ -15,8 +15,9 @@ namespace {
 TEST(NamePlates, TheirCornersHaveNoSeamsOnAnyScreen) {
     for (auto [w, hgt] : {std::pair{640, 1136}, {1080, 2400}, {1536, 2048}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
-        Harness h({.scene = "Daifugo", .width = w, .height = hgt});
+        Harness h({.width = w, .height = hgt});
         Profile(h).DisplayName = "Al";  // a short name leaves the plate's corner bare
+        h.App().Scenes().Load("Daifugo");
         ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
         ASSERT_EQ(h.Press("singleButton"), "");
         h.Step(0.5);

@@ -4,10 +4,12 @@
 // game shares (mode, turn, round, the ring of seats). Seat numbers are the rules' view; display indices put the
 // local player at the bottom of the screen and the others round the table after it.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/saves/save_data_global.h"
 #include "engine/json.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -72,7 +74,10 @@ class PlayersManagerBase : public Engine::Component {
   public:
     std::vector<ComInfo> comInfo;
     int PlayerNum = 4;
+    // The most humans a seating takes: one in single play; an online game sets its room's largest seat count.
+    int MaxManPlayerNum = 1;
     int MyUid = 0;
+    // The profile's display name, taken when the component starts; the human's seat is named with it.
     std::string PlayerName;
     std::vector<std::unique_ptr<T>> Players;
     // Online: the room's seating as this device sees it, handed over before BeginGame; empty in single play.
@@ -87,12 +92,16 @@ class PlayersManagerBase : public Engine::Component {
         return true;
     }
 
+    void Start() override { PlayerName = SaveDataGlobal::Instance().DisplayName; }
+
     virtual void BeginGame() = 0;
     virtual void BeginRound() {
         for (auto& p : Players)
             p->BeginRound();
     }
     virtual void EndGame() { Players.clear(); }
+    // Every seat's name (and whatever the game shows beside it) on the plate of its display index.
+    virtual void UpdatePlayersName() = 0;
 
   protected:
     // Single play: the human at seat 0, then one computer a seat, from profiles drawn at random, each at most
@@ -159,6 +168,8 @@ class GameInfoBase {
     bool IsLimitTime = false;
 
     bool IsOnline() const { return Mode == GameMode::Online; }
+    bool IsSingleMode() const { return Mode == GameMode::Single; }
+    bool IsOnlineMode() const { return IsOnline(); }
     // The seat numbers 0 … n − 1, `times` over.
     void FillTurnRing(int playerNum, int times = 2) {
         TurnRing.clear();
@@ -168,8 +179,17 @@ class GameInfoBase {
     }
 };
 
-// The computer's thinking time by the saved game speed 1 (slow) to 9 (quick); any other speed is the quickest.
-// A room's master plays the computer seats at the quickest speed whatever is saved.
-float ThinkingSeconds(int gameSpeed, bool isOnlineMaster = false);
+// How long a computer seat thinks, by the saved game speed 1 (slow) to 9 (quick). A speed outside 1 to 9 takes the
+// fallback; a room's master plays the computer seats with its own short wait whatever is saved. Each game passes
+// its table, and a slow phase (a bid, a claim) may have one of its own.
+struct ThinkTable {
+    std::array<float, 9> bySpeed;
+    float fallback;
+    float onlineMaster = 0.02f;
+};
+// The table most games use.
+inline constexpr ThinkTable StandardThinkTable{{1.0f, 0.8f, 0.5f, 0.3f, 0.2f, 0.15f, 0.1f, 0.08f, 0.05f}, 0.02f};
+
+float ThinkingSeconds(const ThinkTable& table, int gameSpeed, bool isOnlineMaster = false);
 
 }  // namespace Tavirone

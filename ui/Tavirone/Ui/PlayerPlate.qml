@@ -6,7 +6,10 @@ import Tavirone.Ui
 // top line and the lower part is free for what the game lays on the plate.
 Item {
     id: plate
+    // The turn look and the plain one are the game's to set (isTurn, panelColor, borderColor).
     property bool isTurn: false
+    property color panelColor: "#64000000"
+    property color borderColor: "#80DBDBDB"
     property bool pointsBesideName: false
     default property alias extras: extrasHolder.data
     width: 176; height: 76
@@ -14,9 +17,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: plate.isTurn ? "#32000000" : "#64000000"
+        color: plate.panelColor
         border.width: plate.isTurn ? 4 : 1
-        border.color: plate.isTurn ? Theme.gold : "#40FFFFFF"
+        border.color: plate.borderColor
         // The software renderer draws an upright rounded box from pieces whose joins show as square lines in the
         // corners once the screen is scaled by a fraction; a box turned by a hair it draws as one shape.
         rotation: 0.001
