@@ -2,6 +2,7 @@
 
 #include "core/ads/adverts.h"
 #include "core/flow/game_manager_base.h"
+#include "core/flow/scene_change.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
 #include "engine/app.h"
@@ -114,10 +115,7 @@ void MainMenuDialog::Open() {
 }
 
 void MainMenuDialog::OnClickBackToLauncherButton() {
-    if (GetApp().Scenes().IsFading()) return;
-    SoundManager::Instance().Play("button");
-    AdvertsScript::Instance().DestroyBanner();
-    GetApp().Scenes().FadeTo("Launcher", 4);
+    if (FadeToSceneByButton(GetApp(), "Launcher")) AdvertsScript::Instance().DestroyBanner();
 }
 
 void MainMenuDialog::OnClickSoundSettingsButton() {

@@ -25,6 +25,7 @@ void PatienceManager::Awake() {
     auto& controls = GetScene().Controls();
     refreshButton = controls.Find<Engine::ButtonControl>("refreshButton");
     header = controls.Find<Engine::Control>("header");
+    playBar = controls.Find<Engine::Control>("playBar");
     refreshDialog = GetScene().Get<RefreshDialog>();
     refreshButton.OnClick([this] { OnClickRefreshButton(); });
     backToTitleButton.OnClick([this] { OnClickBackToTitleButton(); });
@@ -68,8 +69,9 @@ void PatienceManager::Title_Exit() {
     HideTitle();
 }
 
-void PatienceManager::StartDeal() {
+void PatienceManager::StartDeal(const std::function<void()>& setOption) {
     if (CurrentState() != States::Title) return;
+    if (setOption) setOption();
     SoundManager::Instance().Play("button2");
     AdvertsScript::Instance().RequestInterstitial();
     ChangeState(States::BeforeGame);
@@ -81,6 +83,10 @@ void PatienceManager::BindStartButton(const std::string& name, std::function<voi
         if (set) set();
         StartDeal();
     });
+}
+
+void PatienceManager::BindButton(const std::string& name, std::function<void()> handler) {
+    GetScene().Controls().Find<Engine::ButtonControl>(name).OnClick(std::move(handler));
 }
 
 Engine::ButtonControl PatienceManager::BindPlayButton(const std::string& name, std::function<void()> action) {
@@ -144,6 +150,7 @@ void PatienceManager::Clear_Enter() {
     auto details = table->ClearDetails();
     table->EndGame();
     header.SetVisible(false);
+    playBar.SetVisible(false);
     SoundManager::Instance().Play("clear");
     auto& app = GetApp();
     ClearInfo* info = app.Global<ClearInfo>();
@@ -178,11 +185,12 @@ void PatienceManager::ShowAd_Update() {
     if (!ads.IsCloseInterstitial) return;
     ads.RequestInterstitial();
     header.SetVisible(true);
+    playBar.SetVisible(true);
     ChangeState(States::BeforeGame);
 }
 
 void PatienceManager::OnClickRefreshButton() {
-    if (!IsPlayButtonLive() || !refreshDialog) return;
+    if (!IsRefreshButtonLive() || !refreshDialog) return;
     SoundManager::Instance().Play("button3");
     auto newDeal = [this] {
         IsSameGame = false;
@@ -218,6 +226,12 @@ void PatienceManager::OnClickUndoButton() {
 bool PatienceManager::IsPlayButtonLive() const {
     const States s = CurrentState();
     return !_dealWon && (s == States::Game || s == States::CardAnim) && !table->IsDragging();
+}
+
+bool PatienceManager::IsRefreshButtonLive() const {
+    const States s = CurrentState();
+    const bool pausedAfterWin = _dealWon && s == States::GeneralWait;
+    return (IsPlayButtonLive() || pausedAfterWin) && !table->IsDragging();
 }
 
 void PatienceManager::CountPlay() {

@@ -10,8 +10,9 @@
 // ones, and binds them in `bindGameStates`.
 //
 // Where it departs from the plain flow: the back-to-title question is closed at the win and its button does
-// nothing until the next deal, so the overlay can never be stranded; the replay of a won deal counts as a new
-// play; undo and Auto do nothing while cards are being dragged.
+// nothing until the next deal, so the overlay can never be stranded; the overlay hides the play buttons, so that
+// a tap where one lay is a tap on the overlay; the replay of a won deal counts as a new play; undo and Auto do
+// nothing while cards are being dragged.
 
 #include <functional>
 #include <string>
@@ -101,13 +102,15 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
 
     RefreshDialog* refreshDialog = nullptr;
     Engine::ButtonControl refreshButton, undoButton;
-    Engine::Control header;
+    Engine::Control header, playBar;
 
     void Awake() override;
     void Start() override;
 
-    // What every start button does once it has set the game's option.
-    void StartDeal();
+    // What every start button does, on the title screen only: the game's option set, then the deal.
+    void StartDeal(const std::function<void()>& setOption = {});
+    // A button of the scene bound to one of the game's handlers.
+    void BindButton(const std::string& name, std::function<void()> handler);
     // A title button that sets the game's option, then starts.
     void BindStartButton(const std::string& name, std::function<void()> setOption = nullptr);
     // A button shown only during play that acts only while play buttons are live (the Auto button).
@@ -117,6 +120,8 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     void OnClickUndoButton();
     // Whether a play button may act now: during a deal, not after its win, not while cards are dragged.
     bool IsPlayButtonLive() const;
+    // The refresh button acts in play and in the pause after a win too, so that the won deal can be chosen again.
+    bool IsRefreshButtonLive() const;
 
     // Called by the table.
     void SetUndoInteractable(bool on) {
