@@ -1,0 +1,132 @@
+// How long the computer takes over one decision on crowded tables: tables that a player who only discards leaves
+// it in real play, random tables of 12 to 16 single cards, and the worst tables found: sixteen (or fifteen and a
+// free place) single aces to fours against a hand of 7, 8, 9 and 10, where every group of low cards adds up to
+// something. Each benchmark also reports its slowest position ("slowest_ms"): every position is timed a few times
+// before the run and keeps its quickest time, so that a pause of the machine is not taken for a slow decision.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/random.h"
+#include "games/casino/ai.h"
+
+namespace Tavirone::Casino {
+namespace {
+
+double Millis(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+int SinglesOn(const Table& t) {
+    return static_cast<int>(
+        std::count_if(t.Field.begin(), t.Field.end(), [](const CardList& s) { return CardsUtil::IsSingle(s); }));
+}
+
+// The computer's turns with at least 12 single cards on the table, from rounds against a player who only
+// discards.
+std::vector<Table> DiscarderTables(int level, size_t count) {
+    std::vector<Table> out;
+    const auto brain = Brain::ForLevel(level);
+    for (uint32_t seed = 1; out.size() < count && seed < 20000; ++seed) {
+        Engine::Random rng(seed);
+        Table t;
+        t.BeginGame(rng.Range(0, SeatCount), 1);
+        t.BeginRound(rng.ShuffledIndices(CardsInDeck));
+        while (!t.IsRoundOver()) {
+            const int turn = t.Info.TurnUid;
+            ActionSelect a;
+            if (turn == 0) {
+                a = {ActionType::Discard, t.Seats[0].Cards.front(), {}};
+            } else {
+                if (SinglesOn(t) >= 12 && out.size() < count) out.push_back(t);
+                a = brain->Select(t, 1, rng);
+            }
+            if (!t.Apply(turn, a)) break;
+            if (t.Next() == AfterMove::ReDeal) t.ReDeal();
+        }
+    }
+    return out;
+}
+
+std::vector<Table> RandomCrowdedTables(size_t count) {
+    std::vector<Table> out;
+    for (uint32_t seed = 1; out.size() < count; ++seed) {
+        Engine::Random rng(seed);
+        const auto order = rng.ShuffledIndices(CardsInDeck);
+        Table t;
+        t.BeginGame(0, 1);
+        t.Info.TurnUid = 1;
+        const int singles = rng.Range(12, FieldMax + 1);
+        size_t p = 0;
+        for (int s = 0; s < singles; ++s)
+            t.Field[static_cast<size_t>(s)] = {static_cast<CardID>(order[p++])};
+        for (int k = 0; k < DealCardNum; ++k)
+            t.Seats[1].Cards.push_back(static_cast<CardID>(order[p++]));
+        out.push_back(t);
+    }
+    return out;
+}
+
+Table LowCardsAgainstHighHand(bool freePlace) {
+    Table t;
+    t.BeginGame(0, 1);
+    t.Info.TurnUid = 1;
+    int s = 0;
+    for (int rank = 0; rank < 4; ++rank)
+        for (Suit suit : {Suit::Spade, Suit::Heart, Suit::Diamond, Suit::Club}) {
+            if (freePlace && s == 15) break;
+            t.Field[static_cast<size_t>(s++)] = {ConvertSuitRankToID(suit, static_cast<Rank>(rank))};
+        }
+    t.Seats[1].Cards = {CardID::H7, CardID::D8, CardID::C9, CardID::S10};
+    return t;
+}
+
+void Run(benchmark::State& state, const std::vector<Table>& tables, int level) {
+    const auto brain = Brain::ForLevel(level);
+    auto decide = [&](size_t i) {
+        Engine::Random rng(static_cast<uint32_t>(i + 1));
+        benchmark::DoNotOptimize(brain->Select(tables[i % tables.size()], 1, rng));
+    };
+    double slowest = 0, total = 0;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        double quickest = 1e9;
+        for (int k = 0; k < 5; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            decide(i);
+            quickest = std::min(quickest, Millis(std::chrono::steady_clock::now() - t0));
+        }
+        slowest = std::max(slowest, quickest);
+        total += quickest;
+    }
+    size_t i = 0;
+    for (auto _ : state)
+        decide(i++);
+    state.counters["slowest_ms"] = slowest;
+    state.counters["mean_ms"] = total / static_cast<double>(tables.size());
+    state.counters["positions"] = static_cast<double>(tables.size());
+}
+
+void BM_DiscarderTables(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Run(state, DiscarderTables(level, 200), level);
+}
+BENCHMARK(BM_DiscarderTables)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_RandomCrowdedTables(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Run(state, RandomCrowdedTables(1000), level);
+}
+BENCHMARK(BM_RandomCrowdedTables)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_WorstTable(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Run(state, {LowCardsAgainstHighHand(state.range(1) != 0)}, level);
+}
+BENCHMARK(BM_WorstTable)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Tavirone::Casino
+
+BENCHMARK_MAIN();
