@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <type_traits>
 
 namespace Tavirone::Casino {
 
@@ -45,6 +47,14 @@ struct Counts {
         little += o.little;
         return *this;
     }
+    Counts& operator-=(const Counts& o) {
+        cards -= o.cards;
+        aces -= o.aces;
+        spades -= o.spades;
+        big -= o.big;
+        little -= o.little;
+        return *this;
+    }
 };
 
 Counts CountOf(CardID c) {
@@ -77,6 +87,33 @@ float Score(ActionType action, const Counts& n, float discardEv, const Weights& 
     return 0;
 }
 
+// A take's score is linear in what it brings home: `Lin` reckons it card by card, and the margin covers the
+// rounding of the exact score, so a group is skipped only when it surely scores below (or, for `AtMost`, not
+// above) `best`.
+class TakeBound {
+  public:
+    explicit TakeBound(const Weights& w) {
+        const float sum = static_cast<float>(w.card + w.spade + w.bigCasino + w.littleCasino + w.ace);
+        _card = static_cast<float>(w.card) / 20.0f / sum * w.takeBuild;
+        _spade = static_cast<float>(w.spade) / 13.0f / sum * w.takeBuild;
+        _big = static_cast<float>(w.bigCasino) / sum * w.takeBuild;
+        _little = static_cast<float>(w.littleCasino) / sum * w.takeBuild;
+        _ace = static_cast<float>(w.ace) * 0.25f / sum * w.takeBuild;
+    }
+    bool Below(float most, float best) const { return most + Margin < best; }
+    bool AtMost(float most, float best) const { return most + Margin <= best; }
+    bool operator==(const TakeBound&) const = default;
+    float Lin(const Counts& n) const {
+        return _card * static_cast<float>(n.cards) + _spade * static_cast<float>(n.spades) +
+               _big * static_cast<float>(n.big) + _little * static_cast<float>(n.little) +
+               _ace * static_cast<float>(n.aces);
+    }
+
+  private:
+    static constexpr float Margin = 1e-4f;
+    float _card, _spade, _big, _little, _ace;
+};
+
 // One candidate as the search hands it on: the places are a mask, read in ascending order.
 struct Move {
     ActionType action = ActionType::None;
@@ -107,12 +144,164 @@ AIPattern PatternOf(const Move& m, std::span<const CardID> hand) {
     return p;
 }
 
+// Nothing is skipped.
+struct KeepAll {
+    bool operator()(float) const { return false; }
+};
+// No group of single cards is wanted.
+struct SkipGroups {
+    bool operator()(float) const { return true; }
+};
+
+// The groups of two or more single cards that a number card of value v takes, walked in the order of every
+// sub-list of the single cards' places: each place, then every sub-list that starts with it. A card above v fails
+// every sub-list that holds it, so its branch is skipped whole; a total that is no multiple of v cannot split;
+// whether the rest splits is remembered by the values it holds. A walk that wants only the best groups learns,
+// for each branch, the most that any group in it could score, and skips the branches that cannot matter.
+class ValueGroups {
+  public:
+    ValueGroups(int v, const std::vector<int>& singles, const std::array<CardList, FieldMax>& field,
+                const std::array<Counts, FieldMax>& slotCounts)
+        : _v(v) {
+        std::array<int, 11> onTable{};
+        for (int s : singles) {
+            const int w = Point(field[s][0]);
+            if (w > v) continue;
+            _slot.push_back(s);
+            _value.push_back(w);
+            _counts.push_back(slotCounts[s]);
+            if (w < v) ++onTable[w];
+        }
+        int size = 1;
+        for (int x = 1; x < v; ++x) {
+            _radix[x] = size;
+            size *= onTable[x] + 1;
+        }
+        _keys = static_cast<size_t>(size);
+        _memo.assign(_keys, -1);
+        _exact = _slot.size() >= ExactFrom;
+    }
+
+    // Every group in order, as a mask of places.
+    const std::vector<uint16_t>& All() const {
+        if (!_all) {
+            _all.emplace();
+            Walk(
+                {}, nullptr, [&](uint16_t mask, const Counts&) { _all->push_back(mask); }, KeepAll{});
+        }
+        return *_all;
+    }
+
+    // The most a group scores by `bound`'s reckoning with the hand card's `base`, on a list long enough to learn
+    // it; far below 0 when there is no group or it is not known.
+    float Most(const Counts& base, const TakeBound& bound) const {
+        Use(bound);
+        if (!_exact) return None;
+        std::array<int, 11> count{};
+        return bound.Lin(base) + Best(0, 0, 0, 0, count);
+    }
+
+    // Every group in order with what it brings home besides `base`. With a bound, a branch is skipped when the
+    // most its best group could score is `worthless`.
+    template <class Visit, class Worthless>
+    void Walk(const Counts& base, const TakeBound* bound, Visit&& visit, Worthless&& worthless) const {
+        if (bound) Use(*bound);
+        std::array<int, 11> count{};
+        From(0, 0, 0, 0, 0, base, bound ? bound->Lin(base) : 0.0f, bound != nullptr, count, visit, worthless);
+    }
+
+  private:
+    static constexpr float None = -1e30f;
+    static constexpr size_t ExactFrom = 12;
+
+    template <class Visit, class Worthless>
+    void From(size_t start, uint16_t mask, int key, int sum, int size, const Counts& got, float lin, bool bounded,
+              std::array<int, 11>& count, Visit& visit, Worthless& worthless) const {
+        for (size_t i = start; i < _slot.size(); ++i) {
+            const int w = _value[i];
+            const bool paired = w == _v;
+            const int k = paired ? key : key + _radix[w];
+            const int s = paired ? sum : sum + w;
+            const int n = std::min(size + 1, 2);
+            if (!paired) ++count[w];
+            const float l = bounded ? lin + _lin[i] : 0.0f;
+            if (!bounded || !worthless(l + Best(i + 1, k, s, n, count))) {
+                Counts c = got;
+                c += _counts[i];
+                const uint16_t m = static_cast<uint16_t>(mask | (1u << _slot[i]));
+                if (IsGroup(k, s, n, count)) visit(m, c);
+                From(i + 1, m, k, s, size + 1, c, l, bounded, count, visit, worthless);
+            }
+            if (!paired) --count[w];
+        }
+    }
+
+    bool IsGroup(int key, int sum, int size, const std::array<int, 11>& count) const {
+        return size >= 2 && sum % _v == 0 && (sum == 0 || Splits(key, count));
+    }
+
+    // The most the cards from `j` on add to a group that holds what `key` names (`size` of them, counted up to
+    // two): 0 for the group as it is, None when no group can be made of it.
+    float Best(size_t j, int key, int sum, int size, std::array<int, 11>& count) const {
+        if (!_exact) return _later[j];
+        float* known = size >= 2 ? &_best[j * _keys + static_cast<size_t>(key)] : nullptr;
+        if (known && *known != Unknown) return *known;
+        float best = IsGroup(key, sum, size, count) ? 0.0f : None;
+        if (j < _slot.size()) {
+            best = std::max(best, Best(j + 1, key, sum, size, count));
+            const int w = _value[j];
+            const bool paired = w == _v;
+            if (!paired) ++count[w];
+            const float with =
+                Best(j + 1, paired ? key : key + _radix[w], paired ? sum : sum + w, std::min(size + 1, 2), count);
+            if (!paired) --count[w];
+            if (with > None) best = std::max(best, _lin[j] + with);
+        }
+        if (known) *known = best;
+        return best;
+    }
+
+    void Use(const TakeBound& bound) const {
+        if (_bound && *_bound == bound) return;
+        _bound = bound;
+        _lin.clear();
+        for (const Counts& c : _counts)
+            _lin.push_back(bound.Lin(c));
+        _later.assign(_slot.size() + 1, 0.0f);
+        for (size_t i = _slot.size(); i-- > 0;)
+            _later[i] = _later[i + 1] + _lin[i];
+        if (_exact) _best.assign((_slot.size() + 1) * _keys, Unknown);
+    }
+
+    // Whether single cards of these counts split into groups of v (those equal to v pair and need none).
+    bool Splits(int key, const std::array<int, 11>& count) const {
+        int8_t& known = _memo[static_cast<size_t>(key)];
+        if (known < 0) known = CardsUtil::SplitsGreedily(_v, count) ? 1 : 0;
+        return known == 1;
+    }
+
+    static constexpr float Unknown = -2e30f;
+    int _v;
+    std::vector<int> _slot, _value;
+    std::vector<Counts> _counts;
+    std::array<int, 11> _radix{};
+    size_t _keys = 1;
+    mutable std::vector<int8_t> _memo;
+    mutable std::optional<std::vector<uint16_t>> _all;
+    mutable std::optional<TakeBound> _bound;
+    mutable std::vector<float> _lin;    // each card's share of a take's score
+    mutable std::vector<float> _best;   // Best() by card and key, for groups of two or more
+    mutable std::vector<float> _later;  // every card from one on, all taken: the bound of a short walk
+    // On a short list every card taken at once bounds a branch well enough; a long list learns each branch's best.
+    bool _exact = false;
+};
+
 // The takes and lay-offs of one hand on one table, in the mind's order, handed one at a time to a callback.
 class Search {
   public:
     // `sameTable`, when given, is a search on the same table whose groups this one reuses.
     Search(std::span<const CardID> hand, const std::array<CardList, FieldMax>& field, const Search* sameTable = nullptr)
-        : _hand(hand), _field(field), _shared(sameTable) {
+        : _hand(hand), _field(field), _shared(sameTable), _firstBestGroup(hand.size()) {
         for (int s = 0; s < FieldMax; ++s) {
             for (CardID c : field[s])
                 _slotCounts[s] += CountOf(c);
@@ -122,8 +311,10 @@ class Search {
 
     std::span<const CardID> Hand() const { return _hand; }
 
-    template <class Emit>
-    void Takes(Emit&& emit) const {
+    // The takes in order. Groups of single cards whose most they could bring home is `worthless` to the caller
+    // are left out; nothing else is.
+    template <class Emit, class Worthless = KeepAll>
+    void Takes(Emit&& emit, Worthless&& worthless = {}, const TakeBound* bound = nullptr) const {
         // A pile is taken alone.
         for (int s = 0; s < FieldMax; ++s) {
             if (!CardsUtil::IsPile(_field[s])) continue;
@@ -139,11 +330,21 @@ class Search {
             if (mask != 0) emit(Made(ActionType::TakeBuild, h, mask));
         }
         // Groups of two or more single cards for a number card.
-        if (_singles.empty()) return;
+        if (_singles.empty() || std::is_same_v<std::decay_t<Worthless>, SkipGroups>) return;
         for (size_t h = 0; h < _hand.size(); ++h) {
             if (!IsNumberCard(_hand[h])) continue;
-            for (uint16_t mask : Groups(Point(_hand[h])))
-                emit(Made(ActionType::TakeBuild, h, mask));
+            const ValueGroups& groups = GroupsFor(Point(_hand[h]));
+            if (!bound) {
+                for (uint16_t mask : groups.All())
+                    emit(Made(ActionType::TakeBuild, h, mask));
+            } else {
+                groups.Walk(
+                    CountOf(_hand[h]), bound,
+                    [&](uint16_t mask, const Counts& c) {
+                        emit(Move{ActionType::TakeBuild, static_cast<int>(h), mask, c, 0});
+                    },
+                    worthless);
+            }
         }
     }
 
@@ -159,6 +360,46 @@ class Search {
             }
     }
 
+    // The first of the best-scored groups of single cards that hand card `h` takes, by itself; remembered, since
+    // every discard on a full table leaves the same table.
+    std::optional<Move> FirstBestGroup(size_t h, const Weights& w) const {
+        if (_shared) return _shared->FirstBestGroup(h, w);
+        auto& known = _firstBestGroup[h];
+        if (known) return *known;
+        known.emplace();
+        if (_singles.empty() || !IsNumberCard(_hand[h])) return *known;
+        const TakeBound bound(w);
+        const ValueGroups& groups = GroupsFor(Point(_hand[h]));
+        // Only the branches that hold a group as good as the best there is are walked.
+        const float most = groups.Most(CountOf(_hand[h]), bound);
+        float best = 0;
+        groups.Walk(
+            CountOf(_hand[h]), &bound,
+            [&](uint16_t mask, const Counts& c) {
+                const float score = Score(ActionType::TakeBuild, c, 0, w);
+                if (!*known || score > best) {
+                    best = score;
+                    *known = Move{ActionType::TakeBuild, static_cast<int>(h), mask, c, 0};
+                }
+            },
+            [&](float branch) {
+                return bound.Below(branch, most) || (known->has_value() && bound.AtMost(branch, best));
+            });
+        return *known;
+    }
+
+    // The best score of a group of single cards that any of the hand cards but `except` takes on this table; 0
+    // for none.
+    float BestGroupScore(const Weights& w, size_t except = SIZE_MAX) const {
+        float best = 0;
+        for (size_t i = 0; i < _hand.size(); ++i)
+            if (i != except) {
+                if (const auto g = FirstBestGroup(i, w))
+                    best = std::max(best, Score(ActionType::TakeBuild, g->counts, 0, w));
+            }
+        return best;
+    }
+
   private:
     Move Made(ActionType action, size_t h, uint16_t mask) const {
         Move m{action, static_cast<int>(h), mask, CountOf(_hand[h]), 0};
@@ -167,67 +408,11 @@ class Search {
         return m;
     }
 
-    // The groups of single cards, two or more, that a card of value v takes, in the order of every sub-list of
-    // the single cards' places.
-    const std::vector<uint16_t>& Groups(int v) const {
-        if (_shared) return _shared->Groups(v);
+    const ValueGroups& GroupsFor(int v) const {
+        if (_shared) return _shared->GroupsFor(v);
         auto& cached = _groups[static_cast<size_t>(v)];
-        if (!cached) cached = Walk(v);
+        if (!cached) cached.emplace(v, _singles, _field, _slotCounts);
         return *cached;
-    }
-
-    struct Walker {
-        int v;
-        std::vector<int> slot, value;
-        std::array<int, 11> radix{}, count{};
-        std::vector<int8_t> memo;
-        std::vector<uint16_t> out;
-
-        // Whether single cards of these counts split into groups of v (those equal to v pair and need none).
-        bool Splits(int key) {
-            int8_t& known = memo[static_cast<size_t>(key)];
-            if (known < 0) {
-                std::vector<int> values;
-                for (int w = 1; w < v; ++w)
-                    values.insert(values.end(), static_cast<size_t>(count[w]), w);
-                known = CardsUtil::SplitsGreedily(v, std::move(values)) ? 1 : 0;
-            }
-            return known == 1;
-        }
-        // Sub-lists in order: each place, then every sub-list that starts with it. A card above v fails every
-        // sub-list that holds it, so its branch is skipped whole.
-        void From(size_t start, uint16_t mask, int key, int sum, int size) {
-            for (size_t i = start; i < slot.size(); ++i) {
-                const int w = value[i];
-                if (w > v) continue;
-                const uint16_t m = static_cast<uint16_t>(mask | (1u << slot[i]));
-                const bool paired = w == v;
-                const int k = paired ? key : key + radix[w];
-                const int s = paired ? sum : sum + w;
-                if (!paired) ++count[w];
-                if (size + 1 >= 2 && s % v == 0 && (s == 0 || Splits(k))) out.push_back(m);
-                From(i + 1, m, k, s, size + 1);
-                if (!paired) --count[w];
-            }
-        }
-    };
-
-    std::vector<uint16_t> Walk(int v) const {
-        Walker w{v, {}, {}, {}, {}, {}, {}};
-        std::array<int, 11> onTable{};
-        for (int s : _singles) {
-            w.slot.push_back(s);
-            w.value.push_back(Point(_field[s][0]));
-            if (w.value.back() < v) ++onTable[w.value.back()];
-        }
-        int size = 1;
-        for (int x = 1; x < v; ++x) {
-            w.radix[x] = size;
-            size *= onTable[x] + 1;
-        }
-        w.memo.assign(static_cast<size_t>(size), -1);
-        w.From(0, 0, 0, 0, 0);
-        return std::move(w.out);
     }
 
     std::span<const CardID> _hand;
@@ -235,7 +420,8 @@ class Search {
     const Search* _shared;
     std::array<Counts, FieldMax> _slotCounts{};
     std::vector<int> _singles;
-    mutable std::array<std::optional<std::vector<uint16_t>>, 11> _groups;
+    mutable std::array<std::optional<ValueGroups>, 11> _groups;
+    mutable std::vector<std::optional<std::optional<Move>>> _firstBestGroup;
 };
 
 // The running best of a scored list: it starts at 0, a higher score starts the list of the best again and an
@@ -269,13 +455,35 @@ Counts DiscardFollowUp(const Search& main, size_t h, const std::array<CardList, 
             placed = true;
             break;
         }
-    // On a full table the discard lies nowhere and the table is the one already searched.
-    const Search next(rest, after, placed ? nullptr : &main);
     BestSoFar best;
     best.keepFirstOnly = true;
     auto offer = [&](const Move& m) { best.Offer(m, Score(m.action, m.counts, 0, w)); };
-    next.Takes(offer);
-    next.Layoffs(offer);
+    if (placed) {
+        const Search next(rest, after);
+        // Only a higher score replaces the first best.
+        const TakeBound bound(w);
+        // The groups the other cards take on the table before the discard are still there, so the best is at least
+        // theirs.
+        const float floor = main.BestGroupScore(w, h);
+        next.Takes(
+            offer,
+            [&](float most) {
+                return bound.Below(most, floor) || (!best.moves.empty() && bound.AtMost(most, best.best));
+            },
+            &bound);
+        next.Layoffs(offer);
+    } else {
+        // On a full table the discard lies nowhere and the table is the one already searched: each remaining card's
+        // groups come after the piles and pairs, in hand order, and only each card's first best can be the first
+        // best of them all.
+        const Search next(rest, after, &main);
+        next.Takes(offer, SkipGroups{});
+        for (size_t i = 0; i < main.Hand().size(); ++i)
+            if (i != h) {
+                if (const auto group = main.FirstBestGroup(i, w)) offer(*group);
+            }
+        next.Layoffs(offer);
+    }
     return best.moves.empty() ? Counts{} : best.moves.front().counts;
 }
 
@@ -372,7 +580,13 @@ struct Brain::Decision {
         auto layoffOnOwed = [&](const Move& m) {
             if (!onlyOwed || m.slots == (1u << owed)) offer(m);
         };
-        search.Takes(takeOnOwed);
+        // A group of single cards never starts at the owed build, which is a pile; a group that cannot reach the
+        // best so far cannot join it.
+        const bool noGroups = onlyOwed && !CardsUtil::IsSingle(table.Field[owed]);
+        const TakeBound bound(weights);
+        const float floor = noGroups ? 0 : search.BestGroupScore(weights);
+        search.Takes(
+            takeOnOwed, [&](float most) { return noGroups || bound.Below(most, std::max(floor, best.best)); }, &bound);
         search.Layoffs(layoffOnOwed);
         if (!onlyOwed) Discards(search, table.Field, weights, offer);
         if (best.moves.empty()) return std::nullopt;

@@ -32,6 +32,18 @@ bool FindGroup(const std::vector<int>& values, size_t start, int left, std::vect
     return false;
 }
 
+// The first group by counts: the same search, where the values left to choose from are those not below the last
+// one chosen.
+bool FindGroup(ValueCounts& counts, int from, int left) {
+    for (int w = from; w <= left && w < static_cast<int>(counts.size()); ++w) {
+        if (counts[w] == 0) continue;
+        --counts[w];
+        if (w == left || FindGroup(counts, w, left - w)) return true;
+        ++counts[w];
+    }
+    return false;
+}
+
 }  // namespace
 
 void SortByRank(CardList& cards) {
@@ -62,9 +74,25 @@ bool TakeFirstGroup(int x, std::vector<int>& values) {
     return true;
 }
 
+bool SplitsGreedily(int x, ValueCounts counts) {
+    int left = 0;
+    for (int w = 1; w < static_cast<int>(counts.size()); ++w)
+        left += w * counts[w];
+    if (x <= 0 || x >= static_cast<int>(counts.size()) || counts[0] != 0 || left % x != 0) return false;
+    for (; left > 0; left -= x)
+        if (!FindGroup(counts, 1, x)) return false;
+    return true;
+}
+
 bool SplitsGreedily(int x, std::vector<int> values) {
     // Every group adds up to x, so a total that is no multiple of x cannot split.
     if (x <= 0 || std::accumulate(values.begin(), values.end(), 0LL) % x != 0) return false;
+    if (x <= 10 && std::all_of(values.begin(), values.end(), [](int w) { return w >= 1 && w <= 10; })) {
+        ValueCounts counts{};
+        for (int w : values)
+            ++counts[static_cast<size_t>(w)];
+        return SplitsGreedily(x, counts);
+    }
     while (!values.empty())
         if (!TakeFirstGroup(x, values)) return false;
     return true;

@@ -79,6 +79,9 @@ bool TakeFirstGroup(int x, std::vector<int>& values);
 // Whether values sorted ascending split into groups of `x`, each the first group found in what the groups before
 // it left (the split is greedy: a failure tries no other split).
 bool SplitsGreedily(int x, std::vector<int> values);
+// The same for number cards counted by value (index 1 to 10) and a target of 10 at most.
+using ValueCounts = std::array<int, 11>;
+bool SplitsGreedily(int x, ValueCounts counts);
 
 // The hand card takes these single cards (one from each place) at once: those of its own value pair with it, the
 // rest split greedily into groups adding up to it.
