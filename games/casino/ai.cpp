@@ -47,15 +47,15 @@ struct Counts {
         little += o.little;
         return *this;
     }
-    Counts& operator-=(const Counts& o) {
-        cards -= o.cards;
-        aces -= o.aces;
-        spades -= o.spades;
-        big -= o.big;
-        little -= o.little;
-        return *this;
-    }
+    bool operator==(const Counts&) const = default;
 };
+
+// `b` brings home no more than `a` of anything the weights count.
+bool NoMore(const Counts& b, const Counts& a, const Weights& w) {
+    return (w.card == 0 || b.cards <= a.cards) && (w.spade == 0 || b.spades <= a.spades) &&
+           (w.bigCasino == 0 || b.big <= a.big) && (w.littleCasino == 0 || b.little <= a.little) &&
+           (w.ace == 0 || b.aces <= a.aces);
+}
 
 Counts CountOf(CardID c) {
     return {1, RankOf(c) == Rank::Ace, SuitOf(c) == Suit::Spade, IsBigCasino(c), IsLittleCasino(c)};
@@ -177,9 +177,7 @@ class ValueGroups {
             _radix[x] = size;
             size *= onTable[x] + 1;
         }
-        _keys = static_cast<size_t>(size);
-        _memo.assign(_keys, -1);
-        _exact = _slot.size() >= ExactFrom;
+        _memo.assign(static_cast<size_t>(size), -1);
     }
 
     // Every group in order, as a mask of places.
@@ -190,15 +188,6 @@ class ValueGroups {
                 {}, nullptr, [&](uint16_t mask, const Counts&) { _all->push_back(mask); }, KeepAll{});
         }
         return *_all;
-    }
-
-    // The most a group scores by `bound`'s reckoning with the hand card's `base`, on a list long enough to learn
-    // it; far below 0 when there is no group or it is not known.
-    float Most(const Counts& base, const TakeBound& bound) const {
-        Use(bound);
-        if (!_exact) return None;
-        std::array<int, 11> count{};
-        return bound.Lin(base) + Best(0, 0, 0, 0, count);
     }
 
     // Every group in order with what it brings home besides `base`. With a bound, a branch is skipped when the
@@ -212,7 +201,6 @@ class ValueGroups {
 
   private:
     static constexpr float None = -1e30f;
-    static constexpr size_t ExactFrom = 12;
 
     template <class Visit, class Worthless>
     void From(size_t start, uint16_t mask, int key, int sum, int size, const Counts& got, float lin, bool bounded,
@@ -225,7 +213,7 @@ class ValueGroups {
             const int n = std::min(size + 1, 2);
             if (!paired) ++count[w];
             const float l = bounded ? lin + _lin[i] : 0.0f;
-            if (!bounded || !worthless(l + Best(i + 1, k, s, n, count))) {
+            if (!bounded || !worthless(l + Most(i + 1, s, n))) {
                 Counts c = got;
                 c += _counts[i];
                 const uint16_t m = static_cast<uint16_t>(mask | (1u << _slot[i]));
@@ -240,25 +228,11 @@ class ValueGroups {
         return size >= 2 && sum % _v == 0 && (sum == 0 || Splits(key, count));
     }
 
-    // The most the cards from `j` on add to a group that holds what `key` names (`size` of them, counted up to
-    // two): 0 for the group as it is, None when no group can be made of it.
-    float Best(size_t j, int key, int sum, int size, std::array<int, 11>& count) const {
-        if (!_exact) return _later[j];
-        float* known = size >= 2 ? &_best[j * _keys + static_cast<size_t>(key)] : nullptr;
-        if (known && *known != Unknown) return *known;
-        float best = IsGroup(key, sum, size, count) ? 0.0f : None;
-        if (j < _slot.size()) {
-            best = std::max(best, Best(j + 1, key, sum, size, count));
-            const int w = _value[j];
-            const bool paired = w == _v;
-            if (!paired) ++count[w];
-            const float with =
-                Best(j + 1, paired ? key : key + _radix[w], paired ? sum : sum + w, std::min(size + 1, 2), count);
-            if (!paired) --count[w];
-            if (with > None) best = std::max(best, _lin[j] + with);
-        }
-        if (known) *known = best;
-        return best;
+    // The most the cards from `j` on can add to a group whose total so far is `sum` and that holds `size` cards
+    // (counted up to two); None when no group can be made of it. The splits are not looked at, only that the total
+    // must come to a multiple of v.
+    float Most(size_t j, int sum, int size) const {
+        return _most[(j * static_cast<size_t>(_v) + static_cast<size_t>(sum % _v)) * 3 + static_cast<size_t>(size)];
     }
 
     void Use(const TakeBound& bound) const {
@@ -267,10 +241,22 @@ class ValueGroups {
         _lin.clear();
         for (const Counts& c : _counts)
             _lin.push_back(bound.Lin(c));
-        _later.assign(_slot.size() + 1, 0.0f);
-        for (size_t i = _slot.size(); i-- > 0;)
-            _later[i] = _later[i + 1] + _lin[i];
-        if (_exact) _best.assign((_slot.size() + 1) * _keys, Unknown);
+        // From the last card back, for each remainder of the total by v and each size.
+        const size_t v = static_cast<size_t>(_v), n = _slot.size();
+        _most.assign((n + 1) * v * 3, None);
+        auto at = [&](size_t j, size_t r, size_t size) -> float& { return _most[(j * v + r) * 3 + size]; };
+        for (size_t j = n + 1; j-- > 0;)
+            for (size_t r = 0; r < v; ++r)
+                for (size_t size = 0; size < 3; ++size) {
+                    float best = r == 0 && size == 2 ? 0.0f : None;
+                    if (j < n) {
+                        best = std::max(best, at(j + 1, r, size));
+                        const float with =
+                            at(j + 1, (r + static_cast<size_t>(_value[j])) % v, std::min<size_t>(size + 1, 2));
+                        if (with > None) best = std::max(best, _lin[j] + with);
+                    }
+                    at(j, r, size) = best;
+                }
     }
 
     // Whether single cards of these counts split into groups of v (those equal to v pair and need none).
@@ -280,20 +266,15 @@ class ValueGroups {
         return known == 1;
     }
 
-    static constexpr float Unknown = -2e30f;
     int _v;
     std::vector<int> _slot, _value;
     std::vector<Counts> _counts;
     std::array<int, 11> _radix{};
-    size_t _keys = 1;
     mutable std::vector<int8_t> _memo;
     mutable std::optional<std::vector<uint16_t>> _all;
     mutable std::optional<TakeBound> _bound;
-    mutable std::vector<float> _lin;    // each card's share of a take's score
-    mutable std::vector<float> _best;   // Best() by card and key, for groups of two or more
-    mutable std::vector<float> _later;  // every card from one on, all taken: the bound of a short walk
-    // On a short list every card taken at once bounds a branch well enough; a long list learns each branch's best.
-    bool _exact = false;
+    mutable std::vector<float> _lin;   // each card's share of a take's score
+    mutable std::vector<float> _most;  // Most() by card, remainder and size
 };
 
 // The takes and lay-offs of one hand on one table, in the mind's order, handed one at a time to a callback.
@@ -331,21 +312,27 @@ class Search {
         }
         // Groups of two or more single cards for a number card.
         if (_singles.empty() || std::is_same_v<std::decay_t<Worthless>, SkipGroups>) return;
-        for (size_t h = 0; h < _hand.size(); ++h) {
-            if (!IsNumberCard(_hand[h])) continue;
-            const ValueGroups& groups = GroupsFor(Point(_hand[h]));
-            if (!bound) {
-                for (uint16_t mask : groups.All())
-                    emit(Made(ActionType::TakeBuild, h, mask));
-            } else {
-                groups.Walk(
-                    CountOf(_hand[h]), bound,
-                    [&](uint16_t mask, const Counts& c) {
-                        emit(Move{ActionType::TakeBuild, static_cast<int>(h), mask, c, 0});
-                    },
-                    worthless);
-            }
+        for (size_t h = 0; h < _hand.size(); ++h)
+            GroupTakes(h, emit, worthless, bound);
+    }
+
+    // The groups of single cards that hand card `h` takes, in order; with a bound, those in branches that are
+    // `worthless` are left out.
+    template <class Emit, class Worthless>
+    void GroupTakes(size_t h, Emit&& emit, Worthless&& worthless, const TakeBound* bound) const {
+        if (_singles.empty() || !IsNumberCard(_hand[h])) return;
+        const ValueGroups& groups = GroupsFor(Point(_hand[h]));
+        if (!bound) {
+            for (uint16_t mask : groups.All())
+                emit(Made(ActionType::TakeBuild, h, mask));
+            return;
         }
+        groups.Walk(
+            CountOf(_hand[h]), bound,
+            [&](uint16_t mask, const Counts& c) {
+                emit(Move{ActionType::TakeBuild, static_cast<int>(h), mask, c, 0});
+            },
+            worthless);
     }
 
     template <class Emit>
@@ -368,10 +355,15 @@ class Search {
         if (known) return *known;
         known.emplace();
         if (_singles.empty() || !IsNumberCard(_hand[h])) return *known;
+        // A card of the same value that brings the same home has the same groups, scored the same.
+        for (size_t j = 0; j < h; ++j)
+            if (Point(_hand[j]) == Point(_hand[h]) && CountOf(_hand[j]) == CountOf(_hand[h])) {
+                *known = FirstBestGroup(j, w);
+                if (*known) (*known)->handIndex = static_cast<int>(h);
+                return *known;
+            }
         const TakeBound bound(w);
         const ValueGroups& groups = GroupsFor(Point(_hand[h]));
-        // Only the branches that hold a group as good as the best there is are walked.
-        const float most = groups.Most(CountOf(_hand[h]), bound);
         float best = 0;
         groups.Walk(
             CountOf(_hand[h]), &bound,
@@ -382,9 +374,7 @@ class Search {
                     *known = Move{ActionType::TakeBuild, static_cast<int>(h), mask, c, 0};
                 }
             },
-            [&](float branch) {
-                return bound.Below(branch, most) || (known->has_value() && bound.AtMost(branch, best));
-            });
+            [&](float branch) { return known->has_value() && bound.AtMost(branch, best); });
         return *known;
     }
 
@@ -465,12 +455,26 @@ Counts DiscardFollowUp(const Search& main, size_t h, const std::array<CardList, 
         // The groups the other cards take on the table before the discard are still there, so the best is at least
         // theirs.
         const float floor = main.BestGroupScore(w, h);
-        next.Takes(
-            offer,
-            [&](float most) {
-                return bound.Below(most, floor) || (!best.moves.empty() && bound.AtMost(most, best.best));
-            },
-            &bound);
+        auto worthless = [&](float most) {
+            return bound.Below(most, floor) || (!best.moves.empty() && bound.AtMost(most, best.best));
+        };
+        next.Takes(offer, SkipGroups{});
+        const CardID discarded = main.Hand()[h];
+        for (size_t i = 0; i < rest.size(); ++i) {
+            // A later card of the same value that brings home no more in any way that counts cannot beat an
+            // earlier one's best.
+            bool dominated = false;
+            for (size_t j = 0; j < i; ++j)
+                dominated =
+                    dominated || (Point(rest[j]) == Point(rest[i]) && NoMore(CountOf(rest[i]), CountOf(rest[j]), w));
+            if (dominated || !IsNumberCard(rest[i])) continue;
+            if (!IsNumberCard(discarded) || Point(discarded) > Point(rest[i])) {
+                // The discard cannot join its groups: they are those of the table before, in the same order.
+                if (const auto group = main.FirstBestGroup(i < h ? i : i + 1, w)) offer(*group);
+            } else {
+                next.GroupTakes(i, offer, worthless, &bound);
+            }
+        }
         next.Layoffs(offer);
     } else {
         // On a full table the discard lies nowhere and the table is the one already searched: each remaining card's

@@ -245,6 +245,63 @@ TEST(CasinoBrain, ADiscardCarriesItsFirstBestFollowUp) {
     }
 }
 
+// Crowded tables of low single cards and hands with two cards of one value, where the mind skips most groups.
+Position CrowdedPosition(uint32_t seed) {
+    Engine::Random rng(seed);
+    CardList low, high;
+    for (int i : rng.ShuffledIndices(CardsInDeck)) {
+        const CardID c = static_cast<CardID>(i);
+        (Point(c) <= 6 ? low : high).push_back(c);
+    }
+    Position p;
+    const int singles = rng.Range(10, 14);
+    for (int s = 0; s < singles; ++s)
+        p.field[static_cast<size_t>(s + (s >= 5 && rng.Value() < 0.3f))].push_back(low[static_cast<size_t>(s)]);
+    // Two of one value, then two more.
+    const CardID first = high[0];
+    p.hand.push_back(first);
+    for (CardID c : high)
+        if (c != first && Point(c) == Point(first)) {
+            p.hand.push_back(c);
+            break;
+        }
+    p.hand.push_back(high[1] == p.hand.back() ? high[2] : high[1]);
+    p.hand.push_back(low.back());
+    return p;
+}
+
+TEST(CasinoBrain, SkippingGroupsChangesNeitherTheFollowUpsNorTheChoice) {
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        const Position p = CrowdedPosition(seed);
+        for (int level : {1, 2}) {
+            const Weights w = Weights::ForLevel(static_cast<AILevel>(level));
+            auto all = SlowTakes(p.hand, p.field);
+            const auto lay = SlowLayoffs(p.hand, p.field);
+            all.insert(all.end(), lay.begin(), lay.end());
+            for (size_t i = 0; i < p.hand.size(); ++i) {
+                all.push_back(SlowDiscard(p.hand, i, p.field, w));
+                EXPECT_EQ(Describe(DetectDiscard(p.hand, p.field, w)[i]), Describe(all.back())) << "seed " << seed;
+            }
+            std::vector<int> best;
+            SetEvaluateValue(all, w, best);
+            Table t = At("S6", "", "", 1);
+            t.Seats[1].Cards = p.hand;
+            t.Field = p.field;
+            for (uint32_t draw = 1; draw <= 3; ++draw) {
+                Engine::Random slowRng(draw), rng(draw);
+                const AIPattern& expected = all[static_cast<size_t>(
+                    best[static_cast<size_t>(slowRng.Range(0, static_cast<int>(best.size())))])];
+                const ActionSelect a = Brain::ForLevel(level)->Select(t, 1, rng);
+                EXPECT_EQ(a.action, expected.action) << "seed " << seed << " level " << level;
+                EXPECT_EQ(a.hand, expected.hand) << "seed " << seed << " level " << level;
+                if (a.action != ActionType::Discard) {
+                    EXPECT_EQ(a.fieldIndices, expected.fieldIndices) << "seed " << seed << " level " << level;
+                }
+            }
+        }
+    }
+}
+
 TEST(CasinoBrain, DiscardValuesAndWorkedScores) {
     struct Case {
         const char* card;

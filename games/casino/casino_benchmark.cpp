@@ -1,13 +1,15 @@
 // How long the computer takes over one decision on crowded tables: tables that a player who only discards leaves
-// it in real play, random tables of 12 to 16 single cards, and the worst tables found: sixteen (or fifteen and a
-// free place) single aces to fours against a hand of 7, 8, 9 and 10, where every group of low cards adds up to
-// something. Each benchmark also reports its slowest position ("slowest_ms"): every position is timed a few times
-// before the run and keeps its quickest time, so that a pause of the machine is not taken for a slow decision.
+// it in real play, random tables of 12 to 16 single cards, sixteen (or fifteen and a free place) single aces to
+// fours against a hand of 7, 8, 9 and 10, where every group of low cards adds up to something, and the slowest
+// tables a search over random crowded tables found. Each benchmark also reports its slowest position ("slowest_ms"):
+// every position is timed a few times before the run and keeps its quickest time, so that a pause of the machine is not
+// taken for a slow decision.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "engine/random.h"
 #include "games/casino/ai.h"
@@ -69,7 +71,10 @@ std::vector<Table> RandomCrowdedTables(size_t count) {
     return out;
 }
 
-Table LowCardsAgainstHighHand(bool freePlace) {
+// `shape` 0: a full table, 1: a free place, 2: a full table against four tens, which can build nothing, so that the
+// beginner draws among all its takes.
+Table LowCardsAgainstHighHand(int shape) {
+    const bool freePlace = shape == 1;
     Table t;
     t.BeginGame(0, 1);
     t.Info.TurnUid = 1;
@@ -80,7 +85,36 @@ Table LowCardsAgainstHighHand(bool freePlace) {
             t.Field[static_cast<size_t>(s++)] = {ConvertSuitRankToID(suit, static_cast<Rank>(rank))};
         }
     t.Seats[1].Cards = {CardID::H7, CardID::D8, CardID::C9, CardID::S10};
+    if (shape == 2) t.Seats[1].Cards = {CardID::S10, CardID::H10, CardID::D10, CardID::C10};
     return t;
+}
+
+// The slowest tables a search over thousands of random crowded tables found: fifteen low single cards, a free
+// place, and a hand of two pairs of values just above them.
+Table Found(const char* places, const char* hand) {
+    Table t;
+    t.BeginGame(0, 1);
+    t.Info.TurnUid = 1;
+    std::string text(places);
+    size_t slot = 0, from = 0;
+    while (slot < FieldMax && from <= text.size()) {
+        const size_t bar = std::min(text.find('|', from), text.size());
+        ParseCardNames(text.substr(from, bar - from), t.Field[slot++]);
+        from = bar + 1;
+    }
+    ParseCardNames(hand, t.Seats[1].Cards);
+    return t;
+}
+
+const std::vector<Table>& FoundTables() {
+    static const std::vector<Table> tables = {
+        Found("D6|H5|HA|H6|C4|H3|D2|D5|S6|S2|D4|C6|DA|H4|S3", "H7 C7 C8 S8"),
+        Found("H5|D2|D7|H6|D3|H3|S6|S3|D5|H4|C7|S5|C5|C6|H2", "H7 S7 S8 H8"),
+        Found("S6|SA|HA|C7|C6|C5|CA|D5|D6|C3|S7|H5|D3|S5|H4", "D7 H7 H6 D8"),
+        Found("C5|CA|H4|C3|SA|C4|H6|S2|H3|D6|S7|D4|D3|D2|S3", "H10 C8 H8 S9"),
+        Found("SA|D7|DA|D2|C2|H4|S3|C4|C6|D6|C5|H2|S5|H6|C3", "H10 S9 C9 C8"),
+    };
+    return tables;
 }
 
 void Run(benchmark::State& state, const std::vector<Table>& tables, int level) {
@@ -122,9 +156,15 @@ BENCHMARK(BM_RandomCrowdedTables)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMill
 
 void BM_WorstTable(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    Run(state, {LowCardsAgainstHighHand(state.range(1) != 0)}, level);
+    Run(state, {LowCardsAgainstHighHand(static_cast<int>(state.range(1)))}, level);
 }
-BENCHMARK(BM_WorstTable)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstTable)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
+void BM_FoundTables(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Run(state, FoundTables(), level);
+}
+BENCHMARK(BM_FoundTables)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Tavirone::Casino
