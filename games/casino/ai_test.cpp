@@ -340,7 +340,6 @@ TEST(CasinoBrain, DiscardValuesAndWorkedScores) {
 // ---- the choice in fixed positions -------------------------------------------------------------------------------
 
 struct Choice {
-    const char* name;
     int level;
     const char* hand;
     const char* places;
@@ -348,63 +347,24 @@ struct Choice {
     ActionType action;
     const char* card;
     std::vector<int> slots;
+    const char* name;
 };
+
+constexpr ActionType Take = ActionType::TakeBuild, Build = ActionType::Layoff, Trail = ActionType::Discard;
 
 TEST(CasinoBrain, ChoosesInFixedPositions) {
     const Choice cases[] = {
-        {"no build for a lone five: it takes", 0, "H5 D10", "S5", -1, ActionType::TakeBuild, "H5", {0}},
-        {"the beginner builds before it takes", 0, "H4 C6 D10", "S4", -1, ActionType::Layoff, "C6", {0}},
-        {"the beginner takes what it owes", 0, "C7 D2", "S9 | S3 H4 | HA", 1, ActionType::TakeBuild, "C7", {1}},
-        {"counting cards, two twos beat an ace pair",
-         1,
-         "C4 HA",
-         "SA | C2 | D2",
-         -1,
-         ActionType::TakeBuild,
-         "C4",
-         {1, 2}},
-        {"aces and spades outweigh a card more", 2, "C4 HA", "SA | C2 | D2", -1, ActionType::TakeBuild, "HA", {0}},
-        {"the intermediate takes what it owes", 1, "C7 HA D8", "S9 | - | S3 H4", 2, ActionType::TakeBuild, "C7", {2}},
-        {"the advanced builds again when that brings more",
-         2,
-         "C7 HA D8",
-         "S9 | - | S3 H4",
-         2,
-         ActionType::Layoff,
-         "HA",
-         {2}},
-        {"the big casino sweeps the table",
-         2,
-         "D10 H3",
-         "S3 | H9 | C7 | DA",
-         -1,
-         ActionType::TakeBuild,
-         "D10",
-         {0, 1, 2, 3}},
-        {"two kings and nothing to take: the heart goes",
-         1,
-         "HK SK",
-         "S2 | H3 | D4",
-         -1,
-         ActionType::Discard,
-         "HK",
-         {}},
-        {"two kings and nothing to take: the heart goes",
-         2,
-         "HK SK",
-         "S2 | H3 | D4",
-         -1,
-         ActionType::Discard,
-         "HK",
-         {}},
-        {"nothing to take: the card least worth keeping goes",
-         2,
-         "C9 HQ",
-         "S5 | H6 | D7 | S8",
-         -1,
-         ActionType::Discard,
-         "HQ",
-         {}},
+        {0, "H5 D10", "S5", -1, Take, "H5", {0}, "no build for a lone five: it takes"},
+        {0, "H4 C6 D10", "S4", -1, Build, "C6", {0}, "the beginner builds before it takes"},
+        {0, "C7 D2 H3", "S9 | S3 H4 | HA", 1, Take, "C7", {1}, "the beginner takes what it owes, not builds"},
+        {1, "C4 HA", "SA | C2 | D2", -1, Take, "C4", {1, 2}, "counting cards, two twos beat an ace"},
+        {2, "C4 HA", "SA | C2 | D2", -1, Take, "HA", {0}, "aces and spades outweigh a card more"},
+        {1, "C7 HA D8", "S9 | - | S3 H4", 2, Take, "C7", {2}, "the intermediate takes what it owes"},
+        {2, "C7 HA D8", "S9 | - | S3 H4", 2, Build, "HA", {2}, "the advanced builds again for more"},
+        {2, "D10 H3", "S3 | H9 | C7 | DA", -1, Take, "D10", {0, 1, 2, 3}, "the big casino sweeps the table"},
+        {1, "HK SK", "S2 | H3 | D4", -1, Trail, "HK", {}, "two kings, nothing to take: the heart goes"},
+        {2, "HK SK", "S2 | H3 | D4", -1, Trail, "HK", {}, "two kings, nothing to take: the heart goes"},
+        {2, "C9 HQ", "S5 | H6 | D7 | S8", -1, Trail, "HQ", {}, "nothing to take: the card least worth keeping"},
     };
     for (const auto& c : cases) {
         Table t = At("S6", c.hand, c.places, 1);

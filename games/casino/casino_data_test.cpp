@@ -2,30 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "core/versus/seats.h"
 #include "engine/json.h"
 #include "engine/terms.h"
 #include "games/casino/ai.h"
 #include "games/casino/terms.h"
+#include "tests/data_files.h"
 
 namespace Tavirone::Casino {
 namespace {
 
-std::string ReadData(const std::string& path) {
-    const char* dir = std::getenv("TAVIRONE_DATA_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/" + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Tavirone::Testing::ReadDataFile;
 
 TEST(CasinoData, ThreeProfilesEasyNormalHardEachWithAMind) {
-    const auto data = Engine::Json::Parse(ReadData("Casino/data.json"));
+    const auto data = Engine::Json::Parse(ReadDataFile("Casino/data.json"));
     for (const char* lang : Engine::Terms::Languages) {
         const auto profiles = ReadComInfos(data["comInfo"], lang);
         ASSERT_EQ(profiles.size(), 3u) << lang;
@@ -42,7 +34,7 @@ TEST(CasinoData, ThreeProfilesEasyNormalHardEachWithAMind) {
 }
 
 TEST(CasinoData, LayoutHoldsSevenPlacesAndTallPilesBetweenTheHands) {
-    const auto layout = Engine::Json::Parse(ReadData("Casino/data.json"))["layout"];
+    const auto layout = Engine::Json::Parse(ReadDataFile("Casino/data.json"))["layout"];
     const float fieldX = layout["Field"][0].AsFloat(), fieldY = layout["Field"][1].AsFloat();
     const float step = layout["IntervalField"].AsFloat(), down = layout["IntervalLayoff"].AsFloat();
     // Five places lie centred from Field.x, six start one step to the left, where the seven-place row (-267,
@@ -61,16 +53,16 @@ TEST(CasinoData, LayoutHoldsSevenPlacesAndTallPilesBetweenTheHands) {
 }
 
 TEST(CasinoData, TermsInBothLanguagesAndRulesPages) {
-    const Engine::Json terms = Engine::Json::Parse(ReadData("terms/casino.json"));
+    const Engine::Json terms = Engine::Json::Parse(ReadDataFile("terms/casino.json"));
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
-    const Engine::Json shared = Engine::Json::Parse(ReadData("terms/versus.json"));
+    const Engine::Json shared = Engine::Json::Parse(ReadDataFile("terms/versus.json"));
     for (const char* key : {"00059", "00065", "00066", "01526"})
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(shared[key][lang].AsString().empty()) << key << " " << lang;
     for (const char* lang : Engine::Terms::Languages) {
-        const std::string page = ReadData(std::string("rules/") + lang + "/casino_rules.html");
+        const std::string page = ReadDataFile(std::string("rules/") + lang + "/casino_rules.html");
         EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
         EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos);
         EXPECT_NE(page.find("href=\"../rules.css\""), std::string::npos);

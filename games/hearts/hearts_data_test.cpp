@@ -1,29 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "core/versus/seats.h"
 #include "engine/json.h"
 #include "games/hearts/save_data.h"
 #include "games/hearts/terms.h"
+#include "tests/data_files.h"
 #include "tests/engine_stubs.h"
 
 namespace Tavirone::Hearts {
 namespace {
 
-std::string ReadData(const std::string& path) {
-    const char* dir = std::getenv("TAVIRONE_DATA_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/" + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Tavirone::Testing::ReadDataFile;
 
 TEST(HeartsData, TwelveComputerProfiles) {
-    const auto data = Engine::Json::Parse(ReadData("Hearts/data.json"));
+    const auto data = Engine::Json::Parse(ReadDataFile("Hearts/data.json"));
     for (const char* lang : Engine::Terms::Languages) {
         const auto profiles = ReadComInfos(data["comInfo"], lang);
         ASSERT_EQ(profiles.size(), 12u) << lang;
@@ -43,12 +35,12 @@ TEST(HeartsData, TwelveComputerProfiles) {
 }
 
 TEST(HeartsData, TermsInBothLanguagesAndRulesPages) {
-    const Engine::Json terms = Engine::Json::Parse(ReadData("terms/hearts.json"));
+    const Engine::Json terms = Engine::Json::Parse(ReadDataFile("terms/hearts.json"));
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
     for (const char* lang : Engine::Terms::Languages) {
-        const std::string page = ReadData(std::string("rules/") + lang + "/hearts_rules.html");
+        const std::string page = ReadDataFile(std::string("rules/") + lang + "/hearts_rules.html");
         EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
         EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos);
     }
