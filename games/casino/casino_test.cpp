@@ -260,6 +260,9 @@ TEST(CasinoTable, OwingABuildLeavesOnlyTakingItOrBuildingOnIt) {
     EXPECT_FALSE(t.IsLegal(1, {ActionType::Discard, CardID::S2, {}})) << "not its turn";
     ASSERT_TRUE(t.Apply(0, {ActionType::Layoff, CardID::H4, {2}}));
     EXPECT_EQ(t.Seats[0].ForceGetFieldIndex, 2);
+    ASSERT_TRUE(t.Apply(1, {ActionType::Discard, CardID::S2, {}}));
+    ASSERT_TRUE(t.Apply(0, {ActionType::TakeBuild, CardID::D9, {2}}));
+    EXPECT_EQ(t.Seats[0].ForceGetFieldIndex, -1) << "taking the build pays the debt";
 }
 
 TEST(CasinoTable, RefusesMovesItsInputDoesNotAllow) {
@@ -426,7 +429,7 @@ TEST(CasinoButtons, FollowTheSelectionAndTheOwedBuild) {
 
 // ---- the computer's wait ----------------------------------------------------------------------------------------
 
-TEST(CasinoComSeat, ThinksForTheSpeedsTimeThenDecidesOnce) {
+TEST(CasinoComSeat, ThinksForTheSpeedsTimeThenDecides) {
     struct Case {
         int speed;
         float seconds;
