@@ -14,7 +14,10 @@
 // A crowded table of single cards has tens of thousands of groups to try. The mind walks them in their order
 // without listing them, skips every group holding a card above the hand card's value, refuses a total that is no
 // multiple of that value before any search, and remembers each answer by the hand card's value and the values in
-// the group, so the candidates and their order are exactly those of trying every group.
+// the group. Where only the best groups matter, it reckons for each branch of the walk the most any group in it
+// could score (from what the branch holds and what its total leaves over) and leaves out the branches that cannot
+// reach the best already found, or the best some other hand card surely has; so the moves it picks from, and
+// their order, are exactly those of trying every group.
 
 #include <array>
 #include <cstdint>
