@@ -190,37 +190,69 @@ class ValueGroups {
         return *_all;
     }
 
+    // The best score, by `scored`, of a group with the hand card's `base` among the largest there can be: every
+    // card that may join, all but one, or all but two. A floor for the best of all; 0 when none of them splits.
+    template <class Scored>
+    float Floor(const Counts& base, Scored&& scored) const {
+        const size_t n = _slot.size();
+        float floor = 0;
+        for (size_t a = 0; a <= n; ++a)
+            for (size_t b = a; b <= n; ++b) {
+                if (b == a && a < n) continue;  // all but one is (a, n); all is (n, n)
+                std::array<int, 11> count{};
+                Counts c = base;
+                int key = 0, sum = 0, size = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    if (i == a || i == b) continue;
+                    c += _counts[i];
+                    ++size;
+                    if (_value[i] == _v) continue;
+                    ++count[_value[i]];
+                    key += _radix[_value[i]];
+                    sum += _value[i];
+                }
+                if (IsGroup(key, sum, size, count)) floor = std::max(floor, scored(c));
+            }
+        return floor;
+    }
+
     // Every group in order with what it brings home besides `base`. With a bound, a branch is skipped when the
     // most its best group could score is `worthless`.
     template <class Visit, class Worthless>
     void Walk(const Counts& base, const TakeBound* bound, Visit&& visit, Worthless&& worthless) const {
         if (bound) Use(*bound);
         std::array<int, 11> count{};
-        From(0, 0, 0, 0, 0, base, bound ? bound->Lin(base) : 0.0f, bound != nullptr, count, visit, worthless);
+        From(0, 0, 0, 0, 0, 0, base, bound ? bound->Lin(base) : 0.0f, bound != nullptr, count, visit, worthless);
     }
 
   private:
     static constexpr float None = -1e30f;
 
+    // `rem` is the total so far modulo v, kept as it grows rather than divided out at every step; the lists are
+    // read through their data, as this loop runs for every branch.
     template <class Visit, class Worthless>
-    void From(size_t start, uint16_t mask, int key, int sum, int size, const Counts& got, float lin, bool bounded,
-              std::array<int, 11>& count, Visit& visit, Worthless& worthless) const {
-        for (size_t i = start; i < _slot.size(); ++i) {
-            const int w = _value[i];
+    void From(size_t start, uint16_t mask, int key, int sum, int rem, int size, const Counts& got, float lin,
+              bool bounded, std::array<int, 11>& count, Visit& visit, Worthless& worthless) const {
+        const int* value = _value.data();
+        const float* share = _lin.data();
+        const size_t n = _slot.size();
+        for (size_t i = start; i < n; ++i) {
+            const int w = value[i];
             const bool paired = w == _v;
-            const int k = paired ? key : key + _radix[w];
+            const int k = paired ? key : key + _radix[static_cast<size_t>(w)];
             const int s = paired ? sum : sum + w;
-            const int n = std::min(size + 1, 2);
-            if (!paired) ++count[w];
-            const float l = bounded ? lin + _lin[i] : 0.0f;
-            if (!bounded || !worthless(l + Most(i + 1, s, n))) {
-                Counts c = got;
-                c += _counts[i];
-                const uint16_t m = static_cast<uint16_t>(mask | (1u << _slot[i]));
-                if (IsGroup(k, s, n, count)) visit(m, c);
-                From(i + 1, m, k, s, size + 1, c, l, bounded, count, visit, worthless);
-            }
-            if (!paired) --count[w];
+            int r = paired ? rem : rem + w;
+            if (r >= _v) r -= _v;
+            const int grown = size + 1 < 2 ? size + 1 : 2;
+            const float l = bounded ? lin + share[i] : 0.0f;
+            if (bounded && worthless(l + Most(i + 1, r, grown))) continue;
+            if (!paired) ++count[static_cast<size_t>(w)];
+            Counts c = got;
+            c += _counts[i];
+            const uint16_t m = static_cast<uint16_t>(mask | (1u << _slot[i]));
+            if (grown >= 2 && r == 0 && (s == 0 || Splits(k, count))) visit(m, c);
+            From(i + 1, m, k, s, r, size + 1, c, l, bounded, count, visit, worthless);
+            if (!paired) --count[static_cast<size_t>(w)];
         }
     }
 
@@ -228,11 +260,11 @@ class ValueGroups {
         return size >= 2 && sum % _v == 0 && (sum == 0 || Splits(key, count));
     }
 
-    // The most the cards from `j` on can add to a group whose total so far is `sum` and that holds `size` cards
-    // (counted up to two); None when no group can be made of it. The splits are not looked at, only that the total
-    // must come to a multiple of v.
-    float Most(size_t j, int sum, int size) const {
-        return _most[(j * static_cast<size_t>(_v) + static_cast<size_t>(sum % _v)) * 3 + static_cast<size_t>(size)];
+    // The most the cards from `j` on can add to a group whose total so far leaves `rem` over v and that holds `size`
+    // cards (counted up to two); None when no group can be made of it. The splits are not looked at, only that the
+    // total must come to a multiple of v.
+    float Most(size_t j, int rem, int size) const {
+        return _most.data()[(j * static_cast<size_t>(_v) + static_cast<size_t>(rem)) * 3 + static_cast<size_t>(size)];
     }
 
     void Use(const TakeBound& bound) const {
@@ -364,6 +396,8 @@ class Search {
             }
         const TakeBound bound(w);
         const ValueGroups& groups = GroupsFor(Point(_hand[h]));
+        const float floor =
+            groups.Floor(CountOf(_hand[h]), [&](const Counts& c) { return Score(ActionType::TakeBuild, c, 0, w); });
         float best = 0;
         groups.Walk(
             CountOf(_hand[h]), &bound,
@@ -374,8 +408,18 @@ class Search {
                     *known = Move{ActionType::TakeBuild, static_cast<int>(h), mask, c, 0};
                 }
             },
-            [&](float branch) { return known->has_value() && bound.AtMost(branch, best); });
+            [&](float branch) {
+                return bound.Below(branch, floor) || (known->has_value() && bound.AtMost(branch, best));
+            });
         return *known;
+    }
+
+    // A floor for the best score of a group of single cards that hand card `h` takes (ValueGroups::Floor).
+    float GroupFloor(size_t h, const Weights& w) const {
+        if (_singles.empty() || !IsNumberCard(_hand[h])) return 0;
+        return GroupsFor(Point(_hand[h])).Floor(CountOf(_hand[h]), [&](const Counts& c) {
+            return Score(ActionType::TakeBuild, c, 0, w);
+        });
     }
 
     // The best score of a group of single cards that any of the hand cards but `except` takes on this table; 0
@@ -455,9 +499,6 @@ Counts DiscardFollowUp(const Search& main, size_t h, const std::array<CardList, 
         // The groups the other cards take on the table before the discard are still there, so the best is at least
         // theirs.
         const float floor = main.BestGroupScore(w, h);
-        auto worthless = [&](float most) {
-            return bound.Below(most, floor) || (!best.moves.empty() && bound.AtMost(most, best.best));
-        };
         next.Takes(offer, SkipGroups{});
         const CardID discarded = main.Hand()[h];
         for (size_t i = 0; i < rest.size(); ++i) {
@@ -472,7 +513,13 @@ Counts DiscardFollowUp(const Search& main, size_t h, const std::array<CardList, 
                 // The discard cannot join its groups: they are those of the table before, in the same order.
                 if (const auto group = main.FirstBestGroup(i < h ? i : i + 1, w)) offer(*group);
             } else {
-                next.GroupTakes(i, offer, worthless, &bound);
+                const float below = std::max(floor, next.GroupFloor(i, w));
+                next.GroupTakes(
+                    i, offer,
+                    [&](float most) {
+                        return bound.Below(most, below) || (!best.moves.empty() && bound.AtMost(most, best.best));
+                    },
+                    &bound);
             }
         }
         next.Layoffs(offer);
