@@ -113,6 +113,7 @@ const std::vector<Table>& FoundTables() {
         Found("S6|SA|HA|C7|C6|C5|CA|D5|D6|C3|S7|H5|D3|S5|H4", "D7 H7 H6 D8"),
         Found("C5|CA|H4|C3|SA|C4|H6|S2|H3|D6|S7|D4|D3|D2|S3", "H10 C8 H8 S9"),
         Found("SA|D7|DA|D2|C2|H4|S3|C4|C6|D6|C5|H2|S5|H6|C3", "H10 S9 C9 C8"),
+        Found("S6|S7|S3|D5|D3|C6|H3|C5|H2|H6|H7|S5|H4|D6|H5", "C7 D7 C9 S8"),
     };
     return tables;
 }
