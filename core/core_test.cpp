@@ -268,5 +268,22 @@ TEST(Seats, ANameInAMessageEndsInAnEllipsisWhenLong) {
     EXPECT_EQ(NameInMessage("たなか", 4), "たなか");
 }
 
+TEST(Seats, ThinkingTimeByTheGamesTable_OutsideOneToNineTheFallback_OnlineTheMastersWait) {
+    const ThinkTable bidding{{1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f}, 0.15f, 0.1f};
+    struct Case {
+        const ThinkTable* table;
+        int speed;
+        bool master;
+        float seconds;
+    };
+    for (const Case& c : {Case{&StandardThinkTable, 1, false, 1.0f}, Case{&StandardThinkTable, 5, false, 0.2f},
+                          Case{&StandardThinkTable, 9, false, 0.05f}, Case{&StandardThinkTable, 0, false, 0.02f},
+                          Case{&StandardThinkTable, 10, false, 0.02f}, Case{&StandardThinkTable, 5, true, 0.02f},
+                          Case{&bidding, 2, false, 0.9f}, Case{&bidding, -3, false, 0.15f},
+                          Case{&bidding, 12, false, 0.15f}, Case{&bidding, 1, true, 0.1f}})
+        EXPECT_FLOAT_EQ(ThinkingSeconds(*c.table, c.speed, c.master), c.seconds)
+            << "speed " << c.speed << (c.master ? " as master" : "");
+}
+
 }  // namespace
 }  // namespace Tavirone

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/app.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
@@ -205,6 +207,125 @@ TEST_F(TweenFixture, ARequestFromOutsideEndsAWaitAndDropsItsNextState) {
         m.fsm.Update();
     }
     EXPECT_EQ(m.fsm.Current(), Machine::S::C);
+}
+
+// Every order in which a state's own routine and the outside (a button, a dialog, a lost connection) can ask for a
+// change: the last request wins, and nothing runs a state's exit while its enter is still running.
+TEST_F(TweenFixture, TheLastRequestWinsInEveryOrder) {
+    using S = Machine::S;
+    struct Case {
+        const char* name;
+        std::function<void(Machine&, TweenFixture&)> script;
+        S final;
+        std::vector<std::string> log;  // from the first request on
+    };
+    auto frames = [](Machine& m, TweenFixture& f, int n) {
+        for (int i = 0; i < n; ++i) {
+            f.app.Frame(1.0 / 60);
+            m.fsm.Update();
+        }
+    };
+    // Runs the app's frame only: the routines have run, the next update has not.
+    auto routinesOnly = [](TweenFixture& f) { f.app.Frame(1.0 / 60); };
+    const std::vector<Case> cases = {
+        {"outside, in the frame the wait's own request is made",
+         [&](Machine& m, TweenFixture& f) {
+             m.waitSeconds = 0.1;
+             m.fsm.ChangeState(S::Wait);
+             for (int i = 0; i < 7; ++i)
+                 routinesOnly(f);  // the wait ends and asks for C, to be carried out at the next update
+             m.fsm.ChangeState(S::A);
+             frames(m, f, 3);
+         },
+         S::A,
+         {"A+", "A~", "A~", "A~"}},
+        {"outside, asking to stay, while the wait's own request waits",
+         [&](Machine& m, TweenFixture& f) {
+             m.fsm.ChangeState(S::A);
+             m.log.clear();
+             m.waitSeconds = 0;
+             m.afterWait = S::C;
+             m.fsm.ChangeState(S::Wait);  // asks for C in its first step
+             m.fsm.ChangeState(S::Wait);  // staying is the last request
+             frames(m, f, 2);
+         },
+         S::Wait,
+         {"A-"}},
+        {"outside, during an interruptible wait",
+         [&](Machine& m, TweenFixture& f) {
+             m.fsm.ChangeState(S::Wait);
+             frames(m, f, 10);
+             m.fsm.ChangeState(S::A);
+             frames(m, f, 80);
+         },
+         S::A,
+         {"A+"}},
+        {"outside, twice during an enter routine",
+         [&](Machine& m, TweenFixture& f) {
+             m.fsm.ChangeState(S::B);
+             frames(m, f, 5);
+             m.fsm.ChangeState(S::A);
+             m.fsm.ChangeState(S::C);
+             frames(m, f, 80);
+         },
+         S::C,
+         {"B+", "B+done", "B-", "B-done", "C+"}},
+        {"outside, during an exit routine",
+         [&](Machine& m, TweenFixture& f) {
+             m.fsm.ChangeState(S::B);
+             frames(m, f, 40);
+             m.fsm.ChangeState(S::A);  // B's exit runs
+             frames(m, f, 5);
+             m.fsm.ChangeState(S::C);
+             frames(m, f, 40);
+         },
+         S::C,
+         {"B+", "B+done", "B-", "B-done", "C+"}},
+        {"a 0 s wait's own request into an enter routine",
+         [&](Machine& m, TweenFixture& f) {
+             m.waitSeconds = 0;
+             m.afterWait = S::B;
+             m.fsm.ChangeState(S::Wait);
+             frames(m, f, 2);
+             m.fsm.ChangeState(S::A);  // from outside while B's enter runs: waits for it
+             frames(m, f, 80);
+         },
+         S::A,
+         {"B+", "B+done", "B-", "B-done", "A+"}},
+        {"outside, in the frame a 0 s wait was entered",
+         [&](Machine& m, TweenFixture& f) {
+             m.waitSeconds = 0;
+             m.afterWait = S::B;
+             m.fsm.ChangeState(S::Wait);
+             m.fsm.ChangeState(S::C);
+             frames(m, f, 80);
+         },
+         S::C,
+         {"C+"}},
+        {"the state's own request, then outside in the same frame",
+         [&](Machine& m, TweenFixture& f) {
+             m.fsm.ChangeState(S::B);
+             frames(m, f, 5);
+             m.fsm.ChangeState(S::C);  // waits for B's enter
+             frames(m, f, 40);         // B's enter ends; C is entered through B's exit routine
+             m.fsm.ChangeState(S::A);  // during that exit: replaces C
+             frames(m, f, 40);
+         },
+         S::A,
+         {"B+", "B+done", "B-", "B-done", "A+", "A~"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine m;
+        m.fsm.Start(S::Setup);
+        c.script(m, *this);
+        EXPECT_EQ(m.fsm.Current(), c.final);
+        std::vector<std::string> log = m.log;
+        // Updates of the final state after it settled say nothing about the order.
+        while (log.size() > c.log.size() && log.back() == "A~")
+            log.pop_back();
+        EXPECT_EQ(log, c.log);
+    }
 }
 
 TEST_F(TweenFixture, RoutinesAwaitRoutinesAndDieWithTheirOwner) {

@@ -36,8 +36,10 @@ void StateMachineCore::Change(int state) {
         }
         App::Current().Routines().Stop(_transitionId);
         _inTransition = false;
-        _pending.reset();
     }
+    // Outside a change in progress this request is the last one: a change still waiting for the next update is
+    // dropped, whether this one moves or stays.
+    _pending.reset();
     if (state == _current) return;
     const Ops* from = _current >= 0 ? &_ops[_current] : nullptr;
     const Ops& to = _ops[state];
@@ -50,10 +52,13 @@ void StateMachineCore::Change(int state) {
     _inTransition = true;
     _exiting = true;
     _dest = state;
-    _transitionId = App::Current().Routines().Start(Transition(), _life, "state-change");
+    App::Current().Routines().Start(Transition(), _life, "state-change");
 }
 
 Routine StateMachineCore::Transition() {
+    // Known before the first step, which runs inside Start: a 0 s wait that changes state in that step is the
+    // state's own routine asking, not a request from outside.
+    _transitionId = App::Current().Routines().Running();
     if (_current >= 0) {
         Ops& from = _ops[_current];
         if (from.exitRoutine)

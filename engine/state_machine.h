@@ -3,8 +3,11 @@
 // routines. The rules the games rely on:
 //  - asking for the current state does nothing;
 //  - with no routine involved, a change runs the old exit and the new enter at once;
-//  - while an enter routine runs, a request waits until it ends and is carried out in a later frame, the last
-//    request winning; while an exit routine runs, a request replaces the destination;
+//  - while an enter routine runs, a request waits until it ends and is carried out in a later frame; while an exit
+//    routine runs, a request replaces the destination; either way the last request wins, and a request made after
+//    the routine ended but before the waiting one was carried out drops it;
+//  - a request that the entered state's own routine makes, in its first step too (a wait of 0 s), waits like one
+//    from outside a non-interruptible state: no state's exit runs while its enter is still running;
 //  - no update runs while a change is in progress;
 //  - an interruptible state (a plain timed wait) is ended by a request from outside its own enter routine, and
 //    whatever it meant to do next is dropped, so that a quit or a lost connection is never overridden by a wait.

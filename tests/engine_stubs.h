@@ -121,4 +121,18 @@ struct Platform {
     }
 };
 
+// A bare scene on the stand-in platform holding one component, for a part that needs nothing else (saved values).
+template <class T>
+struct SceneWith {
+    struct Bare : Engine::Scene {
+        using Engine::Scene::Scene;
+        void Build() override {}
+    };
+    Platform platform;
+    Engine::SceneRegistry registry;
+    Engine::App app{platform.Services(), registry, platform.Options()};
+    Bare scene{app, "Bare"};
+    T& part = scene.template Add<T>();
+};
+
 }  // namespace Tavirone::Stubs

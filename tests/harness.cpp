@@ -16,6 +16,7 @@
 #include "app/catalogue.h"
 #include "app/settings.h"
 #include "platform/host.h"
+#include "platform/line_breaks.h"
 #include "platform/qml_controls.h"
 #include "platform/rooms_transport.h"
 
@@ -371,7 +372,7 @@ Look Harness::TakeLook() {
             if (kind == "text") {
                 LookText t;
                 t.name = i->objectName().toStdString();
-                t.text = i->property("text").toString().toStdString();
+                t.text = Platform::WithoutJoiners(i->property("text").toString()).toStdString();
                 t.size = std::round(i->property("font").value<QFont>().pixelSize() * _host->PixelsPerUnit());
                 t.clipped = i->property("clipped").toBool();
                 Rect(i, t.rect);
@@ -380,7 +381,8 @@ Look Harness::TakeLook() {
                 LookControl c;
                 c.name = i->objectName().toStdString();
                 c.kind = kind.toStdString();
-                c.text = i->property(kind == "dropdown" ? "displayText" : "text").toString().toStdString();
+                c.text = Platform::WithoutJoiners(i->property(kind == "dropdown" ? "displayText" : "text").toString())
+                             .toStdString();
                 c.enabled = i->isEnabled();
                 Rect(i, c.rect);
                 look.controls.push_back(c);

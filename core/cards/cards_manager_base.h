@@ -16,6 +16,12 @@ namespace Tavirone {
 // The answer of a patience game's per-frame Do().
 enum class DoState { Normal = 0, Anim = 1, Clear = 2 };
 
+// Whether any tween of the app that counts is playing: a card moving, turning or fading; never a dialog's or the
+// scene's fade, nor decoration. The games wait on it.
+inline bool IsExistAnimation(Engine::App& app) {
+    return app.Tweens().PlayingCount() > 0;
+}
+
 class CardsManagerCommon : public Engine::Component {
   public:
     static constexpr float DefaultTurnAnimTime = 0.1f;
@@ -26,8 +32,7 @@ class CardsManagerCommon : public Engine::Component {
     void SetMousePointedUid(int uid) { _mousePointedUid = uid; }
     int SelectedUid() const { return _selectedUid; }
 
-    // Whether any tween of the app that counts is playing.
-    bool IsExistAnimation() const { return GetApp().Tweens().PlayingCount() > 0; }
+    bool IsExistAnimation() const { return Tavirone::IsExistAnimation(GetApp()); }
     // The world point under the current pointer.
     Engine::Vec2 PointerWorld() const {
         auto& in = GetApp().Touches();
@@ -46,8 +51,6 @@ class CardsManagerCommon : public Engine::Component {
     int _mousePointedUid = -1;
     bool _startFlag = false;
     int _createJokerNum = 0;
-    bool _isDrag = false;
-    Engine::Vec3 _dragRel;
     int _savedRandomSeed = 0;
     float _elapsedTime = 0;
     SpriteManager* _spriteManager = nullptr;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/cards/cards_manager_base.h"
 #include "core/flow/game_manager_base.h"
 #include "engine/app.h"
 #include "engine/routine.h"
@@ -31,6 +32,12 @@ class GameFlow : public GameManagerBase {
         _cardAnimTransition = next;
         ChangeState(States::CardAnim);
     }
+    // Once no card moves, a wait of `seconds`, then `next`.
+    void GoToCardAnimThenWait(States next, float seconds) {
+        _generalWaitTransition = next;
+        _generalWaitSeconds = seconds;
+        GoToCardAnimState(States::GeneralWait);
+    }
 
   protected:
     // Binds Setup, and GeneralWait and CardAnim where the game has them, then starts in Setup.
@@ -43,7 +50,7 @@ class GameFlow : public GameManagerBase {
         GetScene().describeState = [this] { return std::string(Derived::StateName(_fsm.Current())); };
         _fsm.Start(States::Setup);
     }
-    bool IsExistAnimation() const { return GetApp().Tweens().PlayingCount() > 0; }
+    bool IsExistAnimation() const { return Tavirone::IsExistAnimation(GetApp()); }
     void BeginTimedState() { _stateBeginTime = GetApp().Time(); }
     double StateElapsed() const { return GetApp().Time() - _stateBeginTime; }
     // Before CardAnim waits: moving cards go onto the animation layers.

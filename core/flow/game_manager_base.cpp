@@ -54,12 +54,16 @@ void GameManagerBase::AskBackToTitle(std::function<void()> onYes) {
     if (commonYesNoDialog) commonYesNoDialog->Open(GetApp().Texts().Text(Term::ConfirmQuit), std::move(onYes), nullptr);
 }
 
+void GameManagerBase::StopSpriteTweens() {
+    auto& tweens = GetApp().Tweens();
+    for (const auto& sprite : GetScene().Sprites().All())
+        tweens.Kill(*sprite);
+}
+
 void GameManagerBase::StopEverythingOfGame(const std::vector<const DialogBase*>& keep,
                                            const std::vector<const Engine::Component*>& alive) {
     auto& scene = GetScene();
-    auto& tweens = GetApp().Tweens();
-    for (const auto& sprite : scene.Sprites().All())
-        tweens.Kill(*sprite);
+    StopSpriteTweens();
     for (const auto& component : scene.Components()) {
         if (auto* dialog = dynamic_cast<DialogBase*>(component.get())) {
             bool kept = false;

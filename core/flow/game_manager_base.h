@@ -53,6 +53,8 @@ class GameManagerBase : public Engine::Component {
     // Ends what a game left behind: every tween and routine of the scene stops without its callbacks, and every
     // dialog but those kept closes. The state machine itself goes on, and so do the components named in `alive`
     // (the online layer keeps its connection).
+    // Every card and sprite of the scene stops where it is, without its tween's callback.
+    void StopSpriteTweens();
     void StopEverythingOfGame(const std::vector<const DialogBase*>& keep = {},
                               const std::vector<const Engine::Component*>& alive = {});
 

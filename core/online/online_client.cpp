@@ -307,4 +307,18 @@ void SimultaneousChoice::MarkSent(const std::vector<int>& seats) {
         if (s >= 0 && s < static_cast<int>(_sent.size())) _sent[s] = true;
 }
 
+void OnlineGameClientBase::CarryFirstDealer(int seatCount, std::function<int()> draw, std::function<void(int)> take) {
+    seatingExtraKeys.push_back(Online::FirstDealerKey);
+    writeSeatingExtras = [draw, take](Rooms::EventPayload& seating) {
+        const int dealer = draw();
+        Online::WriteFirstDealer(seating, dealer);
+        take(dealer);
+    };
+    readSeatingExtras = [seatCount, take](const Rooms::EventPayload& seating) {
+        const auto dealer = Online::ReadFirstDealer(seating, seatCount);
+        if (dealer) take(*dealer);
+        return dealer.has_value();
+    };
+}
+
 }  // namespace Tavirone

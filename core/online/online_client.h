@@ -52,6 +52,9 @@ class OnlineGameClientBase : public Engine::Component {
     std::function<void(Rooms::EventPayload&)> writeSeatingExtras;
     std::function<bool(const Rooms::EventPayload&)> readSeatingExtras;
     void AddMoveReader(int code, MoveReader reader);
+    // The seating carries a first dealer that the master draws as it seats everybody (`draw`), and every client
+    // is told it (`take`, with the master's own draw too); a seating without one is refused.
+    void CarryFirstDealer(int seatCount, std::function<int()> draw, std::function<void(int)> take);
     // Where the service's reports go (the room flow, which hands the events back to ReceiveEvent).
     void SetListener(Rooms::IClientListener* listener) { _listener = listener; }
     void ReceiveEvent(int code, const Rooms::EventPayload& payload, int senderNumber);

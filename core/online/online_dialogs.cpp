@@ -143,23 +143,28 @@ void LobbyDialog::OnClickBackButton() {
 
 void LobbyDialog::UpdateCachedRoomList(const std::vector<Rooms::RoomRecord>& rooms) {
     for (const auto& r : rooms) {
-        if (r.Removed)
-            _cachedRoomList.erase(r.Name);
-        else
-            _cachedRoomList[r.Name] = r;
+        auto it = std::find_if(_cachedRoomList.begin(), _cachedRoomList.end(),
+                               [&](const Rooms::RoomRecord& c) { return c.Name == r.Name; });
+        if (r.Removed) {
+            if (it != _cachedRoomList.end()) _cachedRoomList.erase(it);
+        } else if (it != _cachedRoomList.end()) {
+            *it = r;
+        } else {
+            _cachedRoomList.push_back(r);
+        }
     }
 }
 
 void LobbyDialog::UpdateRoomListView(const std::function<bool(const Rooms::RoomRecord&, RoomInfoPanel&)>& fill,
                                      const std::string& gameID) {
-    for (const auto& [name, room] : _cachedRoomList) {
+    for (const auto& room : _cachedRoomList) {
         if (Online::PropText(room.Props, Online::RoomKey::Game) != gameID) continue;
         RoomInfoPanel panel(GetScene().Controls(), _list.AddRow());
         if (!fill(room, panel)) {
             _list.RemoveRow(panel.Row());
             continue;
         }
-        _roomListEntries[name] = panel;
+        _roomListEntries[room.Name] = panel;
     }
 }
 

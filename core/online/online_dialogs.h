@@ -37,12 +37,13 @@ inline constexpr const char* BackFromLeaveTemp = "10037";
 inline constexpr const char* WaitingForDeal = "10038";
 inline constexpr int WaitingForDealId = 10038;
 inline constexpr const char* ServerFull = "10039";
+inline constexpr const char* ConnectFailed = "OnlineConnectFailed";  // the server was never reached
 inline constexpr const char* ErrorTitle = "OnlineErrorTitle";
 inline constexpr const char* AuthFailedTitle = "OnlineAuthFailedTitle";
 inline constexpr const char* Loading = "OnlineLoading";
 }  // namespace Online::Term
 
-// The waiting overlay: "Accessing " and 0 to 3 dots, one more every 0.2 s.
+// The waiting overlay: "Connecting" and 0 to 3 dots, one more every 0.2 s.
 class LoadingWindow : public Engine::Component {
   public:
     float animationInterval = 0.2f;
@@ -122,13 +123,22 @@ class LobbyDialog : public DialogBase {
     void ClearCachedRoomList();
     size_t RowCount() const { return _roomListEntries.size(); }
     size_t CachedCount() const { return _cachedRoomList.size(); }
+    // The cached rooms' names, in the order their rows are made.
+    std::vector<std::string> CachedNames() const {
+        std::vector<std::string> names;
+        for (const auto& r : _cachedRoomList)
+            names.push_back(r.Name);
+        return names;
+    }
 
   protected:
     void SetUp() override;
 
   private:
     Engine::ListControl _list;
-    std::map<std::string, Rooms::RoomRecord> _cachedRoomList;
+    // In the order the rooms first came, which is the order they were made: a room whose record changes keeps its
+    // place, one that goes leaves the list.
+    std::vector<Rooms::RoomRecord> _cachedRoomList;
     std::map<std::string, RoomInfoPanel> _roomListEntries;
 };
 

@@ -1,5 +1,8 @@
 #include "core/online/online_room.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/flow/game_manager_base.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
@@ -16,6 +19,13 @@ std::string T(const char* key) {
 }
 std::string RoundAddition(const Online::RoomShape& shape, int nowRound) {
     return shape.HasRoundKey() || shape.nowRoundAtCreation ? "(R" + std::to_string(nowRound) + ")" : std::string();
+}
+// What the connection error says: a server that was never reached did not lose a connection.
+const char* LostConnectionTerm(int cause) {
+    if (cause == Rooms::Cause::MaxClients) return Online::Term::ServerFull;
+    if (cause == Rooms::Cause::ConnectFailed || cause == Rooms::Cause::ConnectTimeout)
+        return Online::Term::ConnectFailed;
+    return Online::Term::ConnectionLost;
 }
 }  // namespace
 
@@ -363,8 +373,15 @@ void OnlineRoom::StopGameLeftovers(bool closeDialogs) {
 void OnlineRoom::OnlineCleanUp() {
     OnGameEnd();
     StopGameLeftovers(false);
+    _game->CloseGameDialogs();
     _game->EndGame();
     if (auto* bar = InformationWindow::Instance()) bar->Clear();
+}
+
+bool OnlineRoom::IsRoomDialog(const DialogBase* dialog) const {
+    const DialogBase* own[] = {_lobby,       _roomDialog,           _password, _leaveRoom, _settings,
+                               _errorDialog, _connectionErrorDialog};
+    return dialog && std::find(std::begin(own), std::end(own), dialog) != std::end(own);
 }
 
 // --- the leaver watch ----------------------------------------------------------------------------------------
@@ -538,9 +555,7 @@ void OnlineRoom::OnConnectionLost(int cause) {
     if (_errorDialog) _errorDialog->Close();
     _loading->Hide();
     if (_connectionErrorDialog)
-        _connectionErrorDialog->Open(
-            T(cause == Rooms::Cause::MaxClients ? Online::Term::ServerFull : Online::Term::ConnectionLost), {},
-            T(Online::Term::ConnectionErrorTitle));
+        _connectionErrorDialog->Open(T(LostConnectionTerm(cause)), {}, T(Online::Term::ConnectionErrorTitle));
     _game->GoToOnlineState(VersusStates::Title);
 }
 

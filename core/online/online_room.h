@@ -48,7 +48,8 @@ class IOnlineGame {
         (void)seat;
         (void)active;
     }
-    // The game's own dialogs that a lost connection closes (the round result, the online settings).
+    // The game's own dialogs (the round result, a score sheet, the settings), closed when the game is left for the
+    // room or the lobby and when the connection is lost.
     virtual void CloseGameDialogs() {}
 };
 
@@ -66,6 +67,8 @@ class OnlineRoom : public Engine::Component, private Rooms::IClientListener {
     OnlineGameClientBase& Client() const { return *_client; }
     GameInfoOnline& Info() const { return *_info; }
     bool IsConnecting() const { return _isConnecting; }
+    // One of the room layer's own dialogs (the lobby, the room, the password, leaving, the errors, the room's rules).
+    bool IsRoomDialog(const DialogBase* dialog) const;
     // The cause of the last lost connection that ended a game or the way to one (0 while none).
     int LastLostCause() const { return _lastLostCause; }
 

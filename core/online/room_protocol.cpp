@@ -173,4 +173,33 @@ std::optional<std::map<int, std::vector<int>>> ReadSeatCards(const Rooms::EventP
     return out;
 }
 
+Rooms::EventPayload WriteCards(const std::vector<int>& uids, const std::function<std::string(int)>& key) {
+    Rooms::EventPayload p;
+    for (size_t k = 0; k < uids.size(); ++k)
+        p[key(static_cast<int>(k))] = static_cast<uint8_t>(uids[k]);
+    return p;
+}
+
+std::optional<std::vector<int>> ReadCards(const Rooms::EventPayload& payload, int count, int deckSize,
+                                          const std::function<std::string(int)>& key) {
+    if (count < 0 || payload.size() != static_cast<size_t>(count)) return std::nullopt;
+    std::vector<int> out;
+    for (int k = 0; k < count; ++k) {
+        const auto uid = ReadByte(payload, key(k));
+        if (!uid || *uid >= deckSize || std::find(out.begin(), out.end(), *uid) != out.end()) return std::nullopt;
+        out.push_back(*uid);
+    }
+    return out;
+}
+
+void WriteFirstDealer(Rooms::EventPayload& seating, int seat) {
+    seating[FirstDealerKey] = static_cast<uint8_t>(seat);
+}
+
+std::optional<int> ReadFirstDealer(const Rooms::EventPayload& seating, int seatCount) {
+    const auto seat = ReadByte(seating, FirstDealerKey);
+    if (!seat || *seat >= seatCount) return std::nullopt;
+    return *seat;
+}
+
 }  // namespace Tavirone::Online

@@ -94,6 +94,18 @@ std::optional<std::map<int, std::vector<int>>> ReadSeatCards(const Rooms::EventP
                                                              int maxCards, int deckSize,
                                                              const std::function<std::string(int, int)>& key);
 
+// The cards of an exchange that names no seat (the widow's), each uid under `key(place)`.
+Rooms::EventPayload WriteCards(const std::vector<int>& uids, const std::function<std::string(int)>& key);
+// Read back: exactly `count` distinct uids below `deckSize` under `key(0)` … `key(count - 1)`, and no other key.
+std::optional<std::vector<int>> ReadCards(const Rooms::EventPayload& payload, int count, int deckSize,
+                                          const std::function<std::string(int)>& key);
+
+// In the seating (event 1) of a game that draws its first dealer: that seat, as a byte under "duid".
+inline constexpr const char* FirstDealerKey = "duid";
+void WriteFirstDealer(Rooms::EventPayload& seating, int seat);
+// The seat when it is one of `seatCount`; nothing when it is missing or not a seat.
+std::optional<int> ReadFirstDealer(const Rooms::EventPayload& seating, int seatCount);
+
 // Checked reads of one entry of an event.
 std::optional<int> ReadByte(const Rooms::EventPayload& payload, const std::string& key);
 std::optional<bool> ReadFlag(const Rooms::EventPayload& payload, const std::string& key);

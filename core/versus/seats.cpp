@@ -1,7 +1,5 @@
 #include "core/versus/seats.h"
 
-#include <array>
-
 namespace Tavirone {
 
 std::vector<ComInfo> ReadComInfos(const Engine::Json& list, const std::string& language) {
@@ -34,11 +32,10 @@ int DisplayIndexOf(int uid, int myUid, int playerNum) {
     return ((uid - myUid) % playerNum + playerNum) % playerNum;
 }
 
-float ThinkingSeconds(int gameSpeed, bool isOnlineMaster) {
-    static constexpr std::array<float, 9> BySpeed{1.0f, 0.8f, 0.5f, 0.3f, 0.2f, 0.15f, 0.1f, 0.08f, 0.05f};
-    static constexpr float Quickest = 0.02f;
-    if (isOnlineMaster || gameSpeed < 1 || gameSpeed > 9) return Quickest;
-    return BySpeed[gameSpeed - 1];
+float ThinkingSeconds(const ThinkTable& table, int gameSpeed, bool isOnlineMaster) {
+    if (isOnlineMaster) return table.onlineMaster;
+    if (gameSpeed < 1 || gameSpeed > 9) return table.fallback;
+    return table.bySpeed[static_cast<size_t>(gameSpeed - 1)];
 }
 
 }  // namespace Tavirone

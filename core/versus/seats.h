@@ -4,6 +4,7 @@
 // game shares (mode, turn, round, the ring of seats). Seat numbers are the rules' view; display indices put the
 // local player at the bottom of the screen and the others round the table after it.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,8 +169,17 @@ class GameInfoBase {
     }
 };
 
-// The computer's thinking time by the saved game speed 1 (slow) to 9 (quick); any other speed is the quickest.
-// A room's master plays the computer seats at the quickest speed whatever is saved.
-float ThinkingSeconds(int gameSpeed, bool isOnlineMaster = false);
+// How long a computer seat thinks, by the saved game speed 1 (slow) to 9 (quick). A speed outside 1 to 9 takes the
+// fallback; a room's master plays the computer seats with its own short wait whatever is saved. Each game passes
+// its table, and a slow phase (a bid, a claim) may have one of its own.
+struct ThinkTable {
+    std::array<float, 9> bySpeed;
+    float fallback;
+    float onlineMaster = 0.02f;
+};
+// The table most games use.
+inline constexpr ThinkTable StandardThinkTable{{1.0f, 0.8f, 0.5f, 0.3f, 0.2f, 0.15f, 0.1f, 0.08f, 0.05f}, 0.02f};
+
+float ThinkingSeconds(const ThinkTable& table, int gameSpeed, bool isOnlineMaster = false);
 
 }  // namespace Tavirone

@@ -19,7 +19,18 @@ void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, c
                                      const std::vector<ResultLine>& lines, bool isMyWin,
                                      const std::string& winnerName) {
     auto& t = GetApp().Texts();
-    _titleText.SetText(t.Text(isGameEnd ? Term::GameResult : Term::RoundResult));
+    const std::string message = !isGameEnd ? ""
+                                : isMyWin  ? t.Text(Term::YouWin)
+                                           : winnerName + t.Text(Term::WinsTheGame);
+    ShowResult(isGameEnd, isOnline, round, header, lines, t.Text(isGameEnd ? Term::GameResult : Term::RoundResult),
+               message);
+}
+
+void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
+                                     const std::vector<ResultLine>& lines, const std::string& title,
+                                     const std::string& message) {
+    auto& t = GetApp().Texts();
+    _titleText.SetText(title);
     _buttonText.SetText(t.Text(isGameEnd ? Term::GameEnd : Term::NextRound));
     _leaveRoomButton.SetVisible(isOnline && isGameEnd);
     _table.Clear();
@@ -27,10 +38,7 @@ void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, c
     for (const ResultLine& line : lines)
         _table.Add(line.cells, line.isMine ? "highlight" : "");
     _currentRoundText.SetText(RoundLabel(t, round));
-    if (!isGameEnd)
-        _messageText.SetText("");
-    else
-        _messageText.SetText(isMyWin ? t.Text(Term::YouWin) : winnerName + t.Text(Term::WinsTheGame));
+    _messageText.SetText(message);
 }
 
 }  // namespace Tavirone

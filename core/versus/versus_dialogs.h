@@ -21,6 +21,7 @@ inline constexpr const char* GameEnd = "00049";
 inline constexpr const char* YouWin = "00051";
 inline constexpr const char* WinsTheGame = "00052";
 inline constexpr const char* RoundOver = "00060";
+inline constexpr const char* WinsTheRound = "00061";  // after the round winner's name
 inline constexpr const char* YourTurn = "00105";
 inline constexpr const char* RecordGames = "VersusRecordGames";
 inline constexpr const char* RecordWins = "VersusRecordWins";
@@ -39,10 +40,14 @@ inline std::string RoundOverText(const Engine::Terms& t, int round) {
     return RoundLabel(t, round) + t.Text(Term::RoundOver);
 }
 
-// The speed slider and the three buttons; a game fills its own rows in Open and reads them in ReflectSettings.
+// The speed slider and the three buttons; a game fills its own rows in Open and reads them in ReflectSettings. A
+// game whose computer needs no speed (it plays in real time) makes the dialog without the slider.
 template <class T>
 class VersusSettingsDialog : public SettingsDialogBase<T> {
   public:
+    enum class Slider { Speed, None };
+    explicit VersusSettingsDialog(Slider slider = Slider::Speed) : _hasSpeed(slider == Slider::Speed) {}
+
     std::function<void()> onStart, onClose;
 
     // The controls back to the defaults, nothing saved until the game starts.
@@ -53,7 +58,7 @@ class VersusSettingsDialog : public SettingsDialogBase<T> {
 
   protected:
     void SetUp() override {
-        _gameSpeedSlider = this->template Find<Engine::SliderControl>("gameSpeedSlider");
+        if (_hasSpeed) _gameSpeedSlider = this->template Find<Engine::SliderControl>("gameSpeedSlider");
         this->Bind("singleSettingsGameStartButton", [this] {
             if (onStart) onStart();
         });
@@ -67,6 +72,7 @@ class VersusSettingsDialog : public SettingsDialogBase<T> {
     void SetSpeed(int speed) { _gameSpeedSlider.SetValue(static_cast<float>(speed)); }
 
   private:
+    bool _hasSpeed;
     Engine::SliderControl _gameSpeedSlider;
 };
 
@@ -83,6 +89,9 @@ class VersusProcessDialog : public ProcessDialogBase {
     // end only, the header and one line a seat, the round, and at the end who won.
     void ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
                     const std::vector<ResultLine>& lines, bool isMyWin, const std::string& winnerName);
+    // The same with the game's own title and message (a score sheet of two teams, a match's end).
+    void ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
+                    const std::vector<ResultLine>& lines, const std::string& title, const std::string& message);
 
     // Whether the leave-room button plays "button3" as it closes the table.
     bool _leaveRoomClicks = true;

@@ -10,9 +10,10 @@
 // Parts (VersusParts<...>) names the game's components: cards manager, seats, table, drawing, save data, and the
 // settings, result and record dialogs; the flow finds them when the game wakes.
 //
-// States are VersusStates, or a list with the same names that holds Init, Title, SingleSettings, BeforeGame,
-// BeforeRound, DealCard, Sort, DispWinner, DispResult, BeforeNextRound, ShowAd and BackToTitle. The flow gives
-// the updates of BeforeGame, DealCard and DispWinner; the game their entries. The game gives
+// States are VersusStates (a game's own states are added at its end). The flow gives the updates of BeforeGame,
+// DealCard and the round's end, the game their entries. The landed deal goes on to AfterDealState() (Sort unless
+// the game names another), and the round's end, shown in RoundEndState() (DispWinner unless the game names
+// another) for RoundEndSeconds() or until a tap, goes on to DispResult. The game gives
 // OnClickSingleSettingsGameStart().
 
 #include "core/ads/adverts.h"
@@ -48,9 +49,6 @@ class VersusFlow : public GameFlow<Derived, States> {
 
   public:
     using Base::Base;
-
-    // How long the round's end stands before the result table, unless the screen is tapped.
-    static constexpr double RoundEndSeconds = 3;
 
     GameMode Mode = GameMode::Single;
 
@@ -119,7 +117,7 @@ class VersusFlow : public GameFlow<Derived, States> {
         fsm.State(States::SingleSettings).Enter(&VersusFlow::SingleSettings_Enter);
         fsm.State(States::BeforeGame).Update(&VersusFlow::BeforeGame_Update);
         fsm.State(States::DealCard).Update(&VersusFlow::DealCard_Update);
-        fsm.State(States::DispWinner).Update(&VersusFlow::DispWinner_Update);
+        fsm.State(RoundEndState()).Update(&VersusFlow::RoundEnd_Update);
         fsm.State(States::DispResult).Update(&VersusFlow::DispResult_Update);
         fsm.State(States::BeforeNextRound).Update(&VersusFlow::BeforeNextRound_Update);
         fsm.State(States::ShowAd).Enter(&VersusFlow::ShowAd_Enter).Update(&VersusFlow::ShowAd_Update);
@@ -135,6 +133,13 @@ class VersusFlow : public GameFlow<Derived, States> {
     }
     // Whether the round just shown was the game's last.
     virtual bool IsGameOver() const = 0;
+    // Where the flow goes once the deal has landed.
+    virtual States AfterDealState() const { return States::Sort; }
+    // The state that shows the round's end (its entry is the game's), and how long it stands unless tapped.
+    virtual States RoundEndState() const { return States::DispWinner; }
+    virtual double RoundEndSeconds() const { return 3; }
+    // Back to the title by the question's yes, after the game's end; the game lets go of what it alone holds.
+    virtual void OnBackToTitle() {}
     // Between two rounds, once the result table is left.
     virtual void EndRoundProcess() {}
     // Online, a guest waits here for the master's next deal; single play never waits.
@@ -171,6 +176,9 @@ class VersusFlow : public GameFlow<Derived, States> {
         SaveDataGlobal::Instance().AddExpAndCoin(exp, coin);
         OnGameOver();
     }
+    // A match of several games has ended and the game goes on: experience and coins, no sound. The game's last
+    // match is rewarded the same way, beside RewardGameEnd's sounds (RewardGameEnd with 0 and 0).
+    void RewardMatchEnd(int exp, int coin) { SaveDataGlobal::Instance().AddExpAndCoin(exp, coin); }
     // A game has ended, its last result about to show (online: the table's online controls go).
     virtual void OnGameOver() {}
     // The result table opens on the round just scored, after the records are saved and shown.
@@ -202,13 +210,12 @@ class VersusFlow : public GameFlow<Derived, States> {
     void SingleSettings_Enter() { _singleSettingsDialog->Open(); }
     // A game's seats are made on entering BeforeGame; its first round follows.
     void BeforeGame_Update() { this->ChangeState(States::BeforeRound); }
-    // The hands are sorted once the deal has landed.
     void DealCard_Update() {
-        if (CardsStopped()) this->ChangeState(States::Sort);
+        if (CardsStopped()) this->ChangeState(AfterDealState());
     }
     // The round's end stands for a while, or until a tap, before the result table.
-    void DispWinner_Update() {
-        if (!IsShownFor(RoundEndSeconds)) return;
+    void RoundEnd_Update() {
+        if (!IsShownFor(RoundEndSeconds())) return;
         _gd->HideRoundFinishInfo();
         this->ChangeState(States::DispResult);
     }
@@ -222,6 +229,8 @@ class VersusFlow : public GameFlow<Derived, States> {
         const bool byNext = _processDialog->IsNext && !leave;
         if (_processDialog->IsOpen()) _processDialog->Close();
         if (over) {
+            // Nothing of the game may land on the title: a card still flying stops where it is, untold.
+            this->StopSpriteTweens();
             EndGameProcess();
             SoundManager::Instance().Stop();
             if (IsOnlineGame()) return OnGameResultLeft(byNext);
@@ -243,6 +252,7 @@ class VersusFlow : public GameFlow<Derived, States> {
     void BackToTitle_Enter() {
         this->StopEverythingOfGame();
         EndGameProcess();
+        OnBackToTitle();
         if (auto* bar = InformationWindow::Instance()) bar->Clear();
     }
     void BackToTitle_Update() { this->ChangeState(States::Title); }

@@ -15,8 +15,9 @@
 //     BeforeGame    TakeOnlineSeating() before its seats are made (PlayersManagerBase::SeatOnline reads it),
 //                   OnlineGameBegun() after
 //     BeforeRound   BeginOnlineRound(round) on entry, then NextDeal(deckSize) every frame until it gives the order
-//     a seat's turn this device's human: BeginHumanDecision / IsHumanTimeUp / EndHumanDecision, IsAway;
-//                   any other seat: BrainDecides(seat) → its brain decides and SendMove; else TakeMove<T>(...)
+//     a seat's turn the seats ask the flow as their OnlineSeatServices (core/versus/online_seat.h): this device's
+//                   human BeginTimedDecision / IsTimeUp / EndTimedDecision, IsAway; any other seat
+//                   BrainPlays(seat) → its brain decides and SendMove; else TakeMove<T>(...)
 //     a departure   OnSeatLeft(seat), after the seats' types follow the room's
 //
 // A seat is played by the brain here only when this device decides it and nothing has arrived for it, so a
@@ -28,13 +29,14 @@
 #include <vector>
 
 #include "core/online/online_room.h"
+#include "core/versus/online_seat.h"
 #include "core/versus/play_record.h"
 #include "core/versus/versus_flow.h"
 
 namespace Tavirone {
 
 template <class Derived, class Parts>
-class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
+class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, public virtual OnlineSeatServices {
     using Base = VersusFlow<Derived, Parts>;
 
   public:
@@ -57,8 +59,16 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
 
     bool IsOnlineMode() const { return TableInfo().IsOnline(); }
     bool IsOnlineMaster() const { return IsOnlineMode() && _client->IsMaster(); }
-    // This device's human has stepped away: the brain plays the seat.
-    bool IsAway() const { return IsOnlineMode() && _info->LeaveTempFlag; }
+    // OnlineSeatServices, the same in every game of the rooms.
+    bool BrainPlays(int uid) const override { return BrainDecides(uid); }
+    bool IsAway() const override { return IsOnlineMode() && _info->LeaveTempFlag; }
+    void BeginTimedDecision(double limitSeconds) override {
+        if (IsOnlineMode()) _info->BeginDecision(limitSeconds);
+    }
+    bool IsTimeUp() override { return IsOnlineMode() && _info->UpdateDecision(); }
+    void EndTimedDecision() override {
+        if (IsOnlineMode()) _info->EndDecision();
+    }
     OnlineRoom& Room() const { return *_room; }
     OnlineGameClientBase& Client() const { return *_client; }
     // Every deal and move applied, for the tests and the simulations; the game writes it.
@@ -82,8 +92,11 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
         this->_gd->SetPlayerTextColor(this->_pm->At(seat).DispIndex,
                                       active ? Parts::GameDraw::White() : DepartedColor());
     }
+    // Every open dialog of the scene but the room layer's own.
     void CloseGameDialogs() override {
-        if (this->_processDialog->IsOpen()) this->_processDialog->Close();
+        for (const auto& component : this->GetScene().Components())
+            if (auto* dialog = dynamic_cast<DialogBase*>(component.get()))
+                if (dialog->IsOpen() && !_room->IsRoomDialog(dialog)) dialog->Close();
     }
 
   protected:
@@ -135,15 +148,6 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame {
         auto shuffle = [this, deckSize] { return this->GetApp().Rng().ShuffledIndices(deckSize); };
         if (!IsOnlineMode()) return shuffle();
         return _room->DealWhenReady(shuffle);
-    }
-
-    // This device's human decides against the room's time limit; IsHumanTimeUp once it has run out.
-    void BeginHumanDecision(double limitSeconds) {
-        if (IsOnlineMode()) _info->BeginDecision(limitSeconds);
-    }
-    bool IsHumanTimeUp() { return IsOnlineMode() && _info->UpdateDecision(); }
-    void EndHumanDecision() {
-        if (IsOnlineMode()) _info->EndDecision();
     }
 
     // The brain decides for a seat not this device's human: single play, or online one decided here (a computer

@@ -3,6 +3,7 @@
 // a game's and a round's start, the deal, the sort and the pass, the turns, the trick or table judged, the round's
 // end and result, the advert and the way back. A game binds those it uses.
 
+#include <iterator>
 #include <string_view>
 
 namespace Tavirone {
@@ -36,7 +37,8 @@ enum class VersusStates {
     Error,
     BackToTitle,
     GeneralWait,
-    CardAnim
+    CardAnim,
+    // A game's own states follow in a block of its own, appended, so that the shared numbers never move.
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -47,6 +49,7 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         "ChangeCardsAnim", "TempDisp",       "Select",          "TurnManager",    "Judge",
         "DispWinner",      "DispResult",     "BeforeNextRound", "ShowAd",         "LeaveRoom",
         "Error",           "BackToTitle",    "GeneralWait",     "CardAnim"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::CardAnim) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 

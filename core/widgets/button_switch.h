@@ -1,6 +1,8 @@
 #pragma once
 // A row of buttons of which one is selected; for a two-state switch, choice 0 means on.
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,5 +46,23 @@ class ButtonSwitch : public Engine::Component {
     bool _waitsForDialog = false;
     bool _isSetUp = false;
 };
+
+// Where `value` stands in `list`; -1 when it is not there.
+template <class T, size_t N>
+int IndexOf(const std::array<T, N>& list, const T& value) {
+    const auto it = std::find(list.begin(), list.end(), value);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+// A switch whose choices stand for the values of a list, in order (rounds 3, 5, 7, 10, say). A value not in the
+// list (a stored setting from elsewhere) selects the first choice.
+template <class T, size_t N>
+void ShowListValue(ButtonSwitch& buttons, const std::array<T, N>& values, const T& value) {
+    buttons.Change(IndexOf(values, value));
+}
+template <class T, size_t N>
+T ReadListValue(const ButtonSwitch& buttons, const std::array<T, N>& values) {
+    return values[static_cast<size_t>(std::clamp(buttons.SelectedIndex(), 0, static_cast<int>(N) - 1))];
+}
 
 }  // namespace Tavirone

@@ -58,7 +58,7 @@ TEST(CasinoData, TermsInBothLanguagesAndRulesPages) {
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
     const Engine::Json shared = Engine::Json::Parse(ReadDataFile("terms/versus.json"));
-    for (const char* key : {"00059", "00065", "00066", "01526"})
+    for (const char* key : {"00059", "00065", "00066", "01412", "01526"})
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(shared[key][lang].AsString().empty()) << key << " " << lang;
     for (const char* lang : Engine::Terms::Languages) {

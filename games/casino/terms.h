@@ -3,8 +3,9 @@
 
 namespace Tavirone::Casino::Term {
 
+// The sweep count is followed by the shared "01412", as Sevens' pass counts are.
+
 constexpr const char* CardsCount = "01411";      // after a count of cards, spades or aces
-constexpr const char* TimesCount = "01412";      // after the number of sweeps
 constexpr const char* PointsUnit = "01413";      // after points
 constexpr const char* TakeBuildFirst = "01414";  // a press refused while a build is owed
 constexpr const char* Title = "CasinoTitle";
@@ -26,7 +27,7 @@ constexpr const char* OpponentNormal = "CasinoNormal";
 constexpr const char* OpponentHard = "CasinoHard";
 constexpr const char* OpponentRandom = "CasinoRandom";
 
-constexpr const char* All[] = {CardsCount,    TimesCount,       PointsUnit,   TakeBuildFirst, Title,
+constexpr const char* All[] = {CardsCount,          PointsUnit,   TakeBuildFirst, Title,
                                DiscardButton, TakeButton,       BuildButton,  RowCards,       RowSpades,
                                RowBigCasino,  RowLittleCasino,  RowAces,      RowSweeps,      RowRoundScore,
                                Match,         RuleMatchesToWin, RuleOpponent, OpponentEasy,   OpponentNormal,

@@ -44,7 +44,7 @@ class ComPlayer : public CommonPlayer {
     void SelectBegin() override {
         if (!services) return;
         _selectStartTime = services->Now();
-        _waitSecond = ThinkingSeconds(services->GameSpeed(), services->IsOnlineMaster());
+        _waitSecond = ThinkingSeconds(StandardThinkTable, services->GameSpeed(), services->IsOnlineMaster());
     }
     int SelectDo(ActionSelect& action) override {
         if (services && services->Now() - _selectStartTime <= _waitSecond) return 0;

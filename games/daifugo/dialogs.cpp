@@ -10,16 +10,6 @@
 
 namespace Tavirone::Daifugo {
 
-namespace {
-
-template <size_t N>
-int IndexOf(const std::array<int, N>& list, int value) {
-    const auto it = std::find(list.begin(), list.end(), value);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
-
-}  // namespace
-
 void RuleSwitches::Add(Engine::Scene& scene, const std::string& prefix) {
     // "playerNumSwitch" alone, "onlinePlayerNumSwitch" after a prefix.
     auto add = [&](std::string name) {
@@ -37,8 +27,8 @@ void RuleSwitches::Add(Engine::Scene& scene, const std::string& prefix) {
 
 void RuleSwitches::Show(int players, const Rules& r) const {
     playerNumSwitch->Change(players - 4);
-    roundNumSwitch->Change(IndexOf(RoundList, r.RoundNum));
-    tieDownCountSwitch->Change(IndexOf(TieDownCountList, r.TieDownCount));
+    ShowListValue(*roundNumSwitch, RoundList, r.RoundNum);
+    ShowListValue(*tieDownCountSwitch, TieDownCountList, r.TieDownCount);
     eightCutSwitch->SetIsOn(r.IsEightCut);
     elevenBackSwitch->SetIsOn(r.IsElevenBack);
     miyakoochiSwitch->SetIsOn(r.IsMiyakoOchi);
@@ -51,8 +41,8 @@ int RuleSwitches::Players() const {
 
 Rules RuleSwitches::Read() const {
     Rules r;
-    r.RoundNum = RoundList[static_cast<size_t>(std::clamp(roundNumSwitch->SelectedIndex(), 0, 3))];
-    r.TieDownCount = TieDownCountList[static_cast<size_t>(std::clamp(tieDownCountSwitch->SelectedIndex(), 0, 2))];
+    r.RoundNum = ReadListValue(*roundNumSwitch, RoundList);
+    r.TieDownCount = ReadListValue(*tieDownCountSwitch, TieDownCountList);
     r.IsEightCut = eightCutSwitch->IsOn();
     r.IsElevenBack = elevenBackSwitch->IsOn();
     r.IsMiyakoOchi = miyakoochiSwitch->IsOn();

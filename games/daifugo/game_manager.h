@@ -46,12 +46,8 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public SeatServ
             _cm->ReleaseSelected(*c);
     }
     void SendSelect(int uid, bool isPass, const std::vector<int>& cardUids) override;
-    bool BrainPlays(int uid) const override { return BrainDecides(uid); }
     std::optional<ExchangeMove> TakeExchange(const CommonPlayer& seat) override;
     std::optional<PlayMove> TakePlay(const CommonPlayer& seat) override;
-    void StartTimedDecision(double limitSeconds) override { BeginHumanDecision(limitSeconds); }
-    bool IsDecisionTimeUp() override { return IsHumanTimeUp(); }
-    void EndTimedDecision() override { EndHumanDecision(); }
 
     // Rooms.
     int NewRoomSeatCount() const override { return _pm->PlayerNum; }

@@ -159,7 +159,7 @@ bool IsPlayFit(const GameInfo& table, const CommonPlayer& seat, const PlayMove& 
 
 int NetPlayer::ChangeCardsDo() {
     if (MyClass == DaifugoClass::Heimin) return 1;
-    if (!services || services->BrainPlays(Uid)) return ComPlayer::ChangeCardsDo();
+    if (IsDecidedByBrain(services, Uid)) return ComPlayer::ChangeCardsDo();
     const auto move = services->TakeExchange(*this);
     if (!move) return 0;
     ChangeAction.ChangeCards = *HeldCards(*this, move->uids);
@@ -170,7 +170,7 @@ int NetPlayer::ChangeCardsDo() {
 }
 
 int NetPlayer::SelectDo(ActionSelect& action) {
-    if (!services || services->BrainPlays(Uid)) return ComPlayer::SelectDo(action);
+    if (IsDecidedByBrain(services, Uid)) return ComPlayer::SelectDo(action);
     const auto move = services->TakePlay(*this);
     if (!move) return 0;
     action.IsPass = move->isPass;

@@ -77,12 +77,11 @@ void ManPlayer::ChangeCardsBegin() {
     button.SetVisible(MyClass != DaifugoClass::Heimin);
     if (auto* bar = InformationWindow::Instance()) bar->Set(message);
     _cm.SetMousePointedUid(-1);
-    if (services && MyClass != DaifugoClass::Heimin) services->StartTimedDecision(OnlineLimitTimeChange);
+    if (services && MyClass != DaifugoClass::Heimin) services->BeginTimedDecision(OnlineLimitTimeChange);
 }
 
 bool ManPlayer::IsBrainsTurn() {
-    const GameInfo& gi = _gic.Info;
-    return gi.IsOnline() && (gi.LeaveTempFlag || (services && services->IsDecisionTimeUp()));
+    return IsBrainsTurnForHuman(services);
 }
 
 int ManPlayer::ChangeCardsDo() {
@@ -133,7 +132,7 @@ void ManPlayer::SelectBegin() {
     }
     _cm.SetMousePointedUid(-1);
     if (auto* bar = InformationWindow::Instance()) bar->Set(YourTurn);
-    if (services && !_onlyPass) services->StartTimedDecision(OnlineLimitTimeSelect);
+    if (services && !_onlyPass) services->BeginTimedDecision(OnlineLimitTimeSelect);
 }
 
 int ManPlayer::SelectDo(ActionSelect& action) {

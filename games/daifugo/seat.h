@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/versus/online_seat.h"
 #include "core/versus/seats.h"
 #include "games/daifugo/card_data.h"
 
@@ -35,10 +36,10 @@ struct PlayMove {
 
 class CommonPlayer;
 
-// What a seat may ask of the scene around it; absent in a simulation, where every decision is immediate.
-class SeatServices {
+// What a seat may ask of the scene around it, beside the room's shared services; absent in a simulation, where
+// every decision is immediate.
+class SeatServices : public virtual OnlineSeatServices {
   public:
-    virtual ~SeatServices() = default;
     virtual double Now() const = 0;
     virtual int GameSpeed() const = 0;
     virtual bool IsOnlineMaster() const = 0;
@@ -47,24 +48,9 @@ class SeatServices {
     virtual void ReleaseSelectionOf(const CardList& hand) = 0;
     // Online, a decision travels to the other devices.
     virtual void SendSelect(int uid, bool isPass, const std::vector<int>& cardUids) = 0;
-    // Online: this device's brain plays the seat now, or else it takes what arrived for it (checked; nothing
-    // yet). Single play: always the brain.
-    virtual bool BrainPlays(int uid) const {
-        (void)uid;
-        return true;
-    }
-    virtual std::optional<ExchangeMove> TakeExchange(const CommonPlayer& seat) {
-        (void)seat;
-        return std::nullopt;
-    }
-    virtual std::optional<PlayMove> TakePlay(const CommonPlayer& seat) {
-        (void)seat;
-        return std::nullopt;
-    }
-    // Online, the human's decision against the room's time limit: its bar shows while it runs.
-    virtual void StartTimedDecision(double limitSeconds) { (void)limitSeconds; }
-    virtual bool IsDecisionTimeUp() { return false; }
-    virtual void EndTimedDecision() {}
+    // What arrived for a seat played elsewhere, checked (nothing yet, or nothing that fits).
+    virtual std::optional<ExchangeMove> TakeExchange(const CommonPlayer& seat) = 0;
+    virtual std::optional<PlayMove> TakePlay(const CommonPlayer& seat) = 0;
 };
 
 class CommonPlayer : public PlayerBase {

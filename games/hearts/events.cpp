@@ -26,16 +26,6 @@ std::optional<CardID> ReadCard(const Rooms::EventPayload& payload, const std::st
 
 }  // namespace
 
-void WriteDealer(Rooms::EventPayload& seating, int dealer) {
-    seating[EventKey::DealerUid] = static_cast<std::uint8_t>(dealer);
-}
-
-std::optional<int> ReadDealer(const Rooms::EventPayload& seating) {
-    const auto dealer = Online::ReadByte(seating, EventKey::DealerUid);
-    if (!dealer || *dealer >= SeatCount) return std::nullopt;
-    return *dealer;
-}
-
 Rooms::EventPayload WriteChange(const std::map<int, PassMove>& seats) {
     std::map<int, std::vector<int>> uids;
     for (const auto& [seat, pass] : seats)

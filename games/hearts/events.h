@@ -21,7 +21,6 @@ constexpr int Select = 4;  // one seat's card to the trick
 }  // namespace EventCode
 
 namespace EventKey {
-constexpr const char* DealerUid = "duid";  // in the seating: the seat drawn as the first dealer
 constexpr const char* PlayerUid = "puid";
 constexpr const char* CardUid = "cuid";
 }  // namespace EventKey
@@ -35,9 +34,6 @@ struct PlayMove {
     CardID card = CardID::SA;
     bool operator==(const PlayMove&) const = default;
 };
-
-void WriteDealer(Rooms::EventPayload& seating, int dealer);
-std::optional<int> ReadDealer(const Rooms::EventPayload& seating);
 
 // "c" + seat + j for the j-th card of each seat given.
 Rooms::EventPayload WriteChange(const std::map<int, PassMove>& seats);

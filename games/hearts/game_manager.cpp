@@ -18,7 +18,7 @@ constexpr const char* DataFile = "Hearts/data.json";
 void GameManager::Awake() {
     GameManagerBase::Awake();
     FindVersusOnlineParts();
-    _pm->thinkSeconds = [this] { return ThinkingSeconds(_saveData->GameSpeed, IsOnlineMaster()); };
+    _pm->thinkSeconds = [this] { return ThinkingSeconds(StandardThinkTable, _saveData->GameSpeed, IsOnlineMaster()); };
     _pm->online = this;
     // The pauses after a trick's last card and after the round's last trick are only the card's landing.
     _generalWaitSeconds = 0;
@@ -32,17 +32,9 @@ void GameManager::Awake() {
     client.shape.minSeats = client.shape.maxSeats = SeatCount;
     client.shape.comProfileCount = static_cast<int>(_pm->comInfo.size());
     client.deckSize = CardsInDeck;
-    // The seating carries the first dealer: the master draws it as it seats everybody.
-    client.seatingExtraKeys = {EventKey::DealerUid};
-    client.writeSeatingExtras = [this](Rooms::EventPayload& seating) {
-        _pm->onlineDealer = GetApp().Rng().Range(0, SeatCount);
-        WriteDealer(seating, _pm->onlineDealer);
-    };
-    client.readSeatingExtras = [this](const Rooms::EventPayload& seating) {
-        const auto dealer = ReadDealer(seating);
-        if (dealer) _pm->onlineDealer = *dealer;
-        return dealer.has_value();
-    };
+    client.CarryFirstDealer(
+        SeatCount, [this] { return GetApp().Rng().Range(0, SeatCount); },
+        [this](int dealer) { _pm->onlineDealer = dealer; });
     client.AddMoveReader(EventCode::Change, ReadChange);
     client.AddMoveReader(EventCode::Select, ReadSelect);
 
@@ -57,12 +49,7 @@ void GameManager::Awake() {
         .Enter(&GameManager::ChangeCardsAnim_Enter)
         .Update(&GameManager::ChangeCardsAnim_Update);
     f.State(States::TempDisp).Enter(&GameManager::TempDisp_Enter).Update(&GameManager::TempDisp_Update);
-    f.State(States::Select)
-        .Enter(&GameManager::Select_Enter)
-        .Update(&GameManager::Select_Update)
-        .Exit(&GameManager::Select_Exit);
-    f.State(States::TurnManager).Enter(&GameManager::TurnManager_Enter).Update(&GameManager::TurnManager_Update);
-    f.State(States::Judge).Enter(&GameManager::Judge_Enter).Update(&GameManager::Judge_Update);
+    _tricks.Bind(f);
     f.State(States::DispWinner).Enter(&GameManager::DispWinner_Enter);
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
@@ -282,42 +269,51 @@ void GameManager::TempDisp_Update() {
 
 // ---- tricks ----
 
-void GameManager::Select_Enter() {
+int GameManager::TrickTurnSeat() {
     _gi->Sync();
-    _selectUid = _gi->TurnUid;
-    _pm->At(_selectUid).SelectBegin();
+    return _gi->TurnUid;
 }
 
-void GameManager::Select_Update() {
-    CommonPlayer& p = _pm->At(_selectUid);
-    if (p.SelectDo(_actSelect) != 1 || _actSelect.Action != ActionSelect::ActionType::Lead) return;
-    const CardID card = _actSelect.TargetCard;
-    const auto effects = GetTable().Play(p.Uid, card);
+void GameManager::TrickSelectBegin(int seat) {
+    _pm->At(seat).SelectBegin();
+}
+
+std::optional<CardID> GameManager::TrickSelectDo(int seat) {
+    if (_pm->At(seat).SelectDo(_actSelect) != 1 || _actSelect.Action != ActionSelect::ActionType::Lead)
+        return std::nullopt;
+    return _actSelect.TargetCard;
+}
+
+void GameManager::TrickSelectEnd(int seat) {
+    _pm->At(seat).SelectEnd();
+}
+
+bool GameManager::HasSeat(int seat) const {
+    return seat < _pm->Count();
+}
+
+bool GameManager::ApplyTrickPlay(int seat, CardID card) {
+    const auto effects = GetTable().Play(seat, card);
     if (!effects) {
-        Engine::Log::Error("Hearts: a play the table refuses from seat " + std::to_string(p.Uid));
-        return;
+        Engine::Log::Error("Hearts: a play the table refuses from seat " + std::to_string(seat));
+        return false;
     }
-    _record.Add("play " + std::to_string(p.Uid) + " " + std::to_string(static_cast<int>(card)));
+    _record.Add("play " + std::to_string(seat) + " " + std::to_string(static_cast<int>(card)));
     CardData* c = _cm->Of(card);
     c->SetIsHeads(true);
     _gd->SetCardCoord(false);
     _cm->SetAnimation(*c, PlayTime, 0, false);
     if (effects->IsHeartBreak || effects->IsQueenOfSpades) StartRoutine(AfterLanding(c, *effects));
     SoundManager::Instance().Play("card_send");
-    _cm->AnimateHand(_cm->HandOf(p.Uid), PlayTime);
+    _cm->AnimateHand(_cm->HandOf(seat), PlayTime);
     _cm->SetSortingOrderAll();
     for (const auto& other : _pm->Players)
-        if (other->Uid != p.Uid) _pm->Com(other->Uid).SetAIContext(p.Uid, card);
-    if (GetTable().IsAllPlayerLead()) {
-        _generalWaitTransition = States::Judge;
-        GoToCardAnimState(States::GeneralWait);
-    } else {
-        GoToCardAnimState(States::TurnManager);
-    }
+        if (other->Uid != seat) _pm->Com(other->Uid).SetAIContext(seat, card);
+    return true;
 }
 
-void GameManager::Select_Exit() {
-    if (!_pm->Players.empty() && _selectUid >= 0) _pm->At(_selectUid).SelectEnd();
+bool GameManager::IsTrickComplete() const {
+    return _gi->table.IsAllPlayerLead();
 }
 
 Engine::Routine GameManager::AfterLanding(CardData* card, PlayEffects effects) {
@@ -330,34 +326,28 @@ Engine::Routine GameManager::AfterLanding(CardData* card, PlayEffects effects) {
     if (effects.IsQueenOfSpades) SoundManager::Instance().Play("spadeQ");
 }
 
-void GameManager::TurnManager_Enter() {
+void GameManager::ShowTurn(int) {
     HighlightTurn();
 }
-void GameManager::TurnManager_Update() {
-    ChangeState(States::Select);
-}
 
-void GameManager::Judge_Enter() {
+int GameManager::JudgeTrick() {
     const int taker = GetTable().JudgeTrick();
     _gi->TurnUid = taker;
     _gd->SetTurnPlayerWindow(_pm->At(taker).DispIndex, true);
-    BeginTimedState();
+    return taker;
 }
 
-void GameManager::Judge_Update() {
-    if (StateElapsed() <= JudgeSeconds) return;
+void GameManager::GatherTrick() {
     Table& table = GetTable();
     const int taker = table.Info.WinnerUid;
     table.GatherTrick();
     _gd->SetCardCoord(false);
     _cm->AnimateHand(_cm->HavingsOf(taker), GatherTime);
     SoundManager::Instance().Play("card_move");
-    if (table.IsRoundOver()) {
-        _generalWaitTransition = States::DispWinner;
-        GoToCardAnimState(States::GeneralWait);
-    } else {
-        GoToCardAnimState(States::Select);
-    }
+}
+
+bool GameManager::IsRoundOver() const {
+    return _gi->table.IsRoundOver();
 }
 
 // ---- the round's end ----

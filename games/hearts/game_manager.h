@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tricks/trick_states.h"
 #include "core/versus/versus_online.h"
 #include "games/hearts/cards_manager.h"
 #include "games/hearts/dialogs.h"
@@ -42,18 +43,26 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
                             std::vector<std::string>& icons) override;
 
     // The seats' side of the room.
-    bool BrainPlays(int uid) const override { return BrainDecides(uid); }
     std::optional<PassMove> TakePass(int uid) override;
     std::optional<PlayMove> TakePlay(int uid) override;
     void SendPlay(int uid, CardID card) override;
-    bool IsAway() const override { return VersusOnlineFlow::IsAway(); }
-    void BeginTimedDecision(double limitSeconds) override { BeginHumanDecision(limitSeconds); }
-    bool IsTimeUp() override { return IsHumanTimeUp(); }
-    void EndTimedDecision() override { EndHumanDecision(); }
 
     // For the tests and the driver.
     const Table& GetTable() const { return _gi->table; }
     const PlayersManager& Seats() const { return *_pm; }
+
+    // The trick loop's operations (core/tricks/trick_states.h).
+    int TrickTurnSeat();
+    void TrickSelectBegin(int seat);
+    std::optional<CardID> TrickSelectDo(int seat);
+    void TrickSelectEnd(int seat);
+    bool HasSeat(int seat) const;
+    bool ApplyTrickPlay(int seat, CardID card);
+    bool IsTrickComplete() const;
+    void ShowTurn(int seat);
+    int JudgeTrick();
+    void GatherTrick();
+    bool IsRoundOver() const;
 
   protected:
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
@@ -83,19 +92,13 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     void ChangeCardsAnim_Update();
     void TempDisp_Enter();
     void TempDisp_Update();
-    void Select_Enter();
-    void Select_Update();
-    void Select_Exit();
-    void TurnManager_Enter();
-    void TurnManager_Update();
-    void Judge_Enter();
-    void Judge_Update();
     void DispWinner_Enter();
     void DispResult_Enter();
 
     ActionSelect _actSelect;
-    int _selectUid = -1;
     SimultaneousChoice _passes;
+    // The trick's last card lies for a moment before it is gathered; the wait states pass at once.
+    Tricks::TrickStates<GameManager, States> _tricks{*this, {0, JudgeSeconds, 0}, States::DispWinner};
 };
 
 class HeartsScene : public Engine::Scene {

@@ -5,12 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "engine/random.h"
 #include "games/hearts/players.h"
+#include "tests/bench_timing.h"
 
 namespace Tavirone::Hearts {
 namespace {
@@ -64,25 +63,6 @@ struct Position {
 
 constexpr int Deals = 64;
 
-double Millis(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-template <class Decide>
-double SlowestPosition(size_t count, Decide decide) {
-    double slowest = 0;
-    for (size_t i = 0; i < count; ++i) {
-        double quickest = 1e9;
-        for (int k = 0; k < 7; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
-            decide(i);
-            quickest = std::min(quickest, Millis(std::chrono::steady_clock::now() - t0));
-        }
-        slowest = std::max(slowest, quickest);
-    }
-    return slowest;
-}
-
 void BM_PassAllFourSeats(benchmark::State& state) {
     std::vector<std::unique_ptr<Position>> positions;
     for (int i = 0; i < Deals; ++i)
@@ -93,7 +73,7 @@ void BM_PassAllFourSeats(benchmark::State& state) {
             benchmark::DoNotOptimize(m->ChangeCards());
         }
     };
-    const double slowest = SlowestPosition(positions.size(), decide);
+    const double slowest = Testing::SlowestPosition(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);
@@ -123,7 +103,7 @@ void BM_Play(benchmark::State& state) {
         Position& p = *positions[i % positions.size()];
         benchmark::DoNotOptimize(p.minds[p.table.Info.TurnUid()]->Select());
     };
-    const double slowest = SlowestPosition(positions.size(), decide);
+    const double slowest = Testing::SlowestPosition(positions.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);

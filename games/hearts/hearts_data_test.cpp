@@ -8,57 +8,35 @@
 #include "games/hearts/terms.h"
 #include "tests/data_files.h"
 #include "tests/engine_stubs.h"
+#include "tests/profile_checks.h"
 
 namespace Tavirone::Hearts {
 namespace {
 
-using Tavirone::Testing::ReadDataFile;
-
 TEST(HeartsData, TwelveComputerProfiles) {
-    const auto data = Engine::Json::Parse(ReadDataFile("Hearts/data.json"));
-    for (const char* lang : Engine::Terms::Languages) {
-        const auto profiles = ReadComInfos(data["comInfo"], lang);
-        ASSERT_EQ(profiles.size(), 12u) << lang;
-        std::set<int> types;
-        std::set<std::string> names;
-        for (size_t i = 0; i < profiles.size(); ++i) {
-            EXPECT_EQ(profiles[i].uid, static_cast<int>(i));
-            types.insert(profiles[i].aiType);
-            names.insert(profiles[i].label);
-        }
-        EXPECT_EQ(types.size(), 12u);
-        EXPECT_EQ(*types.begin(), 0);
-        EXPECT_EQ(*types.rbegin(), 11);
-        EXPECT_EQ(names.size(), 12u) << "every profile has its own name in " << lang;
-        EXPECT_EQ(names.count(""), 0u);
-    }
+    const std::set<int> types = Testing::CheckedProfileTypes("Hearts/data.json", 12);
+    EXPECT_EQ(types.size(), 12u);
+    EXPECT_EQ(*types.begin(), 0);
+    EXPECT_EQ(*types.rbegin(), 11);
 }
 
 TEST(HeartsData, TermsInBothLanguagesAndRulesPages) {
-    const Engine::Json terms = Engine::Json::Parse(ReadDataFile("terms/hearts.json"));
+    const Engine::Json terms = Engine::Json::Parse(Testing::ReadDataFile("terms/hearts.json"));
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
     for (const char* lang : Engine::Terms::Languages) {
-        const std::string page = ReadDataFile(std::string("rules/") + lang + "/hearts_rules.html");
+        const std::string page = Testing::ReadDataFile(std::string("rules/") + lang + "/hearts_rules.html");
         EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
         EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos);
     }
 }
 
-struct SaveScene : Engine::Scene {
-    using Engine::Scene::Scene;
-    void Build() override {}
-};
-
 // A save data on a fresh preference store.
 class HeartsSaveData : public ::testing::Test {
   protected:
-    Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    SaveScene scene{app, "Hearts"};
-    SaveData& data = scene.Add<SaveData>();
+    Stubs::SceneWith<SaveData> stub;
+    SaveData& data = stub.part;
 };
 
 TEST_F(HeartsSaveData, DefaultsRoundTripAndReset) {
@@ -77,7 +55,7 @@ TEST_F(HeartsSaveData, DefaultsRoundTripAndReset) {
     EXPECT_EQ(data.GetInt("Limit", 0), -100);
     EXPECT_EQ(data.GetInt("IsShootTheMoon", 7), 0) << "flags are stored as 1 and 0";
 
-    SaveData& again = scene.Add<SaveData>();
+    SaveData& again = stub.scene.Add<SaveData>();
     again.Load();
     EXPECT_EQ(again.GetRules(), (Rules{true, false, false, -100}));
     EXPECT_EQ(again.GameWinNum, 3);

@@ -163,6 +163,38 @@ TEST(HeartsOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
     EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.1);
 }
 
+// A game left for the room while its round's result shows: the table goes with it, and the room dialog stands alone.
+TEST(HeartsOnline, LeavingAGameForTheRoomClosesItsResultTable) {
+    OnlineTable t(9);
+    t.UseScene("Hearts", nullptr);
+    t.AddApp(91, "Ann");
+    ASSERT_EQ(EnterRoom(t, 0, true), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    Engine::Random rng(3);
+    Human human;
+    human.pauseMax = 0.1;
+    ASSERT_TRUE(t.StepUntil(
+        [&] {
+            if (StateOf(t, 0) == States::DispResult) return true;
+            Act(t, 0, human, rng);
+            return false;
+        },
+        300));
+    auto open = [&] { return t.App(0).TakeLook().dialogs; };
+    const auto during = open();
+    ASSERT_EQ(during.size(), 1u) << "only the result table is open";
+    const std::string resultTable = during.front();
+    // The leave-room dialog opens under the table; its back-to-room button, as a finger would press it once the
+    // table were out of the way.
+    Game(t, 0).OnClickBackToHomeButton();
+    ASSERT_TRUE(t.StepUntil([&] { return open().size() == 2; }, 2));
+    t.App(0).App().Scenes().Find("Hearts")->Get<LeaveRoomDialog>()->onBackToRoom();
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 5));
+    t.Step(1);
+    const auto after = open();
+    EXPECT_EQ(std::count(after.begin(), after.end(), resultTable), 0) << resultTable << " still open over the room";
+}
+
 // A seated player whose client sends what the table does not allow: every other client ends the game as a lost
 // connection does, whatever the event's shape, once the move is taken. The master here is the only app; the
 // other player is a bare client of the service that sends the moves it is told to.

@@ -65,7 +65,7 @@ GameRecord PlayGame(const Rules& rules, const std::array<int, SeatCount>& types,
     std::vector<std::unique_ptr<ComPlayer>> seats;
     for (int s = 0; s < SeatCount; ++s)
         seats.push_back(std::make_unique<ComPlayer>(
-            table, s, types[s], 1, [&clock] { return clock; }, [] { return ThinkingSeconds(5); }));
+            table, s, types[s], 1, [&clock] { return clock; }, [] { return ThinkingSeconds(StandardThinkTable, 5); }));
     table.BeginGame(rng.Range(0, SeatCount), 0);
     GameRecord record;
     ActionSelect action;

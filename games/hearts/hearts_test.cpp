@@ -326,13 +326,6 @@ TEST(HeartsEvents, MovesRoundTripOnTheRoomLayersTypes) {
     ASSERT_EQ(play->size(), 1u);
     EXPECT_EQ((*play)[0].seat, 3);
     EXPECT_EQ(MoveOf<PlayMove>((*play)[0]).card, CardID::HQ);
-
-    Rooms::EventPayload seating;
-    WriteDealer(seating, 2);
-    EXPECT_EQ(ReadDealer(seating), 2);
-    EXPECT_FALSE(ReadDealer({{"duid", std::uint8_t{4}}}));
-    EXPECT_FALSE(ReadDealer({{"duid", true}}));
-    EXPECT_FALSE(ReadDealer({}));
 }
 
 TEST(HeartsEvents, ReadersRefuseWhatCannotBe) {

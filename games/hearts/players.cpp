@@ -37,7 +37,7 @@ int ComPlayer::SelectDo(ActionSelect& action) {
 }
 
 int NetPlayer::ChangeCardsDo() {
-    if (!_online || _online->BrainPlays(Uid)) return ComPlayer::ChangeCardsDo();
+    if (IsDecidedByBrain(_online, Uid)) return ComPlayer::ChangeCardsDo();
     const auto pass = _online->TakePass(Uid);
     if (!pass) return 0;
     ChangeAction.Action = ActionSelect::ActionType::Lead;
@@ -46,7 +46,7 @@ int NetPlayer::ChangeCardsDo() {
 }
 
 int NetPlayer::SelectDo(ActionSelect& action) {
-    if (!_online || _online->BrainPlays(Uid)) return ComPlayer::SelectDo(action);
+    if (IsDecidedByBrain(_online, Uid)) return ComPlayer::SelectDo(action);
     const auto play = _online->TakePlay(Uid);
     if (!play) return 0;
     action.Action = ActionSelect::ActionType::Lead;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/versus/online_seat.h"
 #include "core/versus/seats.h"
 #include "games/hearts/ai.h"
 #include "games/hearts/events.h"
@@ -45,24 +46,15 @@ class CommonPlayer : public PlayerBase {
     const Table& _table;
 };
 
-// What the seats of an online table ask of the room around them; absent in single play and in the simulation of
-// the rules, where every seat is decided where it sits.
-class OnlineSeats {
+// What the seats of an online table ask of the room around them, beside the shared services; absent in single play
+// and in the simulation of the rules, where every seat is decided where it sits.
+class OnlineSeats : public virtual OnlineSeatServices {
   public:
-    virtual ~OnlineSeats() = default;
-    // The brain decides the seat here now: a computer seat or a departed player's, on the master, for which nothing
-    // has arrived.
-    virtual bool BrainPlays(int uid) const = 0;
     // What arrived for a seat played elsewhere, checked against the table (nothing yet, or nothing that fits).
     virtual std::optional<PassMove> TakePass(int uid) = 0;
     virtual std::optional<PlayMove> TakePlay(int uid) = 0;
     // A play decided here goes to the other devices; the passes go out from the flow, all seats at once.
     virtual void SendPlay(int uid, CardID card) = 0;
-    // This device's human: stepped away, and its decision against the room's time limit.
-    virtual bool IsAway() const = 0;
-    virtual void BeginTimedDecision(double limitSeconds) = 0;
-    virtual bool IsTimeUp() = 0;
-    virtual void EndTimedDecision() = 0;
 };
 
 class ComPlayer : public CommonPlayer {

@@ -33,7 +33,7 @@ CardData* ManPlayer::GetMousePointed() {
 }
 
 bool ManPlayer::IsBrainsTurn() const {
-    return _online && (_online->IsAway() || _online->IsTimeUp());
+    return IsBrainsTurnForHuman(_online);
 }
 
 void ManPlayer::ChangeCardsBegin() {

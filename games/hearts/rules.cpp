@@ -13,7 +13,6 @@ int GetCardsPoint(std::span<const CardID> cards) {
     return sum;
 }
 
-
 }  // namespace CardsUtil
 
 bool Rules::IsLimit(int limit) {

@@ -150,7 +150,7 @@ bool CardsManager::DetectDiscardClicked() {
     if (Discard.empty()) return false;
     Card& top = *Discard.back();
     if (_mouse->IsPush() && _mouse->IsOver(top)) SelectRun(PosCategory::Discard, 0, Discard, Discard.size() - 1);
-    if (!_isDrag && _mouse->IsDrag() && _mouse->IsDragStartPoint(top)) BeginDrag(Discard, Discard.size() - 1);
+    if (_drag.StartsOn(*_mouse, top)) BeginDrag(Discard, Discard.size() - 1);
     if (_mouse->IsDoubleClick() && _mouse->IsOver(top) && top.IsHeads() && SendToFoundation(Discard, true, false)) {
         EndDoubleTap();
         return true;
@@ -172,7 +172,7 @@ bool CardsManager::DetectTableauClicked() {
         EndDoubleTap();
         return true;
     }
-    if (!_isDrag) GrabFromColumns(Tableau, [this](int c, int i) { return Tableau[c][i]->IsHeads(); });
+    if (!_drag.IsDragging()) GrabFromColumns(Tableau, [this](int c, int i) { return Tableau[c][i]->IsHeads(); });
     return false;
 }
 
@@ -181,7 +181,7 @@ bool CardsManager::DetectFoundationsClicked() {
     if (TapCells(PosCategory::Foundations, Foundations, _foundationCells,
                  [this](int i) { return MoveSelectedCards(PosCategory::Foundations, i); }))
         return true;
-    if (!_isDrag)
+    if (!_drag.IsDragging())
         for (auto& f : Foundations)
             if (!f.empty() && DragStartIndex(f, [](int) { return true; }) >= 0) {
                 BeginDrag(f, f.size() - 1);
@@ -203,8 +203,8 @@ bool CardsManager::MoveSelectedCards(PosCategory pos, int index) {
 
 bool CardsManager::DragAndDrop() {
     return PatienceCards::DragAndDrop(Layout().IntervalTableauY, [this] {
-        const Card& first = *_dragCards.front();
-        const bool one = _dragCards.size() == 1;
+        const Card& first = *_drag.Cards().front();
+        const bool one = _drag.Cards().size() == 1;
         return DropOnPiles(Foundations, _foundationCells,
                            [&](int i) { return one && IsAbleToMoveToFoundations(i, first); }) ||
                DropOnPiles(Tableau, _tableauCells, [&](int c) { return IsAbleToMoveToTableau(c, first); });

@@ -112,7 +112,7 @@ DoState CardsManager::Do() {
 
 // A column ending in a run of one suit from King to Ace gives it up.
 bool CardsManager::CheckAtoK() {
-    if (_isDrag || _discardCount >= DiscardNum) return false;
+    if (_drag.IsDragging() || _discardCount >= DiscardNum) return false;
     for (auto& column : Field) {
         const int n = static_cast<int>(column.size());
         if (n < 13 || column.back()->Rank != Rank::Ace || !IsDragable(static_cast<int>(&column - Field.data()), n - 13))
@@ -174,7 +174,7 @@ bool CardsManager::MoveSelectedCards(int index) {
 
 bool CardsManager::DragAndDrop() {
     return PatienceCards::DragAndDrop(Layout().IntervalFieldYDefault, [this] {
-        const Card& first = *_dragCards.front();
+        const Card& first = *_drag.Cards().front();
         return DropOnPiles(Field, _fieldCells, [&](int c) { return IsAbleToMoveToField(c, first); });
     });
 }

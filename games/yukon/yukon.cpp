@@ -100,7 +100,7 @@ bool CardsManager::DetectFieldsClicked() {
             return true;
         }
     }
-    if (!_isDrag) GrabFromColumns(Fields, [this](int c, int i) { return Fields[c][i]->IsHeads(); });
+    if (!_drag.IsDragging()) GrabFromColumns(Fields, [this](int c, int i) { return Fields[c][i]->IsHeads(); });
     return false;
 }
 
@@ -120,8 +120,8 @@ bool CardsManager::MoveSelectedCards(PosCategory pos, int index) {
 
 bool CardsManager::DragAndDrop() {
     return PatienceCards::DragAndDrop(Layout().IntervalFields.y, [this] {
-        const Card& first = *_dragCards.front();
-        const bool one = _dragCards.size() == 1;
+        const Card& first = *_drag.Cards().front();
+        const bool one = _drag.Cards().size() == 1;
         return DropOnPiles(Foundations, _foundationCells,
                            [&](int i) { return one && IsAbleToMoveToFoundations(i, first); }) ||
                DropOnPiles(Fields, _fieldCells, [&](int c) { return IsAbleToMoveToFields(c, first); });

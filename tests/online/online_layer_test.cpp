@@ -105,6 +105,29 @@ TEST(RoomProtocol, SeatingsAndDealsAreCheckedWhereTheyEnter) {
     EXPECT_FALSE(Online::ReadSeatCards(Online::WriteSeatCards({{1, {52}}}, key), 4, 2, 52, key));
 }
 
+// Cards that belong to no seat (a widow's), and the first dealer in the seating.
+TEST(RoomProtocol, SeatlessCardsAndTheFirstDealerAreReadBackOrRefused) {
+    auto key = [](int k) { return "c" + std::to_string(k); };
+    const auto written = Online::WriteCards({7, 52, 0}, key);
+    EXPECT_EQ(Online::ReadCards(written, 3, 53, key), (std::vector<int>{7, 52, 0}));
+    auto with = [&](const std::string& k, Rooms::EventValue v) {
+        Rooms::EventPayload p = written;
+        p[k] = v;
+        return p;
+    };
+    for (const auto& bad : {with("c1", std::uint8_t{53}), with("c1", std::uint8_t{7}), with("c2", true),
+                            with("c3", std::uint8_t{9}), with("seat", std::uint8_t{1})})
+        EXPECT_FALSE(Online::ReadCards(bad, 3, 53, key));
+    EXPECT_FALSE(Online::ReadCards(Online::WriteCards({7, 52}, key), 3, 53, key)) << "one card short";
+
+    Rooms::EventPayload seating;
+    Online::WriteFirstDealer(seating, 2);
+    EXPECT_EQ(Online::ReadFirstDealer(seating, 4), 2);
+    EXPECT_FALSE(Online::ReadFirstDealer(seating, 2)) << "seat 2 of two seats";
+    EXPECT_FALSE(Online::ReadFirstDealer({{"duid", true}}, 4));
+    EXPECT_FALSE(Online::ReadFirstDealer({}, 4));
+}
+
 TEST(OnlineLayer, TheMasterAloneStartsAndPlaysAgainstTheComputer) {
     OnlineTable table(1);
     table.AddApp(11, "Alone");
@@ -251,6 +274,7 @@ TEST(OnlineLayer, ALostConnectionClosesEveryOnlineDialogAndReturnsToTheTitle) {
     const auto look = table.App(1).TakeLook();
     EXPECT_EQ(look.dialogs, (std::vector<std::string>{"connectionErrorDialog"}));
     EXPECT_EQ(TextOf(table.App(1), "titleText"), Term(table.App(1), "10033"));
+    EXPECT_EQ(TextOf(table.App(1), "messageText"), Term(table.App(1), "10034"));
     EXPECT_FALSE(look.Control("leaveTempButton"));
     table.Step(3);
     EXPECT_FALSE(leftoverRan);
@@ -275,7 +299,31 @@ TEST(OnlineLayer, AnUnreachableServerGivesTheConnectionErrorWithinTenSeconds) {
     ASSERT_TRUE(table.StepUntil([&] { return DialogOpen(table.App(0), "connectionErrorDialog"); }, 12));
     EXPECT_LE(table.Now() - start, 10);
     EXPECT_TRUE(table.InState(0, States::Title));
+    // It never connected, so it says so rather than that a connection was lost.
+    table.Step(0.5);
+    EXPECT_EQ(TextOf(table.App(0), "messageText"), Term(table.App(0), "OnlineConnectFailed"));
     EXPECT_FALSE(table.App(0).TakeLook().Control("loadingWindow"));
+}
+
+// Ten rooms and more read r1, r2 … r10, r11 as they were made; a changed room keeps its place, a closed one goes.
+TEST(OnlineLayer, TheLobbyListsRoomsInTheOrderTheyWereMade) {
+    LobbyDialog lobby;
+    std::vector<Rooms::RoomRecord> made;
+    for (int i = 1; i <= 11; ++i) {
+        Rooms::RoomRecord r;
+        r.Name = "r" + std::to_string(i);
+        made.push_back(r);
+    }
+    lobby.UpdateCachedRoomList(made);
+    Rooms::RoomRecord changed = made[1], closed = made[4];
+    changed.PlayerCount = 3;
+    closed.Removed = true;
+    lobby.UpdateCachedRoomList({changed, closed});
+    EXPECT_EQ(lobby.CachedNames(),
+              (std::vector<std::string>{"r1", "r2", "r3", "r4", "r6", "r7", "r8", "r9", "r10", "r11"}));
+    Rooms::RoomRecord again = made[4];
+    lobby.UpdateCachedRoomList({again});
+    EXPECT_EQ(lobby.CachedNames().back(), "r5");
 }
 
 TEST(OnlineLayer, TheLobbyIsEmptiedOnJoiningAndOnDisconnectionAndBuiltAnewOnEntering) {

@@ -30,10 +30,11 @@ namespace {
 using Tavirone::Testing::Look;
 using Tavirone::Testing::LookCard;
 
-// Taps: select, then tap the target. OneTap: one tap is the whole move (Golf, and the stocks).
-enum class Gesture { Taps, Drag, DoubleTap, OneTap };
-constexpr int GestureCount = 4;
-const char* const GestureNames[GestureCount] = {"tap and tap", "drag", "double tap", "one tap"};
+// Taps: select, then tap the target. OneTap: one tap is the whole move (Golf, and the stocks). Flick: a drag whose
+// first movement already leaves the card behind, as a quick finger's does.
+enum class Gesture { Taps, Drag, DoubleTap, OneTap, Flick };
+constexpr int GestureCount = 5;
+const char* const GestureNames[GestureCount] = {"tap and tap", "drag", "double tap", "one tap", "flick"};
 
 using UidPiles = std::vector<std::vector<int>>;
 
@@ -71,8 +72,12 @@ struct Offers {
 
     void Add(std::initializer_list<Gesture> gestures, const Pile& from, size_t index, const Pile& to,
              const TableCell* toCell = nullptr) {
-        for (Gesture g : gestures)
+        for (Gesture g : gestures) {
             moves.push_back({.gesture = g, .from = &from, .index = index, .to = &to, .toCell = toCell});
+            if (g == Gesture::Drag)
+                moves.push_back(
+                    {.gesture = Gesture::Flick, .from = &from, .index = index, .to = &to, .toCell = toCell});
+        }
     }
     void Stock(const Pile* tapPile, const TableCell* tapCell, std::function<void(UidPiles&)> change) {
         moves.push_back({.gesture = Gesture::OneTap,
@@ -243,16 +248,20 @@ const Game Games[] = {
     {"Klondike",
      {"flip1StartButton", "flip3StartButton"},
      52,
-     {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::OneTap},
+     {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::OneTap, Gesture::Flick},
      KlondikeMoves},
-    {"Yukon", {"startGameButton"}, 52, {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap}, YukonMoves},
-    {"Freecell", {"gameStartButton"}, 52, {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap}, FreecellMoves},
+    {"Yukon", {"startGameButton"}, 52, {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::Flick}, YukonMoves},
+    {"Freecell",
+     {"gameStartButton"},
+     52,
+     {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::Flick},
+     FreecellMoves},
     {"Spider",
      {"easyStartButton", "normalStartButton", "hardStartButton"},
      104,
-     {Gesture::Taps, Gesture::Drag, Gesture::OneTap},
+     {Gesture::Taps, Gesture::Drag, Gesture::OneTap, Gesture::Flick},
      SpiderMoves},
-    {"Calculation", {"gameStartButton"}, 52, {Gesture::Taps, Gesture::Drag}, CalculationMoves},
+    {"Calculation", {"gameStartButton"}, 52, {Gesture::Taps, Gesture::Drag, Gesture::Flick}, CalculationMoves},
     {"Golf", {"startGameButton"}, 52, {Gesture::OneTap}, GolfMoves},
 };
 
@@ -365,7 +374,8 @@ bool Make(Rig& r, const Move& m, const std::string& where) {
             TapAt(r, *target);
             return true;
         }
-        case Gesture::Drag: {
+        case Gesture::Drag:
+        case Gesture::Flick: {
             const auto target = TargetPoint(r, look, m);
             if (!target) return false;
             const LookCard* before = nullptr;
@@ -390,7 +400,7 @@ bool Make(Rig& r, const Move& m, const std::string& where) {
                         return;
                     }
                 },
-                *grab);
+                *grab, m.gesture == Gesture::Flick ? Rig::Pace::Flick : Rig::Pace::Finger);
             EXPECT_EQ(astray, 0) << where << ": the dragged card left the finger in " << astray << " of " << frame
                                  << " frames, first " << first;
             return true;

@@ -1,0 +1,31 @@
+#pragma once
+// The slowest of a benchmark's positions, for the "slowest_ms" counter: every position is timed a few times and
+// keeps its quickest time, so that a pause of the machine is not taken for a slow decision.
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+
+namespace Tavirone::Testing {
+
+inline double Millis(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// `decide(i)` makes the decision of position i, for i below `count`.
+template <class Decide>
+double SlowestPosition(size_t count, Decide decide) {
+    double slowest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        double quickest = 1e9;
+        for (int k = 0; k < 7; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            decide(i);
+            quickest = std::min(quickest, Millis(std::chrono::steady_clock::now() - t0));
+        }
+        slowest = std::max(slowest, quickest);
+    }
+    return slowest;
+}
+
+}  // namespace Tavirone::Testing
