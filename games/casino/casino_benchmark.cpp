@@ -1,9 +1,8 @@
 // How long the computer takes over one decision on crowded tables: tables that a player who only discards leaves
 // it in real play, random tables of 12 to 16 single cards, sixteen (or fifteen and a free place) single aces to
 // fours against a hand of 7, 8, 9 and 10, where every group of low cards adds up to something, and the slowest
-// tables a search over random crowded tables found. Each benchmark also reports its slowest position ("slowest_ms"):
-// every position is timed a few times before the run and keeps its quickest time, so that a pause of the machine is not
-// taken for a slow decision.
+// tables a search over random crowded tables found. Each benchmark also reports its slowest position
+// ("slowest_ms", tests/bench_timing.h).
 
 #include <benchmark/benchmark.h>
 
@@ -13,13 +12,10 @@
 
 #include "engine/random.h"
 #include "games/casino/ai.h"
+#include "tests/bench_timing.h"
 
 namespace Tavirone::Casino {
 namespace {
-
-double Millis(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 int SinglesOn(const Table& t) {
     return static_cast<int>(
@@ -124,22 +120,11 @@ void Run(benchmark::State& state, const std::vector<Table>& tables, int level) {
         Engine::Random rng(static_cast<uint32_t>(i + 1));
         benchmark::DoNotOptimize(brain->Select(tables[i % tables.size()], 1, rng));
     };
-    double slowest = 0, total = 0;
-    for (size_t i = 0; i < tables.size(); ++i) {
-        double quickest = 1e9;
-        for (int k = 0; k < 5; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
-            decide(i);
-            quickest = std::min(quickest, Millis(std::chrono::steady_clock::now() - t0));
-        }
-        slowest = std::max(slowest, quickest);
-        total += quickest;
-    }
+    const double slowest = Testing::SlowestPosition(tables.size(), decide);
     size_t i = 0;
     for (auto _ : state)
         decide(i++);
     state.counters["slowest_ms"] = slowest;
-    state.counters["mean_ms"] = total / static_cast<double>(tables.size());
     state.counters["positions"] = static_cast<double>(tables.size());
 }
 

@@ -6,21 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <memory>
 
 #include "engine/random.h"
 #include "games/casino/ai.h"
+#include "tests/data_files.h"
 
 namespace Tavirone::Casino {
 namespace {
-
-int GamesPerPairing() {
-    const char* env = std::getenv("CASINO_SIM_GAMES");
-    const int n = env ? std::atoi(env) : 0;
-    return n > 0 ? n : 1;
-}
 
 int Value(CardID c) {
     const int r = static_cast<int>(RankOf(c)) + 1;
@@ -312,7 +306,7 @@ void PlayGame(std::array<int, SeatCount> levels, int matchNum, uint32_t seed, Ta
 }
 
 TEST(CasinoSimulation, EveryPairingAndMatchLength) {
-    const int games = GamesPerPairing();
+    const int games = Testing::EnvCountOr("CASINO_SIM_GAMES", 1);
     Tally tally;
     uint32_t seed = 1;
     for (int human : {Discarder, 0, 1, 2})

@@ -27,10 +27,9 @@ constexpr const char* OpponentNormal = "CasinoNormal";
 constexpr const char* OpponentHard = "CasinoHard";
 constexpr const char* OpponentRandom = "CasinoRandom";
 
-constexpr const char* All[] = {CardsCount,          PointsUnit,   TakeBuildFirst, Title,
-                               DiscardButton, TakeButton,       BuildButton,  RowCards,       RowSpades,
-                               RowBigCasino,  RowLittleCasino,  RowAces,      RowSweeps,      RowRoundScore,
-                               Match,         RuleMatchesToWin, RuleOpponent, OpponentEasy,   OpponentNormal,
-                               OpponentHard,  OpponentRandom};
+constexpr const char* All[] = {
+    CardsCount, PointsUnit,       TakeBuildFirst, Title,           DiscardButton,  TakeButton,   BuildButton,
+    RowCards,   RowSpades,        RowBigCasino,   RowLittleCasino, RowAces,        RowSweeps,    RowRoundScore,
+    Match,      RuleMatchesToWin, RuleOpponent,   OpponentEasy,    OpponentNormal, OpponentHard, OpponentRandom};
 
 }  // namespace Tavirone::Casino::Term
