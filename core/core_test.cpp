@@ -10,6 +10,7 @@
 #include "core/saves/save_data_global.h"
 #include "core/util/math_util.h"
 #include "core/util/uri.h"
+#include "core/versus/player_window.h"
 #include "core/versus/seats.h"
 #include "core/widgets/information_window.h"
 #include "tests/engine_stubs.h"
@@ -283,6 +284,25 @@ TEST(Seats, ThinkingTimeByTheGamesTable_OutsideOneToNineTheFallback_OnlineTheMas
                           Case{&bidding, 12, false, 0.15f}, Case{&bidding, 1, true, 0.1f}})
         EXPECT_FLOAT_EQ(ThinkingSeconds(*c.table, c.speed, c.master), c.seconds)
             << "speed " << c.speed << (c.master ? " as master" : "");
+}
+
+// The turn look and back: the panel and frame colours the plate is given, whatever it showed before.
+TEST(Seats, APlateShowsTheTurnAndThenThePlainLookAgain) {
+    auto backend = std::make_unique<Stubs::ControlBackend>();
+    auto* b = backend.get();
+    Engine::ControlSet controls(std::move(backend));
+    PlayerWindowBase plate;
+    plate.Bind(controls, "playerWindow[1]");
+    const int id = b->ids.at("playerWindow[1]");
+    auto prop = [&](const char* name) { return std::get<Engine::Color>(b->props.at({id, name})); };
+    plate.SetTurn(true);
+    EXPECT_EQ(prop("panelColor"), (Engine::Color{0, 0, 0, 50.0f / 255}));
+    EXPECT_EQ(prop("borderColor"), (Engine::Color{1, 0.8431f, 0, 0.7f}));
+    plate.SetTurn(false);
+    EXPECT_EQ(prop("panelColor"), (Engine::Color{0, 0, 0, 100.0f / 255}));
+    EXPECT_EQ(prop("borderColor"), (Engine::Color{0.86f, 0.86f, 0.86f, 0.5f}));
+    plate.SetNameText("Ann");
+    EXPECT_EQ(std::get<std::string>(b->props.at({b->ids.at("nameText"), "text"})), "Ann");
 }
 
 }  // namespace

@@ -24,7 +24,10 @@ inline bool IsExistAnimation(Engine::App& app) {
 
 class CardsManagerCommon : public Engine::Component {
   public:
-    static constexpr float DefaultTurnAnimTime = 0.1f;
+    // Half a card's turn, in seconds.
+    static constexpr float TurnAnimTime = 0.1f;
+    // The smallest overlap, in square design units, of a dragged card with a place that takes it.
+    static constexpr float ThresholdLapover = 3000;
 
     std::vector<int> ShuffleIndices;
     bool AutoUpFlag = false;
@@ -39,6 +42,8 @@ class CardsManagerCommon : public Engine::Component {
         return in.Fit().ScreenToWorld(in.PointerScreen());
     }
     void SetSpriteManager(SpriteManager* sm) { _spriteManager = sm; }
+    // Whether the pointer is over a place that takes taps (a cell of the table); controls are not looked at.
+    bool IsMouseOver(const Engine::Bounds& collider) const { return collider.Contains(PointerWorld()); }
 
   protected:
     void BeginGameCommon() {
@@ -60,6 +65,7 @@ template <class T>
 class CardsManagerBase : public CardsManagerCommon {
   public:
     std::vector<T*> AllCards;
+    using CardsManagerCommon::IsMouseOver;
 
     virtual void CreateCards() {
         for (int s = 0; s < 4; ++s)
@@ -128,7 +134,7 @@ class CardsManagerBase : public CardsManagerCommon {
     bool IsAnim(const T& card) const { return GetApp().Tweens().IsTweening(*card.Renderer()); }
 
     // Flips the card in two halves of TurnAnimTime.
-    void TurnCard(T& card, float turnAnimTime = DefaultTurnAnimTime) {
+    void TurnCard(T& card, float turnAnimTime = TurnAnimTime) {
         auto& tweens = GetApp().Tweens();
         const float scale = CardBase::CardScale();
         T* c = &card;

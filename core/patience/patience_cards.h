@@ -136,9 +136,9 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
 
     struct Tuning {
         float cardScale = 0.6f;
-        float thresholdLapover = 3000;  // the smallest overlap area of a drop
-        float flyBackTime = 0.05f;      // a refused drag's way home
-        bool timer = false;             // the play clock and its text "timeText"
+        float thresholdLapover = ThresholdLapover;  // the smallest overlap area of a drop
+        float flyBackTime = 0.05f;                  // a refused drag's way home
+        bool timer = false;                         // the play clock and its text "timeText"
     };
     explicit PatienceCards(Tuning tuning) : _tuning(tuning) {}
 

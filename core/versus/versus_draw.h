@@ -57,8 +57,8 @@ class VersusDraw : public Engine::Component {
         _roundFinishInfoText = controls.Find<Engine::TextControl>("roundFinishInfoText");
     }
 
-    void SetPlayerName(int d, const std::string& name) const { _playerWindow[d].SetName(name); }
-    void SetPlayerTextColor(int d, Engine::Color c) const { _playerWindow[d].SetNameColor(c); }
+    void SetPlayerName(int d, const std::string& name) const { _playerWindow[d].SetNameText(name); }
+    void SetPlayerTextColor(int d, Engine::Color c) const { _playerWindow[d].SetNameTextColor(c); }
     void SetRoundPoint(int d, int point) const { _playerWindow[d].SetRoundPoint(point); }
     void SetActivePlayerWindow(int d, bool active) const { _playerWindow[d].SetActive(active); }
     void ClearPlayerWindow(int d) const {

@@ -138,7 +138,6 @@ void GameManager::SendExchanges() {
 // ---- a game and its rounds ----
 
 void GameManager::BeforeGame_Enter() {
-    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
     if (!TakeOnlineSeating()) {
         // No seating reached this device (the room emptied as it started): back to the room.
         Engine::Log::Info("Daifugo: a game began with no seating");

@@ -56,7 +56,6 @@ void GameManager::Awake() {
 
 void GameManager::OnClickSingleSettingsGameStart() {
     _singleSettingsDialog->ReflectSettings();
-    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
     GetTable().Info.SetRules(_saveData->GetRules());
     SetMode(GameMode::Single);
     _singleSettingsDialog->Close();
@@ -136,7 +135,6 @@ void GameManager::PrepareAllForPlay() {
 // ---- a game and its rounds ----
 
 void GameManager::BeforeGame_Enter() {
-    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
     if (!TakeOnlineSeating()) return;
     _gd->BeginGame();
     _pm->BeginGame();

@@ -6,13 +6,16 @@ import Tavirone.Ui
 // top line and the lower part is free for what the game lays on the plate.
 Rectangle {
     id: plate
+    // The turn look and the plain one are the game's to set (isTurn, panelColor, borderColor).
     property bool isTurn: false
+    property color panelColor: "#64000000"
+    property color borderColor: "#80DBDBDB"
     property bool pointsBesideName: false
     default property alias extras: extrasHolder.data
     width: 176; height: 76; radius: 12
-    color: isTurn ? "#32000000" : "#64000000"
+    color: panelColor
     border.width: isTurn ? 4 : 1
-    border.color: isTurn ? Theme.gold : "#40FFFFFF"
+    border.color: borderColor
     visible: false
     Label {
         objectName: "nameText"
