@@ -7,13 +7,12 @@
 #include <string>
 
 #include "games/casino/table.h"
+#include "tests/card_text.h"
 
 namespace Tavirone::Casino::Testing {
 
 inline CardList C(const std::string& text) {
-    CardList out;
-    EXPECT_TRUE(ParseCardNames(text, out)) << text;
-    return out;
+    return Tavirone::Testing::CardsOf(text);
 }
 
 inline CardID One(const std::string& name) {
