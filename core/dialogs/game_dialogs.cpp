@@ -71,6 +71,12 @@ void RecordDialogCommon::ShowRows(const std::vector<std::pair<std::string, std::
         _table.Add({name, value});
 }
 
+void RecordDialogCommon::ShowRowsWithColumns(const std::vector<std::vector<std::string>>& rowsUnderHeader) {
+    _table.Clear();
+    for (size_t i = 0; i < rowsUnderHeader.size(); ++i)
+        _table.Add(rowsUnderHeader[i], i == 0 ? "header" : "");
+}
+
 void RecordDialogCommon::OnClickResetButton() {
     SoundManager::Instance().Play("button3");
     if (!_confirmDialog) _confirmDialog = GetScene().Get<CommonYesNoDialog>();
