@@ -175,8 +175,8 @@ void PlayGame(std::array<int, SeatCount> levels, int matchNum, uint32_t seed, Ta
     MatchReward reward, expectedReward;
     int lastDealer = -1;
     int matchesBefore = 0;
-    while (!t.Info.IsGameEnd()) {
-        ASSERT_LT(t.Info.Match + t.Info.Round, 500) << tag;
+    while (!t.IsGameEnd()) {
+        ASSERT_LT(t.Matches.Match + t.Info.Round, 500) << tag;
         ASSERT_TRUE(t.BeginRound(rng.ShuffledIndices(CardsInDeck))) << tag;
         ++tally.rounds;
         if (lastDealer >= 0) {
@@ -259,20 +259,20 @@ void PlayGame(std::array<int, SeatCount> levels, int matchNum, uint32_t seed, Ta
             EXPECT_EQ(total, 11) << tag;
         }
 
-        const std::array<int, SeatCount> before{t.Seats[0].RoundPoint, t.Seats[1].RoundPoint};
-        const std::array<int, SeatCount> winsBefore{t.Seats[0].WinMatch, t.Seats[1].WinMatch};
+        const std::array<int, SeatCount> before{t.Matches.Seats[0].RoundPoint, t.Matches.Seats[1].RoundPoint};
+        const std::array<int, SeatCount> winsBefore{t.Matches.Seats[0].WinMatch, t.Matches.Seats[1].WinMatch};
         const std::array<int, SeatCount> scores{a.Score, b.Score};
         ASSERT_TRUE(t.EndRound());
         const std::array<int, SeatCount> after{before[0] + scores[0], before[1] + scores[1]};
-        EXPECT_EQ(t.Seats[0].RoundPoint, after[0]);
-        EXPECT_EQ(t.Seats[1].RoundPoint, after[1]);
+        EXPECT_EQ(t.Matches.Seats[0].RoundPoint, after[0]);
+        EXPECT_EQ(t.Matches.Seats[1].RoundPoint, after[1]);
         // A match ends exactly when a total passes 20 and the totals differ.
         const bool decided = (after[0] > 20 || after[1] > 20) && after[0] != after[1];
-        EXPECT_EQ(t.Info.MatchWinnerUid >= 0, decided) << tag;
+        EXPECT_EQ(t.Matches.MatchWinnerUid >= 0, decided) << tag;
         if (decided) {
             const int w = after[0] > after[1] ? 0 : 1;
-            EXPECT_EQ(t.Info.MatchWinnerUid, w) << tag;
-            EXPECT_EQ(t.Seats[w].WinMatch, winsBefore[w] + 1);
+            EXPECT_EQ(t.Matches.MatchWinnerUid, w) << tag;
+            EXPECT_EQ(t.Matches.Seats[w].WinMatch, winsBefore[w] + 1);
             ++tally.matches;
             ++matchesBefore;
             ++expectedRecords.MatchPlayNum;
@@ -282,27 +282,27 @@ void PlayGame(std::array<int, SeatCount> levels, int matchNum, uint32_t seed, Ta
         }
         ++expectedRecords.RoundPlayNum;
         expectedRecords.RoundWinNum += scores[0] > scores[1];
-        const bool gameOver = t.Seats[0].WinMatch == matchNum || t.Seats[1].WinMatch == matchNum;
-        EXPECT_EQ(t.Info.IsGameEnd(), gameOver) << tag;
+        const bool gameOver = t.Matches.Seats[0].WinMatch == matchNum || t.Matches.Seats[1].WinMatch == matchNum;
+        EXPECT_EQ(t.IsGameEnd(), gameOver) << tag;
         if (gameOver) {
-            EXPECT_EQ(t.Seats[t.Info.GameWinnerUid].WinMatch, matchNum);
+            EXPECT_EQ(t.Matches.Seats[t.Matches.GameWinnerUid].WinMatch, matchNum);
             ++expectedRecords.GamePlayNum;
-            expectedRecords.GameWinNum += t.Info.GameWinnerUid == 0;
+            expectedRecords.GameWinNum += t.Matches.GameWinnerUid == 0;
         }
-        CountRound(records, t.Info, 0);
-        const MatchReward r = RewardForMatch(t.Info.MatchWinnerUid, 0);
+        CountRound(records, t);
+        const MatchReward r = RewardForMatch(t.Matches.MatchWinnerUid, 0);
         reward.Experience += r.Experience;
         reward.Coin += r.Coin;
         t.BeginNextRound();
         if (decided) {
             EXPECT_EQ(t.Info.Round, 0);
-            EXPECT_EQ(t.Info.Match, matchesBefore + 1);
-            EXPECT_EQ(t.Seats[0].RoundPoint + t.Seats[1].RoundPoint, 0);
+            EXPECT_EQ(t.Matches.Match, matchesBefore) << "matches count from 0";
+            EXPECT_EQ(t.Matches.Seats[0].RoundPoint + t.Matches.Seats[1].RoundPoint, 0);
         }
     }
     EXPECT_EQ(records, expectedRecords) << tag;
     EXPECT_EQ(reward, expectedReward) << tag;
-    EXPECT_EQ(t.Seats[0].WinMatch + t.Seats[1].WinMatch, matchesBefore);
+    EXPECT_EQ(t.Matches.Seats[0].WinMatch + t.Matches.Seats[1].WinMatch, matchesBefore);
 }
 
 TEST(CasinoSimulation, EveryPairingAndMatchLength) {

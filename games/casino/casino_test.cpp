@@ -148,7 +148,7 @@ TEST(CasinoScoring, MajoritiesNeedMoreAndTheCasinosAndAcesCountForWhoeverHoldsTh
     EXPECT_EQ(s[0].Score, 3 + 1 + 2 + 1 + 1);
 }
 
-TEST(CasinoScoring, MatchAndGameWinners) {
+TEST(CasinoScoring, MatchWinnerRewardAndMatchCounts) {
     struct Case {
         int a, b, winner;
     };
@@ -156,9 +156,6 @@ TEST(CasinoScoring, MatchAndGameWinners) {
         const std::array<int, 2> totals{c.a, c.b};
         EXPECT_EQ(GetMatchWinnerUid(totals), c.winner) << c.a << " " << c.b;
     }
-    EXPECT_EQ(GetGameWinnerUid(std::array<int, 2>{3, 2}, 3), 0);
-    EXPECT_EQ(GetGameWinnerUid(std::array<int, 2>{0, 3}, 3), 1);
-    EXPECT_EQ(GetGameWinnerUid(std::array<int, 2>{2, 2}, 3), -1);
     EXPECT_EQ(RewardForMatch(0, 0), (MatchReward{8, 1}));
     EXPECT_EQ(RewardForMatch(1, 0), (MatchReward{4, 0}));
     EXPECT_EQ(RewardForMatch(-1, 0), (MatchReward{0, 0}));
@@ -351,30 +348,43 @@ TEST(CasinoTable, ReDealsFromTheEndOfTheStockAndTheOtherSeatLeads) {
 
 TEST(CasinoTable, RoundEndAddsTheScoresAndAMatchStartsAgainOnceDecided) {
     Table t = At("", "", "C9 | C8", 0);
-    t.Info.MatchNum = 2;
+    t.Matches.MatchNum = 2;
     t.Seats[0].Havings = C("SA HA DA CA D10 S2 S3 S4");
     t.Seats[1].Havings = C("H9");
-    t.Seats[0].RoundPoint = 10;
-    t.Seats[1].RoundPoint = 18;
+    t.Matches.Seats[0].RoundPoint = 10;
+    t.Matches.Seats[1].RoundPoint = 18;
     t.UpdateScores();
     ASSERT_EQ(t.Seats[0].ScoreInfo.Score, 11);
     ASSERT_TRUE(t.EndRound());
     EXPECT_EQ(t.Info.WinnerUid, 0);
-    EXPECT_EQ(t.Seats[0].RoundPoint, 21);
-    EXPECT_EQ(t.Seats[0].PointProcess, std::vector<int>{11});
-    EXPECT_EQ(t.Info.MatchWinnerUid, 0);
-    EXPECT_EQ(t.Seats[0].WinMatch, 1);
-    EXPECT_EQ(t.Info.GameWinnerUid, -1) << "two matches to win";
+    EXPECT_EQ(t.Matches.Seats[0].RoundPoint, 21);
+    EXPECT_EQ(t.Matches.Seats[0].PointProcess, std::vector<int>{11});
+    EXPECT_EQ(t.Matches.MatchWinnerUid, 0);
+    EXPECT_EQ(t.Matches.Seats[0].WinMatch, 1);
+    EXPECT_FALSE(t.IsGameEnd()) << "two matches to win";
     RecordCounts records;
-    CountRound(records, t.Info, 0);
+    CountRound(records, t);
     EXPECT_EQ(records, (RecordCounts{0, 0, 1, 1, 1, 1}));
     t.BeginNextRound();
-    EXPECT_EQ(t.Info.Match, 2);
+    EXPECT_EQ(t.Matches.Match, 1) << "the second match";
     EXPECT_EQ(t.Info.Round, 0);
-    EXPECT_EQ(t.Seats[1].RoundPoint, 0);
-    EXPECT_TRUE(t.Seats[0].PointProcess.empty());
-    EXPECT_EQ(t.Seats[0].WinMatch, 1) << "matches won stay";
+    EXPECT_EQ(t.Matches.Seats[1].RoundPoint, 0);
+    EXPECT_TRUE(t.Matches.Seats[0].PointProcess.empty());
+    EXPECT_EQ(t.Matches.Seats[0].WinMatch, 1) << "matches won stay";
 
+    // The second match won ends the game.
+    Table last = At("", "", "", 0);
+    last.Matches.MatchNum = 2;
+    last.Matches.Seats[0].WinMatch = 1;
+    last.Matches.Seats[0].RoundPoint = 12;
+    last.Seats[0].Havings = C("SA HA DA CA D10 S2 S3 S4");
+    last.UpdateScores();
+    ASSERT_TRUE(last.EndRound());
+    EXPECT_TRUE(last.IsGameEnd());
+    EXPECT_EQ(last.Matches.GameWinnerUid, 0);
+    RecordCounts all;
+    CountRound(all, last);
+    EXPECT_EQ(all, (RecordCounts{1, 1, 1, 1, 1, 1}));
     // Equal scores: no round winner; the match goes on.
     Table tie = At("", "", "", 0);
     tie.Seats[0].Havings = C("H2");
@@ -383,10 +393,10 @@ TEST(CasinoTable, RoundEndAddsTheScoresAndAMatchStartsAgainOnceDecided) {
     ASSERT_TRUE(tie.EndRound());
     EXPECT_EQ(tie.Info.WinnerUid, -1);
     RecordCounts none;
-    CountRound(none, tie.Info, 0);
+    CountRound(none, tie);
     EXPECT_EQ(none, (RecordCounts{0, 0, 0, 0, 1, 0}));
     tie.BeginNextRound();
-    EXPECT_EQ(tie.Info.Match, 1);
+    EXPECT_EQ(tie.Matches.Match, 0);
 }
 
 // ---- the human's buttons ----------------------------------------------------------------------------------------

@@ -211,12 +211,6 @@ int GetMatchWinnerUid(std::span<const int> roundPoints) {
     return roundPoints[0] > roundPoints[1] ? 0 : 1;
 }
 
-int GetGameWinnerUid(std::span<const int> winMatch, int matchNum) {
-    for (size_t s = 0; s < winMatch.size(); ++s)
-        if (winMatch[s] == matchNum) return static_cast<int>(s);
-    return -1;
-}
-
 MatchReward RewardForMatch(int matchWinnerUid, int myUid) {
     if (matchWinnerUid < 0) return {};
     return matchWinnerUid == myUid ? MatchReward{8, 1} : MatchReward{4, 0};

@@ -135,8 +135,6 @@ void ScoreRound(std::array<ScoreInfo, SeatCount>& scores, const std::array<CardL
 int GetRoundWinnerUid(const std::array<ScoreInfo, SeatCount>& scores);
 // -1 while no match total is above the line or the totals are equal; otherwise the seat with the higher total.
 int GetMatchWinnerUid(std::span<const int> roundPoints);
-// The first seat that has won `matchNum` matches; -1 while there is none.
-int GetGameWinnerUid(std::span<const int> winMatch, int matchNum);
 
 // What a decided match pays the local player.
 struct MatchReward {

@@ -42,7 +42,7 @@ bool IsTakeLegal(const Table& table, CardID card, std::span<const int> slots) {
 
 void Table::BeginGame(int drawnDealer, int matchNum, int myUid) {
     Info = {};
-    Info.MatchNum = matchNum;
+    Matches.BeginGame(SeatCount, matchNum);
     Info.DealerUid = ((drawnDealer % SeatCount) + SeatCount) % SeatCount;
     MyUid = myUid;
     for (Seat& s : Seats)
@@ -79,7 +79,6 @@ bool Table::BeginRound(std::span<const int> order) {
     Info.DealerUid = Info.NextSeat(Info.DealerUid);
     Info.TurnUid = Info.NextSeat(Info.DealerUid);
     Info.WinnerUid = -1;
-    Info.MatchWinnerUid = -1;
     _roundEnded = false;
     return true;
 }
@@ -210,38 +209,29 @@ bool Table::EndRound() {
     Info.WinnerUid = GetRoundWinnerUid({Seats[0].ScoreInfo, Seats[1].ScoreInfo});
     std::array<int, SeatCount> totals{};
     for (int s = 0; s < SeatCount; ++s) {
-        Seats[s].RoundPoint += Seats[s].ScoreInfo.Score;
-        Seats[s].PointProcess.push_back(Seats[s].ScoreInfo.Score);
-        totals[s] = Seats[s].RoundPoint;
+        Matches.AddRound(s, Seats[s].ScoreInfo.Score);
+        totals[s] = Matches.Seats[static_cast<size_t>(s)].RoundPoint;
     }
-    Info.MatchWinnerUid = GetMatchWinnerUid(totals);
-    if (Info.MatchWinnerUid >= 0) ++Seats[Info.MatchWinnerUid].WinMatch;
-    const std::array<int, SeatCount> wins{Seats[0].WinMatch, Seats[1].WinMatch};
-    Info.GameWinnerUid = GetGameWinnerUid(wins, Info.MatchNum);
+    const int matchWinner = GetMatchWinnerUid(totals);
+    Matches.DecideMatch(matchWinner >= 0 ? std::vector<int>{matchWinner} : std::vector<int>{}, MyUid);
     return true;
 }
 
 void Table::BeginNextRound() {
-    if (Info.MatchWinnerUid < 0) return;
-    Info.Round = 0;
-    ++Info.Match;
-    for (Seat& s : Seats) {
-        s.PointProcess.clear();
-        s.RoundPoint = 0;
-    }
-    Info.MatchWinnerUid = -1;
+    if (Matches.BeginNextRound()) Info.Round = 0;
 }
 
-void CountRound(RecordCounts& records, const GameInfo& info, int myUid) {
+void CountRound(RecordCounts& records, const Table& table) {
+    const int me = table.MyUid;
     ++records.RoundPlayNum;
-    if (info.WinnerUid == myUid) ++records.RoundWinNum;
-    if (info.MatchWinnerUid >= 0) {
+    if (table.Info.WinnerUid == me) ++records.RoundWinNum;
+    if (table.Matches.IsMatchOver()) {
         ++records.MatchPlayNum;
-        if (info.MatchWinnerUid == myUid) ++records.MatchWinNum;
+        if (table.Matches.MatchWinnerUid == me) ++records.MatchWinNum;
     }
-    if (info.GameWinnerUid >= 0) {
+    if (table.Matches.IsGameOver()) {
         ++records.GamePlayNum;
-        if (info.GameWinnerUid == myUid) ++records.GameWinNum;
+        if (table.Matches.GameWinnerUid == me) ++records.GameWinNum;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "core/versus/match.h"
 #include "games/casino/rules.h"
 
 namespace Tavirone::Casino {
@@ -28,9 +29,6 @@ struct Seat {
     CardList Havings;             // captured this round, in the order taken
     int ForceGetFieldIndex = -1;  // the place of the build this seat made and still owes a take of
     Casino::ScoreInfo ScoreInfo;
-    int RoundPoint = 0;             // the match total
-    std::vector<int> PointProcess;  // this match's round scores
-    int WinMatch = 0;
 
     bool OwesBuild() const { return ForceGetFieldIndex >= 0; }
 };
@@ -39,14 +37,9 @@ class GameInfo {
   public:
     int TurnUid = 0;
     int Round = 0;  // within the match, from 1
-    int Match = 1;
-    int MatchNum = MatchNumDefault;
     int DealerUid = 0;
-    int WinnerUid = -1;
-    int MatchWinnerUid = -1;
-    int GameWinnerUid = -1;
+    int WinnerUid = -1;  // of the last round, -1 for equal scores
 
-    bool IsGameEnd() const { return GameWinnerUid >= 0; }
     int NextSeat(int uid) const { return (uid + 1) % SeatCount; }
 };
 
@@ -69,14 +62,15 @@ class Table {
   public:
     GameInfo Info;
     std::array<Seat, SeatCount> Seats;
+    MatchScore Matches;                    // the match totals, matches won, and the match and game winners
     std::array<CardList, FieldMax> Field;  // each place in the order its cards arrived; empty for a free place
     CardList Pool;                         // the stock; its last card is dealt next
     int Fm = FirstFieldCards - 1;          // the highest occupied place as of the last discard (drawing only)
     std::optional<CardID> OffTable;        // a card discarded onto a full table, which ended the round
     int MyUid = 0;
 
-    // Totals, wins and match back to the start; `drawnDealer` is the seat drawn at random, so the first round's
-    // dealer is the one after it.
+    // Totals, wins and matches back to the start, `matchNum` matches to win; `drawnDealer` is the seat drawn at
+    // random, so the first round's dealer is the one after it.
     void BeginGame(int drawnDealer, int matchNum, int myUid = 0);
     // Deals the 52 uids of `order`: four to seat 0, four to seat 1, one to each of places 0 to 3, the rest to the
     // stock (the last is re-dealt first). Refused unless the order is a permutation of 0-51.
@@ -99,11 +93,13 @@ class Table {
 
     // Both scores from the captured piles.
     void UpdateScores();
-    // The round's end: its winner, its scores into the match totals, the match and game winners.
+    // The round's end: its winner, its scores into the match totals, and the match to the seat whose total passes
+    // the line with a lead, which may win the game.
     // False, with nothing changed, before the round is over or when its end was counted already.
     bool EndRound();
-    // Before the next round: after a decided match the totals start again and the match count goes on.
+    // Before the next round: after a decided match the totals start again, the next match from its first round.
     void BeginNextRound();
+    bool IsGameEnd() const { return Matches.IsGameOver(); }
 
     bool IsRoundOver() const { return Next() == AfterMove::RoundOver; }
 
@@ -122,7 +118,7 @@ struct RecordCounts {
     int RoundWinNum = 0;
     bool operator==(const RecordCounts&) const = default;
 };
-void CountRound(RecordCounts& records, const GameInfo& info, int myUid);
+void CountRound(RecordCounts& records, const Table& table);
 
 // The human's three move buttons: which of them the selection makes pressable.
 struct MoveButtons {
