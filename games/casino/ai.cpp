@@ -7,11 +7,6 @@
 
 namespace Tavirone::Casino {
 
-float ThinkSeconds(int gameSpeed) {
-    if (gameSpeed < 1 || gameSpeed > static_cast<int>(ThinkSecondsBySpeed.size())) return ThinkSecondsFallback;
-    return ThinkSecondsBySpeed[static_cast<size_t>(gameSpeed - 1)];
-}
-
 Weights Weights::ForLevel(AILevel level) {
     switch (level) {
         case AILevel::Beginner:

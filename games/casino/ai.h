@@ -26,6 +26,7 @@
 #include <span>
 #include <vector>
 
+#include "core/versus/seats.h"
 #include "engine/random.h"
 #include "games/casino/table.h"
 
@@ -43,10 +44,12 @@ enum class AIType {
     Advanced_C = 9
 };
 
-// The computer's thinking time by the saved speed 1 (slow) to 9 (quick); any other speed waits the fallback.
-constexpr std::array<float, 9> ThinkSecondsBySpeed = {1.0f, 0.8f, 0.5f, 0.3f, 0.2f, 0.15f, 0.1f, 0.08f, 0.05f};
-constexpr float ThinkSecondsFallback = 0.02f;
-float ThinkSeconds(int gameSpeed);
+// The computer's thinking time by the saved speed 1 (slow) to 9 (quick): the common table, 0.02 s for any other
+// speed.
+inline constexpr ThinkTable CasinoThinkTable = StandardThinkTable;
+inline float ThinkSeconds(int gameSpeed) {
+    return ThinkingSeconds(CasinoThinkTable, gameSpeed);
+}
 
 // What a move brings home is worth these, and each kind of move this much.
 struct Weights {
