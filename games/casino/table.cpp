@@ -1,7 +1,6 @@
 #include "games/casino/table.h"
 
 #include <algorithm>
-#include <bitset>
 
 namespace Tavirone::Casino {
 
@@ -50,12 +49,7 @@ void Table::BeginGame(int drawnDealer, int matchNum, int myUid) {
 }
 
 bool Table::BeginRound(std::span<const int> order) {
-    if (order.size() != CardsInDeck) return false;
-    std::bitset<CardsInDeck> seen;
-    for (int uid : order) {
-        if (uid < 0 || uid >= CardsInDeck || seen.test(static_cast<size_t>(uid))) return false;
-        seen.set(static_cast<size_t>(uid));
-    }
+    if (!IsFullDeckOrder(order)) return false;
     for (Seat& s : Seats) {
         s.Cards.clear();
         s.Havings.clear();
