@@ -1,6 +1,7 @@
 #include "core/cards/card_types.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace Tavirone {
 
@@ -39,6 +40,16 @@ bool ParseCardNames(const std::string& text, std::vector<CardID>& out) {
         i = end;
     }
     out = std::move(cards);
+    return true;
+}
+
+bool IsFullDeckOrder(std::span<const int> order) {
+    if (order.size() != CardsInDeck) return false;
+    std::bitset<CardsInDeck> seen;
+    for (int uid : order) {
+        if (uid < 0 || uid >= CardsInDeck || seen.test(static_cast<size_t>(uid))) return false;
+        seen.set(static_cast<size_t>(uid));
+    }
     return true;
 }
 
