@@ -163,6 +163,22 @@ TEST(HeartsOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
     EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.1);
 }
 
+// Back from the lobby, the single-play button plays alone again: nothing of the online mode is left.
+TEST(HeartsOnline, SinglePlayAfterTheLobbyIsSinglePlay) {
+    OnlineTable t(6);
+    t.UseScene("Hearts", nullptr);
+    t.AddApp(61, "Ann");
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+    ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 12));
+    EXPECT_TRUE(Game(t, 0).IsOnlineMode());
+    ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+    ASSERT_TRUE(t.PressWhenReady(0, "singleButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::SingleSettings; }, 2));
+    EXPECT_FALSE(Game(t, 0).IsOnlineMode());
+}
+
 // A full server turns Hearts away with its own words, not those of a dropped connection.
 TEST(HeartsOnline, AFullServerSaysSo) {
     Rooms::ServiceOptions options;
