@@ -2,6 +2,7 @@
 // The card vocabulary shared by all 24 games.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ std::string CardName(CardID id);
 bool ParseCardName(const std::string& text, CardID& out);
 // Cards written as names between spaces, "S3 S4 HQ"; false, and `out` untouched, when any name is not a card.
 bool ParseCardNames(const std::string& text, std::vector<CardID>& out);
+// A deal order: each of the uids 0 … cards − 1 exactly once.
+bool IsDealOrder(std::span<const int> order, int cards);
 
 // Suit names and rank labels as the games join them into card names.
 extern const char* const StrSuit[5];

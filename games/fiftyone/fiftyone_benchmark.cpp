@@ -77,17 +77,11 @@ void BM_DealtTurns(benchmark::State& state) {
             t.EndTurn(rng);
         }
     }
-    auto decide = [&](size_t i) {
-        const Snapshot& p = *positions[i % positions.size()];
+    Testing::RunPositions(state, positions.size(), [&](size_t i) {
+        const Snapshot& p = *positions[i];
         const AIBase mind(p.table, p.table.TurnUid(), p.aiType);
         benchmark::DoNotOptimize(mind.Select1());
-    };
-    const double slowest = Testing::SlowestPosition(positions.size(), decide);
-    size_t i = 0;
-    for (auto _ : state)
-        decide(i++);
-    state.counters["positions"] = static_cast<double>(positions.size());
-    state.counters["slowest_ms"] = slowest;
+    });
 }
 BENCHMARK(BM_DealtTurns);
 

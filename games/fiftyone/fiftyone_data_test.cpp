@@ -12,6 +12,7 @@
 #include "tests/data_files.h"
 #include "tests/engine_stubs.h"
 #include "tests/profile_checks.h"
+#include "tests/rules_pages.h"
 
 namespace Tavirone::Fiftyone {
 namespace {
@@ -115,14 +116,8 @@ TEST(FiftyoneData, TermsInBothLanguagesAndRulesPages) {
     for (const char* key : {"00046", "00047", "00048", "00049", "00051", "00052", "00061", "00105"})
         for (const char* lang : Engine::Terms::Languages)
             EXPECT_FALSE(shared[key][lang].AsString().empty()) << key << " " << lang;
-    for (const char* lang : Engine::Terms::Languages) {
-        const std::string page = ReadDataFile(std::string("rules/") + lang + "/fiftyone_rules.html");
-        EXPECT_NE(page.find("name=\"viewport\""), std::string::npos) << lang;
-        EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos) << lang;
-        EXPECT_NE(page.find("href=\"../rules.css\""), std::string::npos) << lang;
-        EXPECT_EQ(page.find("<style"), std::string::npos) << "the shared stylesheet only, " << lang;
-        EXPECT_NE(page.find("51"), std::string::npos) << lang;
-    }
+    for (const std::string& page : Tavirone::Testing::CheckedRulesPages("fiftyone"))
+        EXPECT_NE(page.find("52"), std::string::npos) << "the page says that 52 counts as 51";
 }
 
 // ---- the records -----------------------------------------------------------------------------------------------

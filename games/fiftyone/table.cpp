@@ -1,7 +1,6 @@
 #include "games/fiftyone/table.h"
 
 #include <algorithm>
-#include <bitset>
 
 #include "core/versus/round_game.h"
 
@@ -45,12 +44,7 @@ bool Table::BeginGame(int playerNum, int roundNum, int initialTurnUid, int manUi
 
 bool Table::BeginRound(std::span<const int> order) {
     if (Seats.empty() || _phase != Phase::RoundScored || Info.IsGameEnd()) return false;
-    if (order.size() != DeckCardNum) return false;
-    std::bitset<DeckCardNum> seen;
-    for (int uid : order) {
-        if (uid < 0 || uid >= DeckCardNum || seen.test(static_cast<size_t>(uid))) return false;
-        seen.set(static_cast<size_t>(uid));
-    }
+    if (!IsDealOrder(order, DeckCardNum)) return false;
     Pool.clear();
     Field.clear();
     Discard.clear();
