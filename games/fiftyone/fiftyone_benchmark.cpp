@@ -37,30 +37,24 @@ void BM_WorstTurn(benchmark::State& state) {
     const Table t = state.range(0) == 0 ? WorstTable("Joker S9 S8 S7 S6", "C2 S10 SJ SQ SK")
                                         : WorstTable("S2 H2 D2 C2 Joker", "H3 D3 C3 S3 Joker");
     const AIBase mind(t, 0, 2);
-    const double slowest = Testing::SlowestPosition(1, [&](size_t) { benchmark::DoNotOptimize(mind.Select1()); });
-    for (auto _ : state)
-        benchmark::DoNotOptimize(mind.Select1());
-    state.counters["slowest_ms"] = slowest;
+    Testing::RunPositions(state, 1, [&](size_t) { benchmark::DoNotOptimize(mind.Select1()); });
 }
 BENCHMARK(BM_WorstTurn)->Arg(0)->Arg(1);
 
 void BM_Declare(benchmark::State& state) {
     const Table t = WorstTable("Joker S9 S8 S7 S6", "C2 S10 SJ SQ SK");
     const AIBase mind(t, 0, 3);
-    const double slowest = Testing::SlowestPosition(1, [&](size_t) { benchmark::DoNotOptimize(mind.Select2()); });
-    for (auto _ : state)
-        benchmark::DoNotOptimize(mind.Select2());
-    state.counters["slowest_ms"] = slowest;
+    Testing::RunPositions(state, 1, [&](size_t) { benchmark::DoNotOptimize(mind.Select2()); });
 }
 BENCHMARK(BM_Declare);
 
 // Every choice of seeded rounds with five computer seats (seat 0 of them a computer that may pass too).
 void BM_DealtTurns(benchmark::State& state) {
-    struct Snapshot {
+    struct Position {
         Table table;
         int aiType;
     };
-    std::vector<std::unique_ptr<Snapshot>> positions;
+    std::vector<std::unique_ptr<Position>> positions;
     Engine::Random rng(42);
     for (int round = 0; round < 16; ++round) {
         Table t;
@@ -69,7 +63,7 @@ void BM_DealtTurns(benchmark::State& state) {
         for (int turn = 0; turn < 200 && t.CurrentPhase() == Phase::Select; ++turn) {
             const int seat = t.TurnUid();
             const int type = (round + seat) % 5;
-            positions.push_back(std::make_unique<Snapshot>(Snapshot{t, type}));
+            positions.push_back(std::make_unique<Position>(Position{t, type}));
             const AIBase mind(t, seat, type);
             if (!t.Apply(seat, mind.Select1())) break;
             if (t.CurrentPhase() == Phase::Select) t.Apply(seat, mind.Select1());
@@ -78,7 +72,7 @@ void BM_DealtTurns(benchmark::State& state) {
         }
     }
     Testing::RunPositions(state, positions.size(), [&](size_t i) {
-        const Snapshot& p = *positions[i];
+        const Position& p = *positions[i];
         const AIBase mind(p.table, p.table.TurnUid(), p.aiType);
         benchmark::DoNotOptimize(mind.Select1());
     });

@@ -4,6 +4,7 @@
 
 #include "engine/random.h"
 #include "games/fiftyone/fiftyone_test_util.h"
+#include "games/fiftyone/players.h"
 
 namespace Tavirone::Fiftyone {
 namespace {
@@ -342,6 +343,66 @@ TEST(FiftyoneTable, TotalsAndTheGameWinnerTiesToTheLowerSeat) {
     EXPECT_EQ(t.SeatOf(2).RoundPoint, 29);
     EXPECT_EQ(t.SeatOf(2).PointProcess, (std::vector<int>{-11, 25, 15}));
     EXPECT_EQ(t.Info.GameWinnerUid, 0) << "equal totals go to the lower seat";
+}
+
+// ---- the human's taps ------------------------------------------------------------------------------------------
+
+TEST(FiftyoneSeats, OneHandCardAndOneFieldCardInEitherOrder) {
+    ExchangePicker p;
+    EXPECT_FALSE(p.Push(1, -1));
+    EXPECT_FALSE(p.Push(3, -1)) << "another hand card moves the selection";
+    EXPECT_EQ(p.SelectedHand(), 3);
+    EXPECT_FALSE(p.Push(3, -1)) << "the selected card again: deselected";
+    EXPECT_EQ(p.SelectedHand(), -1);
+    EXPECT_FALSE(p.Push(3, -1)) << "and again: selected";
+    const auto handFirst = p.Push(-1, 4);
+    ASSERT_TRUE(handFirst);
+    EXPECT_EQ(handFirst->Action, ActionType::Change);
+    EXPECT_EQ(handFirst->SendCardIndex, 3);
+    EXPECT_EQ(handFirst->GetCardIndex, 4);
+    EXPECT_EQ(p.SelectedHand(), -1) << "nothing stays selected after the exchange";
+
+    EXPECT_FALSE(p.Push(-1, 4));
+    EXPECT_FALSE(p.Push(-1, 2)) << "another field card moves the selection";
+    EXPECT_EQ(p.SelectedField(), 2);
+    const auto fieldFirst = p.Push(0, -1);
+    ASSERT_TRUE(fieldFirst);
+    EXPECT_EQ(fieldFirst->SendCardIndex, 0);
+    EXPECT_EQ(fieldFirst->GetCardIndex, 2);
+
+    // A field card selected, then a tap on a hand card: the field card is not dropped for a new hand selection.
+    EXPECT_FALSE(p.Push(-1, 1));
+    EXPECT_FALSE(p.Push(-1, 1)) << "deselected";
+    EXPECT_FALSE(p.Push(2, -1));
+    EXPECT_EQ(p.SelectedField(), -1) << "a hand card selected instead of a field card";
+    const auto a = p.Push(-1, 0);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->SendCardIndex, 2);
+}
+
+TEST(FiftyoneSeats, TheComputerWaitsItsThinkTimeThenAsksItsMind) {
+    // Seat 1 collects hearts (H2 and H6), of which the field has none, and the field is no stronger elsewhere.
+    Table t = Dealt(MixedHands(3), H("S9 D9 C10 S10 D8"), 1);
+    double now = 10;
+    int speed = 1;
+    ComPlayer p(
+        t, 1, 0, 0, [&] { return now; }, [&] { return speed; });
+    EXPECT_EQ(ThinkingSeconds(SelectThinkTable, 1), 1.5f);
+    EXPECT_EQ(ThinkingSeconds(SelectThinkTable, 9), 0.05f);
+    EXPECT_EQ(ThinkingSeconds(SelectThinkTable, 0), 0.02f) << "a speed outside 1 to 9";
+    p.Select1Begin();
+    ActionSelect a;
+    now = 11.5;
+    EXPECT_EQ(p.Select1Do(a), 0) << "exactly the think time is not yet enough";
+    now = 11.51;
+    ASSERT_EQ(p.Select1Do(a), 1);
+    EXPECT_EQ(a.Action, ActionType::Release) << "nothing of its suit on the field";
+    speed = 9;
+    p.Select2Begin();
+    now += 0.2;
+    EXPECT_EQ(p.Select2Do(), 0) << "the declaration waits 0.2 s whatever the speed";
+    now += 0.01;
+    EXPECT_EQ(p.Select2Do(), 3) << "a mixed hand plays on";
 }
 
 }  // namespace
