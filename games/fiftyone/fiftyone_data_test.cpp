@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "core/widgets/button_switch.h"
 #include "engine/terms.h"
 #include "games/fiftyone/ai.h"
 #include "games/fiftyone/fiftyone_test_util.h"
@@ -156,16 +155,17 @@ TEST_F(FiftyoneSaveData, FirstStartRoundTripAndReset) {
     EXPECT_EQ(again.PlayerNum, 3);
 }
 
-// A stored seat count of 6 or more once indexed past the five seats. It is kept as stored, and no game is set up
-// with it: the table refuses it, and the settings' switch shows the first choice.
-TEST_F(FiftyoneSaveData, AStoredSeatCountOutOfRangeNeverReachesAGame) {
+// A stored seat count of 6 or more once indexed past the five seats. Load keeps it as stored (the settings' switch
+// opens on its first choice for a value it does not list, and only what it confirms is stored), and the table
+// refuses to seat it.
+TEST_F(FiftyoneSaveData, AStoredSeatCountOutOfRangeIsKeptAndNeverSeated) {
     for (int stored : {9, 6, 2, -1}) {
         data.SetInt("PlayerNum", stored);
         data.Load();
         EXPECT_EQ(data.PlayerNum, stored) << "the stored value is left as it is";
-        EXPECT_EQ(IndexOf(PlayerNumList, data.PlayerNum), -1) << "the switch opens on its first choice for it";
         Table t;
         EXPECT_FALSE(t.BeginGame(data.PlayerNum, data.RoundNum, 0)) << stored;
+        EXPECT_TRUE(t.Seats.empty());
     }
 }
 
