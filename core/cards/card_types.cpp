@@ -42,7 +42,8 @@ bool ParseCardNames(const std::string& text, std::vector<CardID>& out) {
     return true;
 }
 
-bool IsDealOrder(std::span<const int> order, int cards) {
+bool IsFullDeckOrder(std::span<const int> order, int jokers) {
+    const int cards = CardsInDeck + std::max(jokers, 0);
     if (static_cast<int>(order.size()) != cards) return false;
     std::vector<bool> seen(static_cast<size_t>(cards), false);
     for (int uid : order) {

@@ -44,7 +44,7 @@ bool Table::BeginGame(int playerNum, int roundNum, int initialTurnUid, int manUi
 
 bool Table::BeginRound(std::span<const int> order) {
     if (Seats.empty() || _phase != Phase::RoundScored || Info.IsGameEnd()) return false;
-    if (!IsDealOrder(order, DeckCardNum)) return false;
+    if (!IsFullDeckOrder(order, DeckCardNum - CardsInDeck)) return false;
     Pool.clear();
     Field.clear();
     Discard.clear();
