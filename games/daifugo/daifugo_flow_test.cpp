@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "core/saves/save_data_global.h"
 #include "games/daifugo/game_manager.h"
@@ -45,7 +46,9 @@ void TapCard(Harness& h, const Testing::LookCard& c) {
 TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     Harness h({.scene = "Daifugo", .seed = 11});
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    const int expBefore = SaveDataGlobal::Instance().Experience;
+    const int expBefore = SaveDataGlobal::Instance().Experience, coinsBefore = SaveDataGlobal::Instance().Coin;
+    auto& game = *h.App().Scenes().Find("Daifugo")->Get<GameManager>();
+    std::optional<bool> won;  // read at the last result, while the seats are still there
     ASSERT_EQ(h.Press("singleButton"), "");
     h.Step(0.5);
     for (const char* b : {"playerNumSwitch[0]", "roundNumSwitch[0]", "singleSettingsGameStartButton"}) {
@@ -71,6 +74,7 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
             ASSERT_EQ(h.Press("adCloseButton"), "");
         } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
             EXPECT_EQ(Classes(look), classesInPlay) << "result " << results + 1;
+            if (results == 2) won = game.Seats().IsGameWinner(game.Seats().MyUid);
             ASSERT_EQ(h.Press("nextRoundButton"), "");
             ++results;
         } else if (look.state == "ChangeCards" && change) {
@@ -124,7 +128,10 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     save->Load();
     EXPECT_EQ(save->GamePlayNum, 1);
     EXPECT_EQ(save->RoundTotalNum, 3);
-    EXPECT_GE(SaveDataGlobal::Instance().Experience, expBefore + 3);
+    // Three rounds: a winner (a shared best total too) gets 3 experience a round and 2 coins, anyone else 1 a round.
+    ASSERT_TRUE(won.has_value());
+    EXPECT_EQ(SaveDataGlobal::Instance().Experience - expBefore, *won ? 9 : 3);
+    EXPECT_EQ(SaveDataGlobal::Instance().Coin - coinsBefore, *won ? 2 : 0);
     std::cout << plays << " plays, " << passes << " passes, " << exchanges << " exchanges by touch\n";
 }
 
