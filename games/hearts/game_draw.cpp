@@ -126,9 +126,11 @@ void GameDraw::SetCardCoord(bool firstSet) {
                 c->ToY = _dp.PlayerWindow[d].y + PenaltyOffsetY;
                 c->ToScaleX = c->ToScaleY = PenaltyScale;
             } else {
+                // The rest of a taken trick goes into the taker's plate (the layout puts Havings there), shrinking
+                // as it goes: it stays on the table and never crosses another seat's pieces or the banner.
                 c->ToX = _dp.Havings[d].x;
                 c->ToY = _dp.Havings[d].y;
-                c->ToScaleX = c->ToScaleY = s;
+                c->ToScaleX = c->ToScaleY = 0;
             }
         }
     }
