@@ -41,7 +41,7 @@ VersusScene {
     back: [
         Repeater {
             model: 5
-            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 216 : 176; height: 76 }
+            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 216 : 176; height: 56 }
         }
     ]
 
@@ -101,6 +101,7 @@ VersusScene {
         // The all-queens play, which no game switches on; it would stand over the piles.
         AppButton { objectName: "queenButton"; width: 260; text: terms.t("DobonQueens"); visible: false },
         EventBanner { objectName: "cutInDisplay"; alarm: [7, 8] },
-        RoundFinishText {}
+        // Below the piles, over the free band above the human's plate.
+        RoundFinishText { anchors.verticalCenterOffset: 96 }
     ]
 }

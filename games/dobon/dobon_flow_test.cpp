@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/saves/save_data_global.h"
+#include "games/dobon/dobon_scene_test_util.h"
 #include "games/dobon/game_manager.h"
 #include "games/dobon/save_data.h"
 #include "tests/card_text.h"
@@ -18,11 +19,12 @@
 namespace Tavirone::Dobon {
 namespace {
 
+using Testing::CardsOf;
 using Testing::Harness;
 
-GameManager& Manager(Harness& h) {
-    return *h.App().Scenes().Find("Dobon")->Get<GameManager>();
-}
+using SceneTest::LayTable;
+using SceneTest::Manager;
+using SceneTest::StartGame;
 
 // The human's own cards: face up, full size and below the middle of the table.
 std::vector<Testing::LookCard> OwnCards(Harness& h, const Testing::Look& look) {
@@ -219,35 +221,9 @@ TEST(DobonFlow, PlaysInBothLanguagesAtThreeSizes) {
 // played, so both are greyed and a tap on either plays nothing; the Dobon button wins the round.
 TEST(DobonFlow, AHandThatMayCallDobonPlaysNoCardTheTableRefuses) {
     Harness h({.scene = "Dobon", .seed = 3});
-    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    for (const char* b : {"singleButton", "singleSettingsGameStartButton"}) {
-        EXPECT_EQ(h.Press(b), "");
-        h.Step(0.3);
-    }
+    ASSERT_TRUE(StartGame(h));
     GameManager& gm = Manager(h);
-    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Select"; }, 20));
-    {
-        // The table set by hand, every card still once: the human's old hand to the draw pile, its new hand 10
-        // and 3 of hearts, King of spades on top; then the human's turn begins again.
-        Table& table = gm.EditTable();
-        const Hand mine = Testing::CardsOf("H10 H3");
-        const auto moved = [&](CardID c) { return c == mine[0] || c == mine[1] || c == CardID::SK; };
-        for (Seat& s : table.Seats)
-            std::erase_if(s.Cards, moved);
-        std::erase_if(table.Pool, moved);
-        std::erase_if(table.Field, moved);
-        table.Pool.insert(table.Pool.end(), table.Seats[0].Cards.begin(), table.Seats[0].Cards.end());
-        table.Seats[0].Cards = mine;
-        table.Field.push_back(CardID::SK);
-        table.Info.LeadSuit = Suit::Spade;
-        table.Info.TwoSequence = 0;
-        table.Info.TurnUid = 0;
-        auto* cards = h.App().Scenes().Find("Dobon")->Get<CardsManager>();
-        for (CardID c : Testing::CardsOf("H10 H3 SK"))
-            cards->Of(c)->SetIsHeads(true);
-        gm.RedrawTable();
-        gm.GoToGeneralWaitState(States::Select, 0);
-    }
+    LayTable(h, {CardsOf("H10 H3"), CardsOf("C2 C3"), CardsOf("D2 D3"), CardsOf("S2 S3")}, CardsOf("SK"));
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().Control("dobonButton").has_value(); }));
     const auto own = OwnCards(h, h.TakeLook());
     ASSERT_EQ(own.size(), 2u);

@@ -55,6 +55,7 @@ void GameManager::OnClickSingleSettingsGameStart() {
 }
 
 void GameManager::RedrawTable() {
+    ShowTurn();
     _gd->SetCardCoord();
     _gd->FixCardCoord();
     _cm->SetSortingOrderAll();
