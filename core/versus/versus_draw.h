@@ -96,6 +96,15 @@ class VersusDraw : public Engine::Component {
         for (auto* c : all)
             c->SetPosition(c->ToX, c->ToY);
     }
+    // The same with the target's scale.
+    template <class Cards>
+    static void PlaceCards(const Cards& cards) {
+        for (auto* c : cards) {
+            c->SetPosition(c->ToX, c->ToY);
+            c->SetScaleX(c->ToScaleX);
+            c->SetScaleY(c->ToScaleY);
+        }
+    }
 
   protected:
     TableSpread CurrentSpread() const { return TableSpread::For(GetApp().Touches().Fit().halfHeight); }

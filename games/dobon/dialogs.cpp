@@ -58,22 +58,7 @@ void ProcessDialog::Start() {
 
 void ProcessDialog::CreateProcess() {
     const Table& table = _gi->table;
-    const GameInfo& info = table.Info;
-    auto& t = GetApp().Texts();
-    std::vector<ResultLine> lines;
-    for (const auto& p : _pm->Players) {
-        const Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
-        const int round = info.Round >= 1 && static_cast<int>(seat.PointProcess.size()) >= info.Round
-                              ? seat.PointProcess[static_cast<size_t>(info.Round - 1)]
-                              : 0;
-        lines.push_back({{p->Name, std::to_string(round), std::to_string(seat.RoundPoint)}, p->Uid == _pm->MyUid});
-    }
-    const int winner = info.GameWinnerUid;
-    ShowResult(info.IsGameEnd(), false, info.Round,
-               {t.Text(Tavirone::Term::ResultPlayer), t.Text(Tavirone::Term::ResultRound),
-                t.Text(Tavirone::Term::ResultTotal)},
-               lines, winner == _pm->MyUid,
-               winner >= 0 && winner < _pm->Count() ? _pm->At(winner).Name : std::string());
+    ShowSeatPoints(*_pm, table.Seats, table.Info.Round, table.Info.IsGameEnd(), false, table.Info.GameWinnerUid);
 }
 
 void SelectSuitDialog::Start() {

@@ -137,11 +137,7 @@ void GameDraw::SetCardCoord() {
 }
 
 void GameDraw::FixCardCoord() {
-    for (CardData* c : _cm->AllCards) {
-        c->SetPosition(c->ToX, c->ToY);
-        c->SetScaleX(c->ToScaleX);
-        c->SetScaleY(c->ToScaleY);
-    }
+    PlaceCards(_cm->AllCards);
 }
 
 void GameDraw::DispSuitImage(Suit suit) {

@@ -330,11 +330,7 @@ void GameManager::TurnEnd_Enter() {
         for (CardData* c : _cm->PoolCards())
             c->SetIsHeads(false);
         _gd->SetCardCoord();
-        for (CardData* c : _cm->PoolCards()) {
-            c->SetPosition(c->ToX, c->ToY);
-            c->SetScaleX(c->ToScaleX);
-            c->SetScaleY(c->ToScaleY);
-        }
+        GameDraw::PlaceCards(_cm->PoolCards());
         _cm->SetSortingOrderAll();
     }
     BeginTimedState();

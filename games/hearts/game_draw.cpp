@@ -135,11 +135,7 @@ void GameDraw::SetCardCoord(bool firstSet) {
 }
 
 void GameDraw::FixCardCoord() {
-    for (CardData* c : _cm->AllCards) {
-        c->SetPosition(c->ToX, c->ToY);
-        c->SetScaleX(c->ToScaleX);
-        c->SetScaleY(c->ToScaleY);
-    }
+    PlaceCards(_cm->AllCards);
 }
 
 void GameDraw::DispHeartBreak() {
