@@ -1,9 +1,16 @@
 #include "core/versus/versus_dialogs.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/util/math_util.h"
 #include "engine/app.h"
 
 namespace Tavirone {
+
+std::vector<std::pair<std::string, std::string>> GameRecordRows(const Engine::Terms& t, int played, int won) {
+    return {{t.Text(Term::RecordGames), std::to_string(played)},
+            {t.Text(Term::RecordWins), std::to_string(won)},
+            {t.Text(Term::RecordWinRatio), MathUtil::GetRatioText(won, played, true)}};
+}
 
 ResultLine PointsLine(const std::string& name, const std::vector<int>& roundPoints, int round, int total, bool isMine) {
     const int points =

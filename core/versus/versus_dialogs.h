@@ -32,6 +32,9 @@ inline constexpr const char* ResultTotal = "VersusResultTotal";
 inline constexpr const char* Round = "VersusRound";
 }  // namespace Term
 
+// The first rows of a game's records: the games played, the games won and the share won.
+std::vector<std::pair<std::string, std::string>> GameRecordRows(const Engine::Terms& t, int played, int won);
+
 // "Round 3" and "Round 3 is over", in the language of the texts.
 inline std::string RoundLabel(const Engine::Terms& t, int round) {
     return t.Text(Term::Round) + std::to_string(round);

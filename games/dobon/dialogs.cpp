@@ -40,15 +40,15 @@ void SingleSettingsDialog::ReflectSettings() {
 void RecordDialog::ReflectRecord() {
     const SaveData& s = *_saveData;
     auto& t = GetApp().Texts();
-    ShowRows({
-        {t.Text(Tavirone::Term::RecordGames), std::to_string(s.GamePlayNum)},
-        {t.Text(Tavirone::Term::RecordWins), std::to_string(s.GameWinNum)},
-        {t.Text(Tavirone::Term::RecordWinRatio), MathUtil::GetRatioText(s.GameWinNum, s.GamePlayNum, true)},
-        {t.Text(Term::RecordRounds), std::to_string(s.RoundPlayNum)},
-        {t.Text(Term::RecordRoundWins), std::to_string(s.RoundWinNum)},
-        {t.Text(Term::RecordRoundWinRatio), MathUtil::GetRatioText(s.RoundWinNum, s.RoundPlayNum, true)},
-        {t.Text(Term::RecordAverage), s.AverageScoreText()},
-    });
+    auto rows = GameRecordRows(t, s.GamePlayNum, s.GameWinNum);
+    rows.insert(rows.end(),
+                {
+                    {t.Text(Term::RecordRounds), std::to_string(s.RoundPlayNum)},
+                    {t.Text(Term::RecordRoundWins), std::to_string(s.RoundWinNum)},
+                    {t.Text(Term::RecordRoundWinRatio), MathUtil::GetRatioText(s.RoundWinNum, s.RoundPlayNum, true)},
+                    {t.Text(Term::RecordAverage), s.AverageScoreText()},
+                });
+    ShowRows(rows);
 }
 
 void ProcessDialog::Start() {

@@ -241,5 +241,55 @@ TEST(DobonFlow, AHandThatMayCallDobonPlaysNoCardTheTableRefuses) {
     EXPECT_EQ(gm.GetTable().Field.back(), CardID::H3) << "the hand went down in its order, its last card on top";
 }
 
+// What shared code mends, held here: a yes during the pause after the deal is never undone by the pause's end; the
+// suit dialog left open by the way back is closed on the title; a stored seat count the settings cannot show
+// starts a game of four.
+TEST(DobonFlow, TheWaysBackLeaveNothingOfTheGame) {
+    Harness h({.scene = "Dobon", .seed = 4});
+    // The question shows in a few frames; `during` is the state the yes must still fall in.
+    auto backToTitle = [&](const std::string& during) {
+        EXPECT_EQ(h.Press("backToTitleButton"), "");
+        h.Step(0.16);
+        EXPECT_EQ(h.TakeLook().state, during);
+        EXPECT_EQ(h.Press("yesButton"), "");
+        h.Step(1);
+        const auto look = h.TakeLook();
+        EXPECT_EQ(look.state, "Title");
+        EXPECT_EQ(look.dialogs, std::vector<std::string>{});
+    };
+    {
+        SCOPED_TRACE("the pause after the deal");
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        for (const char* b : {"singleButton", "singleSettingsGameStartButton"}) {
+            EXPECT_EQ(h.Press(b), "");
+            h.Step(0.3);
+        }
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "GeneralWait"; }));
+        backToTitle("GeneralWait");
+    }
+    {
+        SCOPED_TRACE("the suit dialog");
+        ASSERT_TRUE(StartGame(h));
+        LayTable(h, {CardsOf("H8 S4 S5"), CardsOf("C2 C3"), CardsOf("D2 D3"), CardsOf("S2 S3")}, CardsOf("H9"));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().Control("passButton").has_value(); }));
+        const auto own = OwnCards(h, h.TakeLook());
+        ASSERT_EQ(own.size(), 3u);
+        TapCard(h, own[0]);
+        ASSERT_TRUE(h.StepUntil([&] { return Testing::DialogOpen(h, "selectSuitDialog"); }));
+        backToTitle("SelectSuit");
+    }
+    {
+        SCOPED_TRACE("a stored seat count of nine");
+        auto* save = h.App().Scenes().Find("Dobon")->Get<SaveData>();
+        save->PlayerNum = 9;
+        save->Save();
+        save->Load();
+        ASSERT_TRUE(StartGame(h));
+        EXPECT_EQ(Manager(h).Seats().Count(), 4);
+        save->Load();
+        EXPECT_EQ(save->PlayerNum, 4);
+    }
+}
+
 }  // namespace
 }  // namespace Tavirone::Dobon

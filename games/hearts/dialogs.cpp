@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/util/math_util.h"
 #include "engine/app.h"
 #include "games/hearts/game_info.h"
 #include "games/hearts/players_manager.h"
@@ -73,12 +72,9 @@ void OnlineSettingsDialog::OnClickInitializeSettingsButton() {
 void RecordDialog::ReflectRecord() {
     const SaveData& s = *_saveData;
     auto& t = GetApp().Texts();
-    ShowRows({
-        {t.Text(Tavirone::Term::RecordGames), std::to_string(s.GamePlayNum)},
-        {t.Text(Tavirone::Term::RecordWins), std::to_string(s.GameWinNum)},
-        {t.Text(Tavirone::Term::RecordWinRatio), MathUtil::GetRatioText(s.GameWinNum, s.GamePlayNum, true)},
-        {t.Text(Term::MoonCount), std::to_string(s.ShootTheMoonNum)},
-    });
+    auto rows = GameRecordRows(t, s.GamePlayNum, s.GameWinNum);
+    rows.push_back({t.Text(Term::MoonCount), std::to_string(s.ShootTheMoonNum)});
+    ShowRows(rows);
 }
 
 void ProcessDialog::Start() {
