@@ -83,11 +83,12 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
         };
         if (look.Control("adCloseButton")) {
             h.Step(1);
+            take("advert");
             EXPECT_EQ(h.Press("adCloseButton"), "");
             g.sawAdvert = true;
         } else if (dialogOpen("processDialog") && look.Control("nextRoundButton")) {
             h.Step(0.5);
-            take("result");
+            take(Manager(h).GetTable().Info.IsGameEnd() ? "game-result" : "result");
             EXPECT_EQ(h.Press("nextRoundButton"), "");
             ++g.results;
         } else if (dialogOpen("selectSuitDialog") && look.Control("suitHeartButton")) {
