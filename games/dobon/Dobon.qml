@@ -41,7 +41,7 @@ VersusScene {
     back: [
         Repeater {
             model: 5
-            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 216 : 176; height: 56 }
+            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 250 : 176; height: 56 }
         }
     ]
 
@@ -95,9 +95,9 @@ VersusScene {
                 }
             }
         },
-        SecondaryButton { objectName: "passButton"; width: 190; text: terms.t("DobonPass"); visible: false },
-        AppButton { objectName: "declareButton"; width: 190; text: terms.t("DobonDeclare"); visible: false },
-        AppButton { objectName: "dobonButton"; width: 190; text: terms.t("DobonCall"); visible: false; fill: Theme.red },
+        SecondaryButton { objectName: "passButton"; width: 186; text: terms.t("DobonPass"); visible: false },
+        AppButton { objectName: "declareButton"; width: 186; text: terms.t("DobonDeclare"); visible: false },
+        AppButton { objectName: "dobonButton"; width: 186; text: terms.t("DobonCall"); visible: false; fill: Theme.red },
         // The all-queens play, which no game switches on; it would stand over the piles.
         AppButton { objectName: "queenButton"; width: 260; text: terms.t("DobonQueens"); visible: false },
         EventBanner { objectName: "cutInDisplay"; alarm: [7, 8] },

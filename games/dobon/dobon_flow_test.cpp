@@ -15,6 +15,7 @@
 #include "tests/card_text.h"
 #include "tests/harness.h"
 #include "tests/play.h"
+#include "tests/scene_checks.h"
 
 namespace Tavirone::Dobon {
 namespace {
@@ -54,8 +55,14 @@ struct GamePlayed {
 GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     GamePlayed g;
     std::set<std::string> shot;
+    // Each kind of moment, the first time it comes: no text on the screen is cut, and with `shots` its picture.
     auto take = [&](const std::string& what) {
-        if (shots.empty() || !shot.insert(what).second) return;
+        if (!shot.insert(what).second) return;
+        // An empty text (the result's message before the game's end) has nothing to lose.
+        auto cut = Testing::CutTexts(h);
+        std::erase_if(cut, [](const std::string& t) { return t.ends_with(": "); });
+        EXPECT_EQ(cut, std::vector<std::string>{}) << what;
+        if (shots.empty()) return;
         h.Shot(shots + "/Dobon-play-" + what + "-" + h.App().Texts().Language() + ".png");
     };
     // Five seats, three rounds, the last card called by hand.

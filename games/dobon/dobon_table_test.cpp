@@ -80,6 +80,7 @@ void Check(Harness& h, const Fullest& f, const std::string& shots) {
         piles["pool"] = piles["pool"].Union(Testing::CardRect(look, c->Uid));
     seats[0]["pass"] = Testing::ItemRect(h, "Dobon", "passButton");
     EXPECT_FALSE(seats[0]["pass"].Empty());
+    EXPECT_TRUE(Inside(seats[0]["pass"], screen));
     EXPECT_EQ(Overlaps(seats, {{"hand", "plate"}, {"hand", "pass"}, {"plate", "pass"}}), std::vector<std::string>{});
 
     // The human's rows: a later row may cover an earlier one's foot, never the top edge a finger takes.

@@ -11,7 +11,7 @@ namespace Tavirone::Dobon {
 namespace {
 
 // The buttons of play stand left and right of the human's plate, clear of its hand below.
-constexpr float ButtonsBesidePlate = 214;
+constexpr float ButtonsBesidePlate = 226;
 
 }  // namespace
 
