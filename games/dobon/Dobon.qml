@@ -96,7 +96,7 @@ VersusScene {
             }
         },
         SecondaryButton { objectName: "passButton"; width: 186; text: terms.t("DobonPass"); visible: false },
-        AppButton { objectName: "declareButton"; width: 186; text: terms.t("DobonDeclare"); visible: false },
+        AppButton { objectName: "declareButton"; width: 186; text: terms.t("DobonDeclare"); visible: false; fill: Theme.gold; ink: Theme.ink },
         AppButton { objectName: "dobonButton"; width: 186; text: terms.t("DobonCall"); visible: false; fill: Theme.red },
         // The all-queens play, which no game switches on; it would stand over the piles.
         AppButton { objectName: "queenButton"; width: 260; text: terms.t("DobonQueens"); visible: false },

@@ -142,15 +142,14 @@ void GameManager::Select_Enter() {
 void GameManager::Select_Update() {
     CommonPlayer& seat = TurnSeat();
     if (!seat.SelectDo(_actSelect)) return;
-    ApplyDecision();
-    seat.SelectEnd();
+    if (ApplyDecision()) seat.SelectEnd();
 }
 
-void GameManager::ApplyDecision() {
+bool GameManager::ApplyDecision() {
     CommonPlayer& seat = TurnSeat();
     if (_actSelect.IsPass && EditTable().CurrentPhase() == Phase::Select) {
         ChangeState(States::Pass);
-        return;
+        return true;
     }
     const size_t before = EditTable().Field.size();
     const auto report = EditTable().Apply(seat.Uid, _actSelect);
@@ -161,19 +160,20 @@ void GameManager::ApplyDecision() {
             seat.SelectBegin2();
         else
             seat.SelectBegin();
-        return;
+        return false;
     }
     _report = *report;
     if (_actSelect.IsPass) {
         ChangeState(States::TurnEnd);
-        return;
+        return true;
     }
     const Hand& field = EditTable().Field;
     const CardList played = _cm->Objects(Hand(field.begin() + static_cast<std::ptrdiff_t>(before), field.end()));
-    AfterPlay(_report, played, _report.IsDobon || _actSelect.IsQueens ? DobonDelayPerCard : 0);
+    AfterPlay(played, _report.IsDobon || _actSelect.IsQueens ? DobonDelayPerCard : 0);
+    return true;
 }
 
-void GameManager::AfterPlay(const StepReport&, const CardList& played, float delay) {
+void GameManager::AfterPlay(const CardList& played, float delay) {
     for (CardData* c : played)
         c->SetIsHeads(true);
     MoveCards(played, MoveTime, delay);
@@ -216,8 +216,7 @@ void GameManager::Select2_Update() {
     if (!seat.SelectDo(_actSelect)) return;
     // After a draw only the drawn card or a pass is taken.
     _actSelect.IsDobon = _actSelect.IsQueens = false;
-    ApplyDecision();
-    seat.SelectEnd();
+    if (ApplyDecision()) seat.SelectEnd();
 }
 
 // ---- the play judged ----

@@ -53,10 +53,11 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     void MoveCards(const CardList& moving, float time, float delay = 0);
     void FaceFor(const CardList& cards, const CommonPlayer& seat);
     // A step that put cards on the discard pile: they fly there, then the play is judged.
-    void AfterPlay(const StepReport& report, const CardList& played, float delay);
+    void AfterPlay(const CardList& played, float delay);
     void ShowCutIn(CutIn cutIn, States next);
-    // The decision of the turn seat, taken by the table.
-    void ApplyDecision();
+    // The decision of the turn seat, taken by the table; false when the table refuses it and the seat decides
+    // again.
+    bool ApplyDecision();
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
