@@ -46,10 +46,6 @@ class GameDraw : public VersusDraw<PointsPlayerWindow, MaxPlayerNum> {
     void DispArrows(bool isReverse) const;
     void HideArrows() const;
 
-    // The layout as spread over the current screen, for the tests.
-    const DrawPosition& Spread() const { return _dp; }
-    std::string CutInText() const { return _cutIn.Text(); }
-
   private:
     void Respread() override;
     void SetDrawPosition();
