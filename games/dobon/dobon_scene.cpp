@@ -13,10 +13,7 @@ std::string EveryCardOnce(const CardsManager& cards, const GameInfoComponent& in
     std::vector<CardList> piles{cards.PoolCards(), cards.FieldCards()};
     for (int s = 0; s < static_cast<int>(table.Seats.size()); ++s)
         piles.push_back(cards.HandOf(s));
-    std::vector<const CardList*> refs;
-    for (const auto& p : piles)
-        refs.push_back(&p);
-    return EachCardOnce(refs, CardsInDeck);
+    return EachCardOnce(piles, CardsInDeck);
 }
 
 }  // namespace
