@@ -85,6 +85,8 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             if (g.cutIns.insert(cut->text).second) take("cut-in-" + std::to_string(g.cutIns.size()));
         }
         if (look.state == "EndRound") take("round-end");
+        if (look.Text("eightSuitImage")) take("suit-named");
+        if (look.Text("arrowsReverse")) take("reversed");
         const auto dialogOpen = [&](const char* name) {
             return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
         };
