@@ -154,8 +154,8 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     return g;
 }
 
-TEST(DobonFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
-    Harness h({.seed = 7});
+void PlayFromTheHomeTile(const std::string& lang) {
+    Harness h({.seed = 7, .language = lang});
     ASSERT_TRUE(Testing::ReachScene(h, "Launcher"));
     EXPECT_EQ(h.Press("launchDobon"), "");
     ASSERT_TRUE(Testing::ReachScene(h, "Dobon"));
@@ -206,6 +206,13 @@ TEST(DobonFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
     EXPECT_EQ(h.TakeLook().state, "Title");
     std::cout << g.plays << " plays, " << g.drawnPlays << " drawn cards played, " << g.passes << " passes, " << g.dobons
               << " Dobon calls, " << g.suits << " suits named, " << g.declared << " calls by touch\n";
+}
+
+TEST(DobonFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
+    for (const char* lang : Engine::Terms::Languages) {
+        SCOPED_TRACE(lang);
+        PlayFromTheHomeTile(lang);
+    }
 }
 
 // Whole games in both languages at the three sizes; with DOBON_SHOTS set, a picture of each moment of play goes
