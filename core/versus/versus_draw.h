@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/versus/player_window.h"
+#include "core/versus/versus_dialogs.h"
 #include "engine/app.h"
 #include "engine/scene.h"
 
@@ -83,6 +84,10 @@ class VersusDraw : public Engine::Component {
         _roundFinishInfoText.SetVisible(true);
     }
     void HideRoundFinishInfo() const { _roundFinishInfoText.SetVisible(false); }
+    // The round counter of a game of a set number of rounds: "Round 2/5".
+    void SetRound(int round, int max) const {
+        _roundText.SetText(RoundLabel(GetApp().Texts(), round) + "/" + std::to_string(max));
+    }
     static Engine::Color White() { return Engine::Color::Rgb(0xFFFFFF); }
 
     // Every card at its target at once.
@@ -90,6 +95,15 @@ class VersusDraw : public Engine::Component {
     static void FixCards(const Cards& all) {
         for (auto* c : all)
             c->SetPosition(c->ToX, c->ToY);
+    }
+    // The same with the target's scale.
+    template <class Cards>
+    static void PlaceCards(const Cards& cards) {
+        for (auto* c : cards) {
+            c->SetPosition(c->ToX, c->ToY);
+            c->SetScaleX(c->ToScaleX);
+            c->SetScaleY(c->ToScaleY);
+        }
     }
 
   protected:

@@ -160,8 +160,10 @@ class VersusFlow : public GameFlow<Derived, States> {
     GameInfoBase& TableInfo() const {
         if constexpr (std::is_base_of_v<GameInfoBase, typename Parts::GameInfo>)
             return *_gi;
-        else
+        else if constexpr (requires { _gi->Info; })
             return _gi->Info;
+        else
+            return _gi->table.Info;
     }
 
     // Once no card moves: every card on its drawing layer again, and true.

@@ -17,25 +17,22 @@
 // plays the special cards first. Both play an 8 last. The first of equal scores in hand order is played. The mind
 // only reads the table; the seat applies what it decides.
 
-#include <array>
-
+#include "core/versus/seats.h"
 #include "engine/random.h"
 #include "games/dobon/table.h"
 
 namespace Tavirone::Dobon {
 
 // How long the computer waits before a decision of its select phase, by the saved game speed 1 (slow) to 9;
-// any other speed takes the fallback.
-constexpr std::array<float, 9> SelectThinkSeconds = {1.5f, 1.3f, 0.9f, 0.7f, 0.5f, 0.3f, 0.2f, 0.1f, 0.05f};
-constexpr float SelectThinkSecondsFallback = 0.02f;
+// any other speed takes the fallback. Dobon's computer takes longer than most at the slow end.
+inline constexpr ThinkTable SelectThinkTable{{1.5f, 1.3f, 0.9f, 0.7f, 0.5f, 0.3f, 0.2f, 0.1f, 0.05f}, 0.02f};
+constexpr float SelectThinkSecondsFallback = SelectThinkTable.fallback;
 // The waits of the after-draw choice and of naming a suit, whatever the speed.
 constexpr float AfterDrawThinkSeconds = 0.2f;
 constexpr float SelectSuitThinkSeconds = 0.3f;
 
-constexpr float SelectThinkSecondsFor(int gameSpeed) {
-    return gameSpeed >= 1 && gameSpeed <= static_cast<int>(SelectThinkSeconds.size())
-               ? SelectThinkSeconds[static_cast<size_t>(gameSpeed - 1)]
-               : SelectThinkSecondsFallback;
+inline float SelectThinkSecondsFor(int gameSpeed) {
+    return ThinkingSeconds(SelectThinkTable, gameSpeed);
 }
 
 class AIBase {

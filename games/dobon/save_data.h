@@ -9,6 +9,7 @@
 namespace Tavirone::Dobon {
 
 constexpr int DefaultGameSpeed = 5;
+constexpr int MinGameSpeed = 1, MaxGameSpeed = 9;
 
 class SaveData : public TableSaveData {
   public:

@@ -4,23 +4,11 @@
 
 #include <vector>
 
-#include "core/cards/card_base.h"
+#include "core/versus/versus_cards.h"
 
 namespace Tavirone::Hearts {
 
-class CardData : public CardBase {
-  public:
-    static constexpr float Scale = 0.6f;
-
-    bool IsSelectable = true;
-
-    void Reset() override {
-        CardScale() = Scale;
-        CardBase::Reset();
-        IsSelectable = true;
-    }
-};
-
+using CardData = VersusCardData;
 using CardList = std::vector<CardData*>;
 
 }  // namespace Tavirone::Hearts

@@ -137,11 +137,7 @@ void GameDraw::SetCardCoord(bool firstSet) {
 }
 
 void GameDraw::FixCardCoord() {
-    for (CardData* c : _cm->AllCards) {
-        c->SetPosition(c->ToX, c->ToY);
-        c->SetScaleX(c->ToScaleX);
-        c->SetScaleY(c->ToScaleY);
-    }
+    PlaceCards(_cm->AllCards);
 }
 
 // The picture fades out in a tween that counts, so that the table waits for it before the next card is played.
