@@ -61,10 +61,11 @@ class VersusDraw : public Engine::Component {
     void SetPlayerTextColor(int d, Engine::Color c) const { _playerWindow[d].SetNameTextColor(c); }
     void SetRoundPoint(int d, int point) const { _playerWindow[d].SetRoundPoint(point); }
     void SetActivePlayerWindow(int d, bool active) const { _playerWindow[d].SetActive(active); }
+    // The plate emptied: no name, white, and a total of 0 where the plate shows one.
     void ClearPlayerWindow(int d) const {
         SetPlayerName(d, "");
         SetPlayerTextColor(d, White());
-        SetRoundPoint(d, 0);
+        if constexpr (requires(const Window& w) { w.SetRoundPoint(0); }) SetRoundPoint(d, 0);
     }
     // On: this plate alone carries the highlight; off: only this plate loses it.
     void SetTurnPlayerWindow(int d, bool isTurn) const {

@@ -39,6 +39,10 @@ enum class VersusStates {
     GeneralWait,
     CardAnim,
     // A game's own states follow in a block of its own, appended, so that the shared numbers never move.
+    // Spades: each seat's double-nil decision, its bid, and the turn passed on between bids.
+    SelectDoubleNil,
+    SelectBid,
+    TurnManagerBid,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -48,8 +52,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         "BeforeGame",      "BeforeRound",    "DealCard",        "Sort",           "ChangeCards",
         "ChangeCardsAnim", "TempDisp",       "Select",          "TurnManager",    "Judge",
         "DispWinner",      "DispResult",     "BeforeNextRound", "ShowAd",         "LeaveRoom",
-        "Error",           "BackToTitle",    "GeneralWait",     "CardAnim"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::CardAnim) + 1, "one name a state");
+        "Error",           "BackToTitle",    "GeneralWait",     "CardAnim",
+        // Spades
+        "SelectDoubleNil", "SelectBid", "TurnManagerBid"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::TurnManagerBid) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 
