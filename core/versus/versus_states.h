@@ -47,12 +47,10 @@ enum class VersusStates {
 
 constexpr std::string_view VersusStateName(VersusStates s) {
     constexpr std::string_view Names[] = {
-        "Setup",           "Init",           "Title",           "SingleSettings", "ConnectToServer",
-        "Lobby",           "SettingsOnline", "JoinRandom",      "CreateJoinRoom", "Room",
-        "BeforeGame",      "BeforeRound",    "DealCard",        "Sort",           "ChangeCards",
-        "ChangeCardsAnim", "TempDisp",       "Select",          "TurnManager",    "Judge",
-        "DispWinner",      "DispResult",     "BeforeNextRound", "ShowAd",         "LeaveRoom",
-        "Error",           "BackToTitle",    "GeneralWait",     "CardAnim",
+        "Setup", "Init", "Title", "SingleSettings", "ConnectToServer", "Lobby", "SettingsOnline", "JoinRandom",
+        "CreateJoinRoom", "Room", "BeforeGame", "BeforeRound", "DealCard", "Sort", "ChangeCards", "ChangeCardsAnim",
+        "TempDisp", "Select", "TurnManager", "Judge", "DispWinner", "DispResult", "BeforeNextRound", "ShowAd",
+        "LeaveRoom", "Error", "BackToTitle", "GeneralWait", "CardAnim",
         // Spades
         "SelectDoubleNil", "SelectBid", "TurnManagerBid"};
     static_assert(std::size(Names) == static_cast<size_t>(VersusStates::TurnManagerBid) + 1, "one name a state");

@@ -9,6 +9,8 @@ VersusScene {
     gameName: terms.t("SpadesTitle")
 
     settingsRows: [SpeedSettingRow {}]
+    // The sheet's values ("Double Nil / 4") need more room than its row names.
+    resultDialog.nameShare: 0.3
 
     // Above the human's plate, where the trick will lie once the bidding is over.
     Row {
@@ -25,8 +27,8 @@ VersusScene {
     Rectangle {
         objectName: "bidPanel"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom; anchors.bottomMargin: 392
-        width: bidGrid.width + 20; height: bidGrid.height + 20
+        anchors.bottom: parent.bottom; anchors.bottomMargin: 396
+        width: bidGrid.width + 12; height: bidGrid.height + 12
         radius: Theme.radius
         color: "#66000000"
         border.color: "#80DBDBDB"; border.width: 1
@@ -36,7 +38,7 @@ VersusScene {
             id: bidGrid
             anchors.centerIn: parent
             columns: 7
-            spacing: 6
+            spacing: 4
             Repeater {
                 model: 14
                 AppButton {
@@ -56,10 +58,10 @@ VersusScene {
             PlayerPlate {
                 id: plate
                 objectName: "playerWindow[" + index + "]"
-                width: 190; height: 76
+                width: 196; height: 76
                 Label {
                     objectName: "bidText"
-                    x: 10; y: 40; width: 104; height: 32
+                    x: 8; y: 40; width: 100; height: 32
                     color: Theme.onFelt
                     font.pixelSize: 20; font.weight: Font.DemiBold
                     fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
@@ -67,20 +69,19 @@ VersusScene {
                 }
                 Label {
                     id: madeLabel
-                    x: 118; y: 40; width: 40; height: 32
+                    x: 108; y: 40; width: 50; height: 32
                     visible: made.text !== ""
                     text: terms.t("SpadesPlateTricks")
                     color: Theme.onFelt
                     font.pixelSize: 20
                     horizontalAlignment: Text.AlignRight
-                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
                 }
                 Label {
                     id: made
                     objectName: "madeText"
-                    x: 160; y: 40; width: 24; height: 32
+                    x: 160; y: 40; width: 30; height: 32
                     color: Theme.gold
-                    font.pixelSize: 22; font.weight: Font.Bold
+                    font.pixelSize: 20; font.weight: Font.Bold
                     horizontalAlignment: Text.AlignRight
                 }
                 Rectangle {
@@ -105,41 +106,42 @@ VersusScene {
         // The round on the left; each partnership's names, total and bags as they stood when the round began.
         GameInfoBar {
             height: 84
+            roundWidth: 124
             Column {
                 spacing: 4
                 Repeater {
                     model: 2
                     Row {
-                        spacing: 6
+                        spacing: 3
                         property int team: index
                         Label {
                             objectName: "team" + parent.team + "PlayerText[0]"
-                            width: 96; height: 36
+                            width: 141; height: 36
                             color: parent.team === 0 ? Theme.gold : Theme.onFelt
-                            font.pixelSize: 20; font.weight: Font.DemiBold
+                            font.pixelSize: 20
                             elide: Text.ElideRight
                         }
                         Label {
                             objectName: "team" + parent.team + "PlayerText[1]"
-                            width: 96; height: 36
+                            width: 141; height: 36
                             color: parent.team === 0 ? Theme.gold : Theme.onFelt
-                            font.pixelSize: 20; font.weight: Font.DemiBold
+                            font.pixelSize: 20
                             elide: Text.ElideRight
                         }
                         Label {
-                            width: 64; height: 36; text: terms.t("SpadesInfoScore")
+                            width: 54; height: 36; text: terms.t("SpadesInfoScore")
                             color: Theme.onFelt; font.pixelSize: 20
                             horizontalAlignment: Text.AlignRight
                             fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
                         }
                         Label {
                             objectName: "scoreText[" + parent.team + "]"
-                            width: 56; height: 36
+                            width: 46; height: 36
                             color: Theme.onFelt; font.pixelSize: 20; font.weight: Font.Bold
                             horizontalAlignment: Text.AlignRight
                         }
                         Label {
-                            width: 64; height: 36; text: terms.t("SpadesInfoBags")
+                            width: 62; height: 36; text: terms.t("SpadesInfoBags")
                             color: Theme.onFelt; font.pixelSize: 20
                             horizontalAlignment: Text.AlignRight
                             fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20

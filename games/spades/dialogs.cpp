@@ -39,10 +39,11 @@ void ProcessDialog::Start() {
 void ProcessDialog::CreateProcess() {
     const ScoreSheet sheet = MakeScoreSheet(_gi->table);
     auto& t = GetApp().Texts();
+    // The partners' names one above the other, so that two long names keep their room.
     auto names = [this](const TeamSheet& team) {
         std::string out;
         for (int seat : team.Members)
-            if (seat < _pm->Count()) out += (out.empty() ? "" : " / ") + _pm->At(seat).Name;
+            if (seat < _pm->Count()) out += (out.empty() ? "" : "\n") + _pm->At(seat).Name;
         return out;
     };
     const auto& [a, b] = sheet.Teams;

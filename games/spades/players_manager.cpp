@@ -24,7 +24,8 @@ void ClearMessage() {
 
 ManPlayer::ManPlayer(GameInfoComponent& gi, CardsManager& cm, MouseInput& mouse, int uid, std::string name,
                      std::function<double()> now)
-    : ComPlayer(gi.table, uid, 0, 0, 0, std::move(now), [] { return DefaultGameSpeed; }, std::move(name)),
+    : ComPlayer(
+          gi.table, uid, 0, 0, 0, std::move(now), [] { return DefaultGameSpeed; }, std::move(name)),
       _gi(gi),
       _cm(cm),
       _mouse(mouse) {

@@ -24,7 +24,7 @@ constexpr const char* PlateTricks = "SpadesPlateTricks";  // beside the tricks a
 
 constexpr const char* All[] = {DoubleNilOrLook, ChooseBid,      WeWon,     TheyWon,   Title,      DoubleNilButton,
                                LookCardButton,  BidNilButton,   SheetBid,  SheetMade, SheetScore, SheetBagPenalty,
-                               SheetRoundScore, SheetRoundBags, InfoScore, InfoBags, PlateTricks};
+                               SheetRoundScore, SheetRoundBags, InfoScore, InfoBags,  PlateTricks};
 
 // Shown as they stand.
 constexpr const char* NilText = "Nil";

@@ -7,5 +7,7 @@ Column {
     property string controlKind: "list"
     property Component rowTemplate: Component { TableRow {} }
     property Item rowParent: table
+    // The first cell's share of a row of three or more.
+    property real nameShare: 0.4
     spacing: 4
 }
