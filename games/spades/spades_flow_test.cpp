@@ -170,6 +170,97 @@ TEST(SpadesFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     std::cout << g.results << " rounds, " << g.plays << " plays by touch\n";
 }
 
+// Starts a game at the quickest speed and steps until `state`, the human looking at its cards and bidding 3.
+bool PlayUntil(Harness& h, const std::string& state, double maxSeconds = 120) {
+    if (h.Press("singleButton") != "") return false;
+    h.Step(0.5);
+    if (h.Press("singleSettingsGameStartButton") != "") return false;
+    return h.StepUntil(
+        [&] {
+            const auto look = h.TakeLook();
+            if (look.Control("lookCardButton")) h.Press("lookCardButton");
+            if (look.Control("bidButton[3]")) h.Press("bidButton[3]");
+            return look.state == state;
+        },
+        maxSeconds);
+}
+
+void AskBackToTitle(Harness& h) {
+    ASSERT_EQ(h.Press("backToTitleButton"), "");
+    h.Step(0.3);
+    ASSERT_TRUE(HasDialog(h.TakeLook(), "commonYesNoDialog"));
+}
+
+// Yes to the back button's question: every dialog gone and the title shown.
+void ConfirmBackToTitle(Harness& h) {
+    ASSERT_EQ(h.Press("yesButton"), "");
+    h.Step(3);
+    const auto look = h.TakeLook();
+    EXPECT_EQ(look.state, "Title");
+    EXPECT_EQ(look.dialogs, std::vector<std::string>{});
+    EXPECT_TRUE(look.Control("singleButton"));
+}
+
+// A yes given during a wait is not undone by the wait's end: after the last bid and after a trick's fourth card.
+TEST(SpadesFlow, BackToTitleDuringAWaitEndsTheGame) {
+    for (const bool afterBids : {true, false}) {
+        SCOPED_TRACE(afterBids ? "after the last bid" : "after a trick's fourth card");
+        Harness h({.scene = "Spades", .seed = 4});
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        const int expBefore = SaveDataGlobal::Instance().Experience;
+        ASSERT_TRUE(PlayUntil(h, "GeneralWait"));
+        if (!afterBids) {
+            ASSERT_TRUE(h.StepUntil(
+                [&] {
+                    const auto look = h.TakeLook();
+                    if (look.state == "Select" && look.Text("informationText") &&
+                        look.Text("informationText")->text == h.App().Texts().Text("00105"))
+                        for (const auto& c : OwnCards(h, look))
+                            if (!c.greyed) {
+                                TapCard(h, c);
+                                break;
+                            }
+                    return look.state == "GeneralWait" && Manager(h).GetTable().IsAllPlayerLead();
+                },
+                60));
+        }
+        AskBackToTitle(h);
+        ConfirmBackToTitle(h);
+        h.Step(5);
+        EXPECT_EQ(h.TakeLook().state, "Title") << "the game went on";
+        auto* save = h.App().Scenes().Top()->Get<SaveData>();
+        save->Load();
+        EXPECT_EQ(save->GamePlayNum, 0) << "a game left counts no play";
+        EXPECT_EQ(SaveDataGlobal::Instance().Experience, expBefore);
+    }
+}
+
+// A yes that comes after the round-end banner has given way to the score sheet closes the sheet with the game.
+TEST(SpadesFlow, BackToTitleClosesTheScoreSheet) {
+    Harness h({.scene = "Spades", .seed = 4});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    ASSERT_TRUE(PlayUntil(h, "Select"));
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            const auto look = h.TakeLook();
+            if (look.state == "Select" && look.Text("informationText") &&
+                look.Text("informationText")->text == h.App().Texts().Text("00105"))
+                for (const auto& c : OwnCards(h, look))
+                    if (!c.greyed) {
+                        TapCard(h, c);
+                        break;
+                    }
+            return look.state == "DispWinner";
+        },
+        300));
+    AskBackToTitle(h);
+    h.Step(4);
+    const auto look = h.TakeLook();
+    ASSERT_EQ(look.state, "DispResult") << "the banner's time ran out under the question";
+    ASSERT_TRUE(HasDialog(look, "processDialog"));
+    ConfirmBackToTitle(h);
+}
+
 // Whole games in both languages on a design-sized and a tall screen; with SPADES_SHOTS set, a picture of each
 // moment of play goes there for looking at.
 TEST(SpadesFlow, PlaysInBothLanguagesOnTwoScreens) {
