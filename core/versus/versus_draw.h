@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "core/versus/player_window.h"
@@ -32,6 +33,20 @@ struct TableSpread {
     Engine::Vec2 Point(Engine::Vec2 p) const { return {p.x, Y(p.y)}; }
     // A point of the seat whose plate stands at `plateY`: it moves with the plate.
     Engine::Vec2 WithPlate(Engine::Vec2 p, float plateY) const { return {p.x, p.y + Y(plateY) - plateY}; }
+    // A trick table's layout, one point a seat in each of CardBase, Havings, PlayerWindow and Field: a seat's hand
+    // and pile move with its plate, the plates and the trick's cards spread with the table.
+    template <class Layout>
+    Layout TrickSeats(const Layout& layout) const {
+        Layout out = layout;
+        for (size_t d = 0; d < std::size(layout.PlayerWindow); ++d) {
+            const float plateY = layout.PlayerWindow[d].y;
+            out.CardBase[d] = WithPlate(layout.CardBase[d], plateY);
+            out.Havings[d] = WithPlate(layout.Havings[d], plateY);
+            out.PlayerWindow[d] = Point(layout.PlayerWindow[d]);
+            out.Field[d] = Point(layout.Field[d]);
+        }
+        return out;
+    }
 };
 
 template <class Window, int MaxPlayers>
@@ -86,11 +101,15 @@ class VersusDraw : public Engine::Component {
     void HideRoundFinishInfo() const { _roundFinishInfoText.SetVisible(false); }
     static Engine::Color White() { return Engine::Color::Rgb(0xFFFFFF); }
 
-    // Every card at its target at once.
+    // Every card at its target at once; with `scale`, at its target scale too.
     template <class Cards>
-    static void FixCards(const Cards& all) {
-        for (auto* c : all)
+    static void FixCards(const Cards& all, bool scale = false) {
+        for (auto* c : all) {
             c->SetPosition(c->ToX, c->ToY);
+            if (!scale) continue;
+            c->SetScaleX(c->ToScaleX);
+            c->SetScaleY(c->ToScaleY);
+        }
     }
 
   protected:
