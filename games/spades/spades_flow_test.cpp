@@ -23,7 +23,7 @@ bool HasDialog(const Testing::Look& look, const std::string& name) {
 }
 
 const GameManager& Manager(Harness& h) {
-    return *h.App().Scenes().Top()->Get<GameManager>();
+    return *h.App().Scenes().Find("Spades")->Get<GameManager>();
 }
 
 // The human's own cards: full size and low on the screen (the trick and the piles lie above them).
@@ -133,9 +133,15 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     return g;
 }
 
-TEST(SpadesFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
-    Harness h({.scene = "Spades", .seed = 3});
-    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+TEST(SpadesFlow, AWholeGameByTouchFromTheHomeTileEndsInTheRecordAndTheReward) {
+    Harness h({.scene = "Launcher", .seed = 3});
+    h.Step(1);
+    ASSERT_EQ(h.Press("launchSpades"), "");
+    ASSERT_TRUE(h.StepUntil([&] {
+        const auto look = h.TakeLook();
+        return !look.scenes.empty() && look.scenes.back() == "Spades" && look.state == "Title";
+    }));
+    h.Step(1);  // the scene's fade-in
     const int expBefore = SaveDataGlobal::Instance().Experience;
     const int coinBefore = SaveDataGlobal::Instance().Coin;
     const GamePlayed g = PlayByTouch(h);
@@ -152,7 +158,7 @@ TEST(SpadesFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     for (const char* s : {"card_send", "spades_bid", "spades_nil", "heartbreak", "card_move"})
         EXPECT_TRUE(g.sounds.count(s)) << s;
 
-    auto* save = h.App().Scenes().Top()->Get<SaveData>();
+    auto* save = h.App().Scenes().Find("Spades")->Get<SaveData>();
     ASSERT_NE(save, nullptr);
     save->Load();
     EXPECT_EQ(save->GamePlayNum, 1);
@@ -228,7 +234,7 @@ TEST(SpadesFlow, BackToTitleDuringAWaitEndsTheGame) {
         ConfirmBackToTitle(h);
         h.Step(5);
         EXPECT_EQ(h.TakeLook().state, "Title") << "the game went on";
-        auto* save = h.App().Scenes().Top()->Get<SaveData>();
+        auto* save = h.App().Scenes().Find("Spades")->Get<SaveData>();
         save->Load();
         EXPECT_EQ(save->GamePlayNum, 0) << "a game left counts no play";
         EXPECT_EQ(SaveDataGlobal::Instance().Experience, expBefore);
