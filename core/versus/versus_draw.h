@@ -128,6 +128,15 @@ class VersusDraw : public Engine::Component {
         }
         _gameInfoWindow.SetVisible(true);
     }
+    // The spread has changed under a table whose human hand keeps its gaps: the plates to `placeOf`, and the
+    // human's cards by `by`, as much as the hand's first place moved; the game then lays out the rest.
+    template <class Cards>
+    void MovePlatesAndOwnHand(const std::function<Engine::Vec2(int)>& placeOf, const Cards& own, float by) const {
+        for (int d = 0; d < _playerNum; ++d)
+            _playerWindow[d].SetPosition(placeOf(d));
+        for (auto* c : own)
+            c->ToY += by;
+    }
     // A game's end: the plates, the info bar and the round-end text hidden.
     void HideTable() const {
         for (const auto& w : _playerWindow)

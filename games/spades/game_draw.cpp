@@ -77,14 +77,8 @@ void GameDraw::BeginGame() {
 void GameDraw::Respread() {
     const float ownWas = _dp.CardBase[0].y;
     SetDrawPosition();
-    for (int d = 0; d < SeatCount; ++d)
-        _playerWindow[d].SetPosition(_dp.PlayerWindow[d]);
-    // The human's hand keeps its gaps: every card moves by as much as the hand's first place did.
-    const float by = _dp.CardBase[0].y - ownWas;
-    for (const auto& p : _pm->Players)
-        if (p->DispIndex == 0)
-            for (CardData* c : _cm->HandOf(p->Uid))
-                c->ToY += by;
+    MovePlatesAndOwnHand([this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; }, _cm->HandOf(_pm->MyUid),
+                         _dp.CardBase[0].y - ownWas);
     SetCardCoord(false);
     FixCardCoord();
 }

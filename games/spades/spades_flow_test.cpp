@@ -191,6 +191,14 @@ bool PlayUntil(Harness& h, const std::string& state, double maxSeconds = 120) {
         maxSeconds);
 }
 
+// In the human's turn, a tap on its first card that may be played.
+void PlayFirstCardOnMyTurn(Harness& h, const Testing::Look& look) {
+    const auto* bar = look.Text("informationText");
+    if (look.state != "Select" || !bar || bar->text != h.App().Texts().Text("00105")) return;
+    for (const auto& c : OwnCards(h, look))
+        if (!c.greyed) return TapCard(h, c);
+}
+
 void AskBackToTitle(Harness& h) {
     ASSERT_EQ(h.Press("backToTitleButton"), "");
     h.Step(0.3);
@@ -219,13 +227,7 @@ TEST(SpadesFlow, BackToTitleDuringAWaitEndsTheGame) {
             ASSERT_TRUE(h.StepUntil(
                 [&] {
                     const auto look = h.TakeLook();
-                    if (look.state == "Select" && look.Text("informationText") &&
-                        look.Text("informationText")->text == h.App().Texts().Text("00105"))
-                        for (const auto& c : OwnCards(h, look))
-                            if (!c.greyed) {
-                                TapCard(h, c);
-                                break;
-                            }
+                    PlayFirstCardOnMyTurn(h, look);
                     return look.state == "GeneralWait" && Manager(h).GetTable().IsAllPlayerLead();
                 },
                 60));
@@ -249,13 +251,7 @@ TEST(SpadesFlow, BackToTitleClosesTheScoreSheet) {
     ASSERT_TRUE(h.StepUntil(
         [&] {
             const auto look = h.TakeLook();
-            if (look.state == "Select" && look.Text("informationText") &&
-                look.Text("informationText")->text == h.App().Texts().Text("00105"))
-                for (const auto& c : OwnCards(h, look))
-                    if (!c.greyed) {
-                        TapCard(h, c);
-                        break;
-                    }
+            PlayFirstCardOnMyTurn(h, look);
             return look.state == "DispWinner";
         },
         300));
