@@ -97,7 +97,7 @@ void LayOut(Harness& h) {
 
 // One game at one size, from the first decision to the sheet at the game's end, checked all the way; pictures to
 // `shots` when not empty.
-void Visit(Harness& h, const std::string& shots) {
+void Visit(Harness& h, int width, int height, const std::string& shots) {
     auto shot = [&](const std::string& what) {
         if (!shots.empty()) h.Shot(shots + "-" + what + ".png");
     };
@@ -158,6 +158,25 @@ void Visit(Harness& h, const std::string& shots) {
               std::vector<std::string>{});
     EXPECT_EQ(ClippedTexts(h), std::vector<std::string>{});
     shot("trick");
+    // A window made taller while the trick lies spreads the table anew: the plates and cards keep apart, and the
+    // human's cards keep their places beside one another.
+    auto unitNow = [&h] { return h.ToWindow({1, 0}).x - h.ToWindow({0, 0}).x; };
+    const double unitBefore = unitNow();
+    const auto before = Testing::CardRect(h.TakeLook(), s.cm->HandOf(s.pm->MyUid).front()->Uid);
+    const auto next = Testing::CardRect(h.TakeLook(), s.cm->HandOf(s.pm->MyUid)[1]->Uid);
+    h.Resize(width, height + height / 5);
+    h.Step(0.2);
+    EXPECT_EQ(Overlaps(Pieces(h), {{"play", "plate"}, {"play", "hand"}, {"pile", "hand"}, {"pile", "plate"}}),
+              std::vector<std::string>{});
+    const auto after = Testing::CardRect(h.TakeLook(), s.cm->HandOf(s.pm->MyUid).front()->Uid);
+    const auto nextAfter = Testing::CardRect(h.TakeLook(), s.cm->HandOf(s.pm->MyUid)[1]->Uid);
+    const double taller = height + height / 5;
+    EXPECT_NEAR((taller - after.y) / unitNow(), (height - before.y) / unitBefore, 1)
+        << "the hand went down with the bottom edge";
+    EXPECT_NEAR((nextAfter.x - after.x) / unitNow(), (next.x - before.x) / unitBefore, 1);
+    EXPECT_NEAR((nextAfter.y - after.y) / unitNow(), (next.y - before.y) / unitBefore, 1);
+    h.Resize(width, height);
+    h.Step(0.2);
 
     // The round's end and the sheet of a game won by the other partnership, the partners bidding nil and a number.
     s.gd->DispRoundFinishInfo(RoundOverText(h.App().Texts(), 13), GameManager::RoundColour);
@@ -193,7 +212,7 @@ TEST(SpadesTable, CardsLieWhereTheTableSaysAndNoSeatMeetsAnotherAtAnySize) {
         for (const Testing::ScreenSize size : Testing::TableSizes) {
             SCOPED_TRACE(size.Name() + " " + std::string(lang));
             Harness h({.scene = "Spades", .seed = 5, .language = lang, .width = size.w, .height = size.h});
-            Visit(h, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
+            Visit(h, size.w, size.h, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
         }
 }
 
