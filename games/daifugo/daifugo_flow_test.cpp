@@ -30,6 +30,14 @@ std::vector<Testing::LookCard> OwnCards(const Testing::Look& look) {
     return own;
 }
 
+// The class texts of the plates, in drawing order.
+std::vector<std::string> Classes(const Testing::Look& look) {
+    std::vector<std::string> out;
+    for (const auto& t : look.texts)
+        if (t.name == "classText") out.push_back(t.text);
+    return out;
+}
+
 void TapCard(Harness& h, const Testing::LookCard& c) {
     h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
 }
@@ -46,6 +54,9 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     }
     int plays = 0, passes = 0, exchanges = 0, results = 0, missed = 0;
     bool backAtTitle = false;
+    // The classes a round ends with show when the next round begins, not over its result.
+    std::vector<std::string> classesInPlay;
+    int classesChanged = 0;
     for (int step = 0; step < 20000 && !backAtTitle; ++step) {
         const auto look = h.TakeLook();
         if (look.state == "Title") {
@@ -59,6 +70,7 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
             h.Step(1);
             ASSERT_EQ(h.Press("adCloseButton"), "");
         } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
+            EXPECT_EQ(Classes(look), classesInPlay) << "result " << results + 1;
             ASSERT_EQ(h.Press("nextRoundButton"), "");
             ++results;
         } else if (look.state == "ChangeCards" && change) {
@@ -73,6 +85,8 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
                     }
             }
         } else if (look.state == "Select" && pass) {
+            if (!classesInPlay.empty() && Classes(look) != classesInPlay) ++classesChanged;
+            classesInPlay = Classes(look);
             // Try the weakest card alone; if the table does not take it, pass.
             const auto own = OwnCards(look);
             bool played = false;
@@ -104,6 +118,7 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     EXPECT_LT(missed, 20);
     EXPECT_GT(plays, 0);
     EXPECT_GT(exchanges, 0);
+    EXPECT_GT(classesChanged, 0) << "the new classes never showed";
     auto* save = h.App().Scenes().Top()->Get<SaveData>();
     ASSERT_NE(save, nullptr);
     save->Load();

@@ -163,6 +163,19 @@ TEST(HeartsFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
 // Not a check: HEARTS_SHOTS=DIR writes the moments of play in both languages and at both sizes, for looking at.
 // Whole games in both languages on a design-sized and a tall screen; with HEARTS_SHOTS set, a picture of each
 // moment of play goes there for looking at.
+// The picture of broken hearts fades for a second, and the table waits for it: the next card is not played over it.
+TEST(HeartsFlow, TheTableWaitsForTheBrokenHeartsToFade) {
+    Harness h({.scene = "Hearts", .seed = 5});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }, 5));
+    Engine::App::Scope scope(h.App());
+    auto& draw = *h.App().Scenes().Find("Hearts")->Get<GameDraw>();
+    draw.DispHeartBreak();
+    h.Step(0.9);
+    EXPECT_TRUE(h.TakeLook().tweening) << "the fade counts as a tween the table waits for";
+    h.Step(0.2);
+    EXPECT_FALSE(h.TakeLook().tweening);
+}
+
 TEST(HeartsFlow, PlaysInBothLanguagesOnTwoScreens) {
     const char* dir = std::getenv("HEARTS_SHOTS");
     for (const char* lang : Engine::Terms::Languages)

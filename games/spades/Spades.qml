@@ -9,8 +9,6 @@ VersusScene {
     gameName: terms.t("SpadesTitle")
 
     settingsRows: [SpeedSettingRow {}]
-    // The sheet's values ("Double Nil / 4") need more room than its row names.
-    resultDialog.nameShare: 0.3
 
     // Above the human's plate, where the trick will lie once the bidding is over.
     Row {

@@ -5,12 +5,10 @@ import Tavirone.Ui
 // button. Every game fills the rows from C++.
 DialogFrame {
     objectName: "processDialog"
-    // The first column's share: a game with wide values gives its row names less.
-    property alias nameShare: processRows.nameShare
     titleLabel.objectName: "titleText"
     z: 110
     Label { objectName: "currentRoundText"; width: parent.width; height: 40; horizontalAlignment: Text.AlignHCenter; color: Theme.inkSoft }
-    RowTable { id: processRows; objectName: "processRows"; width: parent.width }
+    RowTable { objectName: "processRows"; width: parent.width }
     Label {
         objectName: "messageText"
         width: parent.width

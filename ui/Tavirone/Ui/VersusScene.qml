@@ -9,12 +9,11 @@ GameScene {
     property alias settingsTitle: settingsDialog.title
     // The game is also played in rooms: the title shows the online button.
     property bool online: false
-    property alias resultDialog: resultDialog
     settingsTitle: terms.t("VersusSettingsTitle")
     titleButtons: [
         AppButton { objectName: "singleButton"; width: 420; text: terms.t("VersusSingle") },
         AppButton { objectName: "onlineButton"; width: 420; icon: "Icon/online"; text: terms.t("10001"); visible: versus.online }
     ]
-    ResultDialog { id: resultDialog }
+    ResultDialog {}
     SettingsDialog { id: settingsDialog }
 }
