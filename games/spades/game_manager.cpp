@@ -39,8 +39,7 @@ void GameManager::Awake() {
 
 void GameManager::OnClickSingleSettingsGameStart() {
     _singleSettingsDialog->ReflectSettings();
-    Mode = GameMode::Single;
-    _gi->Mode = GameMode::Single;
+    SetMode(GameMode::Single);
     _singleSettingsDialog->Close();
     ChangeState(States::BeforeGame);
 }
