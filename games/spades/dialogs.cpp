@@ -11,6 +11,12 @@
 
 namespace Tavirone::Spades {
 
+namespace {
+
+constexpr size_t HeaderNameChars = 8;
+
+}  // namespace
+
 void SingleSettingsDialog::Open() {
     SetSpeed(_saveData->GameSpeed);
     VersusSettingsDialog::Open();
@@ -39,16 +45,23 @@ void ProcessDialog::Start() {
 void ProcessDialog::CreateProcess() {
     const ScoreSheet sheet = MakeScoreSheet(_gi->table);
     auto& t = GetApp().Texts();
-    // The partners' names one above the other, so that two long names keep their room.
+    // The partners' names one above the other, a long one cut short, so that the row names keep their room.
     auto names = [this](const TeamSheet& team) {
         std::string out;
         for (int seat : team.Members)
-            if (seat < _pm->Count()) out += (out.empty() ? "" : "\n") + _pm->At(seat).Name;
+            if (seat < _pm->Count())
+                out += (out.empty() ? "" : "\n") + NameInMessage(_pm->At(seat).Name, HeaderNameChars);
         return out;
     };
     const auto& [a, b] = sheet.Teams;
-    auto row = [](std::string label, const std::string& x, const std::string& y, bool mine = false) {
-        return ResultLine{{std::move(label), x, y}, mine};
+    // A partnership shown member by member has each member's value on a line of its own.
+    auto stacked = [](std::string value) {
+        for (size_t at = value.find(" / "); at != std::string::npos; at = value.find(" / ", at))
+            value.replace(at, 3, " /\n");
+        return value;
+    };
+    auto row = [&stacked](std::string label, const std::string& x, const std::string& y, bool mine = false) {
+        return ResultLine{{std::move(label), stacked(x), stacked(y)}, mine};
     };
     auto roundLabel = [&t](int round) { return round > 0 ? RoundLabel(t, round) : std::string(); };
     const std::vector<ResultLine> lines{
