@@ -47,7 +47,6 @@ class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
     void SetCardCoord(bool firstSet);
     void FixCardCoord();
     void UpdatePlayerWindow(const ComPlayer& player);
-    const DrawPosition& Layout() const { return _dp; }
 
   private:
     void Respread() override;

@@ -37,7 +37,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
 
     // For the tests and the driver.
     const Table& GetTable() const { return _gi->table; }
-    const PlayersManager& Seats() const { return *_pm; }
 
     // The trick loop's operations (core/tricks/trick_states.h).
     int TrickTurnSeat();

@@ -263,9 +263,9 @@ TEST(SpadesFlow, BackToTitleClosesTheScoreSheet) {
     ConfirmBackToTitle(h);
 }
 
-// Whole games in both languages on a design-sized and a tall screen; with SPADES_SHOTS set, a picture of each
-// moment of play goes there for looking at.
-TEST(SpadesFlow, PlaysInBothLanguagesOnTwoScreens) {
+// Whole games in both languages on a design-sized phone, a tall phone and a tablet; with SPADES_SHOTS set, a
+// picture of each moment of play goes there for looking at.
+TEST(SpadesFlow, PlaysWholeGamesInBothLanguagesAtThreeSizes) {
     const char* dir = std::getenv("SPADES_SHOTS");
     for (const char* lang : Engine::Terms::Languages)
         for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
