@@ -10,6 +10,7 @@
 #include "games/golf/golf.h"
 #include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
+#include "games/spades/game_manager.h"
 #include "games/spider/spider.h"
 #include "games/yukon/yukon.h"
 #include "launcher/launcher.h"
@@ -47,6 +48,7 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Daifugo::DaifugoScene>("Daifugo", "scenes/daifugo/Daifugo.qml"));
         r.Add(Scene<Hearts::HeartsScene>("Hearts", "scenes/hearts/Hearts.qml"));
         r.Add(Scene<Dobon::DobonScene>("Dobon", "scenes/dobon/Dobon.qml"));
+        r.Add(Scene<Spades::SpadesScene>("Spades", "scenes/spades/Spades.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
@@ -54,6 +56,7 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"daifugo", "Daifugo", GameFamily::Versus, true, "Emblem/daifugo", "GameDaifugo"});
         games.push_back({"hearts", "Hearts", GameFamily::Versus, true, "Emblem/hearts", "HeartsTitle"});
         games.push_back({"dobon", "Dobon", GameFamily::Versus, false, "Emblem/dobon", "DobonTitle"});
+        games.push_back({"spades", "Spades", GameFamily::Versus, false, "Emblem/spades", "SpadesTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

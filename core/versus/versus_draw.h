@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "core/versus/player_window.h"
@@ -33,6 +34,20 @@ struct TableSpread {
     Engine::Vec2 Point(Engine::Vec2 p) const { return {p.x, Y(p.y)}; }
     // A point of the seat whose plate stands at `plateY`: it moves with the plate.
     Engine::Vec2 WithPlate(Engine::Vec2 p, float plateY) const { return {p.x, p.y + Y(plateY) - plateY}; }
+    // A trick table's layout, one point a seat in each of CardBase, Havings, PlayerWindow and Field: a seat's hand
+    // and pile move with its plate, the plates and the trick's cards spread with the table.
+    template <class Layout>
+    Layout TrickSeats(const Layout& layout) const {
+        Layout out = layout;
+        for (size_t d = 0; d < std::size(layout.PlayerWindow); ++d) {
+            const float plateY = layout.PlayerWindow[d].y;
+            out.CardBase[d] = WithPlate(layout.CardBase[d], plateY);
+            out.Havings[d] = WithPlate(layout.Havings[d], plateY);
+            out.PlayerWindow[d] = Point(layout.PlayerWindow[d]);
+            out.Field[d] = Point(layout.Field[d]);
+        }
+        return out;
+    }
 };
 
 template <class Window, int MaxPlayers>
@@ -62,10 +77,11 @@ class VersusDraw : public Engine::Component {
     void SetPlayerTextColor(int d, Engine::Color c) const { _playerWindow[d].SetNameTextColor(c); }
     void SetRoundPoint(int d, int point) const { _playerWindow[d].SetRoundPoint(point); }
     void SetActivePlayerWindow(int d, bool active) const { _playerWindow[d].SetActive(active); }
+    // The plate emptied: no name, white, and a total of 0 where the plate shows one.
     void ClearPlayerWindow(int d) const {
         SetPlayerName(d, "");
         SetPlayerTextColor(d, White());
-        SetRoundPoint(d, 0);
+        if constexpr (requires(const Window& w) { w.SetRoundPoint(0); }) SetRoundPoint(d, 0);
     }
     // On: this plate alone carries the highlight; off: only this plate loses it.
     void SetTurnPlayerWindow(int d, bool isTurn) const {
@@ -90,17 +106,12 @@ class VersusDraw : public Engine::Component {
     }
     static Engine::Color White() { return Engine::Color::Rgb(0xFFFFFF); }
 
-    // Every card at its target at once.
+    // Every card at its target at once; with `scale`, at its target scale too.
     template <class Cards>
-    static void FixCards(const Cards& all) {
-        for (auto* c : all)
+    static void FixCards(const Cards& all, bool scale = false) {
+        for (auto* c : all) {
             c->SetPosition(c->ToX, c->ToY);
-    }
-    // The same with the target's scale.
-    template <class Cards>
-    static void PlaceCards(const Cards& cards) {
-        for (auto* c : cards) {
-            c->SetPosition(c->ToX, c->ToY);
+            if (!scale) continue;
             c->SetScaleX(c->ToScaleX);
             c->SetScaleY(c->ToScaleY);
         }
@@ -121,6 +132,15 @@ class VersusDraw : public Engine::Component {
             _playerWindow[d].SetActive(true);
         }
         _gameInfoWindow.SetVisible(true);
+    }
+    // The spread has changed under a table whose human hand keeps its gaps: the plates to `placeOf`, and the
+    // human's cards by `by`, as much as the hand's first place moved; the game then lays out the rest.
+    template <class Cards>
+    void MovePlatesAndOwnHand(const std::function<Engine::Vec2(int)>& placeOf, const Cards& own, float by) const {
+        for (int d = 0; d < _playerNum; ++d)
+            _playerWindow[d].SetPosition(placeOf(d));
+        for (auto* c : own)
+            c->ToY += by;
     }
     // A game's end: the plates, the info bar and the round-end text hidden.
     void HideTable() const {

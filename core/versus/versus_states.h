@@ -51,6 +51,10 @@ enum class VersusStates {
     TurnEnd,
     EndRound,
     CutInString,
+    // Spades: each seat's double-nil decision, its bid, and the turn passed on between bids.
+    SelectDoubleNil,
+    SelectBid,
+    TurnManagerBid,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -61,8 +65,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         "LeaveRoom", "Error", "BackToTitle", "GeneralWait", "CardAnim",
         // Dobon
         "FirstCard", "Pass", "Select2", "WaitDeclare", "Penalty", "Judge2", "SelectSuit", "TurnEnd", "EndRound",
-        "CutInString"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::CutInString) + 1, "one name a state");
+        "CutInString",
+        // Spades
+        "SelectDoubleNil", "SelectBid", "TurnManagerBid"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::TurnManagerBid) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 

@@ -47,14 +47,7 @@ bool GameDraw::ReadLayout(const Engine::Json& layout) {
 }
 
 void GameDraw::SetDrawPosition() {
-    _dp = _layout;
-    for (size_t d = 0; d < SeatCount; ++d) {
-        const float plateY = _layout.PlayerWindow[d].y;
-        _dp.CardBase[d] = _spread.WithPlate(_layout.CardBase[d], plateY);
-        _dp.Havings[d] = _spread.WithPlate(_layout.Havings[d], plateY);
-        _dp.PlayerWindow[d] = _spread.Point(_layout.PlayerWindow[d]);
-        _dp.Field[d] = _spread.Point(_layout.Field[d]);
-    }
+    _dp = _spread.TrickSeats(_layout);
 }
 
 void GameDraw::BeginGame() {
@@ -66,14 +59,8 @@ void GameDraw::BeginGame() {
 void GameDraw::Respread() {
     const float ownWas = _dp.CardBase[0].y;
     SetDrawPosition();
-    for (int d = 0; d < SeatCount; ++d)
-        _playerWindow[d].SetPosition(_dp.PlayerWindow[d]);
-    // The human's hand keeps its gaps: every card moves by as much as the hand's first place did.
-    const float by = _dp.CardBase[0].y - ownWas;
-    for (const auto& p : _pm->Players)
-        if (p->DispIndex == 0)
-            for (CardData* c : _cm->HandOf(p->Uid))
-                c->ToY += by;
+    MovePlatesAndOwnHand([this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; }, _cm->HandOf(_pm->MyUid),
+                         _dp.CardBase[0].y - ownWas);
     SetCardCoord(false);
     FixCardCoord();
 }
@@ -137,7 +124,7 @@ void GameDraw::SetCardCoord(bool firstSet) {
 }
 
 void GameDraw::FixCardCoord() {
-    PlaceCards(_cm->AllCards);
+    FixCards(_cm->AllCards, true);
 }
 
 // The picture fades out in a tween that counts, so that the table waits for it before the next card is played.
