@@ -42,4 +42,15 @@ bool ParseCardNames(const std::string& text, std::vector<CardID>& out) {
     return true;
 }
 
+bool HoldsCard(const std::vector<CardID>& hand, CardID card) {
+    return std::find(hand.begin(), hand.end(), card) != hand.end();
+}
+
+bool TakeCard(std::vector<CardID>& hand, CardID card) {
+    const auto it = std::find(hand.begin(), hand.end(), card);
+    if (it == hand.end()) return false;
+    hand.erase(it);
+    return true;
+}
+
 }  // namespace Tavirone

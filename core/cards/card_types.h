@@ -94,6 +94,10 @@ bool ParseCardName(const std::string& text, CardID& out);
 // Cards written as names between spaces, "S3 S4 HQ"; false, and `out` untouched, when any name is not a card.
 bool ParseCardNames(const std::string& text, std::vector<CardID>& out);
 
+// A hand of plain card ids: whether it holds a card, and the card taken out of it (false when it is not there).
+bool HoldsCard(const std::vector<CardID>& hand, CardID card);
+bool TakeCard(std::vector<CardID>& hand, CardID card);
+
 // Suit names and rank labels as the games join them into card names.
 extern const char* const StrSuit[5];
 extern const char* const StrRank[14];
