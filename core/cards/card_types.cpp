@@ -53,4 +53,15 @@ bool TakeCard(std::vector<CardID>& hand, CardID card) {
     return true;
 }
 
+void SortCardsBySuit(std::vector<CardID>& cards) {
+    std::stable_sort(cards.begin(), cards.end());
+}
+
+void SortCardsByRank(std::vector<CardID>& cards) {
+    std::stable_sort(cards.begin(), cards.end(), [](CardID a, CardID b) {
+        if (RankOf(a) != RankOf(b)) return RankOf(a) < RankOf(b);
+        return SuitOf(a) < SuitOf(b);
+    });
+}
+
 }  // namespace Tavirone

@@ -97,6 +97,10 @@ bool ParseCardNames(const std::string& text, std::vector<CardID>& out);
 // A hand of plain card ids: whether it holds a card, and the card taken out of it (false when it is not there).
 bool HoldsCard(const std::vector<CardID>& hand, CardID card);
 bool TakeCard(std::vector<CardID>& hand, CardID card);
+// The two orders a hand of plain card ids is shown in: by suit (spades, hearts, diamonds, clubs, the joker last)
+// and then rank, ace first; or by rank, ace first and the joker last, and then suit. Equal cards keep their order.
+void SortCardsBySuit(std::vector<CardID>& cards);
+void SortCardsByRank(std::vector<CardID>& cards);
 
 // Suit names and rank labels as the games join them into card names.
 extern const char* const StrSuit[5];

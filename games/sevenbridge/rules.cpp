@@ -13,9 +13,6 @@ constexpr int Seven = 6;  // rank index of the seven
 int RankIndex(CardID c) {
     return static_cast<int>(RankOf(c));
 }
-int SuitIndex(CardID c) {
-    return static_cast<int>(SuitOf(c));
-}
 bool IsSeven(CardID c) {
     return c != CardID::Joker && RankIndex(c) == Seven;
 }
@@ -160,21 +157,15 @@ int CardsPoint(std::span<const CardID> cards) {
 }
 
 int CardsPoint(CardMask cards) {
-    int sum = 0;
-    for (; cards != 0; cards &= cards - 1)
-        sum += PointOf(static_cast<CardID>(std::countr_zero(cards)));
-    return sum;
+    return Melds::PointsOf(cards, [](CardID c) { return PointOf(c); });
 }
 
 void SortBySuit(Hand& cards) {
-    std::stable_sort(cards.begin(), cards.end());
+    SortCardsBySuit(cards);
 }
 
 void SortByRank(Hand& cards) {
-    std::stable_sort(cards.begin(), cards.end(), [](CardID a, CardID b) {
-        if (RankIndex(a) != RankIndex(b)) return RankIndex(a) < RankIndex(b);
-        return SuitIndex(a) < SuitIndex(b);
-    });
+    SortCardsByRank(cards);
 }
 
 void Sort(Hand& cards, SortType type) {

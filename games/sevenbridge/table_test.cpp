@@ -274,6 +274,10 @@ TEST(SevenBridgeTable, OneReshuffleThenADrawnRound) {
     std::vector<int> order = Identity(p - 1);
     std::reverse(order.begin(), order.end());
     EXPECT_FALSE(t.Reshuffle(Identity(p))) << "an order of the wrong length";
+    std::vector<int> repeated = order;
+    repeated[0] = repeated[1];
+    EXPECT_FALSE(t.Reshuffle(repeated)) << "a card taken twice";
+    EXPECT_EQ(t.Discard.size(), static_cast<size_t>(p)) << "a refused order changes nothing";
     const auto back = t.Reshuffle(order);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, pile);
