@@ -53,15 +53,22 @@ bool TakeCard(std::vector<CardID>& hand, CardID card) {
     return true;
 }
 
-void SortCardsBySuit(std::vector<CardID>& cards) {
+void SortBySuit(std::vector<CardID>& cards) {
     std::stable_sort(cards.begin(), cards.end());
 }
 
-void SortCardsByRank(std::vector<CardID>& cards) {
+void SortByRank(std::vector<CardID>& cards) {
     std::stable_sort(cards.begin(), cards.end(), [](CardID a, CardID b) {
         if (RankOf(a) != RankOf(b)) return RankOf(a) < RankOf(b);
         return SuitOf(a) < SuitOf(b);
     });
+}
+
+void SortCards(std::vector<CardID>& cards, SortType type) {
+    if (type == SortType::Suit)
+        SortBySuit(cards);
+    else
+        SortByRank(cards);
 }
 
 }  // namespace Tavirone

@@ -99,21 +99,6 @@ int CardsPoint(CardMask cards) {
     return Melds::PointsOf(cards, [](CardID c) { return PointOf(c); });
 }
 
-void SortBySuit(Hand& cards) {
-    SortCardsBySuit(cards);
-}
-
-void SortByRank(Hand& cards) {
-    SortCardsByRank(cards);
-}
-
-void Sort(Hand& cards, SortType type) {
-    if (type == SortType::Suit)
-        SortBySuit(cards);
-    else
-        SortByRank(cards);
-}
-
 bool IsRun(std::span<const CardID> cards) {
     if (cards.size() < 3) return false;
     Hand sorted(cards.begin(), cards.end());

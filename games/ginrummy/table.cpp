@@ -55,7 +55,7 @@ bool Table::BeginRound(std::span<const int> order) {
 
 void Table::FirstSort() {
     for (Seat& s : Seats) {
-        if (s.KeepSorted) CardsUtil::Sort(s.Cards, s.Sort);
+        if (s.KeepSorted) SortCards(s.Cards, s.Sort);
         s.DeadWoodPoint = CardsUtil::GetDeadWood(s.Cards);
     }
 }
@@ -126,7 +126,7 @@ std::optional<CardID> Table::Knock(int seat) {
 
 void Table::SortHand(int seat) {
     Seat& s = Seats[static_cast<size_t>(seat)];
-    CardsUtil::Sort(s.Cards, s.Sort);
+    SortCards(s.Cards, s.Sort);
 }
 
 void Table::ToggleSort(int seat) {

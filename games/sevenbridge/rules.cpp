@@ -160,21 +160,6 @@ int CardsPoint(CardMask cards) {
     return Melds::PointsOf(cards, [](CardID c) { return PointOf(c); });
 }
 
-void SortBySuit(Hand& cards) {
-    SortCardsBySuit(cards);
-}
-
-void SortByRank(Hand& cards) {
-    SortCardsByRank(cards);
-}
-
-void Sort(Hand& cards, SortType type) {
-    if (type == SortType::Suit)
-        SortBySuit(cards);
-    else
-        SortByRank(cards);
-}
-
 void SortMeldByRank(Hand& cards) {
     SortByRank(cards);
     if (cards.size() < 3 || cards.back() != CardID::Joker || !IsRunMeld(cards)) return;

@@ -40,7 +40,7 @@ using Melds::CardMask;
 
 constexpr CardMask JokerBit = Melds::Bit(CardID::Joker);
 
-enum class SortType { Rank = 0, Suit = 1 };
+using ::Tavirone::SortType;
 
 // What the split of a hand found: the points of the cards outside its melds (sevens left over at 15 each), how many
 // cards lie outside every meld once left-over sevens are set down alone, and how many melds it holds.
@@ -65,11 +65,9 @@ constexpr int PointOf(CardID card) {
 int CardsPoint(std::span<const CardID> cards);
 int CardsPoint(CardMask cards);
 
-// By suit (spades, hearts, diamonds, clubs, the joker last), then rank, ace first.
-void SortBySuit(Hand& cards);
-// By rank, ace first and the joker last, then suit.
-void SortByRank(Hand& cards);
-void Sort(Hand& cards, SortType type);
+// The hand orders of the sort button (core/cards).
+using ::Tavirone::SortByRank;
+using ::Tavirone::SortBySuit;
 // A table meld as it is shown: by rank, and in a run the joker moved into the gap it fills.
 void SortMeldByRank(Hand& cards);
 

@@ -99,7 +99,7 @@ bool Table::BeginRound(std::span<const int> order) {
 
 void Table::FirstSort() {
     for (Seat& s : Seats)
-        if (s.KeepSorted) CardsUtil::Sort(s.Cards, s.Sort);
+        if (s.KeepSorted) SortCards(s.Cards, s.Sort);
 }
 
 std::optional<CardID> Table::DrawCard() {
@@ -108,7 +108,7 @@ std::optional<CardID> Table::DrawCard() {
     Pool.pop_back();
     Seat& s = Seats[static_cast<size_t>(Info.TurnUid)];
     s.Cards.push_back(card);
-    if (s.KeepSorted) CardsUtil::Sort(s.Cards, s.Sort);
+    if (s.KeepSorted) SortCards(s.Cards, s.Sort);
     _phase = Phase::Select;
     return card;
 }
@@ -177,7 +177,7 @@ std::optional<SelectReport> Table::Select(int seat, const ActionSelect& action) 
     switch (action.Action) {
         case Act::Sort:
             s.Sort = s.Sort == SortType::Rank ? SortType::Suit : SortType::Rank;
-            CardsUtil::Sort(s.Cards, s.Sort);
+            SortCards(s.Cards, s.Sort);
             return report;
         case Act::Meld:
             TakeFromHand(seat, action.Cards);
