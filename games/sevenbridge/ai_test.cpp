@@ -112,6 +112,49 @@ TEST(SevenBridgeAI, ReadinessForACloseByTypeAndStanding) {
     }
 }
 
+TEST(SevenBridgeAI, CanGoOutThisTurn) {
+    struct Case {
+        std::string hand;
+        std::vector<std::string> melds;
+        bool goalByDiscard;
+        bool out;
+        int left;
+    };
+    const std::vector<Case> cases = {
+        {"S5 S6 S7 HK", {}, true, true, 1},  // the king is the last discard
+        {"S5 S6 S7 HK DQ", {}, true, false, 2},
+        {"S5 S6 S7 HK DQ", {"H10 HJ HQ"}, true, true, 1},  // the king goes onto the hearts
+        {"S2 S3 S4", {}, true, false, 0},                  // no card left to discard, and no seven to split off
+        {"S2 S3 S4", {}, false, true, 0},
+        {"S5 S6 S7", {}, true, true, 0},   // taken as a way out, though the mind will not find it
+        {"SK HQ D2", {}, true, false, 3},  // no meld at all
+    };
+    for (const Case& c : cases) {
+        Rules r;
+        r.IsGoalByDiscard = c.goalByDiscard;
+        Spot s(c.hand, c.melds, r);
+        const auto approach = s.mind->GetCloseApproach();
+        EXPECT_EQ(approach.canGoOut, c.out) << c.hand;
+        EXPECT_EQ(approach.left, c.left) << c.hand;
+    }
+}
+
+// The aim compares the readiness with how far the others are (the fewest cards any of them holds) and how many
+// of its own cards still fit nothing: with nothing melded and the others at seven, 8 loose cards give exactly 0.5.
+TEST(SevenBridgeAI, AimingForACloseAgainstTheTable) {
+    Spot loose("SK HQ D2 C9 H4 S2 DJ C5", {}, {}, 2, 8);
+    ASSERT_FLOAT_EQ(loose.mind->CloseMind(), 0.5f);
+    EXPECT_FALSE(loose.mind->IsAimClose()) << "0.5 is not above 0.5";
+    loose.mind->SetCloseMind(0.51f);
+    EXPECT_TRUE(loose.mind->IsAimClose());
+    loose.t.Seats[0].Cards = H("C2 C3");  // the other seat is close to going out
+    EXPECT_FALSE(loose.mind->IsAimClose());
+    Spot melded("S5 S6 S7 H9 H10 D2 D3 CK", {}, {}, 2, 8);
+    EXPECT_TRUE(melded.mind->IsAimClose());
+    melded.t.Seats[1].IsNoMeldLayoff = false;
+    EXPECT_FALSE(melded.mind->IsAimClose()) << "too late after a meld of its own";
+}
+
 // With the advanced weights a card that fits a table meld loses the discard's share (5 of 100) while the seat has
 // no meld of its own; the joker's share is a tenth of an ordinary card's. Once the seat has melded, fitting a meld
 // changes nothing unless it aims for a close.
