@@ -148,14 +148,20 @@ TEST(SevenBridgeTable, ClaimPriority) {
     struct Case {
         std::array<ActionPongChow, 4> answers;
         int claimer;
+        std::string heldMeld;  // a meld the claimer holds, refused after the claim
     };
     const std::vector<Case> cases = {
         {{ActionPongChow{}, Answer(Claim::Chow, "D4 D6"), Answer(Claim::Pong, "S5 C5"),
           Answer(Claim::Pong, "H5 Joker")},
-         2},
-        {{ActionPongChow{}, Answer(Claim::Pong, "H5 Joker"), Answer(Claim::Skip), Answer(Claim::Pong, "S5 C5")}, 3},
-        {{ActionPongChow{}, Answer(Claim::Chow, "D4 D6"), Answer(Claim::Skip), Answer(Claim::Pong, "H5 Joker")}, 3},
-        {{ActionPongChow{}, Answer(Claim::Chow, "D4 D6"), Answer(Claim::Skip), Answer(Claim::Skip)}, 1},
+         2,
+         "S2 S3 S4"},
+        {{ActionPongChow{}, Answer(Claim::Pong, "H5 Joker"), Answer(Claim::Skip), Answer(Claim::Pong, "S5 C5")},
+         3,
+         "C2 C3 C4"},
+        {{ActionPongChow{}, Answer(Claim::Chow, "D4 D6"), Answer(Claim::Skip), Answer(Claim::Pong, "H5 Joker")},
+         3,
+         "H2 H3 H4"},
+        {{ActionPongChow{}, Answer(Claim::Chow, "D4 D6"), Answer(Claim::Skip), Answer(Claim::Skip)}, 1, "HA DA CA"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const bool natural1 = i == 1;  // the joker pair sits at seat 1 in the second case
@@ -183,7 +189,10 @@ TEST(SevenBridgeTable, ClaimPriority) {
         EXPECT_EQ(t.HandOf(cases[i].claimer).size(), 5u) << "two cards went down with the discard";
         EXPECT_TRUE(t.Discard.empty());
         EXPECT_TRUE(t.HoldsEveryCardOnce());
-        EXPECT_FALSE(t.Select(cases[i].claimer, MeldOf("HA DA CA"))) << "after a claim only a discard";
+        EXPECT_FALSE(t.Select(cases[i].claimer, MeldOf(cases[i].heldMeld))) << "after a claim only a discard";
+        t.Info.Rule.IsAllowMeldAfterPongChow = true;
+        t.Info.SetTurnForce(cases[i].claimer);
+        EXPECT_TRUE(t.Select(cases[i].claimer, MeldOf(cases[i].heldMeld))) << "unless the rule allows melds";
     }
 }
 
