@@ -5,6 +5,7 @@
 
 #include <numeric>
 
+#include "games/sevenbridge/room_rules.h"
 #include "games/sevenbridge/sevenbridge_test_util.h"
 
 namespace Tavirone::SevenBridge {
@@ -422,6 +423,29 @@ TEST(SevenBridgeTable, TiedMatchWinnersAndTheLocalSeat) {
         EXPECT_EQ(t.CurrentPhase(), Phase::GameEnd);
         EXPECT_FALSE(t.BeforeNextRound());
     }
+}
+
+// A room's rules go out as listed properties and come back only when every key is there, of its type and in range.
+TEST(SevenBridgeRoom, RulesAsRoomProperties) {
+    const Rules rules{3, 2, false, true, true, false};
+    Rooms::Properties props;
+    std::vector<std::string> listed;
+    WriteRules(rules, props, listed);
+    EXPECT_EQ(listed, (std::vector<std::string>{"pnum", "gbd", "joker", "rpc1", "amapc"}));
+    const auto back = ReadRules(props);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, (Rules{3, 1, false, true, true, false})) << "a room plays one match";
+    for (int seats : {1, 5, 0}) {
+        Rooms::Properties bad = props;
+        bad["pnum"] = int32_t(seats);
+        EXPECT_FALSE(ReadRules(bad)) << seats;
+    }
+    Rooms::Properties wrongType = props;
+    wrongType["joker"] = int32_t(1);
+    EXPECT_FALSE(ReadRules(wrongType));
+    Rooms::Properties missing = props;
+    missing.erase("amapc");
+    EXPECT_FALSE(ReadRules(missing));
 }
 
 }  // namespace
