@@ -264,19 +264,10 @@ bool Table::HoldsEveryCardOnce() const {
 
 void CountRound(RecordCounts& r, const Table& table, int humanUid) {
     const GameInfo& info = table.Info;
-    ++r.RoundPlayNum;
-    if (info.WinnerUid == humanUid) {
-        ++r.RoundWinNum;
-        if (table.Seats[static_cast<size_t>(humanUid)].DeadWoodPoint == 0) ++r.GinNum;
-    }
-    if (info.MatchWinnerUid >= 0) {
-        r.MatchWinNum += info.MatchWinnerUid == humanUid;
-        ++r.MatchPlayNum;
-    }
-    if (info.GameWinnerUid >= 0) {
-        r.GameWinNum += info.GameWinnerUid == humanUid;
-        ++r.GamePlayNum;
-    }
+    CountMatchRound(r, info.WinnerUid, info.MatchWinnerUid, info.GameWinnerUid, humanUid);
+    if (info.WinnerUid >= 0 && info.WinnerUid == humanUid &&
+        table.Seats[static_cast<size_t>(humanUid)].DeadWoodPoint == 0)
+        ++r.GinNum;
 }
 
 }  // namespace Tavirone::GinRummy

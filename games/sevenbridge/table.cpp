@@ -392,19 +392,9 @@ bool Table::HoldsEveryCardOnce() const {
 }
 
 void CountRound(RecordCounts& records, const Table& table, int humanUid) {
-    ++records.RoundPlayNum;
-    if (table.LastJudge().winnerUid == humanUid) {
-        ++records.RoundWinNum;
-        if (table.LastJudge().isClose) ++records.CloseNum;
-    }
-    if (table.Score.IsMatchOver()) {
-        ++records.MatchPlayNum;
-        if (table.Score.MatchWinnerUid == humanUid) ++records.MatchWinNum;
-    }
-    if (table.Score.IsGameOver()) {
-        ++records.GamePlayNum;
-        if (table.Score.GameWinnerUid == humanUid) ++records.GameWinNum;
-    }
+    const int winner = table.LastJudge().winnerUid;
+    CountMatchRound(records, winner, table.Score.MatchWinnerUid, table.Score.GameWinnerUid, humanUid);
+    if (winner >= 0 && winner == humanUid && table.LastJudge().isClose) ++records.CloseNum;
 }
 
 }  // namespace Tavirone::SevenBridge

@@ -181,14 +181,8 @@ class Table {
 };
 
 // The records a game keeps, counted from the table after each round's accounting.
-struct RecordCounts {
-    int GamePlayNum = 0;
-    int GameWinNum = 0;
-    int MatchPlayNum = 0;
-    int MatchWinNum = 0;
-    int RoundPlayNum = 0;
-    int RoundWinNum = 0;
-    int CloseNum = 0;
+struct RecordCounts : MatchRecords {
+    int CloseNum = 0;  // rounds the human won close
     bool operator==(const RecordCounts&) const = default;
 };
 void CountRound(RecordCounts& records, const Table& table, int humanUid);
