@@ -39,17 +39,19 @@ enum class VersusStates {
     GeneralWait,
     CardAnim,
     // A game's own states follow in a block of its own, appended, so that the shared numbers never move.
+    // Sevens: the four sevens go to the table.
+    Send7,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
     constexpr std::string_view Names[] = {
-        "Setup",           "Init",           "Title",           "SingleSettings", "ConnectToServer",
-        "Lobby",           "SettingsOnline", "JoinRandom",      "CreateJoinRoom", "Room",
-        "BeforeGame",      "BeforeRound",    "DealCard",        "Sort",           "ChangeCards",
-        "ChangeCardsAnim", "TempDisp",       "Select",          "TurnManager",    "Judge",
-        "DispWinner",      "DispResult",     "BeforeNextRound", "ShowAd",         "LeaveRoom",
-        "Error",           "BackToTitle",    "GeneralWait",     "CardAnim"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::CardAnim) + 1, "one name a state");
+        "Setup", "Init", "Title", "SingleSettings", "ConnectToServer", "Lobby", "SettingsOnline", "JoinRandom",
+        "CreateJoinRoom", "Room", "BeforeGame", "BeforeRound", "DealCard", "Sort", "ChangeCards", "ChangeCardsAnim",
+        "TempDisp", "Select", "TurnManager", "Judge", "DispWinner", "DispResult", "BeforeNextRound", "ShowAd",
+        "LeaveRoom", "Error", "BackToTitle", "GeneralWait", "CardAnim",
+        // Sevens
+        "Send7"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Send7) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 
