@@ -31,10 +31,10 @@ VersusScene {
             PlayerPlate {
                 objectName: "playerWindow[" + index + "]"
                 pointsBesideName: true
-                width: index === 0 ? 216 : 150; height: 64
+                width: index === 0 ? 216 : 150; height: 60
                 Label {
                     objectName: "passNumText"
-                    x: 10; y: 32; width: parent.width - 20; height: 28
+                    x: 10; y: 31; width: parent.width - 20; height: 26
                     color: Theme.onFelt
                     font.pixelSize: 18
                     fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14

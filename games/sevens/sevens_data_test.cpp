@@ -81,7 +81,7 @@ constexpr int MostCards = 14;           // four seats with the joker: 53 cards, 
 constexpr float OwnCard[] = {86, 120};  // the local hand, at the game's card scale
 constexpr float SmallCard[] = {22, 30};
 constexpr float FieldCard[] = {36, 50};
-constexpr float Plate[] = {150, 64};  // a name plate with its pass count
+constexpr float Plate[] = {150, 60};  // a name plate with its pass count
 constexpr float OwnPlateWidth = 216;  // the human's, for the long name a new player starts with
 constexpr float OwnRowStep = 126;
 

@@ -42,8 +42,8 @@ void StartAt(Harness& h, int playerIndex, bool joker) {
     ASSERT_TRUE(h.StepUntil([&] { return Settled(h, "Select"); }, 30));
 }
 
-// Every card off the table dealt anew: the human's thirteen and the joker, then fourteen a seat round the table
-// while they last; the table laid out and the cards put at once, each seat with its marks and a long name.
+// Every card off the table dealt anew: the human's thirteen and the joker, then up to fourteen a seat round the
+// table while they last; the table laid out and the cards put at once, each seat with its marks and a long name.
 void FillHands(Harness& h) {
     const Scene s = Parts(h);
     Table& table = s.gi->table;
@@ -64,9 +64,11 @@ void FillHands(Harness& h) {
     give(me, 13);
     if (table.Info.UseJoker) table.Seats[static_cast<size_t>(me)].Cards.push_back(CardID::Joker);
     CardsUtil::SortBySuit(table.Seats[static_cast<size_t>(me)].Cards);
-    for (int d = 1; d < table.PlayerNum(); ++d)
-        for (const auto& p : s.pm->Players)
-            if (p->DispIndex == d) give(p->Uid, 14);
+    // One card at a time round the other seats, so that each holds as many as the deck gives it.
+    for (size_t n = 1; n <= 14 && !rest.empty(); ++n)
+        for (int d = 1; d < table.PlayerNum(); ++d)
+            for (const auto& p : s.pm->Players)
+                if (p->DispIndex == d) give(p->Uid, n);
     for (const auto& p : s.pm->Players) {
         for (CardData* c : s.cm->HandOf(p->Uid))
             c->SetIsHeads(p->IsMan());
