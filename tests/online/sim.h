@@ -76,12 +76,17 @@ class OnlineTable {
             Rooms::EventPayload payload;
         };
         std::vector<Event> events;
+        // Every room record the lobby has sent this client, changes included, once it has joined the lobby.
+        std::vector<Rooms::RoomRecord> rooms;
         explicit Raw(Rooms::MemoryNetwork& network) : transport(network), client(transport, "memory://rooms") {
             transport.Attach(client);
             client.SetListener(this);
         }
         void OnRoomJoined() override { joined = true; }
         void OnEvent(int code, const Rooms::EventPayload& payload, int) override { events.push_back({code, payload}); }
+        void OnRoomListUpdate(const std::vector<Rooms::RoomRecord>& list) override {
+            rooms.insert(rooms.end(), list.begin(), list.end());
+        }
         void OnJoinRandomFailed(int code, const std::string&) override { failures.push_back(code); }
         void OnJoinRoomFailed(int code, const std::string&) override { failures.push_back(code); }
     };
