@@ -266,6 +266,65 @@ TEST(SevensOnline, ARoomRowShowsTheRulesThatAreOn) {
     EXPECT_EQ(RuleIcons(r).back(), "") << "a limit the settings do not offer has no icon";
 }
 
+// Pictures of Sevens in rooms, for looking at: not run by default.
+//
+//     SEVENS_SHOTS=DIR sevens_online_test --gtest_also_run_disabled_tests --gtest_filter=SevensOnline.DISABLED_*
+TEST(SevensOnline, DISABLED_Pictures) {
+    const char* dir = std::getenv("SEVENS_SHOTS");
+    const std::string root = dir ? dir : "/tmp";
+    const struct {
+        const char* language;
+        int width, height;
+    } runs[] = {{"en", 640, 1136}, {"ja", 640, 1136}, {"en", 1080, 2400}, {"ja", 1536, 2048}};
+    for (const auto& [language, width, height] : runs) {
+        OnlineTable t(3);
+        t.UseScene("Sevens", nullptr);
+        auto& me = t.AddApp(21, "Ann", language, width, height);
+        t.AddApp(22, "Bartholomew-the-Magnificent", language);
+        auto shot = [&](const std::string& what) {
+            t.Step(0.4);
+            me.Shot(root + "/Sevens-online-" + what + "-" + language + "-" + std::to_string(width) + ".png");
+        };
+        ASSERT_EQ(EnterRoom(t, 1, true, 5, 3, {"onlineUserJokerSwitch[0]", "onlinePassLimitSwitch[4]"}), "");
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 12));
+        t.Step(1);
+        shot("lobby");
+        ASSERT_TRUE(t.PressWhenReady(0, "createRoomButton"));
+        ASSERT_TRUE(t.PressWhenReady(0, "privateSwitch[0]"));
+        shot("settings");
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineAkRestrictionSwitch[1]"));
+        shot("settings-rules");
+        ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(0, "joinRandomButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 12));
+        shot("room");
+        ASSERT_TRUE(t.PressWhenReady(1, "startButton"));
+        Engine::Random rng(9);
+        Human other, mine;
+        bool turnShot = false;
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                Act(t, 1, other, rng);
+                const GameManager& g = Game(t, 0);
+                if (!turnShot && g.CurrentState() == States::Select && g.GetTable().Info.TurnUid == g.Seats().MyUid &&
+                    g.GetTable().Seats[0].PassNum + g.GetTable().Seats[1].PassNum > 0) {
+                    t.Step(2);
+                    shot("turn");
+                    turnShot = true;
+                }
+                if (g.CurrentState() == States::DispResult) return true;
+                Act(t, 0, mine, rng);
+                return false;
+            },
+            300));
+        t.Step(1);
+        shot("result");
+    }
+}
+
 // The seeded simulation over real Sevens: two to four apps in rooms of four to seven seats, the free seats
 // computers; each app's player plays by touch after pauses of its own, or steps away and lets the computer play.
 Testing::SimGame SevensGame() {
