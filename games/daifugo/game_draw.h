@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/versus/seat_marks.h"
 #include "core/versus/versus_draw.h"
 #include "engine/json.h"
 #include "engine/scene.h"
@@ -68,7 +69,7 @@ class GameDraw : public VersusDraw<PlayerWindow, 6> {
     void HideJudgeDisplay() { _judgeDisplay.SetVisible(false); }
     void SetResultDisplay(int d, ResultType result);
     void HideResultDisplay();
-    void SetPassDisplay(int d, bool show) { _passDisplay[d].SetVisible(show); }
+    void SetPassDisplay(int d, bool show) { _marks.ShowPass(d, show); }
     void HidePassDisplay();
     void SetDispFieldStatus(FieldStatusType type, bool show);
     void HideAllFieldStatus();
@@ -85,7 +86,7 @@ class GameDraw : public VersusDraw<PlayerWindow, 6> {
     int PlayerNum() const;
     std::array<std::array<PlayerPosition, MaxPlayerNum>, 3> _layouts{};
     std::array<PlayerPosition, MaxPlayerNum> _pos{};
-    std::array<Engine::TextControl, MaxPlayerNum> _passDisplay, _resultDisplay;
+    SeatMarks<MaxPlayerNum> _marks;
     Engine::Control _judgeDisplay;
     Engine::TextControl _judgeText, _kakumeiText, _tieDownText, _elevenBackText;
     CardsManager* _cm = nullptr;
