@@ -34,6 +34,17 @@ struct TableSpread {
     Engine::Vec2 WithPlate(Engine::Vec2 p, float plateY) const { return {p.x, p.y + Y(plateY) - plateY}; }
 };
 
+// The human's hand in rows of seven, each row `RowStep` below the one before: where the card at hand position `j`
+// lies, from the place of the first card and the step between cards of a row.
+struct HandGrid {
+    static constexpr int RowLength = 7;
+    static constexpr float RowStep = 126;
+    static Engine::Vec2 Place(Engine::Vec2 first, float interval, int j) {
+        return {first.x + interval * static_cast<float>(j % RowLength),
+                first.y - RowStep * static_cast<float>(j / RowLength)};
+    }
+};
+
 template <class Window, int MaxPlayers>
 class VersusDraw : public Engine::Component {
   public:

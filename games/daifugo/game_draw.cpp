@@ -147,8 +147,9 @@ void GameDraw::SetCardCoord(bool firstSet) {
                 c->ToY = pos.deal.y;
                 c->ToScaleX = c->ToScaleY = s * OtherHandScale;
             } else if (firstSet) {
-                c->ToX = pos.deal.x + pos.dealInterval * static_cast<float>(j % OwnRowLength);
-                c->ToY = pos.deal.y - OwnRowStep * static_cast<float>(j / OwnRowLength);
+                const Engine::Vec2 at = HandGrid::Place(pos.deal, pos.dealInterval, static_cast<int>(j));
+                c->ToX = at.x;
+                c->ToY = at.y;
                 c->ToScaleX = c->ToScaleY = s;
             }
         }

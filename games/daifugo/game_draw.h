@@ -47,8 +47,6 @@ class PlayerWindow : public PointsPlayerWindow {
 class GameDraw : public VersusDraw<PlayerWindow, 6> {
   public:
     static constexpr float OtherHandScale = 0.3333f;
-    static constexpr int OwnRowLength = 7;
-    static constexpr float OwnRowStep = 126;
     static constexpr float DiscardX = 600;
 
     void Awake() override;

@@ -63,7 +63,7 @@ bool GameDraw::ReadLayout(const Engine::Json& layout) {
 void GameDraw::SetDrawPosition() {
     _dp = _layout;
     // The human's seat moves as one with its lowest row, the joker's.
-    const float ownLow = _layout.CardBase[0].y - OwnRowStep * JokerRow;
+    const float ownLow = _layout.CardBase[0].y - HandGrid::RowStep * JokerRow;
     for (size_t d = 0; d < MaxPlayerNum; ++d) {
         const float anchor = d == 0 ? ownLow : _layout.PlayerWindow[d].y;
         _dp.CardBase[d] = _spread.WithPlate(_layout.CardBase[d], anchor);
@@ -166,13 +166,16 @@ void GameDraw::SetCardCoord(bool firstSet) {
                 c->ToY = _dp.CardBase[d].y;
                 c->ToScaleX = c->ToScaleY = s * OtherHandScale;
             } else if (cards[j] == CardID::Joker) {
-                c->ToX = _dp.CardBase[0].x + _dp.IntervalCard[0] * (OwnRowLength - 1);
-                c->ToY = _dp.CardBase[0].y - OwnRowStep * JokerRow;
+                const Engine::Vec2 at =
+                    HandGrid::Place(_dp.CardBase[0], _dp.IntervalCard[0], JokerRow * HandGrid::RowLength + 6);
+                c->ToX = at.x;
+                c->ToY = at.y;
                 c->ToScaleX = c->ToScaleY = s;
             } else if (firstSet) {
                 // The grid place of the hand position; the joker's position stays empty.
-                c->ToX = _dp.CardBase[0].x + _dp.IntervalCard[0] * static_cast<float>(j % OwnRowLength);
-                c->ToY = _dp.CardBase[0].y - OwnRowStep * static_cast<float>(j / OwnRowLength);
+                const Engine::Vec2 at = HandGrid::Place(_dp.CardBase[0], _dp.IntervalCard[0], static_cast<int>(j));
+                c->ToX = at.x;
+                c->ToY = at.y;
                 c->ToScaleX = c->ToScaleY = s;
             }
         }

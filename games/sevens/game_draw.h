@@ -45,9 +45,7 @@ class GameDraw : public VersusDraw<PlayerWindow, MaxPlayerNum> {
 
     static constexpr float OtherHandScale = 0.25f;
     static constexpr float FieldScale = 0.25f;  // of the card's full size, whatever the hand's scale
-    static constexpr int OwnRowLength = 7;
-    static constexpr float OwnRowStep = 126;
-    static constexpr int JokerRow = 2;  // the joker's own place: the third row, in the seventh column
+    static constexpr int JokerRow = 2;          // the joker's own place: the third row, in the seventh column
 
     void Awake() override;
     bool ReadLayout(const Engine::Json& layout);
