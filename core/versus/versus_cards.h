@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/cards/card_types.h"
 #include "core/cards/cards_manager_base.h"
 #include "core/input/mouse_input.h"
 
@@ -14,6 +15,24 @@ template <class T>
 class VersusCardsManager : public CardsManagerBase<T> {
   public:
     using CardPtrs = std::vector<T*>;
+
+    // The card object of an id (the objects are made in id order).
+    T* Of(CardID id) const { return this->AllCards[static_cast<size_t>(id)]; }
+    // The objects of the cards a table holds by id, in its order.
+    CardPtrs Objects(const std::vector<CardID>& cards) const {
+        CardPtrs out;
+        out.reserve(cards.size());
+        for (CardID c : cards)
+            out.push_back(Of(c));
+        return out;
+    }
+    // A game's end: every card as made, and hidden.
+    void HideAllCards() {
+        for (T* c : this->AllCards) {
+            c->Reset();
+            c->SetVisible(false);
+        }
+    }
 
     // Several cards of a hand may be selected at once.
     void SetSelected(T& card) override {

@@ -10,6 +10,7 @@
 
 #include "core/versus/player_window.h"
 #include "engine/app.h"
+#include "engine/json.h"
 #include "engine/scene.h"
 
 namespace Tavirone {
@@ -33,6 +34,19 @@ struct TableSpread {
     // A point of the seat whose plate stands at `plateY`: it moves with the plate.
     Engine::Vec2 WithPlate(Engine::Vec2 p, float plateY) const { return {p.x, p.y + Y(plateY) - plateY}; }
 };
+
+// A point of a table layout: [x, y].
+inline Engine::Vec2 LayoutPoint(const Engine::Json& j) {
+    return {j[0].AsFloat(), j[1].AsFloat()};
+}
+// A table layout's list of one value a screen seat: exactly N entries, each read by `read`.
+template <class T, size_t N, class Read>
+bool ReadLayoutSeats(const Engine::Json& list, std::array<T, N>& into, Read read) {
+    if (!list.IsArray() || list.Size() != N) return false;
+    for (size_t d = 0; d < N; ++d)
+        into[d] = read(list[static_cast<int>(d)]);
+    return true;
+}
 
 // The human's hand in rows of seven, each row `RowStep` below the one before: where the card at hand position `j`
 // lies, from the place of the first card and the step between cards of a row.

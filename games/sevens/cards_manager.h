@@ -26,8 +26,6 @@ class CardsManager : public VersusCardsManager<CardData> {
     void EndGame() override;
     void SetSortingOrderAll();
 
-    CardData* Of(CardID id) const { return AllCards[static_cast<size_t>(id)]; }
-    CardList Objects(const Hand& cards) const;
     CardList HandOf(int seat) const;
     // The cards on the table's rows, row by row.
     CardList FieldCards() const;

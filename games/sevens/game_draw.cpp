@@ -11,20 +11,8 @@ namespace Tavirone::Sevens {
 
 namespace {
 
-template <class T, class Read>
-bool ReadSeats(const Engine::Json& list, std::array<T, MaxPlayerNum>& into, Read read) {
-    if (!list.IsArray() || list.Size() != MaxPlayerNum) return false;
-    for (int d = 0; d < MaxPlayerNum; ++d)
-        into[static_cast<size_t>(d)] = read(list[d]);
-    return true;
-}
-
 bool IsPoint(const Engine::Json& j) {
     return j.IsArray() && j.Size() == 2;
-}
-
-Engine::Vec2 Point(const Engine::Json& j) {
-    return {j[0].AsFloat(), j[1].AsFloat()};
 }
 
 // The counter after a number of times: " times", "回".
@@ -46,15 +34,15 @@ void GameDraw::Awake() {
 }
 
 bool GameDraw::ReadLayout(const Engine::Json& layout) {
-    const bool read =
-        IsPoint(layout["FieldBase"]) && IsPoint(layout["IntervalField"]) &&
-        ReadSeats(layout["CardBase"], _layout.CardBase, Point) &&
-        ReadSeats(layout["JudgePanel"], _layout.JudgePanel, Point) &&
-        ReadSeats(layout["PlayerWindow"], _layout.PlayerWindow, Point) &&
-        ReadSeats(layout["IntervalCard"], _layout.IntervalCard, [](const Engine::Json& j) { return j.AsFloat(); });
+    const bool read = IsPoint(layout["FieldBase"]) && IsPoint(layout["IntervalField"]) &&
+                      ReadLayoutSeats(layout["CardBase"], _layout.CardBase, LayoutPoint) &&
+                      ReadLayoutSeats(layout["JudgePanel"], _layout.JudgePanel, LayoutPoint) &&
+                      ReadLayoutSeats(layout["PlayerWindow"], _layout.PlayerWindow, LayoutPoint) &&
+                      ReadLayoutSeats(layout["IntervalCard"], _layout.IntervalCard,
+                                      [](const Engine::Json& j) { return j.AsFloat(); });
     if (read) {
-        _layout.FieldBase = Point(layout["FieldBase"]);
-        _layout.IntervalField = Point(layout["IntervalField"]);
+        _layout.FieldBase = LayoutPoint(layout["FieldBase"]);
+        _layout.IntervalField = LayoutPoint(layout["IntervalField"]);
     }
     SetDrawPosition();
     return read;
