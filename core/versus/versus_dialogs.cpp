@@ -1,9 +1,16 @@
 #include "core/versus/versus_dialogs.h"
 
+#include <cctype>
+
 #include "core/sound/sound_manager.h"
 #include "engine/app.h"
 
 namespace Tavirone {
+
+ButtonSwitch* AddRuleSwitch(Engine::Scene& scene, const std::string& prefix, std::string name) {
+    if (prefix.empty() && !name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return &scene.Add<ButtonSwitch>(prefix + name);
+}
 
 void VersusProcessDialog::SetUp() {
     ProcessDialogBase::SetUp();

@@ -93,9 +93,7 @@ void ProcessDialog::CreateProcess() {
     std::vector<ResultLine> lines;
     for (const auto& p : _pm->Players) {
         const Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
-        const int round = info.Round >= 1 && static_cast<int>(seat.PointProcess.size()) >= info.Round
-                              ? seat.PointProcess[static_cast<size_t>(info.Round - 1)]
-                              : 0;
+        const int round = RoundEntry(seat.PointProcess, info.Round);
         lines.push_back({{p->Name, std::to_string(round), std::to_string(seat.RoundPoint)}, p->Uid == _pm->MyUid});
     }
     const int winner = info.GameWinnerUid;

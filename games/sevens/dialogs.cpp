@@ -1,7 +1,5 @@
 #include "games/sevens/dialogs.h"
 
-#include <cctype>
-
 #include "core/util/math_util.h"
 #include "engine/app.h"
 #include "games/sevens/game_info.h"
@@ -11,11 +9,7 @@
 namespace Tavirone::Sevens {
 
 void RuleSwitches::Add(Engine::Scene& scene, const std::string& prefix) {
-    // "playerNumSwitch" alone, "onlinePlayerNumSwitch" after a prefix.
-    auto add = [&](std::string name) {
-        if (prefix.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-        return &scene.Add<ButtonSwitch>(prefix + name);
-    };
+    auto add = [&](const char* name) { return AddRuleSwitch(scene, prefix, name); };
     playerNumSwitch = add("PlayerNumSwitch");
     roundNumSwitch = add("RoundNumSwitch");
     passLimitSwitch = add("PassLimitSwitch");
@@ -112,9 +106,7 @@ void ProcessDialog::CreateProcess() {
     for (const auto& p : _pm->Players) {
         if (p->Uid >= table.PlayerNum()) continue;
         const Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
-        const int round = info.Round >= 1 && static_cast<int>(seat.PointProcess.size()) >= info.Round
-                              ? seat.PointProcess[static_cast<size_t>(info.Round - 1)]
-                              : 0;
+        const int round = RoundEntry(seat.PointProcess, info.Round);
         lines.push_back({{p->Name, std::to_string(round), std::to_string(seat.RoundPoint)}, p->Uid == _pm->MyUid});
         if (winner < 0 && seat.TotalRanking == 1) winner = p->Uid;
     }
