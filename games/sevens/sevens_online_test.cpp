@@ -44,14 +44,7 @@ std::string EnterRoom(OnlineTable& t, size_t i, bool create, int seats = 4, int 
         presses.insert(presses.end(), extra.begin(), extra.end());
         presses.push_back("settingsFinishedButton");
     }
-    if (!t.StepUntil([&] { return StateOf(t, i) == States::Title; }, 5) || !t.PressWhenReady(i, "onlineButton"))
-        return "no online button";
-    if (!t.StepUntil([&] { return StateOf(t, i) == States::Lobby; }, 12))
-        return std::string("no lobby: ") + std::string(VersusStateName(StateOf(t, i)));
-    for (const auto& p : presses)
-        if (!t.PressWhenReady(i, p)) return "cannot press " + p + ": " + t.Press(i, p);
-    if (!t.StepUntil([&] { return StateOf(t, i) == States::Room; }, 12)) return "no room";
-    return "";
+    return t.EnterRoomBy(i, presses);
 }
 
 // A player at the table: after a pause of its own it lays a card it may lay by touch, or passes now and then (and
@@ -242,17 +235,12 @@ TEST(SevensOnline, LeavingAGameForTheRoomClosesItsResultTable) {
             return false;
         },
         300));
-    auto open = [&] { return t.App(0).TakeLook().dialogs; };
-    const auto during = open();
+    const auto during = t.App(0).TakeLook().dialogs;
     ASSERT_EQ(during.size(), 1u) << "only the result table is open";
-    const std::string resultTable = during.front();
-    Game(t, 0).OnClickBackToHomeButton();
-    ASSERT_TRUE(t.StepUntil([&] { return open().size() == 2; }, 2));
-    t.App(0).App().Scenes().Find("Sevens")->Get<LeaveRoomDialog>()->onBackToRoom();
-    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 5));
-    t.Step(1);
-    const auto after = open();
-    EXPECT_EQ(std::count(after.begin(), after.end(), resultTable), 0) << resultTable << " still open over the room";
+    const auto after = t.BackToTheRoom<GameManager>(0);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(std::count(after->begin(), after->end(), during.front()), 0)
+        << during.front() << " still open over the room";
 }
 
 TEST(SevensOnline, ARoomRowShowsTheRulesThatAreOn) {
