@@ -110,6 +110,15 @@ class VersusDraw : public Engine::Component {
     void HideRoundFinishInfo() const { _roundFinishInfoText.SetVisible(false); }
     static Engine::Color White() { return Engine::Color::Rgb(0xFFFFFF); }
 
+    // The spread has moved the human's hand by `by`: its cards follow as one, so that the gaps the cards already
+    // played have left stay where they are.
+    template <class Players, class Cards>
+    static void MoveOwnHand(const Players& pm, const Cards& cm, float by) {
+        for (const auto& p : pm.Players)
+            if (p->DispIndex == 0)
+                for (auto* c : cm.HandOf(p->Uid))
+                    c->ToY += by;
+    }
     // Every card at its target at once.
     template <class Cards>
     static void FixCards(const Cards& all) {

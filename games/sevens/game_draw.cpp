@@ -83,12 +83,7 @@ void GameDraw::Respread() {
         _playerWindow[d].SetPosition(_dp.PlayerWindow[d]);
         _marks.Place(d, _dp.JudgePanel[d], _dp.JudgePanel[d]);
     }
-    // The human's hand keeps its gaps: every card moves by as much as the hand's first place did.
-    const float by = _dp.CardBase[0].y - ownWas;
-    for (const auto& p : _pm->Players)
-        if (p->DispIndex == 0)
-            for (CardData* c : _cm->HandOf(p->Uid))
-                c->ToY += by;
+    MoveOwnHand(*_pm, *_cm, _dp.CardBase[0].y - ownWas);
     SetCardCoord(false);
     FixCardCoord();
 }
