@@ -143,6 +143,26 @@ TEST(SevensOnline, ASevenSeatRoomWithOnePlayerSeatsSixComputers) {
     EXPECT_EQ(g.GetTable().PlayerNum(), MaxPlayerNum);
 }
 
+// In a room with the time limit, the computer decides for a player who does nothing, after 10 s of the turn.
+TEST(SevensOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
+    OnlineTable t(4);
+    t.UseScene("Sevens", nullptr);
+    t.AddApp(41, "Ann");
+    ASSERT_EQ(EnterRoom(t, 0, true), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    const GameManager& g = Game(t, 0);
+    const int me = g.Seats().MyUid;
+    auto myTurn = [&] { return g.CurrentState() == States::Select && g.GetTable().Info.TurnUid == me; };
+    ASSERT_TRUE(t.StepUntil(myTurn, 60));
+    const double began = t.Now();
+    const auto passesBefore = g.GetTable().Seats[static_cast<size_t>(me)].PassNum;
+    const size_t laidBefore = g.GetTable().Seats[static_cast<size_t>(me)].Cards.size();
+    ASSERT_TRUE(t.StepUntil([&] { return !myTurn(); }, 15));
+    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.1);
+    const Seat& mine = g.GetTable().Seats[static_cast<size_t>(me)];
+    EXPECT_TRUE(mine.PassNum == passesBefore + 1 || mine.Cards.size() < laidBefore) << "a move was made";
+}
+
 // A private room: its password is the service's to check, and no lobby record carries it in any form.
 TEST(SevensOnline, APrivateRoomListsNoPassword) {
     OnlineTable t(6);
