@@ -124,7 +124,7 @@ int RunBaseIndex(int n, const std::function<bool(int)>& movable);
 int FaceDownCount(const Pile& pile);
 // Whether every pile holds `n` cards.
 bool EveryPileHolds(std::span<const Pile> piles, size_t n);
-// The lowest top rank of the foundations, an empty one counting as below the Ace.
+// The lowest top rank of the foundations, an empty one counting as an Ace.
 int LowestTopRank(std::span<const Pile> foundations);
 // Turns up the top card of every column.
 void TurnUpTops(std::span<Pile> columns);

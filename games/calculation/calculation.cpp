@@ -205,9 +205,15 @@ void CardsManager::SetCardCoord() {
 }
 
 void CalculationScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "calculation", "Calculation", {.flush = false});
-    parts.manager.reward = [] { return WinReward; };
-    parts.manager.BindStartButton("gameStartButton");
+    auto parts =
+        Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "calculation", "Calculation", {.flush = false});
+    GameManager& manager = parts.manager;
+    manager.reward = [] { return WinReward; };
+    manager.BindButton("gameStartButton", [&manager] { manager.OnClickGameStartButton(); });
+}
+
+void GameManager::OnClickGameStartButton() {
+    StartDeal();
 }
 
 }  // namespace Tavirone::Calculation

@@ -75,8 +75,12 @@ int GameInfo::GetStairsMaxCpower(CardList& cards) const {
     return StairsTop(cards, FieldStairsMaxCpower);
 }
 
+Rank GameInfo::StrongestRank() const {
+    return IsKakumei ? Rank::R3 : Rank::R2;
+}
+
 bool GameInfo::IsRestrictedCards(const CardList& cards) const {
-    const Rank forbidden = IsKakumei ? Rank::R3 : Rank::R2;
+    const Rank forbidden = StrongestRank();
     if (IsFoulRule1 && CardsUtil::IsTargetRankSet(cards, forbidden)) return true;
     if (IsFoulRule2 && cards.size() == 1 && cards[0]->IsJoker()) return true;
     if (IsFoulRule3 && IsEightCut && CardsUtil::IsTargetRankSet(cards, Rank::R8)) return true;

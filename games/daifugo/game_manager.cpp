@@ -407,8 +407,8 @@ void GameManager::DispResult_Enter() {
     for (const auto& p : _pm->Players) {
         p->AddPoint(n);
         p->UpdateMyClass(n);
+        // The new class shows when the next round begins (GameDraw::BeginRound), not over this result.
         _gd->SetRoundPoint(p->DispIndex, p->RoundPoint);
-        _gd->SetClass(p->DispIndex, p->MyClass);
     }
     _saveData->UpdateRecordAfterRound(_pm->Mine());
     if (gi.Round == gi.RoundNum) {

@@ -249,9 +249,14 @@ void CardsManager::SetCardCoord() {
 }
 
 void FreecellScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "freecell", "Freecell", {});
-    parts.manager.reward = [] { return WinReward; };
-    parts.manager.BindStartButton("gameStartButton");
+    auto parts = Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "freecell", "Freecell", {});
+    GameManager& manager = parts.manager;
+    manager.reward = [] { return WinReward; };
+    manager.BindButton("gameStartButton", [&manager] { manager.OnClickGameStartButton(); });
+}
+
+void GameManager::OnClickGameStartButton() {
+    StartDeal();
 }
 
 }  // namespace Tavirone::Freecell

@@ -37,6 +37,9 @@ void TapCard(Harness& h, const Testing::LookCard& c) {
 
 struct GamePlayed {
     int plays = 0, passes = 0, results = 0, greyedTurns = 0, refused = 0;
+    // Looks after the deal at which a card showed over the banner or off the window's side (the deal itself comes in
+    // from the side).
+    int cardsAstray = 0;
     std::set<std::string> sounds;
     bool backAtTitle = false, sawAdvert = false;
 };
@@ -55,9 +58,18 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
         h.Step(0.5);
     }
     const std::string yourTurn = h.App().Texts().Text("00105");
-    auto& [plays, passes, results, greyedTurns, refused, sounds, backAtTitle, sawAdvert] = g;
+    auto& [plays, passes, results, greyedTurns, refused, cardsAstray, sounds, backAtTitle, sawAdvert] = g;
+    const double bannerBottom = h.ToWindow({0, 568 - 100}).y;
+    const double width = h.ToWindow({320, 0}).x;
     for (int step = 0; step < 40000 && !backAtTitle; ++step) {
         const auto look = h.TakeLook();
+        for (const auto& c : look.cards)
+            if (look.state != "DealCard" && c.rect[2] > 1 &&
+                (c.rect[1] < bannerBottom - 1 || c.rect[0] < -1 || c.rect[0] + c.rect[2] > width + 1)) {
+                if (cardsAstray++ == 0)
+                    ADD_FAILURE() << "in " << look.state << ": " << c.id << " at " << c.rect[0] << "," << c.rect[1];
+                break;
+            }
         sounds.insert(look.sounds.begin(), look.sounds.end());
         if (look.state == "Title") {
             backAtTitle = true;
@@ -130,7 +142,8 @@ TEST(HeartsFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     const int expBefore = SaveDataGlobal::Instance().Experience;
     const int coinBefore = SaveDataGlobal::Instance().Coin;
     const GamePlayed g = PlayByTouch(h);
-    const auto& [plays, passes, results, greyedTurns, refused, sounds, backAtTitle, sawAdvert] = g;
+    const auto& [plays, passes, results, greyedTurns, refused, cardsAstray, sounds, backAtTitle, sawAdvert] = g;
+    EXPECT_EQ(cardsAstray, 0) << "a taken trick stays on the table";
     ASSERT_TRUE(backAtTitle) << "the game did not come back to the title: it stands in " << h.TakeLook().state
                              << " after " << results << " results";
     EXPECT_TRUE(sawAdvert);
@@ -158,6 +171,19 @@ TEST(HeartsFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
         EXPECT_EQ(coins, LoseReward.Coin);
     }
     std::cout << results << " rounds, " << plays << " plays, " << passes << " passes by touch\n";
+}
+
+// The picture of broken hearts fades for a second, and the table waits for it: the next card is not played over it.
+TEST(HeartsFlow, TheTableWaitsForTheBrokenHeartsToFade) {
+    Harness h({.scene = "Hearts", .seed = 5});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }, 5));
+    Engine::App::Scope scope(h.App());
+    auto& draw = *h.App().Scenes().Find("Hearts")->Get<GameDraw>();
+    draw.DispHeartBreak();
+    h.Step(0.9);
+    EXPECT_TRUE(h.TakeLook().tweening) << "the fade counts as a tween the table waits for";
+    h.Step(0.2);
+    EXPECT_FALSE(h.TakeLook().tweening);
 }
 
 // Not a check: HEARTS_SHOTS=DIR writes the moments of play in both languages and at both sizes, for looking at.

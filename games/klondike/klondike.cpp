@@ -1,5 +1,6 @@
 #include "games/klondike/klondike.h"
 
+#include "core/patience/column_steps.h"
 #include "core/patience/patience_scene.h"
 #include "core/sound/sound_manager.h"
 
@@ -232,9 +233,10 @@ DrawPosition CardsManager::Layout() const {
     dp.Discard = {-180, rowY};
     dp.Foundations = {0, rowY};
     dp.Tableau = {-270, rowY - h - 24 * tall};
-    dp.IntervalTableauY *= tall;
-    dp.IntervalTableauReverseY *= tall;
     dp.limitFieldY = TableFloor();
+    // The steps grow until six covered cards under a run from King to Ace take the free height.
+    Patience::GrowSteps(dp.IntervalTableauReverseY, dp.IntervalTableauY, dp.Tableau.y - h / 2 - dp.limitFieldY, 6, 13,
+                        {MostReverseStep, MostStep});
     return dp;
 }
 
@@ -256,13 +258,30 @@ void CardsManager::SetCardCoord() {
 // --- Scene ---------------------------------------------------------------------------------------------------
 
 void KlondikeScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "klondike", "Klondike", {.bestTimes = true});
+    auto parts =
+        Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "klondike", "Klondike", {.bestTimes = true});
     CardsManager& cards = parts.cards;
-    Patience::PatienceManager& manager = parts.manager;
+    GameManager& manager = parts.manager;
     manager.reward = [&cards] { return cards.IsTurnUp3Cards ? TurnThreeReward : TurnOneReward; };
-    manager.BindStartButton("flip1StartButton", [&cards] { cards.IsTurnUp3Cards = false; });
-    manager.BindStartButton("flip3StartButton", [&cards] { cards.IsTurnUp3Cards = true; });
-    manager.BindPlayButton("autoButton", [&cards] { cards.Auto(); });
+    manager.BindButton("flip1StartButton", [&manager] { manager.OnClickFlip1StartButton(); });
+    manager.BindButton("flip3StartButton", [&manager] { manager.OnClickFlip3StartButton(); });
+    manager.BindPlayButton("autoButton", [&manager] { manager.OnClickAutoButton(); });
+}
+
+CardsManager& GameManager::Cards() const {
+    return *GetScene().Get<CardsManager>();
+}
+
+void GameManager::OnClickFlip1StartButton() {
+    StartDeal([this] { Cards().IsTurnUp3Cards = false; });
+}
+
+void GameManager::OnClickFlip3StartButton() {
+    StartDeal([this] { Cards().IsTurnUp3Cards = true; });
+}
+
+void GameManager::OnClickAutoButton() {
+    if (IsPlayButtonLive()) Cards().Auto();
 }
 
 }  // namespace Tavirone::Klondike
