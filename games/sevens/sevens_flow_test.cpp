@@ -198,6 +198,26 @@ TEST(SevensFlow, LeavingMidGameRecordsNothing) {
     EXPECT_EQ(SaveDataGlobal::Instance().Experience, expBefore);
 }
 
+// A game left by the back button's question stops what the game runs, but not the room layer's connection: going
+// online afterwards, where no rooms service answers, still gives up and comes back to the title with the message.
+TEST(SevensFlow, GoingOnlineAfterLeavingAGameStillGivesUp) {
+    Harness h({.scene = "Sevens", .seed = 2});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    h.Step(1);
+    for (const char* b : {"singleButton", "singleSettingsGameStartButton"}) {
+        ASSERT_EQ(h.Press(b), "") << b;
+        h.Step(0.5);
+    }
+    ASSERT_EQ(h.Press("backToTitleButton"), "");
+    h.Step(0.3);
+    ASSERT_EQ(h.Press("yesButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    ASSERT_EQ(h.Press("onlineButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "ConnectToServer"; }, 2));
+    EXPECT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }, 20)) << "still connecting";
+    EXPECT_TRUE(HasDialog(h.TakeLook(), "connectionErrorDialog"));
+}
+
 // Whole games in both languages at the three sizes; with SEVENS_SHOTS set, a picture of each moment of play goes
 // there for looking at.
 TEST(SevensFlow, PlaysInBothLanguagesOnThreeScreens) {
