@@ -65,12 +65,7 @@ class TrickCardsManager : public VersusCardsManager<TrickCard> {
         return EachCardOnce(refs, CardsInDeck);
     }
 
-    void EndGame() override {
-        for (TrickCard* c : AllCards) {
-            c->Reset();
-            c->SetVisible(false);
-        }
-    }
+    void EndGame() override { this->HideAllCards(); }
 
   protected:
     // `fieldOrder` is the trick's order on "Field": above any pile.

@@ -12,6 +12,7 @@
 #include "core/versus/player_window.h"
 #include "core/versus/versus_dialogs.h"
 #include "engine/app.h"
+#include "engine/json.h"
 #include "engine/scene.h"
 
 namespace Tavirone {
@@ -47,6 +48,30 @@ struct TableSpread {
             out.Field[d] = Point(layout.Field[d]);
         }
         return out;
+    }
+};
+
+// A point of a table layout: [x, y].
+inline Engine::Vec2 LayoutPoint(const Engine::Json& j) {
+    return {j[0].AsFloat(), j[1].AsFloat()};
+}
+// A table layout's list of one value a screen seat: exactly N entries, each read by `read`.
+template <class T, size_t N, class Read>
+bool ReadLayoutSeats(const Engine::Json& list, std::array<T, N>& into, Read read) {
+    if (!list.IsArray() || list.Size() != N) return false;
+    for (size_t d = 0; d < N; ++d)
+        into[d] = read(list[static_cast<int>(d)]);
+    return true;
+}
+
+// The human's hand in rows of seven, each row `RowStep` below the one before: where the card at hand position `j`
+// lies, from the place of the first card and the step between cards of a row.
+struct HandGrid {
+    static constexpr int RowLength = 7;
+    static constexpr float RowStep = 126;
+    static Engine::Vec2 Place(Engine::Vec2 first, float interval, int j) {
+        return {first.x + interval * static_cast<float>(j % RowLength),
+                first.y - RowStep * static_cast<float>(j / RowLength)};
     }
 };
 
@@ -106,6 +131,15 @@ class VersusDraw : public Engine::Component {
     }
     static Engine::Color White() { return Engine::Color::Rgb(0xFFFFFF); }
 
+    // The spread has moved the human's hand by `by`: its cards follow as one, so that the gaps the cards already
+    // played have left stay where they are.
+    template <class Players, class Cards>
+    static void MoveOwnHand(const Players& pm, const Cards& cm, float by) {
+        for (const auto& p : pm.Players)
+            if (p->DispIndex == 0)
+                for (auto* c : cm.HandOf(p->Uid))
+                    c->ToY += by;
+    }
     // Every card at its target at once; with `scale`, at its target scale too.
     template <class Cards>
     static void FixCards(const Cards& all, bool scale = false) {

@@ -55,6 +55,8 @@ enum class VersusStates {
     SelectDoubleNil,
     SelectBid,
     TurnManagerBid,
+    // Sevens: the four sevens go to the table.
+    Send7,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -67,8 +69,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         "FirstCard", "Pass", "Select2", "WaitDeclare", "Penalty", "Judge2", "SelectSuit", "TurnEnd", "EndRound",
         "CutInString",
         // Spades
-        "SelectDoubleNil", "SelectBid", "TurnManagerBid"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::TurnManagerBid) + 1, "one name a state");
+        "SelectDoubleNil", "SelectBid", "TurnManagerBid",
+        // Sevens
+        "Send7"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Send7) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 

@@ -94,8 +94,9 @@ void GameDraw::SetCardCoord(bool firstSet) {
                 c->ToY = _dp.CardBase[d].y;
                 c->ToScaleX = c->ToScaleY = s * OtherHandScale;
             } else if (firstSet) {
-                c->ToX = _dp.CardBase[0].x + _dp.IntervalCard[0] * static_cast<float>(j % OwnRowLength);
-                c->ToY = _dp.CardBase[0].y - OwnRowStep * static_cast<float>(j / OwnRowLength);
+                const Engine::Vec2 at = HandGrid::Place(_dp.CardBase[0], _dp.IntervalCard[0], static_cast<int>(j));
+                c->ToX = at.x;
+                c->ToY = at.y;
                 c->ToScaleX = c->ToScaleY = s;
             }
             // The human's hand keeps its gaps during play: a card that leaves it leaves its place empty.
