@@ -314,8 +314,8 @@ void OnlineGameClientBase::CarryFirstDealer(int seatCount, std::function<int()> 
         Online::WriteFirstDealer(seating, dealer);
         take(dealer);
     };
-    readSeatingExtras = [seatCount, take](const Rooms::EventPayload& seating) {
-        const auto dealer = Online::ReadFirstDealer(seating, seatCount);
+    readSeatingExtras = [this, seatCount, take](const Rooms::EventPayload& seating) {
+        const auto dealer = Online::ReadFirstDealer(seating, seatCount > 0 ? seatCount : SeatCountOfRoom());
         if (dealer) take(*dealer);
         return dealer.has_value();
     };

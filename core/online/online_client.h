@@ -53,7 +53,8 @@ class OnlineGameClientBase : public Engine::Component {
     std::function<bool(const Rooms::EventPayload&)> readSeatingExtras;
     void AddMoveReader(int code, MoveReader reader);
     // The seating carries a first dealer that the master draws as it seats everybody (`draw`), and every client
-    // is told it (`take`, with the master's own draw too); a seating without one is refused.
+    // is told it (`take`, with the master's own draw too); a seating without one is refused. A `seatCount` of 0
+    // is the room's own, for a game whose rooms differ in size.
     void CarryFirstDealer(int seatCount, std::function<int()> draw, std::function<void(int)> take);
     // Where the service's reports go (the room flow, which hands the events back to ReceiveEvent).
     void SetListener(Rooms::IClientListener* listener) { _listener = listener; }

@@ -396,10 +396,10 @@ void GameInfoOnline::ShowTimeBar(bool shown) {
     _timeBar.SetVisible(shown);
 }
 
-void GameInfoOnline::BeginDecision(double limitSeconds) {
+void GameInfoOnline::BeginDecision(double limitSeconds, bool inEveryRoom) {
     _limit = limitSeconds;
     _began = GetApp().Time();
-    _timing = IsLimitTime;
+    _timing = IsLimitTime || inEveryRoom;
     ShowTimeBar(_timing && !LeaveTempFlag);
     if (_timing) SetRatio(1);
 }

@@ -253,8 +253,9 @@ class GameInfoOnline : public Engine::Component {
     void SetRatio(float ratio);
     void ShowTimeBar(bool shown);
     // A timed decision of this device's human: the bar runs while the room has a time limit and the human has not
-    // left temporarily; answers whether the time is up (always false without a limit).
-    void BeginDecision(double limitSeconds);
+    // left temporarily; answers whether the time is up (always false without a limit). With `inEveryRoom` the
+    // limit runs whether or not the room has one.
+    void BeginDecision(double limitSeconds, bool inEveryRoom = false);
     bool UpdateDecision();
     void EndDecision();
     // A timed decision runs (its bar shows unless the human stepped away).

@@ -14,8 +14,9 @@ class OnlineSeatServices {
     virtual bool BrainPlays(int uid) const = 0;
     // This device's human has stepped away.
     virtual bool IsAway() const = 0;
-    // This device's human decides against the room's time limit (a time bar shows while it runs).
-    virtual void BeginTimedDecision(double limitSeconds) = 0;
+    // This device's human decides against the room's time limit (a time bar shows while it runs); with
+    // `inEveryRoom` the limit runs in a room without the time limit too (a claim that every seat must answer).
+    virtual void BeginTimedDecision(double limitSeconds, bool inEveryRoom = false) = 0;
     virtual bool IsTimeUp() = 0;
     virtual void EndTimedDecision() = 0;
 };

@@ -62,8 +62,8 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
     // OnlineSeatServices, the same in every game of the rooms.
     bool BrainPlays(int uid) const override { return BrainDecides(uid); }
     bool IsAway() const override { return IsOnlineMode() && _info->LeaveTempFlag; }
-    void BeginTimedDecision(double limitSeconds) override {
-        if (IsOnlineMode()) _info->BeginDecision(limitSeconds);
+    void BeginTimedDecision(double limitSeconds, bool inEveryRoom = false) override {
+        if (IsOnlineMode()) _info->BeginDecision(limitSeconds, inEveryRoom);
     }
     bool IsTimeUp() override { return IsOnlineMode() && _info->UpdateDecision(); }
     void EndTimedDecision() override {
@@ -150,6 +150,12 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
     bool BeginRoundOnDeal(int deckSize) {
         auto order = NextDeal(deckSize);
         if (!order) return false;
+        // A game that also deals in the middle of a round (a reshuffle) takes orders of other lengths: one that is
+        // not a whole deal where a round begins ends the game as a move that does not fit.
+        if (static_cast<int>(order->size()) != deckSize) {
+            _client->BadMove("a deal of " + std::to_string(order->size()) + " cards where a round begins");
+            return false;
+        }
         _record.AddDeal(*order);
         this->_pm->BeginRound();
         this->_cm->ReceivedOrder = std::move(*order);

@@ -57,6 +57,16 @@ enum class VersusStates {
     TurnManagerBid,
     // Sevens: the four sevens go to the table.
     Send7,
+    // Seven Bridge: the first sort, the draw, the checks for a way out after a meld and after a discard, the claim
+    // question, the claimed card to the claimer and its meld, and the hands shown at the round's end.
+    FirstSort,
+    DrawCard,
+    IsGoal,
+    IsGoal2,
+    WaitPongChow,
+    PongChow,
+    PongChow2,
+    Open,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -71,8 +81,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         // Spades
         "SelectDoubleNil", "SelectBid", "TurnManagerBid",
         // Sevens
-        "Send7"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Send7) + 1, "one name a state");
+        "Send7",
+        // Seven Bridge
+        "FirstSort", "DrawCard", "IsGoal", "IsGoal2", "WaitPongChow", "PongChow", "PongChow2", "Open"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Open) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 

@@ -8,6 +8,7 @@
 #include "engine/json.h"
 #include "engine/terms.h"
 #include "games/sevenbridge/ai.h"
+#include "games/sevenbridge/dialogs.h"
 #include "games/sevenbridge/save_data.h"
 #include "games/sevenbridge/sevenbridge_test_util.h"
 #include "games/sevenbridge/terms.h"
@@ -32,7 +33,7 @@ TEST(SevenBridgeData, SevenProfilesOneForEachMind) {
 // Every place the table needs, on the 640 x 1136 screen with the origin in the centre.
 TEST(SevenBridgeData, LayoutHoldsEveryPlace) {
     const auto layout = Engine::Json::Parse(ReadDataFile("SevenBridge/data.json"))["layout"];
-    for (const char* seats : {"CardBase", "PlayerWindow", "ResultRows"}) {
+    for (const char* seats : {"CardBase", "PlayerWindow"}) {
         ASSERT_EQ(layout[seats].Size(), 4u) << seats;
         for (size_t i = 0; i < 4; ++i)
             EXPECT_EQ(layout[seats][i].Size(), 2u) << seats;
@@ -40,9 +41,7 @@ TEST(SevenBridgeData, LayoutHoldsEveryPlace) {
     ASSERT_EQ(layout["IntervalCard"].Size(), 4u);
     for (const char* point : {"Pool", "Discard"})
         EXPECT_EQ(layout[point].Size(), 2u) << point;
-    for (const char* button : {"pong", "chow", "skip", "sort"})
-        EXPECT_EQ(layout["Buttons"][button].Size(), 2u) << button;
-    EXPECT_GE(layout["MatchButtons"].AsDouble(), 3) << "the match switch needs at least three";
+    EXPECT_GE(MatchNumList.size(), 3u) << "the match switch needs at least three";
     constexpr double halfWidth = 320, halfHeight = 568, cardWidth = 86, cardHeight = 120;
     // The local hand of eight at a step of 78, and each opponent's eight at a third of the card size.
     EXPECT_GE(layout["CardBase"][0][0].AsDouble() - cardWidth / 2, -halfWidth);

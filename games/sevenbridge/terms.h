@@ -24,6 +24,25 @@ constexpr const char* RecordCloses = "SevenBridgeRecordCloses";
 constexpr const char* Title = "SevenBridgeTitle";
 constexpr const char* PlayerNum = "SevenBridgePlayerNum";
 constexpr const char* MatchNum = "SevenBridgeMatchNum";
+constexpr const char* Match = "SevenBridgeMatch";  // before the match's number
+constexpr const char* WinsHeader = "SevenBridgeWinsHeader";
+constexpr const char* PongMark = "SevenBridgePongMark";
+constexpr const char* ChowMark = "SevenBridgeChowMark";
+constexpr const char* Close = "SevenBridgeClose";  // the round-end text of a close
+constexpr const char* RecordMatches = "SevenBridgeRecordMatches";
+constexpr const char* RecordMatchWins = "SevenBridgeRecordMatchWins";
+constexpr const char* RecordMatchWinRatio = "SevenBridgeRecordMatchWinRatio";
+constexpr const char* RecordRounds = "SevenBridgeRecordRounds";
+constexpr const char* RecordRoundWins = "SevenBridgeRecordRoundWins";
+constexpr const char* RecordRoundWinRatio = "SevenBridgeRecordRoundWinRatio";
+
+// Shared with the other games of the collection.
+constexpr const char* Wins = "00059";        // after the matches won, before "/" and the matches needed
+constexpr const char* ByRank = "00062";      // the sort button while the hand is sorted by rank
+constexpr const char* BySuit = "00063";      // and by suit
+constexpr const char* TakesMatch = "00065";  // name, this, the matches won, then TakesMatchEnd
+constexpr const char* TakesMatchEnd = "00066";
+constexpr const char* ToWin = "01526";  // after the matches needed, in brackets
 
 constexpr const char* All[] = {DiscardAfterClaim,
                                KeepLastCard,
@@ -45,6 +64,17 @@ constexpr const char* All[] = {DiscardAfterClaim,
                                RecordCloses,
                                Title,
                                PlayerNum,
-                               MatchNum};
+                               MatchNum,
+                               Match,
+                               WinsHeader,
+                               PongMark,
+                               ChowMark,
+                               Close,
+                               RecordMatches,
+                               RecordMatchWins,
+                               RecordMatchWinRatio,
+                               RecordRounds,
+                               RecordRoundWins,
+                               RecordRoundWinRatio};
 
 }  // namespace Tavirone::SevenBridge::Term

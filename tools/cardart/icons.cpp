@@ -97,7 +97,8 @@ void AceKing(Svg& svg, double y) {
     Rank(svg, "K", 68, y, 36);
 }
 
-// The rules of a room, as its lobby row and room dialog show them: Daifugo's, then Hearts', then Sevens'.
+// The rules of a room, as its lobby row and room dialog show them: Daifugo's, then Hearts', Sevens' and Seven
+// Bridge's.
 bool DrawRuleIcon(Svg& svg, const std::string& name) {
     const double c = S / 2;
     if (name == "ruleEightCut") {
@@ -135,6 +136,22 @@ bool DrawRuleIcon(Svg& svg, const std::string& name) {
         Solid(svg, Path().Polygon({{84, 74}, {66, 62}, {66, 86}}));
     } else if (name.rfind("rulePassLimit", 0) == 0) {
         PassLimitIcon(svg, name.substr(13));
+    } else if (name == "ruleGoalByDiscard") {
+        // The last card goes face down onto the pile: a card falling onto a pile's edge.
+        svg.Draw(Path().RoundRect(22, 58, 52, 26, 5), Stroke(Ivory, 5));
+        Solid(svg, Path().RoundRect(34, 10, 28, 38, 4));
+        Lines(svg, Path().MoveTo(c, 50).LineTo(c, 64));
+        Solid(svg, Path().Polygon({{c - 9, 60}, {c + 9, 60}, {c, 70}}));
+    } else if (name == "ruleRestrictFirstLap") {
+        // No claim in the first round of turns: a one inside a circle, struck through.
+        Lines(svg, Path().Circle(c, c, 34));
+        Rank(svg, "1", c, c, 40);
+        svg.Draw(Path().MoveTo(22, 74).LineTo(74, 22), Stroke(Gold, 7));
+    } else if (name == "ruleMeldAfterClaim") {
+        // Three cards laid down together, a plus beside them.
+        for (int i = 0; i < 3; ++i)
+            svg.Draw(Path().RoundRect(10 + 16 * i, 30 - 4 * i, 26, 38, 4), Stroke(Ivory, 4));
+        svg.Draw(Path().MoveTo(72, 34).LineTo(72, 70).MoveTo(54, 52).LineTo(90, 52), Stroke(Gold, 7));
     } else {
         return false;
     }
@@ -232,7 +249,9 @@ const std::vector<std::string>& IconNames() {
         "ruleLimit70", "ruleLimit80", "ruleLimit90", "ruleLimit100",
         // Sevens
         "ruleJoker", "ruleAkSequence", "ruleAkRestriction", "rulePassLimit1", "rulePassLimit2", "rulePassLimit3",
-        "rulePassLimit4", "rulePassLimit5"};
+        "rulePassLimit4", "rulePassLimit5",
+        // Seven Bridge
+        "ruleGoalByDiscard", "ruleRestrictFirstLap", "ruleMeldAfterClaim"};
     return names;
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// Seven Bridge's dialogs in the shared frames: the single-play rules, matches and speed, a room's rules, the
+// records, and the score table after every round.
+
+#include <array>
+#include <string>
+
+#include "core/online/online_dialogs.h"
+#include "core/versus/versus_dialogs.h"
+#include "games/sevenbridge/save_data.h"
+
+namespace Tavirone::SevenBridge {
+
+class PlayersManager;
+class GameInfoComponent;
+
+inline constexpr std::array<int, 3> PlayerNumList{2, 3, 4};
+inline constexpr std::array<int, 5> MatchNumList{1, 2, 3, 4, 5};  // the match switch: button i wins at i + 1
+
+// The seat count and the four rule switches, as both rule dialogs show them.
+struct RuleSwitches {
+    ButtonSwitch *playerNumSwitch = nullptr, *goalByDiscardSwitch = nullptr, *jokerSwitch = nullptr,
+                 *restrictPongChowSwitch = nullptr, *allowMeldSwitch = nullptr;
+    // The switches of the scene, named with `prefix` ("online" for the room-creation dialog's copy).
+    void Add(Engine::Scene& scene, const std::string& prefix);
+    void Show(const Rules& rules) const;
+    // The rules shown; the match count stays as in `base`.
+    Rules Read(Rules base) const;
+};
+
+class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
+  public:
+    RuleSwitches rules;
+    ButtonSwitch* winNumSwitch = nullptr;
+    void Open() override;
+    void ReflectSettings() override;
+
+  protected:
+    void ShowDefaults() override;
+};
+
+// The rules of a room about to be made: they open on the defaults, never on the saved single-play choices, and go
+// to the table only, for that room. A room plays one match.
+class OnlineSettingsDialog : public OnlineSettingsDialogBase {
+  public:
+    RuleSwitches rules;
+    void Start() override;
+    void Open() override;
+    void OnClickSettingsFinished() override;
+    void OnClickInitializeSettingsButton() override;
+
+  private:
+    GameInfoComponent* _gi = nullptr;
+};
+
+class RecordDialog : public RecordDialogBase<SaveData> {
+  public:
+    void ReflectRecord() override;
+    void ResetRecord() override { _saveData->ResetRecord(); }
+};
+
+class ProcessDialog : public VersusProcessDialog {
+  public:
+    void Start() override;
+
+  protected:
+    void CreateProcess() override;
+
+  private:
+    PlayersManager* _pm = nullptr;
+    GameInfoComponent* _gi = nullptr;
+};
+
+}  // namespace Tavirone::SevenBridge

@@ -1,0 +1,342 @@
+// Whole single-play games by touch on the real app: from the home tile through the title, the settings, the turns
+// (melds, lay-offs, discards, a re-sort and the claims) and the score tables to the saved records, the rewards and
+// the advert, and back to the title; and a game left in the middle of a claim question.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "core/saves/save_data_global.h"
+#include "games/sevenbridge/game_manager.h"
+#include "games/sevenbridge/terms.h"
+#include "tests/harness.h"
+
+namespace Tavirone::SevenBridge {
+namespace {
+
+using Testing::Harness;
+using Act = ActionSelect::ActionType;
+
+bool HasDialog(const Testing::Look& look, const std::string& name) {
+    return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
+}
+
+GameManager& Manager(Harness& h) {
+    return *h.App().Scenes().Top()->Get<GameManager>();
+}
+
+const Testing::LookCard* CardIn(const Testing::Look& look, CardID card) {
+    for (const auto& c : look.cards)
+        if (c.uid == static_cast<int>(card)) return &c;
+    return nullptr;
+}
+
+void TapRect(Harness& h, const double* r, double fx = 0.5, double fy = 0.5) {
+    h.Tap(r[0] + r[2] * fx, r[1] + r[3] * fy);
+}
+
+// A card of the hand is tapped on its left edge, which the next card never covers.
+void TapCard(Harness& h, CardID card) {
+    const auto look = h.TakeLook();
+    const auto* c = CardIn(look, card);
+    ASSERT_NE(c, nullptr) << CardName(card);
+    TapRect(h, c->rect, 0.15, 0.5);
+    h.Step(0.05);
+}
+
+const Testing::LookCell* Cell(const Testing::Look& look, const std::string& name) {
+    for (const auto& c : look.cells)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+struct GamePlayed {
+    int melds = 0, layoffs = 0, discards = 0, sorts = 0, claims = 0, skips = 0, refused = 0, results = 0;
+    int framedOwnDiscard = 0, leftSelected = 0, reshuffles = 0;
+    std::set<std::string> sounds;
+    bool backAtTitle = false, sawAdvert = false;
+};
+
+// Three seats, the joker and one match to win.
+void StartGame(Harness& h, const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> presses{"singleButton", "playerNumSwitch[1]", "jokerSwitch[0]", "winNumSwitch[0]"};
+    presses.insert(presses.end(), extra.begin(), extra.end());
+    presses.push_back("singleSettingsGameStartButton");
+    for (const auto& b : presses) {
+        EXPECT_EQ(h.Press(b), "") << b;
+        h.Step(0.5);
+    }
+}
+
+// The human's turn as a player would take it: a meld when the hand holds one, else a lay-off onto a meld it may
+// lay off on, else the card worth most outside its melds to the discard pile; once a game a re-sort first, and
+// once a pair that is no meld put to the table, which is refused.
+void TakeTurn(Harness& h, GamePlayed& g) {
+    GameManager& m = Manager(h);
+    const Table& table = m.GetTable();
+    const int me = m.Seats().MyUid;
+    const Hand hand = table.HandOf(me);
+    const auto look = h.TakeLook();
+    for (const auto& c : look.cards)
+        if (c.selected && HoldsCard(hand, static_cast<CardID>(c.uid))) ++g.leftSelected;
+    if (g.sorts == 0) {
+        EXPECT_EQ(h.Press("sortButton"), "");
+        ++g.sorts;
+        return;
+    }
+    const auto* meldArea = Cell(look, "meldArea");
+    const auto* discard = Cell(look, "DiscardCol");
+    ASSERT_TRUE(meldArea && discard);
+    if (g.refused == 0 && !table.Info.IsForceDiscard && hand.size() >= 3 &&
+        !CardsUtil::IsMeld(Hand{hand[0], hand[1]})) {
+        TapCard(h, hand[0]);
+        TapCard(h, hand[1]);
+        // The free end of the meld area, right of any row.
+        TapRect(h, meldArea->rect, 0.995, 0.5);
+        h.Step(0.1);
+        const auto after = h.TakeLook();
+        const auto* bar = after.Text("informationText");
+        EXPECT_TRUE(bar && bar->text == h.App().Texts().Text(Term::NotAMeld)) << (bar ? bar->text : "");
+        EXPECT_EQ(after.state, "Select");
+        g.refused += after.state == "Select";
+        TapCard(h, hand[0]);
+        TapCard(h, hand[1]);
+        return;
+    }
+    const CardsUtil::Split split = CardsUtil::GetDeadWood(hand);
+    for (const Hand& meld : split.melds) {
+        const ActionSelect a{Act::Meld, meld, -1};
+        if (!table.IsSelectable(me, a)) continue;
+        for (CardID c : meld)
+            TapCard(h, c);
+        TapRect(h, meldArea->rect, 0.995, 0.5);
+        ++g.melds;
+        return;
+    }
+    for (int i = 0; i < table.MeldNum(); ++i)
+        for (CardID c : hand) {
+            if (!table.IsSelectable(me, {Act::Layoff, {c}, i})) continue;
+            TapCard(h, c);
+            const auto now = h.TakeLook();
+            const auto* onMeld = CardIn(now, table.Meld[static_cast<size_t>(i)].front());
+            ASSERT_NE(onMeld, nullptr);
+            TapRect(h, onMeld->rect, 0.15, 0.5);
+            ++g.layoffs;
+            return;
+        }
+    CardID worst = hand.front();
+    for (CardID c : hand)
+        if (CardsUtil::PointOf(c) > CardsUtil::PointOf(worst) &&
+            !HoldsCard(split.melds.empty() ? Hand{} : split.melds[0], c))
+            worst = c;
+    TapCard(h, worst);
+    TapRect(h, discard->rect);
+    ++g.discards;
+}
+
+// A claim offered to the human: taken now and then (choosing the first pair twice when there are several), else
+// skipped.
+void AnswerClaim(Harness& h, GamePlayed& g, const Testing::Look& look) {
+    GameManager& m = Manager(h);
+    const bool take = (g.claims + g.skips) % 2 == 0;
+    if (!take) {
+        EXPECT_EQ(h.Press("skipButton"), "");
+        ++g.skips;
+        return;
+    }
+    const bool pong = look.Control("pongButton") != nullptr;
+    EXPECT_EQ(h.Press(pong ? "pongButton" : "chowButton"), "");
+    h.Step(0.05);
+    const auto* man = dynamic_cast<const ManPlayer*>(&m.Seats().Mine());
+    if (man && man->IsChoosingPair() && h.TakeLook().state == "WaitPongChow") {
+        int chosen = -1;
+        for (int uid : man->Representatives())
+            if (uid >= 0) {
+                chosen = uid;
+                break;
+            }
+        ASSERT_GE(chosen, 0);
+        TapCard(h, static_cast<CardID>(chosen));
+        TapCard(h, static_cast<CardID>(chosen));
+    }
+    ++g.claims;
+}
+
+// Plays the game; with `shots`, writes a picture of each kind of moment the first time it comes.
+GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}, const std::vector<std::string>& extra = {}) {
+    GamePlayed g;
+    std::set<std::string> shot;
+    auto take = [&](const std::string& what) {
+        if (shots.empty() || !shot.insert(what).second) return;
+        h.Step(0.6);
+        h.Shot(shots + "/SevenBridge-play-" + what + "-" + h.App().Texts().Language() + ".png");
+    };
+    StartGame(h, extra);
+    std::string lastTurn;
+    for (int step = 0; step < 60000 && !g.backAtTitle; ++step) {
+        const auto look = h.TakeLook();
+        g.sounds.insert(look.sounds.begin(), look.sounds.end());
+        if (look.state == "Title") {
+            g.backAtTitle = true;
+            break;
+        }
+        GameManager& m = Manager(h);
+        const bool myTurn = m.Seats().Count() > 0 && m.GetTable().Info.TurnUid == m.Seats().MyUid;
+        if (look.state == "WaitPongChow" && myTurn)
+            for (const auto& c : look.cards)
+                g.framedOwnDiscard += c.selected && !m.GetTable().Discard.empty() &&
+                                      c.uid == static_cast<int>(m.GetTable().Discard.back());
+        if (look.state == "Judge") take(m.GetTable().LastJudge().winnerUid < 0 ? "drawn" : "round-end");
+        if (m.GetTable().PoolDryUpCounter > 0 && look.state == "DrawCard") take("reshuffled");
+        if (look.Control("adCloseButton")) {
+            h.Step(1);
+            EXPECT_EQ(h.Press("adCloseButton"), "");
+            g.sawAdvert = true;
+        } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
+            h.Step(0.5);
+            g.reshuffles += m.GetTable().PoolDryUpCounter;
+            take(m.GetTable().Score.IsGameOver() ? "final" : "result");
+            EXPECT_EQ(h.Press("nextRoundButton"), "");
+            ++g.results;
+        } else if (look.state == "WaitPongChow" && look.Control("skipButton")) {
+            take("claim");
+            AnswerClaim(h, g, look);
+        } else if (look.state == "Select" && myTurn && look.Control("sortButton") && !look.tweening) {
+            take(m.GetTable().MeldNum() > 2 ? "melds" : "turn");
+            TakeTurn(h, g);
+        }
+        h.Step(0.1);
+    }
+    return g;
+}
+
+void OpenFromHome(Harness& h) {
+    ASSERT_TRUE(h.StepUntil([&] { return h.Press("launchSevenBridge").empty(); }));
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    h.Step(1);
+}
+
+TEST(SevenBridgeFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
+    Harness h({.seed = 7});
+    OpenFromHome(h);
+    const int expBefore = SaveDataGlobal::Instance().Experience;
+    const int coinBefore = SaveDataGlobal::Instance().Coin;
+    const GamePlayed g = PlayByTouch(h);
+    ASSERT_TRUE(g.backAtTitle) << "the game did not come back to the title: it stands in " << h.TakeLook().state
+                               << " after " << g.results << " results";
+    EXPECT_TRUE(g.sawAdvert);
+    EXPECT_GT(g.results, 0);
+    EXPECT_GT(g.melds + g.layoffs, 0);
+    EXPECT_GT(g.discards, 0);
+    EXPECT_EQ(g.sorts, 1);
+    EXPECT_EQ(g.refused, 1) << "two cards that are no meld were refused with the message";
+    EXPECT_EQ(g.framedOwnDiscard, 0) << "the human's own discard was framed as claimable";
+    EXPECT_EQ(g.leftSelected, 0) << "a card stayed selected into the next turn";
+    for (const char* s : {"button2", "card_kubaru", "card_move", "card_send"})
+        EXPECT_TRUE(g.sounds.count(s)) << s;
+    EXPECT_TRUE(g.sounds.count("win") || g.sounds.count("lose"));
+
+    auto* save = h.App().Scenes().Top()->Get<SaveData>();
+    ASSERT_NE(save, nullptr);
+    save->Load();
+    EXPECT_EQ(save->Records.GamePlayNum, 1);
+    EXPECT_EQ(save->Records.MatchPlayNum, 1) << "one match to win: the game ends with its first match";
+    EXPECT_EQ(save->Records.RoundPlayNum, g.results);
+    EXPECT_EQ(save->PlayerNum, 3) << "the settings were saved";
+    EXPECT_TRUE(save->IsJoker);
+    const int exp = SaveDataGlobal::Instance().Experience - expBefore;
+    const int coins = SaveDataGlobal::Instance().Coin - coinBefore;
+    if (save->Records.MatchWinNum == 1) {
+        EXPECT_EQ(save->Records.GameWinNum, 1);
+        EXPECT_EQ(exp, 15);
+        EXPECT_EQ(coins, 1);
+    } else {
+        EXPECT_EQ(save->Records.GameWinNum, 0);
+        EXPECT_EQ(exp, 5);
+        EXPECT_EQ(coins, 0);
+    }
+    EXPECT_EQ(h.Press("menuButton"), "");
+    h.Step(0.5);
+    EXPECT_EQ(h.Press("recordButton"), "");
+    h.Step(0.5);
+    EXPECT_TRUE(HasDialog(h.TakeLook(), "recordDialog"));
+    std::cout << g.results << " rounds: " << g.melds << " melds, " << g.layoffs << " lay-offs, " << g.discards
+              << " discards, " << g.claims << " claims and " << g.skips << " skips by touch, " << g.reshuffles
+              << " reshuffles\n";
+}
+
+// A claim question left by the back button's question, with a pair being chosen or the buttons showing: the game
+// ends on the title with no button, no prompt and no framed card left, and nothing recorded.
+TEST(SevenBridgeFlow, LeavingDuringAClaimLeavesNothingStanding) {
+    for (uint32_t seed = 1; seed < 40; ++seed) {
+        Harness h({.scene = "SevenBridge", .seed = seed});
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        StartGame(h);
+        GamePlayed g;
+        bool asked = false;
+        for (int step = 0; step < 3000 && !asked; ++step) {
+            const auto look = h.TakeLook();
+            GameManager& m = Manager(h);
+            if (look.state == "WaitPongChow" && look.Control("skipButton")) {
+                asked = true;
+                if (look.Control("pongButton") || look.Control("chowButton")) {
+                    EXPECT_EQ(h.Press(look.Control("pongButton") ? "pongButton" : "chowButton"), "");
+                    h.Step(0.05);
+                }
+                break;
+            }
+            if (look.state == "DispResult") break;
+            if (look.state == "Select" && m.GetTable().Info.TurnUid == m.Seats().MyUid && look.Control("sortButton") &&
+                !look.tweening) {
+                g.sorts = 1;
+                g.refused = 1;
+                TakeTurn(h, g);
+            }
+            h.Step(0.1);
+        }
+        if (!asked) continue;
+        ASSERT_EQ(h.Press("backToTitleButton"), "");
+        h.Step(0.3);
+        ASSERT_EQ(h.Press("yesButton"), "");
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        const auto look = h.TakeLook();
+        for (const char* b : {"pongButton", "chowButton", "skipButton", "sortButton"})
+            EXPECT_FALSE(look.Control(b)) << b << " went with the game";
+        const auto* bar = look.Text("informationText");
+        EXPECT_TRUE(!bar || bar->text.empty()) << bar->text;
+        EXPECT_TRUE(look.cards.empty());
+        for (const CardData* c : Manager(h).Cards().AllCards)
+            EXPECT_FALSE(c->IsSelected) << CardName(static_cast<CardID>(c->Uid));
+        auto* save = h.App().Scenes().Top()->Get<SaveData>();
+        save->Load();
+        EXPECT_EQ(save->Records.RoundPlayNum, 0);
+        return;
+    }
+    FAIL() << "no seed reached a claim the human could answer";
+}
+
+// Whole games in both languages at the three sizes, four seats and every rule switch turned from its default; with
+// SEVENBRIDGE_SHOTS set, a picture of each moment of play goes there for looking at.
+TEST(SevenBridgeFlow, PlaysInBothLanguagesOnThreeScreens) {
+    const char* dir = std::getenv("SEVENBRIDGE_SHOTS");
+    for (const char* lang : Engine::Terms::Languages)
+        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+            Harness h({.scene = "SevenBridge", .seed = 5, .language = lang, .width = w, .height = ht});
+            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+            std::string sub;
+            if (dir) {
+                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
+                std::filesystem::create_directories(sub);
+            }
+            const GamePlayed g = PlayByTouch(
+                h, sub,
+                {"playerNumSwitch[2]", "goalByDiscardSwitch[1]", "restrictPongChowSwitch[0]", "allowMeldSwitch[0]"});
+            EXPECT_TRUE(g.backAtTitle) << lang << " " << w;
+            EXPECT_EQ(g.leftSelected, 0) << lang << " " << w;
+        }
+}
+
+}  // namespace
+}  // namespace Tavirone::SevenBridge

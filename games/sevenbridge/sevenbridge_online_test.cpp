@@ -1,0 +1,268 @@
+// Seven Bridge in rooms: real Seven Bridge apps and the real rooms service in one process. Two players join one
+// room by touch and play a whole game with the free seats computers; a claim is answered within four seconds in a
+// room without the time limit; moves the table refuses end the game; and the seeded simulation of the room layer
+// over real Seven Bridge (two to four seats, delays and bursts, late joiners, anyone leaving or cut off, the
+// reshuffle as a deal in the middle of a round), in which everyone who stays applies the same deals and moves and
+// ends with the same totals.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "games/sevenbridge/events.h"
+#include "games/sevenbridge/game_manager.h"
+#include "tests/online/sim.h"
+
+namespace Tavirone::SevenBridge {
+namespace {
+
+using Testing::OnlineTable;
+using Act = ActionSelect::ActionType;
+using Claim = ActionPongChow::ActionType;
+
+GameManager& Game(OnlineTable& t, size_t i) {
+    return t.Manager<GameManager>(i);
+}
+States StateOf(OnlineTable& t, size_t i) {
+    return Game(t, i).CurrentState();
+}
+int LostCause(OnlineTable& t, size_t i) {
+    return Game(t, i).Room().LastLostCause();
+}
+
+// Online, then into a room: made from the settings dialog with these seats (the other rules as `extra` presses
+// say) or joined at random.
+std::string EnterRoom(OnlineTable& t, size_t i, bool create, int seats = 4,
+                      const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> presses{"joinRandomButton"};
+    if (create) {
+        presses = {"createRoomButton", "onlinePlayerNumSwitch[" + std::to_string(seats - MinPlayerNum) + "]"};
+        presses.insert(presses.end(), extra.begin(), extra.end());
+        presses.push_back("settingsFinishedButton");
+    }
+    return t.EnterRoomBy(i, presses);
+}
+
+const Testing::LookCard* CardIn(const Testing::Look& look, CardID card) {
+    for (const auto& c : look.cards)
+        if (c.uid == static_cast<int>(card)) return &c;
+    return nullptr;
+}
+
+// A player at the table: after a pause of its own it puts down the first meld it holds, else discards its first
+// card, by touch; a claim it takes now and then and else skips; the result table it leaves with its next button.
+// `away` players step away at once and let the computer play.
+struct Human {
+    double pauseMax = 0.8;
+    bool away = false;
+    double nextAt = 0;
+};
+
+void PlayAs(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
+    GameManager& g = Game(t, i);
+    if (g.Seats().Count() == 0 || t.Now() < human.nextAt) return;
+    auto& app = t.App(i);
+    const States s = g.CurrentState();
+    const int me = g.Seats().MyUid;
+    const Table& table = std::as_const(g).GetTable();
+    auto wait = [&] { human.nextAt = t.Now() + rng.Value() * human.pauseMax; };
+    if (human.away) {
+        if (app.TakeLook().Control("leaveTempButton") && !g.IsAway()) t.Press(i, "leaveTempButton");
+        return;
+    }
+    const auto look = app.TakeLook();
+    auto tap = [&](CardID c) {
+        const auto now = app.TakeLook();
+        if (const auto* l = CardIn(now, c)) app.Tap(l->rect[0] + l->rect[2] * 0.15, l->rect[1] + l->rect[3] / 2);
+        app.Step(0.02);
+    };
+    auto cell = [&](const std::string& name) -> const Testing::LookCell* {
+        for (const auto& c : look.cells)
+            if (c.name == name) return &c;
+        return nullptr;
+    };
+    if (s == States::Select && table.Info.TurnUid == me && look.Control("sortButton") && !look.tweening) {
+        const Hand hand = table.HandOf(me);
+        const auto split = CardsUtil::GetDeadWood(hand);
+        const auto* area = cell("meldArea");
+        const auto* pile = cell("DiscardCol");
+        if (!area || !pile) return;
+        if (!split.melds.empty() && table.IsSelectable(me, {Act::Meld, split.melds[0], -1})) {
+            for (CardID c : split.melds[0])
+                tap(c);
+            app.Tap(area->rect[0] + area->rect[2] * 0.995, area->rect[1] + area->rect[3] / 2);
+        } else {
+            tap(hand.back());
+            app.Tap(pile->rect[0] + pile->rect[2] / 2, pile->rect[1] + pile->rect[3] / 2);
+        }
+        wait();
+    } else if (s == States::WaitPongChow && look.Control("skipButton")) {
+        const bool claim = rng.Value() < 0.5;
+        const char* button = claim && look.Control("pongButton")   ? "pongButton"
+                             : claim && look.Control("chowButton") ? "chowButton"
+                                                                   : "skipButton";
+        t.Press(i, button);
+        app.Step(0.02);
+        const auto* man = dynamic_cast<const ManPlayer*>(&g.Seats().Mine());
+        if (man && man->IsChoosingPair())
+            for (int uid : man->Representatives())
+                if (uid >= 0) {
+                    tap(static_cast<CardID>(uid));
+                    tap(static_cast<CardID>(uid));
+                    break;
+                }
+        wait();
+    } else if (s == States::DispResult && t.Press(i, "nextRoundButton").empty()) {
+        wait();
+    }
+}
+
+// Two players in one room by touch, with the joker and two computer seats: the same game to its end on both.
+TEST(SevenBridgeOnline, TwoPlayersPlayOneRoomToTheEnd) {
+    Rooms::LinkFaults faults;
+    faults.MinDelaySeconds = 0.01;
+    faults.MaxDelaySeconds = 0.12;
+    OnlineTable t(7, faults);
+    t.UseScene("SevenBridge", nullptr);
+    t.AddApp(11, "Aki");
+    t.AddApp(12, "Ben", "ja");
+    ASSERT_EQ(EnterRoom(t, 0, true, 4, {"onlineJokerSwitch[0]"}), "");
+    ASSERT_EQ(EnterRoom(t, 1, false), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton", 10));
+    Engine::Random rng(5);
+    std::vector<Human> humans(2);
+    const bool done = t.StepUntil(
+        [&] {
+            for (size_t i = 0; i < 2; ++i)
+                PlayAs(t, i, humans[i], rng);
+            return Game(t, 0).Record().GamesFinished() > 0 && Game(t, 1).Record().GamesFinished() > 0;
+        },
+        1800);
+    ASSERT_TRUE(done) << "states " << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1));
+    EXPECT_EQ(LostCause(t, 0), 0);
+    EXPECT_EQ(LostCause(t, 1), 0);
+    const auto& h = Game(t, 0).Record().History();
+    EXPECT_EQ(h, Game(t, 1).Record().History());
+    EXPECT_EQ(Game(t, 0).Record().FinalPoints(), Game(t, 1).Record().FinalPoints());
+    EXPECT_TRUE(std::any_of(h.begin(), h.end(), [](const auto& l) { return l.rfind("claim ", 0) == 0; }));
+    int coms = 0;
+    for (const auto& p : Game(t, 1).Seats().Players)
+        coms += p->IsNet() && p->PlayerId < 0;
+    EXPECT_EQ(coms, 2) << "a guest sees the computer seats as the master's";
+    EXPECT_EQ(std::as_const(Game(t, 1)).Client().deckSize, CardsInDeck + 1) << "the guest checks deals of 53";
+    EXPECT_EQ(Game(t, 1).GetTable().Score.MatchNum, 1) << "a room plays one match";
+}
+
+// In a room without the time limit a claim question still ends for a player who does nothing: a skip after 4 s.
+TEST(SevenBridgeOnline, AClaimIsSkippedAfterFourSecondsInAnyRoom) {
+    OnlineTable t(4);
+    t.UseScene("SevenBridge", nullptr);
+    t.AddApp(41, "Ann");
+    ASSERT_EQ(EnterRoom(t, 0, true, 4, {"limitTimeSwitch[1]"}), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    GameManager& g = Game(t, 0);
+    Engine::Random rng(2);
+    Human human;
+    human.pauseMax = 0.1;
+    bool asked = false;
+    // The player plays its turns, but lets the first claim offered to it run out.
+    ASSERT_TRUE(t.StepUntil(
+        [&] {
+            if (g.CurrentState() == States::WaitPongChow && t.App(0).TakeLook().Control("skipButton")) {
+                asked = true;
+                return true;
+            }
+            if (g.CurrentState() != States::WaitPongChow) PlayAs(t, 0, human, rng);
+            return false;
+        },
+        600));
+    ASSERT_TRUE(asked);
+    const int me = g.Seats().MyUid;
+    const double began = t.Now();
+    ASSERT_TRUE(
+        t.StepUntil([&] { return g.GetTable().HasAnswered(me) || g.CurrentState() != States::WaitPongChow; }, 8));
+    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimePongChow, 0.1);
+    const auto& h = g.Record().History();
+    EXPECT_TRUE(std::any_of(h.begin(), h.end(), [&](const auto& l) {
+        return l == "claim " + std::to_string(me) + " " + std::to_string(static_cast<int>(Claim::Skip));
+    }));
+}
+
+// A seated player whose client sends what the table does not allow: the master ends the game as a lost connection
+// does, once the move is taken. The other player is a bare client of the service that sends what it is told to.
+TEST(SevenBridgeOnline, AMoveTheTableRefusesEndsTheGame) {
+    enum class Fault { NotHeld, NotAMeld, LayoffOntoNothing };
+    for (const Fault fault : {Fault::NotHeld, Fault::NotAMeld, Fault::LayoffOntoNothing}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        OnlineTable t(3);
+        t.UseScene("SevenBridge", nullptr);
+        t.AddApp(31, "Ann");
+        ASSERT_EQ(EnterRoom(t, 0, true, 2), "");
+        auto& rogue = t.AddRaw("Rogue");
+        ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
+        rogue.client.JoinRandomRoom({{"game", std::string("sevenbridge")}, {"private", false}});
+        ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
+        rogue.client.SetPlayerProperties({{"ready", true}});
+        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+        GameManager& g = Game(t, 0);
+        const Table& table = std::as_const(g).GetTable();
+        int seat = -1;
+        ASSERT_TRUE(t.StepUntil([&] { return g.Seats().Count() == 2; }, 30));
+        for (const auto& p : g.Seats().Players)
+            if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
+        ASSERT_GE(seat, 0);
+        ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Select && table.Info.TurnUid == seat; }, 60));
+        const Hand& hand = table.HandOf(seat);
+        ActionSelect bad;
+        if (fault == Fault::NotHeld) bad = {Act::Discard, {table.HandOf(1 - seat).front()}, -1};
+        if (fault == Fault::NotAMeld) bad = {Act::Meld, {hand[0], hand[1]}, -1};
+        if (fault == Fault::LayoffOntoNothing) bad = {Act::Layoff, {hand[0]}, 5};
+        if (fault == Fault::NotAMeld && CardsUtil::IsMeld(bad.Cards)) GTEST_SKIP() << "the deal gave a meld";
+        rogue.client.RaiseEvent(EventCode::Select, WriteSelect(seat, bad));
+        EXPECT_TRUE(t.StepUntil([&] { return LostCause(t, 0) == Rooms::Cause::ProtocolError; }, 10));
+        EXPECT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+        EXPECT_EQ(table.Seats.size(), 0u) << "the table went with the game";
+    }
+}
+
+TEST(SevenBridgeOnline, ARoomRowShowsTheRulesThatAreOn) {
+    Rules r = SaveData::DefaultRules();
+    EXPECT_EQ(RuleIcons(r), std::vector<std::string>{"Icon/ruleGoalByDiscard"});
+    r.IsGoalByDiscard = false;
+    r.IsJoker = r.IsRestrictPongChow1stTurn = r.IsAllowMeldAfterPongChow = true;
+    EXPECT_EQ(RuleIcons(r),
+              (std::vector<std::string>{"Icon/ruleJoker", "Icon/ruleRestrictFirstLap", "Icon/ruleMeldAfterClaim"}));
+}
+
+// The seeded simulation over real Seven Bridge: two to four apps in rooms of two to four seats, the free seats
+// computers; each app's player plays by touch after pauses of its own, or steps away and lets the computer play.
+Testing::SimGame SevenBridgeGame() {
+    static std::vector<Human> humans;
+    auto g = Testing::VersusSimGame<GameManager>("SevenBridge");
+    g.minSeats = MinPlayerNum;
+    g.maxSeats = MaxPlayerNum;
+    g.maxApps = 4;
+    g.rounds = {0};
+    g.departureChance = 0.3;
+    g.departureWindowSeconds = 120;
+    g.createRoom = [](OnlineTable& t, size_t i, int seats, int) { return EnterRoom(t, i, true, seats).empty(); };
+    g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
+        if (i == 0) humans.clear();
+        humans.resize(i + 1);
+        humans[i].pauseMax = 0.1 + rng.Value() * 1.5;
+        humans[i].away = rng.Value() < 0.3;
+    };
+    g.act = [](OnlineTable& t, size_t i, Engine::Random& rng) { PlayAs(t, i, humans[i], rng); };
+    return g;
+}
+
+TEST(SevenBridgeOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
+    Testing::RunOnlineSeeds(SevenBridgeGame(), 4,
+                            [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
+}
+
+}  // namespace
+}  // namespace Tavirone::SevenBridge
