@@ -122,7 +122,8 @@ class VersusProcessDialog : public ProcessDialogBase {
         ShowPointsResult(isGameEnd, isOnline, round, lines, winnerUid == pm.MyUid,
                          named ? pm.At(winnerUid).Name : std::string());
     }
-    // The same with the game's own title and message (a score sheet of two teams, a match's end).
+    // The same with the game's own title and message (a score sheet of two teams, a match's end); a `round` of 0
+    // leaves the round's line empty, for a title that names the round itself.
     void ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
                     const std::vector<ResultLine>& lines, const std::string& title, const std::string& message);
 

@@ -134,7 +134,7 @@ void ProcessDialog::CreateProcess() {
         message = NameInMessage(name(score.MatchWinnerUid)) + t.Text(Term::TakesMatch) +
                   std::to_string(score.Seats[static_cast<size_t>(score.MatchWinnerUid)].WinMatch) +
                   t.Text(Term::TakesMatchEnd);
-    ShowResult(end, _gi->IsOnline(), table.Info.Round,
+    ShowResult(end, _gi->IsOnline(), 0,
                {t.Text(Tavirone::Term::ResultPlayer), t.Text(Tavirone::Term::ResultTotal), t.Text(Term::WinsHeader)},
                lines, title, message);
 }

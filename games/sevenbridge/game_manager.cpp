@@ -322,16 +322,19 @@ void GameManager::WaitPongChow_Update() {
         ActionPongChow& answer = _actPongChow[static_cast<size_t>(s)];
         answer.Cards.clear();
         if (_pm->At(s).PongChowDo(answer) != 1) continue;
-        if (!table.Answer(s, answer)) {
+        if (!table.Answer(s, answer))
             Engine::Log::Error("SevenBridge: an answer the table refuses from seat " + std::to_string(s));
-            continue;
-        }
-        _record.Add("claim " + std::to_string(s) + " " + std::to_string(static_cast<int>(answer.Action)) +
-                    CardsLine(answer.Cards));
     }
     // In single play a pong without the joker is taken as soon as it is made; online every answer is waited for.
     const auto claim = table.ResolveClaim(!IsOnlineMode());
     if (!claim) return;
+    // The answers in seat order, however they arrived.
+    for (int s : _askedSeats) {
+        const ActionPongChow& answer = _actPongChow[static_cast<size_t>(s)];
+        if (table.HasAnswered(s))
+            _record.Add("claim " + std::to_string(s) + " " + std::to_string(static_cast<int>(answer.Action)) +
+                        CardsLine(answer.Cards));
+    }
     _lastClaim = *claim;
     if (claim->claimer < 0) {
         ChangeState(States::TurnManager);

@@ -160,7 +160,7 @@ TEST(SevenBridgeOnline, AClaimIsSkippedAfterFourSecondsInAnyRoom) {
     OnlineTable t(4);
     t.UseScene("SevenBridge", nullptr);
     t.AddApp(41, "Ann");
-    ASSERT_EQ(EnterRoom(t, 0, true, 4, {"limitTimeSwitch[1]"}), "");
+    ASSERT_EQ(EnterRoom(t, 0, true, 4, {"privateSwitch[0]", "limitTimeSwitch[1]"}), "");
     ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
     GameManager& g = Game(t, 0);
     Engine::Random rng(2);
@@ -199,7 +199,7 @@ TEST(SevenBridgeOnline, AMoveTheTableRefusesEndsTheGame) {
         OnlineTable t(3);
         t.UseScene("SevenBridge", nullptr);
         t.AddApp(31, "Ann");
-        ASSERT_EQ(EnterRoom(t, 0, true, 2), "");
+        ASSERT_EQ(EnterRoom(t, 0, true, 3), "");
         auto& rogue = t.AddRaw("Rogue");
         ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
         rogue.client.JoinRandomRoom({{"game", std::string("sevenbridge")}, {"private", false}});
@@ -209,15 +209,29 @@ TEST(SevenBridgeOnline, AMoveTheTableRefusesEndsTheGame) {
         GameManager& g = Game(t, 0);
         const Table& table = std::as_const(g).GetTable();
         int seat = -1;
-        ASSERT_TRUE(t.StepUntil([&] { return g.Seats().Count() == 2; }, 30));
+        ASSERT_TRUE(t.StepUntil([&] { return g.Seats().Count() == 3; }, 30));
         for (const auto& p : g.Seats().Players)
             if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
         ASSERT_GE(seat, 0);
         ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Select && table.Info.TurnUid == seat; }, 60));
+        // The rogue answers every claim question put to it as the rules allow, until its turn comes.
+        size_t answeredAt = 0;
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                const size_t moves = g.Record().History().size();
+                if (StateOf(t, 0) == States::WaitPongChow && table.IsAsked(seat) && !table.HasAnswered(seat) &&
+                    answeredAt != moves) {
+                    answeredAt = moves;
+                    rogue.client.RaiseEvent(
+                        EventCode::PongChow,
+                        WritePongChow(seat, {table.CanClaim(seat) ? Claim::Skip : Claim::Unable, {}}));
+                }
+                return StateOf(t, 0) == States::Select && table.Info.TurnUid == seat;
+            },
+            60));
         const Hand& hand = table.HandOf(seat);
         ActionSelect bad;
-        if (fault == Fault::NotHeld) bad = {Act::Discard, {table.HandOf(1 - seat).front()}, -1};
+        if (fault == Fault::NotHeld) bad = {Act::Discard, {table.HandOf((seat + 1) % 3).front()}, -1};
         if (fault == Fault::NotAMeld) bad = {Act::Meld, {hand[0], hand[1]}, -1};
         if (fault == Fault::LayoffOntoNothing) bad = {Act::Layoff, {hand[0]}, 5};
         if (fault == Fault::NotAMeld && CardsUtil::IsMeld(bad.Cards)) GTEST_SKIP() << "the deal gave a meld";

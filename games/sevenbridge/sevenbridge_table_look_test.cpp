@@ -67,6 +67,8 @@ void Fill(Harness& h, const std::vector<std::string>& melds) {
     table.Pool.assign(rest.begin() + static_cast<long>(discards), rest.end());
     for (CardData* c : s.cm->AllCards)
         c->SetIsHeads(true);
+    for (CardData* c : s.cm->PoolCards())
+        c->SetIsHeads(false);
     for (const auto& p : s.pm->Players) {
         if (!p->IsMan())
             for (CardData* c : s.cm->HandOf(p->Uid))
