@@ -242,6 +242,91 @@ TEST(SevenBridgeOnline, AMoveTheTableRefusesEndsTheGame) {
     }
 }
 
+// The connection lost while the human is asked to claim, and in the short wait before a round is scored: the game
+// ends first and the state's way out finds no table (no pile to read, no seats to score), and nothing is recorded.
+TEST(SevenBridgeOnline, ALostConnectionInAClaimOrBeforeTheScoreEndsCleanly) {
+    for (const States at : {States::WaitPongChow, States::GeneralWait}) {
+        SCOPED_TRACE(std::string(VersusStateName(at)));
+        OnlineTable t(5);
+        t.UseScene("SevenBridge", nullptr);
+        t.AddApp(51, "Ann");
+        ASSERT_EQ(EnterRoom(t, 0, true, 4), "");
+        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+        GameManager& g = Game(t, 0);
+        Engine::Random rng(4);
+        Human human;
+        human.pauseMax = 0.05;
+        auto reached = [&] {
+            if (at == States::WaitPongChow)
+                return g.CurrentState() == at && t.App(0).TakeLook().Control("skipButton").has_value();
+            return g.CurrentState() == at;
+        };
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                if (reached()) return true;
+                PlayAs(t, 0, human, rng);
+                return false;
+            },
+            900));
+        t.Cut(0);
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 30)) << VersusStateName(StateOf(t, 0));
+        const auto look = t.App(0).TakeLook();
+        for (const char* b : {"pongButton", "chowButton", "skipButton", "sortButton"})
+            EXPECT_FALSE(look.Control(b)) << b;
+        EXPECT_TRUE(look.cards.empty());
+        EXPECT_EQ(g.Record().GamesFinished(), 0);
+        auto* save = t.App(0).App().Scenes().Find("SevenBridge")->Get<SaveData>();
+        EXPECT_EQ(save->Records.RoundPlayNum, 0) << "no round was scored after the seats had gone";
+    }
+}
+
+// The reshuffle is a deal in the middle of a round: it reaches every device, after the answers sent just before it,
+// and everyone turns the same cards into the same pool. Whole games of players who have stepped away, with
+// delays, until one reshuffles.
+TEST(SevenBridgeOnline, AReshuffleReachesEveryoneInTheMiddleOfARound) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        Rooms::LinkFaults faults;
+        faults.MinDelaySeconds = 0.01;
+        faults.MaxDelaySeconds = 0.2;
+        OnlineTable t(seed, faults);
+        t.UseScene("SevenBridge", nullptr);
+        t.AddApp(100 + seed, "Aki");
+        t.AddApp(200 + seed, "Ben");
+        ASSERT_EQ(EnterRoom(t, 0, true, 4), "");
+        ASSERT_EQ(EnterRoom(t, 1, false), "");
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                const auto* room = std::as_const(Game(t, 0)).Client().Room();
+                return room && room->Players.size() == 2 && std::as_const(Game(t, 0)).Client().IsAllPlayerIsReady();
+            },
+            10));
+        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+        std::vector<Human> humans(2);
+        humans[0].away = humans[1].away = true;
+        Engine::Random rng(seed);
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                for (size_t i = 0; i < 2; ++i)
+                    PlayAs(t, i, humans[i], rng);
+                return Game(t, 0).Record().GamesFinished() > 0 && Game(t, 1).Record().GamesFinished() > 0;
+            },
+            1200))
+            << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1)) << " after "
+            << Game(t, 0).Record().History().size() << " / " << Game(t, 1).Record().History().size() << " steps, "
+            << Game(t, 0).Record().GamesFinished() << " / " << Game(t, 1).Record().GamesFinished() << " games";
+        const auto& h = Game(t, 0).Record().History();
+        ASSERT_EQ(h, Game(t, 1).Record().History());
+        bool midRound = false;
+        for (size_t k = 1; k < h.size() && !midRound; ++k)
+            midRound = h[k].rfind("deal ", 0) == 0 && h[k - 1].rfind("judge", 0) != 0;
+        if (midRound) {
+            std::cout << "the game of seed " << seed << " reshuffled\n";
+            return;
+        }
+    }
+    FAIL() << "no game of twelve reshuffled";
+}
+
 TEST(SevenBridgeOnline, ARoomRowShowsTheRulesThatAreOn) {
     Rules r = SaveData::DefaultRules();
     EXPECT_EQ(RuleIcons(r), std::vector<std::string>{"Icon/ruleGoalByDiscard"});
@@ -262,11 +347,13 @@ Testing::SimGame SevenBridgeGame() {
     g.rounds = {0};
     g.departureChance = 0.3;
     g.departureWindowSeconds = 120;
+    // A match is played to a total of -100: many rounds.
+    g.maxGameSeconds = 1500;
     g.createRoom = [](OnlineTable& t, size_t i, int seats, int) { return EnterRoom(t, i, true, seats).empty(); };
     g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
         if (i == 0) humans.clear();
         humans.resize(i + 1);
-        humans[i].pauseMax = 0.1 + rng.Value() * 1.5;
+        humans[i].pauseMax = 0.1 + rng.Value() * 0.8;
         humans[i].away = rng.Value() < 0.3;
     };
     g.act = [](OnlineTable& t, size_t i, Engine::Random& rng) { PlayAs(t, i, humans[i], rng); };

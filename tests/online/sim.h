@@ -220,6 +220,8 @@ struct SimGame {
     std::vector<int> rounds;
     // Each app leaves with this chance, at a moment within this long after the start.
     double departureChance = 0.4, departureWindowSeconds = 40;
+    // How long a game may take before it counts as stuck; a game of long matches needs more.
+    double maxGameSeconds = 600;
     // Makes a room of so many seats and rounds from the app's title, by touch.
     std::function<bool(OnlineTable&, size_t, int seats, int rounds)> createRoom;
     // Before the game: how the app's human behaves. Every frame: what the human does.
@@ -319,7 +321,7 @@ inline SimOutcome RunOnlineSeed(const SimGame& game, uint32_t seed) {
         seated[i] = game.inGame(table, i);
 
     // Plays until every seated app that stays has finished its game, or is given up.
-    const double limit = table.Now() + 600;
+    const double limit = table.Now() + game.maxGameSeconds;
     auto finished = [&] {
         for (int i = 0; i < apps; ++i)
             if (seated[i] && !gone[i] && game.gamesFinished(table, i) == 0) return false;
