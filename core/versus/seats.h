@@ -136,6 +136,26 @@ class PlayersManagerBase : public Engine::Component {
         PlayerNum = Count();
         FixDisplayIndices();
     }
+    // Online, where every seat but this device's human takes what arrives for it first, a computer seat on the
+    // master too (a master that has just taken over may hold its predecessor's moves for it): `makeNet(uid, name,
+    // profile)` makes such a seat (a null profile for a human elsewhere), and its kind, player number and profile
+    // follow the seating.
+    template <class MakeMan, class MakeNet>
+    void SeatOnlineTakingMoves(MakeMan makeMan, MakeNet makeNet) {
+        auto seat = [&](int uid, const std::string& name, int playerId, const ComInfo* profile, PlayerCategory type) {
+            auto made = makeNet(uid, name, profile);
+            made->Type = type;
+            made->PlayerId = playerId;
+            if (profile) made->ComUid = profile->uid;
+            return made;
+        };
+        SeatOnline(
+            makeMan,
+            [&](int uid, const ComInfo& info) { return seat(uid, info.label, -1, &info, PlayerCategory::Com); },
+            [&](int uid, const std::string& name, int playerId, const ComInfo* profile) {
+                return seat(uid, name, playerId, profile, PlayerCategory::Net);
+            });
+    }
     // After a seating: the local seat and every seat's place on the screen.
     void FixDisplayIndices() {
         MyUid = 0;

@@ -284,7 +284,8 @@ TEST(SevenBridgeOnline, ALostConnectionInAClaimOrBeforeTheScoreEndsCleanly) {
 // and everyone turns the same cards into the same pool. Whole games of players who have stepped away, with
 // delays, until one reshuffles.
 TEST(SevenBridgeOnline, AReshuffleReachesEveryoneInTheMiddleOfARound) {
-    for (uint32_t seed = 1; seed <= 12; ++seed) {
+    // Seed 3 reshuffles in its first game; the others are there should the computers' play change.
+    for (uint32_t seed = 3; seed <= 14; ++seed) {
         Rooms::LinkFaults faults;
         faults.MinDelaySeconds = 0.01;
         faults.MaxDelaySeconds = 0.2;
