@@ -337,6 +337,68 @@ TEST(SevenBridgeOnline, ARoomRowShowsTheRulesThatAreOn) {
               (std::vector<std::string>{"Icon/ruleJoker", "Icon/ruleRestrictFirstLap", "Icon/ruleMeldAfterClaim"}));
 }
 
+// Pictures of Seven Bridge in rooms, for looking at: not run by default.
+//
+//     SEVENBRIDGE_SHOTS=DIR sevenbridge_online_test --gtest_also_run_disabled_tests --gtest_filter=*DISABLED_*
+TEST(SevenBridgeOnline, DISABLED_Pictures) {
+    const char* dir = std::getenv("SEVENBRIDGE_SHOTS");
+    const std::string root = dir ? dir : "/tmp";
+    const struct {
+        const char* language;
+        int width, height;
+    } runs[] = {{"en", 640, 1136}, {"ja", 640, 1136}, {"en", 1080, 2400}, {"ja", 1536, 2048}};
+    for (const auto& [language, width, height] : runs) {
+        OnlineTable t(3);
+        t.UseScene("SevenBridge", nullptr);
+        auto& me = t.AddApp(21, "Ann", language, width, height);
+        t.AddApp(22, "Bartholomew-the-Magnificent", language);
+        auto shot = [&](const std::string& what) {
+            t.Step(0.4);
+            me.Shot(root + "/SevenBridge-online-" + what + "-" + language + "-" + std::to_string(width) + ".png");
+        };
+        ASSERT_EQ(EnterRoom(t, 1, true, 3, {"onlineJokerSwitch[0]", "onlineAllowMeldSwitch[0]"}), "");
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 12));
+        t.Step(1);
+        shot("lobby");
+        ASSERT_TRUE(t.PressWhenReady(0, "createRoomButton"));
+        shot("settings");
+        ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(0, "joinRandomButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 12));
+        shot("room");
+        ASSERT_TRUE(t.PressWhenReady(1, "startButton"));
+        Engine::Random rng(9);
+        Human other, mine;
+        bool turnShot = false, claimShot = false;
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                PlayAs(t, 1, other, rng);
+                const GameManager& g = Game(t, 0);
+                const bool myTurn = g.Seats().Count() > 0 && g.GetTable().Info.TurnUid == g.Seats().MyUid;
+                if (!turnShot && g.CurrentState() == States::Select && myTurn && g.GetTable().MeldNum() > 0) {
+                    t.Step(1);
+                    shot("turn");
+                    turnShot = true;
+                }
+                if (!claimShot && g.CurrentState() == States::WaitPongChow &&
+                    t.App(0).TakeLook().Control("skipButton")) {
+                    t.Step(1);
+                    shot("claim");
+                    claimShot = true;
+                }
+                if (g.CurrentState() == States::DispResult) return true;
+                PlayAs(t, 0, mine, rng);
+                return false;
+            },
+            600));
+        t.Step(1);
+        shot("result");
+    }
+}
+
 // The seeded simulation over real Seven Bridge: two to four apps in rooms of two to four seats, the free seats
 // computers; each app's player plays by touch after pauses of its own, or steps away and lets the computer play.
 Testing::SimGame SevenBridgeGame() {
