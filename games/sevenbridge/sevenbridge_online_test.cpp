@@ -190,6 +190,36 @@ TEST(SevenBridgeOnline, AClaimIsSkippedAfterFourSecondsInAnyRoom) {
     }));
 }
 
+// In a room with the time limit the computer takes a turn over after 10 s, and a re-sort does not start that time
+// again: the turn is decided 10 s after it began, not 10 s after the sort.
+TEST(SevenBridgeOnline, AReSortKeepsTheTurnsClockRunning) {
+    OnlineTable t(6);
+    t.UseScene("SevenBridge", nullptr);
+    t.AddApp(61, "Ann");
+    ASSERT_EQ(EnterRoom(t, 0, true, 2), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    GameManager& g = Game(t, 0);
+    const int me = g.Seats().MyUid;
+    auto myTurn = [&] {
+        return g.Seats().Count() > 0 && g.CurrentState() == States::Select && g.GetTable().Info.TurnUid == me &&
+               t.App(0).TakeLook().Control("sortButton").has_value();
+    };
+    // Claims offered before the turn are skipped.
+    ASSERT_TRUE(t.StepUntil(
+        [&] {
+            if (g.CurrentState() == States::WaitPongChow) t.Press(0, "skipButton");
+            return myTurn();
+        },
+        60));
+    const double began = t.Now();
+    const size_t steps = g.Record().History().size();
+    t.Step(6);
+    ASSERT_TRUE(myTurn());
+    ASSERT_EQ(t.Press(0, "sortButton"), "");
+    ASSERT_TRUE(t.StepUntil([&] { return g.Record().History().size() > steps; }, 12));
+    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.6) << "the sort gave the turn a fresh 10 s";
+}
+
 // A seated player whose client sends what the table does not allow: the master ends the game as a lost connection
 // does, once the move is taken. The other player is a bare client of the service that sends what it is told to.
 TEST(SevenBridgeOnline, AMoveTheTableRefusesEndsTheGame) {
