@@ -57,9 +57,7 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     const Table& GetTable() const { return _gi->table; }
     const PlayersManager& Seats() const { return *_pm; }
     const GameDraw& Draw() const { return *_gd; }
-    GameDraw& Draw() { return *_gd; }
-    CardsManager& Cards() { return *_cm; }
-    GameInfoComponent& Info() { return *_gi; }
+    const CardsManager& Cards() const { return *_cm; }
 
   protected:
     bool IsGameOver() const override { return _gi->table.Score.IsGameOver(); }

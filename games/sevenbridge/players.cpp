@@ -24,8 +24,7 @@ ActionSelect ComPlayer::DecideSelect() {
 }
 
 ActionPongChow ComPlayer::DecidePongChow() {
-    const ActionPongChow answer =
-        _table.CanClaim(Uid) ? _ai.PongChow() : ActionPongChow{ActionPongChow::ActionType::Unable, {}};
+    const ActionPongChow answer = _ai.PongChow();
     if (_online) _online->SendPongChow(Uid, answer);
     return answer;
 }

@@ -56,7 +56,6 @@ class ComPlayer : public CommonPlayer {
 
     int AIType() const { return _aiType; }
     int AILevel() const { return _aiLevel; }
-    const AIBase& Mind() const { return _ai; }
 
     void BeginRound() override { _ai.BeginRound(); }
     void SelectBegin() override;
