@@ -485,9 +485,12 @@ void GameManager::DispResult_Enter() {
     _pm->UpdatePlayersName();
     const auto reward = _saveData->RecordRound(table, _pm->MyUid);
     if (table.Score.IsGameOver()) {
+        // Each seat's matches won, then the last match's totals.
         std::vector<int> totals;
         for (const MatchSeat& s : table.Score.Seats)
-            totals.push_back(s.WinMatch * 1000 + s.RoundPoint);
+            totals.push_back(s.WinMatch);
+        for (const MatchSeat& s : table.Score.Seats)
+            totals.push_back(s.RoundPoint);
         _record.EndGame(std::move(totals));
         const Reward r = reward.value_or(Reward{});
         RewardGameEnd(table.Score.GameWinnerUid == _pm->MyUid, false, r.exp, r.coin);
