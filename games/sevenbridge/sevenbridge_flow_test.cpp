@@ -267,6 +267,27 @@ TEST(SevenBridgeFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
               << " reshuffles\n";
 }
 
+// A game of two matches to win, two seats: each match ends in the round a total falls to -100, the next starts
+// from 0 with the matches won kept, and every match pays its reward: 15 experience and a coin won, 5 lost.
+TEST(SevenBridgeFlow, EveryMatchOfAGamePaysItsReward) {
+    Harness h({.scene = "SevenBridge", .seed = 11});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    const int expBefore = SaveDataGlobal::Instance().Experience;
+    const int coinBefore = SaveDataGlobal::Instance().Coin;
+    const GamePlayed g = PlayByTouch(h, {}, {"playerNumSwitch[0]", "winNumSwitch[1]"});
+    ASSERT_TRUE(g.backAtTitle);
+    auto* save = h.App().Scenes().Top()->Get<SaveData>();
+    save->Load();
+    const RecordCounts& r = save->Records;
+    EXPECT_EQ(r.GamePlayNum, 1);
+    EXPECT_GE(r.MatchPlayNum, 2) << "two matches to win take two matches at least";
+    EXPECT_EQ(r.MatchWinNum == 2, r.GameWinNum == 1) << "the game goes to the first seat with two matches";
+    EXPECT_EQ(SaveDataGlobal::Instance().Experience - expBefore,
+              15 * r.MatchWinNum + 5 * (r.MatchPlayNum - r.MatchWinNum));
+    EXPECT_EQ(SaveDataGlobal::Instance().Coin - coinBefore, r.MatchWinNum);
+    EXPECT_EQ(r.RoundPlayNum, g.results);
+}
+
 // A claim question left by the back button's question, with a pair being chosen or the buttons showing: the game
 // ends on the title with no button, no prompt and no framed card left, and nothing recorded.
 TEST(SevenBridgeFlow, LeavingDuringAClaimLeavesNothingStanding) {
