@@ -231,6 +231,9 @@ void GameManager::ChangeCards_Update() {
         }
         all = all && p->ChangeFinishFlag;
     }
+    // The human's cards chosen to go, those chosen for it by its class too, wear their tag.
+    if (const CommonPlayer& me = _pm->Mine(); me.IsMan() && !me.ChangeFinishFlag)
+        _gd->MarkExchange(me.Cards, ExchangeMark::Gives);
     // Each seat goes out once, as soon as it is decided, also one decided by a master that has just taken over.
     SendExchanges();
     if (!all) return;
@@ -245,6 +248,7 @@ void GameManager::ChangeCards_Update() {
 }
 
 void GameManager::ChangeCards_Exit() {
+    _gd->HideExchangeMarks();
     for (const auto& p : _pm->Players)
         p->ChangeCardsEnd();
 }
@@ -266,16 +270,16 @@ void GameManager::ChangeCardsAnim_Update() {
 
 void GameManager::TempDisp_Enter() {
     for (const auto& p : _pm->Players)
-        for (CardData* c : p->Cards) {
+        for (CardData* c : p->Cards)
             c->SetIsHeads(p->IsMan());
-            // The cards that changed hands stand marked while they are shown.
-            if (c->IsChanged && p->IsMan()) c->SetFrameSelected();
-        }
     BeginTimedState();
 }
 
 void GameManager::TempDisp_Update() {
+    // The cards that came to the human stand tagged while they are shown; the tags follow a resized table.
+    if (const CommonPlayer& me = _pm->Mine(); me.IsMan()) _gd->MarkExchange(me.Cards, ExchangeMark::Came);
     if (StateElapsed() <= ExchangeShowSeconds && !IsTapped()) return;
+    _gd->HideExchangeMarks();
     for (const auto& p : _pm->Players)
         for (CardData* c : p->Cards) {
             c->IsChanged = false;
