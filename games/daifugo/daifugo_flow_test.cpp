@@ -63,6 +63,10 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     // The classes a round ends with show when the next round begins, not over its result.
     std::vector<std::string> classesInPlay;
     int classesChanged = 0;
+    // Sound is cut once, as the last result is left, and not between rounds.
+    const auto stops = [&] { return h.SoundStops(); };
+    const int stopsAtStart = stops();
+    int stopsAtTheLastResult = -1;
     for (int step = 0; step < 20000 && !backAtTitle; ++step) {
         const auto look = h.TakeLook();
         if (look.state == "Title") {
@@ -78,6 +82,7 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
         } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
             EXPECT_EQ(Classes(look), classesInPlay) << "result " << results + 1;
             if (results == 2) {
+                stopsAtTheLastResult = stops();
                 won = game.Seats().IsGameWinner(game.Seats().MyUid);
                 auto* cm = h.App().Scenes().Find("Daifugo")->Get<CardsManager>();
                 h.App().Tweens().Move(cm->AllCards.front()->Renderer(), {0, 0, 0},
@@ -129,6 +134,8 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     h.Step(31);
     EXPECT_FALSE(landedAfterTheEnd);
     EXPECT_EQ(results, 3);
+    EXPECT_EQ(stopsAtTheLastResult, stopsAtStart);
+    EXPECT_EQ(stops(), stopsAtStart + 1);
     EXPECT_LT(missed, 20);
     EXPECT_GT(plays, 0);
     EXPECT_GT(exchanges, 0);
