@@ -191,17 +191,8 @@ void GameManager::Sort_Enter() {
 
 void GameManager::Sort_Update() {
     if (!CardsStopped()) return;
-    GameInfo& gi = _gi->Info;
-    const bool first = gi.Round == 1;
-    for (const auto& p : _pm->Players) {
-        const bool pick = first ? std::any_of(p->Cards.begin(), p->Cards.end(),
-                                              [](const CardData* c) { return c->CardID == CardID::D3; })
-                                : p->MyClass == DaifugoClass::Daihinmin;
-        if (pick) {
-            gi.TurnUid = p->Uid;
-            break;
-        }
-    }
+    _referee->ChooseFirstTurn();
+    const bool first = _gi->Info.Round == 1;
     _gd->SetTurnPlayerWindow(TurnPlayer().DispIndex, true);
     ChangeState(first ? States::Select : States::ChangeCards);
 }
@@ -406,11 +397,8 @@ void GameManager::DispWinner_Enter() {
 
 void GameManager::DispResult_Enter() {
     GameInfo& gi = _gi->Info;
-    _referee->CompleteRanking();
-    const int n = _pm->PlayerNum;
+    _referee->ScoreRound();
     for (const auto& p : _pm->Players) {
-        p->AddPoint(n);
-        p->UpdateMyClass(n);
         // The new class shows when the next round begins (GameDraw::BeginRound), not over this result.
         _gd->SetRoundPoint(p->DispIndex, p->RoundPoint);
     }

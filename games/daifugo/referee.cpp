@@ -17,6 +17,15 @@ bool IsLoneJoker(const CardList& cards) {
 
 }  // namespace
 
+void Deal(const CardList& all, const std::vector<int>& order, const Seats& seats, int startSeat) {
+    const int n = static_cast<int>(seats.size());
+    int seat = startSeat;
+    for (int index : order) {
+        seats[static_cast<size_t>(seat)]->Cards.push_back(all[static_cast<size_t>(index)]);
+        seat = (seat + 1) % n;
+    }
+}
+
 void Referee::BeginRound() {
     IdOrder.assign(_players.size(), -1);
     FoulPlayerUids.clear();
@@ -165,6 +174,28 @@ void Referee::ClearTable(CardList& discard) {
 
 void Referee::PassTurn(const JudgeResult& result) {
     if (!result.samePlayerTurn) _gi.TurnAround(_players);
+}
+
+void Referee::ChooseFirstTurn() {
+    const bool first = _gi.Round == 1;
+    for (const CommonPlayer* p : _players) {
+        const bool pick = first ? std::any_of(p->Cards.begin(), p->Cards.end(),
+                                              [](const CardData* c) { return c->CardID == CardID::D3; })
+                                : p->MyClass == DaifugoClass::Daihinmin;
+        if (pick) {
+            _gi.TurnUid = p->Uid;
+            return;
+        }
+    }
+}
+
+void Referee::ScoreRound() {
+    CompleteRanking();
+    const int n = static_cast<int>(_players.size());
+    for (CommonPlayer* p : _players) {
+        p->AddPoint(n);
+        p->UpdateMyClass(n);
+    }
 }
 
 void Referee::CompleteRanking() {
