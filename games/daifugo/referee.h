@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/versus/finish_order.h"
 #include "games/daifugo/game_info.h"
 
 namespace Tavirone::Daifugo {
@@ -34,10 +35,6 @@ class Referee {
   public:
     Referee(GameInfo& gi, const Seats& players) : _gi(gi), _players(players) {}
 
-    std::vector<int> IdOrder;  // finishing place → seat; −1 while free
-    std::vector<int> FoulPlayerUids;
-    bool MiyakoOchiFlag = false;
-
     void BeginRound();
     // The round's first turn: the holder of the diamond 3 in the first round, the Daihinmin after.
     void ChooseFirstTurn();
@@ -62,6 +59,7 @@ class Referee {
   private:
     GameInfo& _gi;
     const Seats& _players;
+    FinishOrder _finish;  // the places, given as seats leave the round
 };
 
 }  // namespace Tavirone::Daifugo
