@@ -73,6 +73,7 @@ struct Fixed {
         r.Press("refreshButton");
         r.Press("newGameButton");
         EXPECT_TRUE(r.WaitQuiet());
+        r.h.Step(1);  // the dialog fades out
         return g;
     }
     void Deal(int n) {
@@ -177,8 +178,8 @@ TEST(Couple, ANewDealWhileACardFliesIsWhole) {
 }
 
 void PlaysAWholeGame(const std::string& language) {
-    auto& profile = SaveDataGlobal::Instance();
     Fixed f(RanksTogether(), language);
+    auto& profile = SaveDataGlobal::Instance();
     const int exp = profile.Experience, coin = profile.Coin;
     int deals = 0, removals = 0;
     while (!f.g.JudgeClear()) {

@@ -72,6 +72,7 @@ struct Fixed {
         r.Press("refreshButton");
         r.Press("newGameButton");
         EXPECT_TRUE(r.WaitQuiet());
+        r.h.Step(1);  // the dialog fades out
         return g;
     }
     Card& Bottom(int i) { return *g.Slot(6, i).front(); }
@@ -157,6 +158,7 @@ TEST(Pyramid, DrawingTurnsTheStockOnceAndTheHandAndWasteTopPlay) {
     EXPECT_EQ(g.Discard.back()->CardID, CardID::D6);
     EXPECT_FALSE(g.Discard.back()->IsSelected);
     // The hand card and the waste's top make thirteen.
+    f.r.WaitQuiet();
     TapMiddle(f.r, *g.Hand.front());
     TapMiddle(f.r, *g.Discard.back());
     EXPECT_TRUE(g.Hand.empty());
@@ -263,7 +265,7 @@ struct Greedy {
                 EXPECT_TRUE(LegalRemoval(gone));
                 EXPECT_EQ(gone.size(), next->size());
             }
-            r.h.Frame();
+            if (!g.JudgeClear()) r.WaitQuiet();
             EXPECT_EQ(r.Scene().Get<CardInvariant>()->Verify(), "");
         }
         return g.JudgeClear();
@@ -287,6 +289,7 @@ void PlaysAWholeGame(const std::string& language) {
         r.Press("refreshButton");
         r.Press("newGameButton");
         ASSERT_TRUE(r.WaitQuiet());
+        r.h.Step(1);  // the dialog fades out
     }
     ASSERT_GT(won, 0) << "the greedy player won none of 60 deals";
     // Every deal was begun with a move, so each counts; the win counts once.

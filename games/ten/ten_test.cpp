@@ -70,6 +70,7 @@ CardsManager& NewDeal(Rig& r, const std::vector<int>& order) {
     r.Press("refreshButton");
     r.Press("newGameButton");
     EXPECT_TRUE(r.WaitQuiet());
+    r.h.Step(1);  // the dialog fades out
     return g;
 }
 
@@ -187,6 +188,7 @@ TEST(Ten, SeededDealsPlayedGreedilyKeepTheRules) {
         } else {
             r.Press("refreshButton");
             r.Press("newGameButton");
+            r.h.Step(1);  // the dialog fades out
         }
     }
     EXPECT_EQ(r.Save().ClearNum[0], won);
@@ -210,6 +212,8 @@ void PlaysAWholeGame(const std::string& language) {
     EXPECT_EQ(g.Havings.size(), 52u);
     EXPECT_EQ(sets, 22);  // 18 pairs and 4 high sets
     EXPECT_EQ(r.Save().PlayNum[0], 1);
+    // The win counts once the last cards have gone.
+    ASSERT_TRUE(r.h.StepUntil([&] { return r.Manager().IsDealWon(); }, 3));
     EXPECT_EQ(r.Save().ClearNum[0], 1);
     r.FinishWonDeal();
     EXPECT_EQ(r.Save().ClearNum[0], 1);

@@ -81,6 +81,7 @@ CardsManager& NewDeal(Rig& r, const std::vector<int>& order) {
     r.Press("refreshButton");
     r.Press("newGameButton");
     EXPECT_TRUE(r.WaitQuiet());
+    r.h.Step(1);  // the dialog fades out
     return g;
 }
 
@@ -192,6 +193,7 @@ TEST(Yotsuba, SeededDealsPlayedGreedilyKeepTheRules) {
         } else {
             r.Press("refreshButton");
             r.Press("newGameButton");
+            r.h.Step(1);  // the dialog fades out
         }
     }
     EXPECT_EQ(r.Save().ClearNum[0], won);

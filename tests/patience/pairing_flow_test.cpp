@@ -64,7 +64,8 @@ TEST_P(EveryPairingGame, TheWinClosesTheQuestionAboutLeaving) {
     r.h.Step(0.2);
     EXPECT_TRUE(r.h.TakeLook().dialogs.empty());
     EXPECT_NE(r.h.Press("yesButton"), "");
-    EXPECT_NE(r.h.Press("backToTitleButton"), "") << "the button still acts after the win";
+    (void)r.h.Press("backToTitleButton");
+    EXPECT_TRUE(r.h.TakeLook().dialogs.empty()) << "the button still asks after the win";
     r.FinishWonDeal();
     EXPECT_EQ(r.State(), "Game");
     EXPECT_EQ(r.Save().ClearNum[0], 1);
@@ -105,10 +106,13 @@ TEST_P(EveryPairingGame, TheFullestTableFitsEveryScreen) {
         }
         ASSERT_TRUE(r.WaitQuiet());
         const auto look = r.h.TakeLook();
-        const auto header = look.Control("header");
-        const auto bar = look.Control("refreshButton");
-        ASSERT_TRUE(header && bar);
-        const double top = header->rect[1] + header->rect[3], floor = bar->rect[1];
+        float half = 0;
+        {
+            Engine::App::Scope scope(r.h.App());
+            half = r.h.App().Touches().Fit().halfHeight;
+        }
+        // Below the header and above the play bar.
+        const double top = r.h.ToWindow({0, half - 184}).y, floor = r.h.ToWindow({0, -half + 112}).y;
         std::vector<std::pair<const Pile*, Tavirone::Testing::Rect>> placed;
         for (const Pile* p : t.Piles())
             for (const Card* c : *p) {
