@@ -56,6 +56,6 @@ VersusScene {
         SecondaryButton { objectName: "sortButton"; width: 170; visible: false },
         SecondaryButton { objectName: "passButton"; width: 170; text: terms.t("GinRummyPass"); visible: false },
         AppButton { objectName: "knockButton"; width: 170; text: terms.t("GinRummyKnock"); visible: false; fill: Theme.gold; ink: Theme.ink },
-        RoundFinishText {}
+        RoundFinishText { minimumPixelSize: 22 }
     ]
 }

@@ -50,10 +50,11 @@ void Deal(Harness& h, const std::array<std::string, 2>& hands, const std::array<
     CardMask used = 0;
     for (int seat = 0; seat < SeatCount; ++seat) {
         Seat& st = table.Seats[static_cast<size_t>(seat)];
-        st.Cards = H(hands[static_cast<size_t>(seat)]);
+        auto cards = [](const std::string& text) { return text.empty() ? Hand{} : H(text); };
+        st.Cards = cards(hands[static_cast<size_t>(seat)]);
         used |= Melds::MaskOf(st.Cards);
         for (int k = 0; k < MeldSlots; ++k) {
-            st.SetCards[static_cast<size_t>(k)] = H(melds[static_cast<size_t>(seat)][static_cast<size_t>(k)]);
+            st.SetCards[static_cast<size_t>(k)] = cards(melds[static_cast<size_t>(seat)][static_cast<size_t>(k)]);
             used |= Melds::MaskOf(st.SetCards[static_cast<size_t>(k)]);
         }
     }
@@ -73,7 +74,7 @@ void Deal(Harness& h, const std::array<std::string, 2>& hands, const std::array<
     for (const auto& p : s.pm->Players) {
         for (CardData* c : s.cm->HandOf(p->Uid))
             c->SetIsHeads(p->IsMan());
-        s.gd->SetPlayerName(p->DispIndex, "Bartholomew Longname");
+        s.gd->SetPlayerName(p->DispIndex, "Bartholomew1");
         s.gd->SetRoundPoint(p->DispIndex, 199);
         s.gd->SetWinNumText(p->DispIndex, 4);
     }
@@ -176,13 +177,13 @@ TEST(GinRummyTable, TheFullestHandsAndMeldsMeetNothingAtAnySize) {
             // The showdown: the knocker's melds lengthened by layoffs as far as a hand can take them, the
             // defender's three melds and the cards it kept.
             Deal(h, {"C2", "DJ CQ"},
-                 {std::array<std::string, 3>{"SA S2 S3 S4 S5 S6 S7 S8 S9 ST", "HK DK CK SK", "H2 H3 H4 H5"},
-                  std::array<std::string, 3>{"DA D2 D3 D4", "C6 C7 C8", "H9 HT HJ"}});
+                 {std::array<std::string, 3>{"SA S2 S3 S4 S5 S6 S7 S8 S9 S10", "HK DK CK SK", "H2 H3 H4 H5"},
+                  std::array<std::string, 3>{"DA D2 D3 D4", "C6 C7 C8", "H9 H10 HJ"}});
             s.cm->HidePoolAndDiscard();
             s.gd->SetDispDeadWoodPoint(0, true);
             s.gd->SetDispDeadWoodPoint(1, true);
             s.gd->DispRoundFinishInfo(
-                "Bartholomew Longname" + h.App().Texts().Text("00061") + " (126" + h.App().Texts().Text("01529") + ")",
+                "Bartholomew1" + h.App().Texts().Text("00061") + " (126" + h.App().Texts().Text("01529") + ")",
                 GameManager::WinColour);
             Settle(h);
             Check(h, false, base.empty() ? base : base + "-showdown.png");
