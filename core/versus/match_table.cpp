@@ -4,6 +4,18 @@
 
 namespace Tavirone {
 
+void AddMatchRecords(SaveTable& table, MatchRecords& r) {
+    int* fields[] = {&r.GamePlayNum, &r.GameWinNum, &r.MatchPlayNum, &r.MatchWinNum, &r.RoundPlayNum, &r.RoundWinNum};
+    for (size_t i = 0; i < MatchRecordNames().size(); ++i)
+        table.Int(MatchRecordNames()[i], *fields[i], 0);
+}
+
+const std::vector<std::string>& MatchRecordNames() {
+    static const std::vector<std::string> names = {"GamePlayNum", "GameWinNum",   "MatchPlayNum",
+                                                   "MatchWinNum", "RoundPlayNum", "RoundWinNum"};
+    return names;
+}
+
 std::vector<std::pair<std::string, std::string>> MatchRecordRows(const Engine::Terms& t, const MatchRecords& r) {
     auto rows = GameRecordRows(t, r.GamePlayNum, r.GameWinNum);
     rows.insert(rows.end(),

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/saves/save_data_base.h"
 #include "core/versus/match.h"
 #include "core/versus/player_window.h"
 #include "core/versus/versus_dialogs.h"
@@ -74,6 +75,10 @@ class MatchInfoTexts {
   private:
     Engine::TextControl _matchText, _winConditionText;
 };
+
+// The six counters in a game's save table, each under its own name ("GamePlayNum", ...), and those names.
+void AddMatchRecords(SaveTable& table, MatchRecords& records);
+const std::vector<std::string>& MatchRecordNames();
 
 // The nine rows of the records: games, matches and rounds, each played, won and the share won.
 std::vector<std::pair<std::string, std::string>> MatchRecordRows(const Engine::Terms& t, const MatchRecords& r);

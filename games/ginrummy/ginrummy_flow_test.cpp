@@ -12,6 +12,7 @@
 #include "core/saves/save_data_global.h"
 #include "games/ginrummy/game_manager.h"
 #include "tests/harness.h"
+#include "tests/play.h"
 
 namespace Tavirone::GinRummy {
 namespace {
@@ -80,7 +81,7 @@ CardID BestThrow(const Hand& hand) {
 
 struct GamePlayed {
     int draws = 0, upcards = 0, passes = 0, discards = 0, knocks = 0, sorts = 0, results = 0, refused = 0;
-    int showdowns = 0, gins = 0;
+    int showdowns = 0, gins = 0, matchEnds = 0;
     std::set<std::string> sounds;
     bool backAtTitle = false, sawAdvert = false, sawRecord = false;
 };
@@ -114,9 +115,32 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             g.sawAdvert = true;
         } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
             h.Step(0.5);
-            take(TableOf(h).Info.IsGameEnd() ? "final" : "result");
+            const GameInfo& info = TableOf(h).Info;
+            take(info.IsGameEnd() ? "final" : "result");
+            // The title names the match and the round until the game is over; the message names the winner.
+            const auto& terms = h.App().Texts();
+            const auto shown = h.TakeLook();
+            const std::string title = shown.Text("titleText") ? shown.Text("titleText")->text : "";
+            const std::string message = shown.Text("messageText") ? shown.Text("messageText")->text : "";
+            const auto& seats = Manager(h).Seats();
+            if (info.IsGameEnd()) {
+                EXPECT_EQ(title, terms.Text("00047"));
+                EXPECT_EQ(message, info.GameWinnerUid == 0 ? terms.Text("00051")
+                                                           : seats.At(info.GameWinnerUid).Name + terms.Text("00052"));
+            } else {
+                EXPECT_EQ(title, terms.Text("VersusMatch") + std::to_string(info.Match) + "   " +
+                                     terms.Text("VersusRound") + std::to_string(info.Round));
+                if (info.MatchWinnerUid >= 0)
+                    EXPECT_EQ(message,
+                              seats.At(info.MatchWinnerUid).Name + terms.Text("00065") +
+                                  std::to_string(TableOf(h).Seats[static_cast<size_t>(info.MatchWinnerUid)].WinMatch) +
+                                  terms.Text("00066"));
+                else
+                    EXPECT_EQ(message, "");
+            }
             EXPECT_EQ(h.Press("nextRoundButton"), "");
             ++g.results;
+            g.matchEnds += info.MatchWinnerUid >= 0;
         } else if (MyDraw(h, look)) {
             const Table& t = TableOf(h);
             take(t.Info.FirstDiscardFlag ? "draw" : "upcard");
@@ -209,6 +233,26 @@ TEST(GinRummyFlow, AWholeGameByTouchEndsInTheRecordAndTheMatchReward) {
                   << g.passes << " passes, " << g.discards << " discards, " << g.knocks << " knocks, " << g.sorts
                   << " sorts by touch\n";
     }
+}
+
+// Two matches to win: each match's end pays its reward, the game's end plays its jingle once.
+TEST(GinRummyFlow, AGameOfMatchesRewardsEveryMatch) {
+    Harness h({.scene = "GinRummy", .seed = 21});
+    const int expBefore = Testing::Profile(h).Experience;
+    const int coinBefore = Testing::Profile(h).Coin;
+    StartGame(h, 1, 0);
+    const GamePlayed g = PlayByTouch(h);
+    ASSERT_TRUE(g.backAtTitle);
+    auto* save = Scene(h).Get<SaveData>();
+    save->Load();
+    const MatchRecords& r = save->Records;
+    EXPECT_EQ(r.GamePlayNum, 1);
+    EXPECT_EQ(r.MatchPlayNum, g.matchEnds);
+    EXPECT_GE(r.MatchPlayNum, 2);
+    EXPECT_LE(r.MatchPlayNum, 3);
+    EXPECT_EQ(r.GameWinNum == 1, r.MatchWinNum == 2);
+    EXPECT_EQ(Testing::Profile(h).Experience - expBefore, 8 * r.MatchWinNum + 4 * (r.MatchPlayNum - r.MatchWinNum));
+    EXPECT_EQ(Testing::Profile(h).Coin - coinBefore, r.MatchWinNum);
 }
 
 // The stock is closed to the non-dealer's first draw: a tap on it draws nothing, and the stock is never marked.
