@@ -171,8 +171,18 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             if (look.Control("knockButton")) {
                 take("knock-offered");
                 EXPECT_TRUE(t.CanKnock(0));
+                const CardID knockCard =
+                    t.Seats[0].Cards[static_cast<size_t>(CardsUtil::GetKnockableDiscardIndex(t.Seats[0].Cards))];
                 EXPECT_EQ(h.Press("knockButton"), "");
                 ++g.knocks;
+                // The knock mark stands a moment, then the card that leaves the least dead wood goes by itself.
+                h.Step(0.1);
+                EXPECT_EQ(h.TakeLook().state, "CutInString");
+                EXPECT_TRUE(Scene(h).Get<GameDraw>()->IsPassKnockShown(0));
+                EXPECT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Discard"; }, 2));
+                EXPECT_FALSE(Scene(h).Get<GameDraw>()->IsPassKnockShown(0));
+                EXPECT_EQ(t.Discard.back(), knockCard);
+                EXPECT_FALSE(HoldsCard(t.Seats[0].Cards, knockCard));
             } else {
                 EXPECT_FALSE(t.CanKnock(0)) << "the knock button stays hidden while the hand may knock";
                 TapCard(h, look, BestThrow(t.Seats[0].Cards));
@@ -353,6 +363,42 @@ void ExpectLeftCleanly(Harness& h) {
     EXPECT_EQ(t.Info.Round, 1);
     EXPECT_EQ(t.Seats[0].Cards.size() + t.Seats[1].Cards.size(), 20u);
     EXPECT_TRUE(t.HoldsEveryCardOnce());
+}
+
+// A card the computer takes from the pile shows while it flies and turns face down once it is in the hand; one it
+// draws from the stock never shows.
+TEST(GinRummyFlow, TheComputersTakenUpcardShowsOnlyInFlight) {
+    Harness h({.scene = "GinRummy", .seed = 9});
+    StartGame(h, 0, 0);
+    const Table& t = TableOf(h);
+    int takes = 0, stockDraws = 0;
+    for (int turn = 0; turn < 400 && (takes == 0 || stockDraws == 0); ++turn) {
+        const size_t pile = t.Discard.size(), stock = t.Pool.size();
+        ASSERT_TRUE(PlayUntil(h, [&](const Testing::Look& look) {
+            return look.state == "CardAnim" && t.Info.TurnUid == 1 && t.CurrentPhase() == Phase::Select;
+        }));
+        const bool fromPile = t.Discard.size() + 1 == pile && t.Pool.size() == stock;
+        const CardID drawn = t.Seats[1].Cards.back();
+        auto shown = [&] {
+            for (const auto& c : h.TakeLook().cards)
+                if (c.uid == static_cast<int>(drawn)) return c.faceUp;
+            return false;
+        };
+        h.Frame();
+        if (fromPile) {
+            EXPECT_TRUE(shown()) << "in flight";
+            ++takes;
+        } else {
+            EXPECT_FALSE(shown()) << "a stock card in flight";
+            ++stockDraws;
+        }
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state != "CardAnim"; }, 2));
+        EXPECT_FALSE(shown()) << "in the hand";
+        ASSERT_TRUE(PlayUntil(
+            h, [&](const Testing::Look& look) { return look.state != "Select"; }, 5));
+    }
+    EXPECT_GT(takes, 0);
+    EXPECT_GT(stockDraws, 0);
 }
 
 // Yes while the hand's cards fly after a take from the discard pile: their landing is stopped with the game.

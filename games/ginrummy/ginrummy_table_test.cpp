@@ -12,6 +12,7 @@
 
 #include "games/ginrummy/game_manager.h"
 #include "games/ginrummy/ginrummy_test_util.h"
+#include "games/ginrummy/terms.h"
 #include "tests/table_look.h"
 
 namespace Tavirone::GinRummy {
@@ -188,6 +189,37 @@ TEST(GinRummyTable, TheFullestHandsAndMeldsMeetNothingAtAnySize) {
             Settle(h);
             Check(h, false, base.empty() ? base : base + "-showdown.png");
         }
+}
+
+// The dead-wood panels: a number for each seat, the gin mark only for a knocker (the turn seat) with none; a
+// defender with none shows 0.
+TEST(GinRummyTable, TheGinMarkIsTheKnockersAlone) {
+    Harness h({.scene = "GinRummy", .seed = 5});
+    StartAtFirstDraw(h);
+    const Scene s = Parts(h);
+    Table& table = s.gi->table;
+    struct Case {
+        int turn, deadWood0, deadWood1;
+        bool gin0, gin1;
+    } cases[] = {{0, 0, 0, true, false}, {1, 0, 0, false, true}, {0, 7, 0, false, false}, {1, 12, 3, false, false}};
+    for (const Case& c : cases) {
+        table.Info.TurnUid = c.turn;
+        table.Seats[0].DeadWoodPoint = c.deadWood0;
+        table.Seats[1].DeadWoodPoint = c.deadWood1;
+        for (int uid = 0; uid < SeatCount; ++uid)
+            s.gd->SetDispDeadWoodPoint(uid, true);
+        h.Frame();
+        const int d0 = s.pm->At(0).DispIndex, d1 = s.pm->At(1).DispIndex;
+        EXPECT_TRUE(s.gd->IsDeadWoodShown(d0));
+        EXPECT_EQ(s.gd->IsGinShown(d0), c.gin0) << c.turn << " " << c.deadWood0;
+        EXPECT_EQ(s.gd->IsGinShown(d1), c.gin1) << c.turn << " " << c.deadWood1;
+        const std::string gin = h.App().Texts().Text(Term::GinMark);
+        EXPECT_EQ(s.gd->DeadWoodText(d0), c.gin0 ? gin : std::to_string(c.deadWood0));
+        EXPECT_EQ(s.gd->DeadWoodText(d1), c.gin1 ? gin : std::to_string(c.deadWood1));
+    }
+    s.gd->SetDispDeadWoodPoint(1, false);
+    EXPECT_FALSE(s.gd->IsDeadWoodShown(s.pm->At(1).DispIndex));
+    EXPECT_TRUE(s.gd->IsDeadWoodShown(s.pm->At(0).DispIndex));
 }
 
 }  // namespace
