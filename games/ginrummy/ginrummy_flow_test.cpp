@@ -11,6 +11,7 @@
 
 #include "core/saves/save_data_global.h"
 #include "games/ginrummy/game_manager.h"
+#include "games/ginrummy/terms.h"
 #include "tests/harness.h"
 #include "tests/play.h"
 
@@ -399,6 +400,76 @@ TEST(GinRummyFlow, TheComputersTakenUpcardShowsOnlyInFlight) {
     }
     EXPECT_GT(takes, 0);
     EXPECT_GT(stockDraws, 0);
+}
+
+// A hand nobody knocks ends at the discard that leaves two cards in the stock: drawn, no points, "lose" played,
+// and the next hand is dealt.
+TEST(GinRummyFlow, AHandEndsVoidWhenTheStockIsDownToTwo) {
+    Harness h({.scene = "GinRummy", .seed = 12});
+    StartGame(h, 0, 0);
+    ASSERT_TRUE(PlayUntil(h, [&](const Testing::Look& look) { return MySelect(h, look); }));
+    Table& t = Scene(h).Get<GameInfoComponent>()->table;
+    // The computer is given ten cards that no draw lets it knock with, and the stock is cut to three: the rest
+    // goes under the pile's top card.
+    const Hand junk = {CardID::S8, CardID::S10, CardID::SQ, CardID::H9, CardID::HJ,
+                       CardID::D8, CardID::D10, CardID::DQ, CardID::C9, CardID::CJ};
+    Hand& com = t.Seats[1].Cards;
+    for (CardID j : junk) {
+        if (HoldsCard(com, j)) continue;
+        const auto out = std::find_if(com.begin(), com.end(), [&](CardID c) { return !HoldsCard(junk, c); });
+        for (Hand* pile : {&t.Pool, &t.Discard, &t.Seats[0].Cards})
+            if (auto at = std::find(pile->begin(), pile->end(), j); at != pile->end()) {
+                *at = *out;
+                break;
+            }
+        *out = j;
+    }
+    while (t.Pool.size() > 3) {
+        t.Discard.insert(t.Discard.begin(), t.Pool.front());
+        t.Pool.erase(t.Pool.begin());
+    }
+    t.SortHand(0);
+    ASSERT_TRUE(t.HoldsEveryCardOnce());
+    auto* cm = Scene(h).Get<CardsManager>();
+    for (CardData* c : cm->AllCards)
+        c->SetIsHeads(HoldsCard(t.Seats[0].Cards, static_cast<CardID>(c->Uid)));
+    cm->DiscardTop()->SetIsHeads(true);
+    Scene(h).Get<GameDraw>()->SetCardCoord();
+    Scene(h).Get<GameDraw>()->FixCardCoord();
+    h.Frame();
+
+    std::set<std::string> sounds;
+    for (double time = 0; time < 120; time += 0.05) {
+        const auto look = h.TakeLook();
+        sounds.insert(look.sounds.begin(), look.sounds.end());
+        if (look.state == "Judge") break;
+        if (MyDraw(h, look))
+            TapCard(h, look, t.Pool.back());
+        else if (MySelect(h, look))
+            TapCard(h, look, BestThrow(t.Seats[0].Cards));
+        h.Step(0.05);
+    }
+    ASSERT_EQ(Manager(h).CurrentState(), States::Judge);
+    EXPECT_TRUE(t.remain2draw);
+    EXPECT_EQ(t.Pool.size(), 2u);
+    h.Step(0.2);
+    const auto judged = h.TakeLook();
+    sounds.insert(judged.sounds.begin(), judged.sounds.end());
+    ASSERT_TRUE(judged.Text("roundFinishInfoText"));
+    EXPECT_EQ(judged.Text("roundFinishInfoText")->text, h.App().Texts().Text(Term::Draw));
+    EXPECT_TRUE(sounds.count("lose"));
+    EXPECT_EQ(t.Info.WinnerUid, -1);
+    for (int d = 0; d < SeatCount; ++d)
+        EXPECT_FALSE(Scene(h).Get<GameDraw>()->IsDeadWoodShown(d)) << "a void hand is not counted";
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().Control("nextRoundButton").has_value(); }, 7));
+    EXPECT_EQ(t.Seats[0].PointProcess, std::vector<int>{0});
+    EXPECT_EQ(t.Seats[1].PointProcess, std::vector<int>{0});
+    ASSERT_EQ(h.Press("nextRoundButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "DrawCard"; }, 10));
+    EXPECT_EQ(t.Info.Round, 2);
+    EXPECT_EQ(t.Pool.size(), 31u);
+    EXPECT_TRUE(t.HoldsEveryCardOnce());
+    EXPECT_EQ(Scene(h).Get<SaveData>()->Records.RoundPlayNum, 1);
 }
 
 // Yes while the hand's cards fly after a take from the discard pile: their landing is stopped with the game.
