@@ -240,6 +240,18 @@ TEST(GinRummyFlow, AWholeGameByTouchEndsInTheRecordAndTheMatchReward) {
         h.Step(0.5);
         const auto look = h.TakeLook();
         ASSERT_TRUE(HasDialog(look, "recordDialog"));
+        // Each row's value stands after its name.
+        auto valueOf = [&](const std::string& name) {
+            for (size_t i = 0; i + 1 < look.texts.size(); ++i)
+                if (look.texts[i].text == name) return look.texts[i + 1].text;
+            return std::string("(no row)");
+        };
+        const auto& terms = h.App().Texts();
+        EXPECT_EQ(valueOf(terms.Text("VersusRecordGames")), "1");
+        EXPECT_EQ(valueOf(terms.Text("VersusRecordMatches")), "1");
+        EXPECT_EQ(valueOf(terms.Text("VersusRecordRounds")), std::to_string(g.results));
+        EXPECT_EQ(valueOf(terms.Text("VersusRecordRoundWins")), std::to_string(save->Records.RoundWinNum));
+        EXPECT_EQ(valueOf(terms.Text(Term::RecordGins)), std::to_string(save->Records.GinNum));
         std::cout << lang << ": " << g.results << " hands, " << g.draws << " draws (" << g.upcards << " upcards), "
                   << g.passes << " passes, " << g.discards << " discards, " << g.knocks << " knocks, " << g.sorts
                   << " sorts by touch\n";
