@@ -81,10 +81,10 @@ CardID BestThrow(const Hand& hand) {
 }
 
 struct GamePlayed {
-    int draws = 0, upcards = 0, passes = 0, discards = 0, knocks = 0, sorts = 0, results = 0, refused = 0;
-    int showdowns = 0, gins = 0, matchEnds = 0;
+    int draws = 0, upcards = 0, passes = 0, discards = 0, knocks = 0, sorts = 0, results = 0;
+    int showdowns = 0, matchEnds = 0;
     std::set<std::string> sounds;
-    bool backAtTitle = false, sawAdvert = false, sawRecord = false;
+    bool backAtTitle = false, sawAdvert = false;
 };
 
 // Plays as a player would: takes the upcard when it makes a meld, else draws from the stock; passes the first
