@@ -8,6 +8,7 @@
 #include "games/daifugo/game_manager.h"
 #include "games/dobon/game_manager.h"
 #include "games/freecell/freecell.h"
+#include "games/ginrummy/game_manager.h"
 #include "games/golf/golf.h"
 #include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
@@ -55,6 +56,7 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Dobon::DobonScene>("Dobon", "scenes/dobon/Dobon.qml"));
         r.Add(Scene<Spades::SpadesScene>("Spades", "scenes/spades/Spades.qml"));
         r.Add(Scene<Sevens::SevensScene>("Sevens", "scenes/sevens/Sevens.qml"));
+        r.Add(Scene<GinRummy::GinRummyScene>("GinRummy", "scenes/ginrummy/GinRummy.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
@@ -64,6 +66,7 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"dobon", "Dobon", GameFamily::Versus, false, "Emblem/dobon", "DobonTitle"});
         games.push_back({"spades", "Spades", GameFamily::Versus, false, "Emblem/spades", "SpadesTitle"});
         games.push_back({"sevens", "Sevens", GameFamily::Versus, true, "Emblem/sevens", "SevensTitle"});
+        games.push_back({"ginrummy", "GinRummy", GameFamily::Versus, false, "Emblem/ginrummy", "GinRummyTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");
