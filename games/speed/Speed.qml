@@ -1,0 +1,44 @@
+import QtQuick
+import Tavirone.Ui
+
+// The Speed table: layout only; every decision is in the game's C++. The human's layout and stock are at the
+// bottom, the computer's across, the two lead piles side by side in the middle. The count-down's picture stands in
+// the band between the piles and the computer's layout.
+VersusScene {
+    id: scene
+    emblem: "Emblem/speed"
+    gameName: terms.t("SpeedTitle")
+
+    settingsRows: [
+        SettingRow {
+            label: terms.t("SpeedLevel")
+            SwitchRow {
+                objectName: "gameLevelSwitch"; buttonWidth: 150
+                choices: [terms.t("SpeedLevel0"), terms.t("SpeedLevel1"), terms.t("SpeedLevel2")]
+            }
+        },
+        SettingRow {
+            label: terms.t("VersusRounds")
+            SwitchRow { objectName: "roundNumSwitch"; choices: ["1", "3", "5", "9"]; buttonWidth: 110 }
+        }
+    ]
+
+    back: [
+        Repeater {
+            model: 2
+            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: 250; height: 56 }
+        }
+    ]
+
+    front: [
+        GameInfoBar {},
+        Picture {
+            objectName: "countDownImage"
+            visible: false
+            width: 132; height: 132
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter; anchors.verticalCenterOffset: -132
+        },
+        RoundFinishText { anchors.verticalCenterOffset: 0 }
+    ]
+}
