@@ -2,8 +2,8 @@ import QtQuick
 import Tavirone.Ui
 
 // The Speed table: layout only; every decision is in the game's C++. The human's layout and stock are at the
-// bottom, the computer's across, the two lead piles side by side in the middle. The count-down's picture stands in
-// the band between the piles and the computer's layout.
+// bottom, the computer's across, the two lead piles side by side in the middle with the count-down's picture
+// between them.
 VersusScene {
     id: scene
     emblem: "Emblem/speed"
@@ -26,7 +26,7 @@ VersusScene {
     back: [
         Repeater {
             model: 2
-            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: 250; height: 56 }
+            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; pointsWidth: 100; width: 280; height: 40 }
         }
     ]
 
@@ -35,9 +35,7 @@ VersusScene {
         Picture {
             objectName: "countDownImage"
             visible: false
-            width: 132; height: 132
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.verticalCenter: parent.verticalCenter; anchors.verticalCenterOffset: -132
+            width: 120; height: 120
         },
         RoundFinishText { anchors.verticalCenterOffset: 0 }
     ]

@@ -51,6 +51,8 @@ void GameDraw::SetDrawPosition() {
     }
     for (size_t l = 0; l < LeadCount; ++l)
         _dp.Lead[l] = _spread.Point(_layout.Lead[l]);
+    // The count-down stands between the piles.
+    _countDownImage.SetPosition({(_dp.Lead[0].x + _dp.Lead[1].x) / 2, (_dp.Lead[0].y + _dp.Lead[1].y) / 2});
 }
 
 void GameDraw::BeginGame() {
