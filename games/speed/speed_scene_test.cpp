@@ -83,7 +83,7 @@ TEST(SpeedScene, ALostTouchPutsTheDraggedCardBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World w(2);
-        w.StartGame(0, 1);
+        ASSERT_TRUE(w.StartGame(0, 1));
         // Nothing fits for the computer, so only the human moves.
         Lay(w, "H6 H9 HJ D3", "S3 C3 SJ CJ", "S4 S5 S6", CardID::S5, CardID::CK);
         w.Step(0.6);
@@ -146,7 +146,7 @@ void FlyBackAtTheEnd(World& w) {
 
 TEST(SpeedScene, ACardFlyingBackWhenTheGameEndsStopsUntold) {
     World w(3);
-    w.StartGame(2, 1);
+    ASSERT_TRUE(w.StartGame(2, 1));
     FlyBackAtTheEnd(w);
     w.Frame();
     EXPECT_EQ(w.gm->CurrentState(), States::ShowAd);
@@ -161,7 +161,7 @@ TEST(SpeedScene, ACardFlyingBackWhenTheGameEndsStopsUntold) {
 
 TEST(SpeedScene, ACardFlyingBackWhenARoundEndsStaysInItsStockAfterTheDeal) {
     World w(3);
-    w.StartGame(2, 3);
+    ASSERT_TRUE(w.StartGame(2, 3));
     FlyBackAtTheEnd(w);
     ASSERT_TRUE(
         w.StepUntil([&] { return w.gm->CurrentState() == States::GeneralWait && w.Get<GameInfo>().Round == 2; }, 1));
@@ -184,7 +184,7 @@ TEST(SpeedScene, NewLeadsThatEmptyBothSeatsDrawTheRoundAndTheGame) {
     auto& save = w.Get<SaveData>();
     const int played = save.RoundPlayNum[1];
     const int exp0 = SaveDataGlobal::Instance().Experience, coin0 = SaveDataGlobal::Instance().Coin;
-    w.StartGame(1, 1);
+    ASSERT_TRUE(w.StartGame(1, 1));
     Lay(w, "- - H6", "C9", "", CardID::SK, CardID::D2);
     const double laid = w.app->Time();
     ASSERT_TRUE(w.StepUntil([&] { return w.gm->IsStalemate(); }, 0.2));

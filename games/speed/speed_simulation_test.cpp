@@ -16,7 +16,7 @@
 namespace Tavirone::Speed {
 namespace {
 
-using Testing::At;
+using Testing::Human;
 using Testing::World;
 
 // ---- the book ----
@@ -54,40 +54,6 @@ BookReward BookRewardFor(bool won, int rounds, int level) {
     return won ? BookReward{rounds * (level + 2), 2} : BookReward{rounds, 0};
 }
 
-// ---- a human who plays every fit ----
-
-struct Human {
-    World& w;
-    int step = -1;  // -1 idle; else the frame of the drag under way
-    Engine::Vec2 from, to;
-
-    void Act() {
-        const States s = w.gm->CurrentState();
-        if (step < 0) {
-            if (s != States::Battle) return;
-            const auto play = w.table().FirstFit(0);
-            if (!play) return;
-            auto& cm = w.Get<CardsManager>();
-            CardData* card = cm.FieldOf(0)[static_cast<size_t>(play->slot)];
-            if (!card || cm.IsAnim(*card)) return;
-            from = At(*card);
-            to = w.Get<GameDraw>().LeadPosition(play->lead);
-            step = 0;
-        }
-        using P = Engine::TouchPhase;
-        if (step == 0)
-            w.Touch(P::Began, from);
-        else if (step <= 3) {
-            const float f = static_cast<float>(step) / 3;
-            w.Touch(P::Moved, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-        } else {
-            w.Touch(P::Ended, to);
-            step = -2;
-        }
-        ++step;
-    }
-};
-
 // ---- one game, checked frame by frame ----
 
 struct Tally {
@@ -100,8 +66,7 @@ std::string Check(uint32_t seed, int level, int rounds, Tally& tally) {
     auto& save = w.Get<SaveData>();
     const SaveData before = save;
     const int exp0 = SaveDataGlobal::Instance().Experience, coin0 = SaveDataGlobal::Instance().Coin;
-    w.StartGame(level, rounds);
-    if (::testing::Test::HasFatalFailure()) return "the race never began";
+    if (!w.StartGame(level, rounds)) return "seed " + std::to_string(seed) + ": the race never began";
     Human human{w};
     auto& cm = w.Get<CardsManager>();
     const ComPlayer& com = w.gm->Seats().Com();

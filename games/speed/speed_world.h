@@ -1,8 +1,6 @@
 #pragma once
 // The Speed scene on the plain stand-in platform, played on a stepped clock with touches queued as a finger would
-// give them: for the seeded whole games and the checks of the scene's rules, without a window.
-
-#include <gtest/gtest.h>
+// give them: for the seeded whole games, the checks of the scene's rules and the frame benchmark, without a window.
 
 #include <filesystem>
 #include <memory>
@@ -85,14 +83,14 @@ struct World {
         return cond();
     }
     // From the title to the first frame of the race: the level and the rounds chosen in the settings.
-    void StartGame(int level, int rounds) {
+    bool StartGame(int level, int rounds) {
         gm->OnClickSingleButton();
         Frame();
         auto& settings = Get<SingleSettingsDialog>();
         settings.gameLevelSwitch->Change(level);
         ShowListValue(*settings.roundNumSwitch, RoundList, rounds);
         gm->OnClickSingleSettingsGameStart();
-        ASSERT_TRUE(StepUntil([&] { return gm->CurrentState() == States::Battle; }, 12));
+        return StepUntil([&] { return gm->CurrentState() == States::Battle; }, 12);
     }
 
     // Touches at table points.
@@ -116,5 +114,37 @@ struct World {
 inline Engine::Vec2 At(const CardData& c) {
     return {c.X(), c.Y()};
 }
+
+// A human who plays every card that fits as soon as it can: a drag of four frames from the card to its pile.
+struct Human {
+    World& w;
+    int step = -1;  // -1 idle; else the frame of the drag under way
+    Engine::Vec2 from, to;
+
+    void Act() {
+        if (step < 0) {
+            if (w.gm->CurrentState() != States::Battle) return;
+            const auto play = w.table().FirstFit(0);
+            if (!play) return;
+            auto& cm = w.Get<CardsManager>();
+            CardData* card = cm.FieldOf(0)[static_cast<size_t>(play->slot)];
+            if (!card || cm.IsAnim(*card)) return;
+            from = At(*card);
+            to = w.Get<GameDraw>().LeadPosition(play->lead);
+            step = 0;
+        }
+        using P = Engine::TouchPhase;
+        if (step == 0) {
+            w.Touch(P::Began, from);
+        } else if (step <= 3) {
+            const float f = static_cast<float>(step) / 3;
+            w.Touch(P::Moved, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        } else {
+            w.Touch(P::Ended, to);
+            step = -2;
+        }
+        ++step;
+    }
+};
 
 }  // namespace Tavirone::Speed::Testing
