@@ -26,7 +26,7 @@ VersusScene {
     back: [
         Repeater {
             model: 2
-            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; pointsWidth: 100; width: 280; height: 40 }
+            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; pointsWidth: 112; width: 290; height: 40 }
         }
     ]
 

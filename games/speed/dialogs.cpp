@@ -39,9 +39,9 @@ void RecordDialog::ReflectRecord() {
                                          {t.Text(Tavirone::Term::RecordWins), &s.GameWinNum}});
     rows.push_back(LevelRatioRow(t.Text(Tavirone::Term::RecordWinRatio), s.GameWinNum, s.GamePlayNum));
     auto rounds = LevelRecordRows(
-        levels, {{t.Text("VersusRecordRounds"), &s.RoundPlayNum}, {t.Text("VersusRecordRoundWins"), &s.RoundWinNum}});
+        levels, {{t.Text(Term::RecordRounds), &s.RoundPlayNum}, {t.Text(Term::RecordRoundWins), &s.RoundWinNum}});
     rows.insert(rows.end(), rounds.begin() + 1, rounds.end());
-    rows.push_back(LevelRatioRow(t.Text("VersusRecordRoundWinRatio"), s.RoundWinNum, s.RoundPlayNum));
+    rows.push_back(LevelRatioRow(t.Text(Term::RecordRoundWinRatio), s.RoundWinNum, s.RoundPlayNum));
     ShowRowsWithColumns(rows);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -199,11 +200,13 @@ TEST(SpeedFlow, PlaysInBothLanguagesAtThreeSizes) {
 }
 
 // What shared code mends, held here: a yes during the pause after the deal is never undone by the pause's end; the
-// result table left open by the way back is closed on the title; a stored level the settings cannot show starts
-// a game against the first level and is stored so.
+// race goes on under the question, and nothing of it moves on the title; the result table left open by the way
+// back is closed on the title; a stored level the settings cannot show starts a game against the first level and
+// is stored so.
 TEST(SpeedFlow, TheWaysBackLeaveNothingOfTheGame) {
     Harness h({.scene = "Speed", .seed = 4});
-    auto backToTitle = [&](const std::string& during) {
+    // The question's yes from `during`; the rounds already finished stay counted.
+    auto backToTitle = [&](const std::string& during, int roundsCounted = 0) {
         EXPECT_EQ(h.Press("backToTitleButton"), "");
         h.Step(0.16);
         EXPECT_EQ(h.TakeLook().state, during);
@@ -212,7 +215,7 @@ TEST(SpeedFlow, TheWaysBackLeaveNothingOfTheGame) {
         const auto look = h.TakeLook();
         EXPECT_EQ(look.state, "Title");
         EXPECT_EQ(look.dialogs, std::vector<std::string>{});
-        EXPECT_EQ(Part<SaveData>(h).RoundPlayNum[1], 0) << "nothing of the game is counted";
+        EXPECT_EQ(Part<SaveData>(h).RoundPlayNum[1], roundsCounted) << "nothing more of the game is counted";
     };
     auto start = [&] {
         for (const char* b : {"singleButton", "singleSettingsGameStartButton"}) {
@@ -238,6 +241,33 @@ TEST(SpeedFlow, TheWaysBackLeaveNothingOfTheGame) {
         h.Step(1);
         EXPECT_EQ(h.TakeLook().state, "Title");
         EXPECT_FALSE(h.TakeLook().tweening) << "no card of the game moves on the title";
+    }
+    {
+        SCOPED_TRACE("the result table");
+        start();
+        ASSERT_TRUE(h.StepUntil([&] { return Manager(h).CurrentState() == States::Battle; }, 12));
+        // The human's last card in slot 0, a card it fits on top of pile 0; every other card of the human's and every
+        // layout card of the computer's under the top of pile 1.
+        Table& t = Manager(h).EditTable();
+        Hand under;
+        for (Seat& seat : t.Seats)
+            for (auto& slot : seat.Field)
+                if (slot) under.push_back(*std::exchange(slot, std::nullopt));
+        under.insert(under.end(), t.Seats[0].Cards.begin(), t.Seats[0].Cards.end());
+        t.Seats[0].Cards.clear();
+        const CardID last = under.back();
+        under.pop_back();
+        const auto fit = std::find_if(under.begin(), under.end(), [&](CardID c) { return IsSequence(c, last); });
+        ASSERT_NE(fit, under.end());
+        t.Lead[0].push_back(*fit);
+        under.erase(fit);
+        t.Lead[1].insert(t.Lead[1].begin(), under.begin(), under.end());
+        t.Seats[0].Field[0] = last;
+        Manager(h).RedrawTable();
+        ASSERT_TRUE(t.Fits(0, last));
+        DragFirstFit(h, [](const std::string&) {});
+        ASSERT_TRUE(h.StepUntil([&] { return Testing::DialogOpen(h, "processDialog"); }, 5));
+        backToTitle("DispResult", 1);
     }
     {
         SCOPED_TRACE("a stored level of five");
