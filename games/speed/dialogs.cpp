@@ -67,6 +67,8 @@ void ProcessDialog::CreateProcess() {
     std::vector<ResultLine> lines;
     for (const auto& row : rows)
         lines.push_back({row, false});
+    // The totals row under its name.
+    lines.back().cells.front() = t.Text(Tavirone::Term::ResultTotal);
     const bool isEnd = _gi->IsGameEnd();
     std::string message;
     if (isEnd) {

@@ -132,8 +132,13 @@ void PlayFromTheHomeTile(const std::string& lang) {
     const int expBefore = Testing::Profile(h).Experience;
     const int coinBefore = Testing::Profile(h).Coin;
 
-    // Hard, three rounds.
-    const GamePlayed g = PlayByTouch(h, {"gameLevelSwitch[2]", "roundNumSwitch[1]"});
+    // Hard, three rounds; with SPEED_SHOTS set, their pictures go to its "home" folder.
+    std::string shots;
+    if (const char* dir = std::getenv("SPEED_SHOTS")) {
+        shots = std::string(dir) + "/home";
+        std::filesystem::create_directories(shots);
+    }
+    const GamePlayed g = PlayByTouch(h, {"gameLevelSwitch[2]", "roundNumSwitch[1]"}, shots);
     ASSERT_TRUE(g.backAtTitle) << "the game stands in " << h.TakeLook().state << " after " << g.results << " results";
     EXPECT_TRUE(g.sawAdvert);
     EXPECT_EQ(g.results, 3);
