@@ -53,6 +53,34 @@ int Count(const std::vector<std::string>& played, const std::string& name) {
     return static_cast<int>(std::count(played.begin(), played.end(), name));
 }
 
+// A five-round game set up: the plates with no round won and its unit, the caption "Round 1/5", each stock of 26
+// rising a tenth a card so that its top lies 2.5 left of and 2.5 above the stock's place.
+TEST(SpeedScene, TheDealPutsEachStockInPlaceUnderItsPlateAndCaption) {
+    World w(6);
+    w.gm->OnClickSingleButton();
+    w.Frame();
+    auto& settings = w.Get<SingleSettingsDialog>();
+    ShowListValue(*settings.roundNumSwitch, RoundList, 5);
+    w.gm->OnClickSingleSettingsGameStart();
+    ASSERT_TRUE(w.StepUntil([&] { return w.gm->CurrentState() == States::GeneralWait; }, 1));
+    auto& controls = w.Scene().Controls();
+    EXPECT_EQ(controls.Find<Engine::TextControl>("roundText").StringProperty("text"), "Round 1/5");
+    // The stand-in controls keep one text of a name for both plates: what the plates were last given.
+    EXPECT_EQ(controls.Find<Engine::TextControl>("roundPointText").StringProperty("text"),
+              "0" + w.app->Texts().Text("00059"));
+    const DrawPosition& dp = w.Get<GameDraw>().Positions();
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const CardList stock = w.Get<CardsManager>().StockOf(seat);
+        ASSERT_EQ(stock.size(), 26u);
+        const Engine::Vec2 at = dp.Hand[static_cast<size_t>(seat)];
+        EXPECT_NEAR(stock.back()->X(), at.x - 2.5f, 1e-3) << seat;
+        EXPECT_NEAR(stock.back()->Y(), at.y + 2.5f, 1e-3) << seat;
+        EXPECT_FALSE(stock.back()->IsHeads());
+        for (const CardData* c : stock)
+            EXPECT_EQ(SeatOfCard(static_cast<CardID>(c->Uid)), seat);
+    }
+}
+
 TEST(SpeedScene, ALateFrameTakesEveryStepOfTheCountDownAtOnce) {
     World w(1);
     w.gm->OnClickSingleButton();

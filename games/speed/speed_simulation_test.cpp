@@ -58,16 +58,17 @@ BookReward BookRewardFor(bool won, int rounds, int level) {
 
 struct Tally {
     int rounds = 0, stalemates = 0, mostStalemates = 0, flights = 0, returns = 0, drawn = 0, humanRounds = 0;
+    int computerRounds = 0;
 };
 
-std::string Check(uint32_t seed, int level, int rounds, Tally& tally) {
+std::string Check(uint32_t seed, int level, int rounds, double humanDelay, Tally& tally) {
     std::ostringstream why;
     World w(seed);
     auto& save = w.Get<SaveData>();
     const SaveData before = save;
     const int exp0 = SaveDataGlobal::Instance().Experience, coin0 = SaveDataGlobal::Instance().Coin;
     if (!w.StartGame(level, rounds)) return "seed " + std::to_string(seed) + ": the race never began";
-    Human human{w};
+    Human human{w, humanDelay};
     auto& cm = w.Get<CardsManager>();
     const ComPlayer& com = w.gm->Seats().Com();
     const float cycle = com.ActionCycle();
@@ -75,7 +76,7 @@ std::string Check(uint32_t seed, int level, int rounds, Tally& tally) {
     Table last = w.table();
     double noFitSince = BookCanPlay(last) ? -1 : w.app->Time();
     double lastFlight = -1e9;
-    bool wasFlying = com.IsDrag;
+    bool wasFlying = com.IsDrag, wasReturning = com.IsDragReverse;
     int stalematesThisRound = 0, roundSeen = 1;
     std::array<int, 2> wins{};
     int draws = 0;
@@ -177,7 +178,8 @@ std::string Check(uint32_t seed, int level, int rounds, Tally& tally) {
                        (!pile.empty() && com.DragCard && BookNext(pile.back(), static_cast<CardID>(com.DragCard->Uid)));
             if (!fits) return fail("a flight with a card that fits no pile");
         }
-        if (com.IsDragReverse && !last.Seats.empty()) ++tally.returns;
+        if (com.IsDragReverse && !wasReturning) ++tally.returns;
+        wasReturning = com.IsDragReverse;
         wasFlying = com.IsDrag;
         last = t;
         // Each result goes on at once.
@@ -193,6 +195,7 @@ std::string Check(uint32_t seed, int level, int rounds, Tally& tally) {
     }
     tally.drawn += draws;
     tally.humanRounds += wins[0];
+    tally.computerRounds += wins[1];
     const int gameWinner = wins[0] > wins[1] ? 0 : wins[0] < wins[1] ? 1 : -1;
     for (int l = 0; l < LevelCount; ++l) {
         const int played = l == level ? 1 : 0;
@@ -215,24 +218,28 @@ std::string Check(uint32_t seed, int level, int rounds, Tally& tally) {
 
 TEST(SpeedSimulation, WholeGamesAtEveryLevelAndLengthKeepTheRules) {
     const int games = Tavirone::Testing::EnvCountOr("SPEED_SIM_GAMES", 1);
+    // Every level and every length, against a human at once and a human who is slow to see a fit.
     struct Setting {
         int level, rounds;
+        double humanDelay;
     };
-    const Setting settings[] = {{0, 1}, {1, 3}, {2, 1}, {2, 5}, {0, 9}};
+    const Setting settings[] = {{0, 1, 0}, {1, 3, 0.8}, {2, 1, 0}, {2, 5, 1.5}, {0, 9, 0.4}, {1, 1, 0}};
     Tally tally;
     uint32_t seed = 100;
     for (const Setting& s : settings)
         for (int g = 0; g < games; ++g) {
-            const std::string bad = Check(seed++, s.level, s.rounds, tally);
+            const std::string bad = Check(seed++, s.level, s.rounds, s.humanDelay, tally);
             ASSERT_TRUE(bad.empty()) << bad;
         }
     // The games went through what they are meant to check.
     EXPECT_GT(tally.stalemates, 0);
     EXPECT_GT(tally.flights, 0);
-    EXPECT_GT(tally.rounds, 0);
-    std::cout << "rounds " << tally.rounds << ", won by the human " << tally.humanRounds << ", drawn " << tally.drawn
-              << ", stalemates " << tally.stalemates << " (at most " << tally.mostStalemates << " a round), flights "
-              << tally.flights << "\n";
+    EXPECT_GT(tally.returns, 0) << "no computer card was ever sent back";
+    EXPECT_GT(tally.computerRounds, 0) << "the computer never won a round";
+    std::cout << "rounds " << tally.rounds << ", won by the human " << tally.humanRounds << ", by the computer "
+              << tally.computerRounds << ", drawn " << tally.drawn << ", stalemates " << tally.stalemates
+              << " (at most " << tally.mostStalemates << " a round), flights " << tally.flights << ", sent back "
+              << tally.returns << "\n";
 }
 
 }  // namespace

@@ -115,17 +115,26 @@ inline Engine::Vec2 At(const CardData& c) {
     return {c.X(), c.Y()};
 }
 
-// A human who plays every card that fits as soon as it can: a drag of four frames from the card to its pile.
+// A human who plays every card that fits, `delay` seconds after it first could (at once by default): a drag of
+// four frames from the card to its pile.
 struct Human {
     World& w;
+    double delay = 0;
     int step = -1;  // -1 idle; else the frame of the drag under way
     Engine::Vec2 from, to;
+    double fitSince = -1;
 
     void Act() {
         if (step < 0) {
             if (w.gm->CurrentState() != States::Battle) return;
             const auto play = w.table().FirstFit(0);
-            if (!play) return;
+            if (!play) {
+                fitSince = -1;
+                return;
+            }
+            if (fitSince < 0) fitSince = w.app->Time();
+            if (w.app->Time() - fitSince < delay) return;
+            fitSince = -1;
             auto& cm = w.Get<CardsManager>();
             CardData* card = cm.FieldOf(0)[static_cast<size_t>(play->slot)];
             if (!card || cm.IsAnim(*card)) return;
