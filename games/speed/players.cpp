@@ -85,7 +85,6 @@ Standing ComPlayer::BattleDo() {
 
 void ComPlayer::SelectCard() {
     const ComDecision d = Decide({table(), Uid, Now(), _selectStartTime, IsDrag, IsRestock, _actionCycle});
-    _lastTactic = d.tactic;
     if (d.kind == ComDecision::Wait) return;
     _selectStartTime = Now();
     if (d.kind != ComDecision::Send) return;
@@ -212,6 +211,7 @@ void ManPlayer::DragAndDrop() {
     if (!IsDrag || !DragCard) return;
     // A touch lifted over a control or taken away drops the card nowhere: it goes home.
     if (_mouse.IsLost()) {
+        _drag.EndLost();
         ReleaseLeadSelection();
         Drop(-1);
         return;

@@ -78,8 +78,6 @@ class ComPlayer : public CommonPlayer {
 
     float ActionCycle() const { return _actionCycle; }
     float SendSpeed() const { return _sendSpeed; }
-    // The tactic that decided the last frame (for the checks).
-    std::string_view LastTactic() const { return _lastTactic; }
 
   protected:
     void SelectCard();
@@ -91,7 +89,6 @@ class ComPlayer : public CommonPlayer {
     float _sendSpeed = 0;
     int _lapIndex = -1;
     double _selectStartTime = 0;
-    std::string_view _lastTactic;
 };
 
 class ManPlayer : public ComPlayer {

@@ -17,6 +17,13 @@ void PlayersManager::Awake() {
 }
 
 void PlayersManager::BeginGame() {
+    CreatePlayers();
+    PlayerNum = MaxPlayerNum;
+    FixDisplayIndices();
+    UpdatePlayersName();
+}
+
+void PlayersManager::CreatePlayers() {
     const SeatServices services{*_gi, *_cm, *_gd, *this};
     Players.clear();
     Players.push_back(std::make_unique<ManPlayer>(services, *_mouse, 0, PlayerName, -1));
@@ -25,9 +32,6 @@ void PlayersManager::BeginGame() {
             std::make_unique<ComPlayer>(services, 1, info->label, info->aiType, info->aiLevel, info->uid));
     else
         Engine::Log::Error("Speed: no computer player for level " + std::to_string(AIBase::ComLevel));
-    PlayerNum = MaxPlayerNum;
-    FixDisplayIndices();
-    UpdatePlayersName();
 }
 
 void PlayersManager::UpdatePlayersName() {

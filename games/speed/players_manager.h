@@ -29,6 +29,8 @@ class PlayersManager : public PlayersManagerBase<CommonPlayer> {
     ComPlayer& Com() const { return static_cast<ComPlayer&>(At(1)); }
 
   private:
+    // The human at seat 0, the computer of the chosen level at seat 1.
+    void CreatePlayers();
     GameInfo* _gi = nullptr;
     GameDraw* _gd = nullptr;
     CardsManager* _cm = nullptr;
