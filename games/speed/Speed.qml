@@ -37,6 +37,7 @@ VersusScene {
             visible: false
             width: 120; height: 120
         },
-        RoundFinishText { anchors.verticalCenterOffset: 0 }
+        // Placed by the C++ in the band between the piles and the human's row.
+        RoundFinishText { anchors.verticalCenter: undefined; anchors.horizontalCenter: undefined }
     ]
 }

@@ -1,5 +1,7 @@
 #include "games/speed/game_draw.h"
 
+#include <algorithm>
+
 #include "engine/app.h"
 #include "games/speed/cards_manager.h"
 #include "games/speed/game_info.h"
@@ -10,6 +12,7 @@ namespace Tavirone::Speed {
 namespace {
 
 constexpr const char* WinsUnit = "00059";
+constexpr float CardHalfHeight = 60;
 
 }  // namespace
 
@@ -51,8 +54,10 @@ void GameDraw::SetDrawPosition() {
     }
     for (size_t l = 0; l < LeadCount; ++l)
         _dp.Lead[l] = _spread.Point(_layout.Lead[l]);
-    // The count-down stands between the piles.
+    // The count-down stands between the piles, the round's banner below them, over the human's way to them.
     _countDownImage.SetPosition({(_dp.Lead[0].x + _dp.Lead[1].x) / 2, (_dp.Lead[0].y + _dp.Lead[1].y) / 2});
+    const float pilesBottom = std::min(_dp.Lead[0].y, _dp.Lead[1].y) - CardHalfHeight;
+    _roundFinishInfoText.SetPosition({0, (pilesBottom + _dp.CardBase[0].y + CardHalfHeight) / 2});
 }
 
 void GameDraw::BeginGame() {

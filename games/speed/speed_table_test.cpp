@@ -68,6 +68,16 @@ void Check(Harness& h, const std::string& shots) {
                                         {"lead0", "count"},
                                         {"lead1", "count"}}),
               std::vector<std::string>{});
+    // The round's banner, shown as a round ends, keeps off the piles and the human's row.
+    scene->Get<GameDraw>()->DispRoundFinishInfo("DRAW", {1, 0, 1, 1});
+    h.Frame();
+    const Rect banner = Testing::ItemRect(h, "Speed", "roundFinishInfoText");
+    EXPECT_FALSE(banner.Empty());
+    for (const char* k : {"lead0", "lead1"})
+        EXPECT_FALSE(banner.Meets(middle[k])) << "the banner meets " << k;
+    EXPECT_FALSE(banner.Meets(seats[0]["layout"])) << "the banner meets the human's row";
+    if (!shots.empty()) h.Shot(shots + "-banner.png");
+    scene->Get<GameDraw>()->HideRoundFinishInfo();
     // The human's way from its layout up to the piles is clear of every control.
     const Rect way{seats[0]["layout"].x, middle["lead0"].y, seats[0]["layout"].w,
                    seats[0]["layout"].y - middle["lead0"].y};
