@@ -204,6 +204,37 @@ TEST(SpeedFlow, PlaysInBothLanguagesAtThreeSizes) {
         }
 }
 
+// The longest result table, nine rounds with the totals and a drawn game's message, fits every size: no text cut,
+// and its button takes a tap. With SPEED_SHOTS set, a picture of each.
+TEST(SpeedFlow, TheResultTableOfNineRoundsFitsEverySize) {
+    const char* dir = std::getenv("SPEED_SHOTS");
+    for (const char* lang : Engine::Terms::Languages)
+        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+            SCOPED_TRACE(std::string(lang) + " " + std::to_string(w));
+            Harness h({.scene = "Speed", .seed = 12, .language = lang, .width = w, .height = ht});
+            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+            for (const char* b : {"singleButton", "roundNumSwitch[3]", "singleSettingsGameStartButton"}) {
+                ASSERT_EQ(h.Press(b), "");
+                h.Step(0.3);
+            }
+            ASSERT_TRUE(h.StepUntil([&] { return Manager(h).CurrentState() == States::Battle; }, 12));
+            GameInfo& gi = Part<GameInfo>(h);
+            Table& t = Manager(h).EditTable();
+            // Four rounds each and one drawn: a drawn game.
+            t.Seats[0].PointProcess = {1, 0, -1, 1, 0, 1, 0, 1, 0};
+            t.Seats[1].PointProcess = {0, 1, -1, 0, 1, 0, 1, 0, 1};
+            gi.Round = 9;
+            gi.GameWinnerUid = -1;
+            Part<ProcessDialog>(h).Open();
+            h.Step(0.5);
+            EXPECT_EQ(Testing::CutTexts(h), std::vector<std::string>{});
+            if (dir)
+                h.Shot(std::string(dir) + "/result-9-" + std::to_string(w) + "x" + std::to_string(ht) + "-" + lang +
+                       ".png");
+            EXPECT_EQ(h.Press("nextRoundButton"), "");
+        }
+}
+
 // What shared code mends, held here: a yes during the pause after the deal is never undone by the pause's end; the
 // race goes on under the question, and nothing of it moves on the title; the result table left open by the way
 // back is closed on the title; a stored level the settings cannot show starts a game against the first level and
