@@ -233,7 +233,8 @@ void ManPlayer::Drop(int target) {
     Play("card_move");
     if (target >= 0) {
         _s.cm.ReleaseSelected(*_s.cm.LeadTop(target));
-        table().Lay(Uid, _dragIndex, target);
+        // The table has the last word: a card it refuses goes home.
+        if (!table().Lay(Uid, _dragIndex, target)) target = -1;
     }
     _s.gd.SetCardCoord();
     _s.cm.SetAnimation(*card, DropTime, 0, false);
