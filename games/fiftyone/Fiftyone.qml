@@ -66,6 +66,8 @@ VersusScene {
                 width: small ? 150 : 220; height: small ? 54 : 76; radius: height / 2
                 color: kind === 0 ? Theme.ivory : kind === 1 ? Theme.gold : "#FF8A65"
                 border.width: 3; border.color: Theme.ink
+                // Drawn as one shape by the software renderer, as the plates are.
+                rotation: 0.001
                 Rectangle {
                     width: 18; height: 18; rotation: 45
                     anchors.horizontalCenter: parent.horizontalCenter

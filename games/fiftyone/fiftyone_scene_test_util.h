@@ -30,7 +30,7 @@ inline bool StartGame(Testing::Harness& h, std::vector<std::string> choices = {}
 
 // The table laid by hand while a seat chooses, every card still once: seat s holds hands[s], the field `field`,
 // the discard pile `discard`, the pool the rest; then the human's turn begins again in lap `lap`. The human's
-// cards and the field lie face up, the others face down.
+// cards, the field and the discards lie face up, the others face down.
 inline void LayTable(Testing::Harness& h, const std::vector<Hand>& hands, const Hand& field, int lap = 0,
                      const Hand& discard = {}) {
     GameManager& gm = Manager(h);
@@ -56,7 +56,7 @@ inline void LayTable(Testing::Harness& h, const std::vector<Hand>& hands, const 
     table.Info.TurnCount = lap;
     for (CardData* c : Cards(h).AllCards)
         c->SetIsHeads(false);
-    for (const Hand* faceUp : {&table.Seats[0].Cards, &table.Field})
+    for (const Hand* faceUp : {&table.Seats[0].Cards, &table.Field, &table.Discard})
         for (CardID c : *faceUp)
             Cards(h).Of(c)->SetIsHeads(true);
     gm.RedrawTable();

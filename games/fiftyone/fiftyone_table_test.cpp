@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "games/fiftyone/fiftyone_scene_test_util.h"
 #include "tests/card_text.h"
@@ -37,13 +38,19 @@ void Check(Harness& h, int seats, const std::string& shots) {
     const GameManager& gm = SceneTest::Manager(h);
     const CardsManager& cm = SceneTest::Cards(h);
     auto* gd = h.App().Scenes().Find("Fiftyone")->Get<GameDraw>();
-    // Every balloon and label at once: the most the table ever shows over its seats.
+    // Every seat's balloon, then every seat's label: the most the table shows over its seats at one time.
     for (const auto& p : gm.Seats().Players)
         gd->SetFukidashiCall(p->DispIndex);
+    h.Step(0.1);
+    if (!shots.empty()) h.Shot(shots + "-balloons.png");
+    std::map<int, Rect> balloons;
+    for (const auto& p : gm.Seats().Players)
+        balloons[p->DispIndex] = Testing::ItemRect(h, "Fiftyone", "fukidashi[" + std::to_string(p->DispIndex) + "]");
+    gd->HideFukidashi();
     gd->DispScore(false);
     h.Step(0.1);
     const auto look = h.TakeLook();
-    if (!shots.empty()) h.Shot(shots + ".png");
+    if (!shots.empty()) h.Shot(shots + "-labels.png");
     const auto* window = h.Host().Window();
     const Rect screen{0, 0, static_cast<double>(window->width()), static_cast<double>(window->height())};
     const Rect bar = Testing::ItemRect(h, "Fiftyone", "gameInfoWindow");
@@ -62,7 +69,7 @@ void Check(Harness& h, int seats, const std::string& shots) {
             seat["hand"] = seat["hand"].Union(r);
         }
         seat["plate"] = Testing::ItemRect(h, "Fiftyone", "playerWindow" + d);
-        seat["balloon"] = Testing::ItemRect(h, "Fiftyone", "fukidashi" + d);
+        seat["balloon"] = balloons[p->DispIndex];
         seat["label"] = Testing::ItemRect(h, "Fiftyone", "scoreText" + d);
         for (const char* kind : {"plate", "balloon", "label"}) {
             EXPECT_FALSE(seat[kind].Empty()) << kind << d;
