@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/util/math_util.h"
 #include "engine/app.h"
 #include "games/fiftyone/game_info.h"
 #include "games/fiftyone/players_manager.h"
@@ -38,25 +37,12 @@ void RecordDialog::ReflectRecord() {
     const SaveData& s = *_saveData;
     auto& t = GetApp().Texts();
     auto rows = GameRecordRows(t, s.GamePlayNum, s.GameWinNum);
-    rows.insert(rows.end(),
-                {
-                    {t.Text(Term::RecordRounds), std::to_string(s.RoundPlayNum)},
-                    {t.Text(Term::RecordRoundWins), std::to_string(s.RoundWinNum)},
-                    {t.Text(Term::RecordRoundWinRatio), MathUtil::GetRatioText(s.RoundWinNum, s.RoundPlayNum, true)},
-                    {t.Text(Term::RecordStops), std::to_string(s.FiftyoneSuccessNum)},
-                    {t.Text(Term::RecordCalls), std::to_string(s.CallSuccessNum)},
-                });
+    const auto rounds = RoundRecordRows(t, {Term::RecordRounds, Term::RecordRoundWins, Term::RecordRoundWinRatio},
+                                        s.RoundPlayNum, s.RoundWinNum);
+    rows.insert(rows.end(), rounds.begin(), rounds.end());
+    rows.insert(rows.end(), {{t.Text(Term::RecordStops), std::to_string(s.FiftyoneSuccessNum)},
+                             {t.Text(Term::RecordCalls), std::to_string(s.CallSuccessNum)}});
     ShowRows(rows);
-}
-
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
-void ProcessDialog::CreateProcess() {
-    const Table& table = _gi->table;
-    ShowSeatPoints(*_pm, table.Seats, table.Info.Round, table.Info.IsGameEnd(), false, table.Info.GameWinnerUid);
 }
 
 }  // namespace Tavirone::Fiftyone

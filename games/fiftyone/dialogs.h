@@ -32,16 +32,6 @@ class RecordDialog : public RecordDialogBase<SaveData> {
 };
 
 // One row a seat, in seat order: its name, the round's points and the game's total.
-class ProcessDialog : public VersusProcessDialog {
-  public:
-    void Start() override;
-
-  protected:
-    void CreateProcess() override;
-
-  private:
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
-};
+using ProcessDialog = SeatPointsProcessDialog<PlayersManager, GameInfoComponent>;
 
 }  // namespace Tavirone::Fiftyone

@@ -335,6 +335,11 @@ TEST(FiftyoneFlow, AStopByTouchIsJudgedAndCounted) {
     EXPECT_EQ(h.TakeLook().state, "DispFukidashi");
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Judge2"; }));
     EXPECT_EQ(h.TakeLook().Text("scoreText[0]")->text, "51");
+    // A tap ends a judging step at once, the short pause still after it.
+    h.Step(0.1);
+    h.Tap(320, 600);
+    h.Step(0.1);
+    EXPECT_EQ(h.TakeLook().state, "GeneralWait") << "the four seconds of the hand scores, cut short";
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Judge3"; }));
     EXPECT_EQ(h.TakeLook().Text("scoreText[0]")->text, "+66") << "51, 10 for the stop, 5 for the win";
     const auto winner = h.TakeLook().Text("roundFinishInfoText");
@@ -343,6 +348,20 @@ TEST(FiftyoneFlow, AStopByTouchIsJudgedAndCounted) {
     ASSERT_TRUE(h.StepUntil([&] { return Testing::DialogOpen(h, "processDialog"); }));
     EXPECT_EQ(table.SeatOf(0).RoundPoint, 66);
     EXPECT_EQ(save->FiftyoneSuccessNum, stopsBefore + 1);
+}
+
+// The labels of a round's points: a loss in red with its sign, a gain in green with a plus, nothing in white.
+TEST(FiftyoneFlow, RoundPointsAreLabelledBySign) {
+    const struct {
+        int points;
+        std::string text;
+        Engine::Color colour;
+    } cases[] = {{0, "0", GameDraw::White()}, {10, "+10", GameDraw::GainColour}, {-51, "-51", GameDraw::LossColour}};
+    for (const auto& c : cases) {
+        const PointLabel shown = PointLabelFor(c.points);
+        EXPECT_EQ(shown.text, c.text);
+        EXPECT_EQ(shown.colour, c.colour) << c.points;
+    }
 }
 
 // What shared code mends, held here: a yes during the pause after the first judging step is not undone by the

@@ -6,6 +6,7 @@
 
 #include "games/fiftyone/game_manager.h"
 #include "tests/harness.h"
+#include "tests/play.h"
 
 namespace Tavirone::Fiftyone::SceneTest {
 
@@ -18,14 +19,7 @@ inline CardsManager& Cards(Testing::Harness& h) {
 
 // From the title: the settings' `choices` pressed, the game started, and the first turn under way.
 inline bool StartGame(Testing::Harness& h, std::vector<std::string> choices = {}) {
-    if (!h.StepUntil([&] { return h.TakeLook().state == "Title"; })) return false;
-    choices.insert(choices.begin(), "singleButton");
-    choices.push_back("singleSettingsGameStartButton");
-    for (const auto& b : choices) {
-        if (!h.Press(b).empty()) return false;
-        h.Step(0.3);
-    }
-    return h.StepUntil([&] { return h.TakeLook().state == "Select"; }, 20);
+    return Testing::StartSingleGame(h, std::move(choices));
 }
 
 // The table laid by hand while a seat chooses, every card still once: seat s holds hands[s], the field `field`,

@@ -77,6 +77,11 @@ void Check(Harness& h, int seats, const std::string& shots) {
             EXPECT_GE(seat[kind].y, tableTop) << kind << d;
         }
     }
+    for (int d = seats; d < MaxPlayerNum; ++d)
+        for (const char* kind : {"playerWindow", "scoreText"}) {
+            const std::string name = kind + ("[" + std::to_string(d) + "]");
+            EXPECT_TRUE(Testing::ItemRect(h, "Fiftyone", name).Empty()) << name << " of a seat not at the table";
+        }
     SeatPieces& table = pieces.back();
     for (const auto& [name, cards] : {std::pair{"field", cm.FieldCards()}, std::pair{"pool", cm.PoolCards()},
                                       std::pair{"discard", cm.DiscardCards()}})
