@@ -304,10 +304,12 @@ TEST(FiftyoneFlow, TheHumansTurnByTapsAndButtons) {
         EXPECT_TRUE(SceneTest::Cards(h).Of(c)->IsHeads()) << "the new field lies face up";
 }
 
-// A stop at 51 by the human ends the round at once: the balloon, the judging in three steps, the points, and the
-// records count the stop.
-TEST(FiftyoneFlow, AStopByTouchIsJudgedAndCounted) {
-    Harness h({.scene = "Fiftyone", .seed = 5});
+void StopByTouch(const std::string& lang) {
+    const char* dir = std::getenv("FIFTYONE_SHOTS");
+    auto shoot = [&](Harness& h, const std::string& what) {
+        if (dir) h.Shot(std::string(dir) + "/Fiftyone-" + what + "-" + lang + ".png");
+    };
+    Harness h({.scene = "Fiftyone", .seed = 5, .language = lang});
     ASSERT_TRUE(StartGame(h, {"playerNumSwitch[0]"}));
     const Table& table = Manager(h).GetTable();
     auto* save = h.App().Scenes().Find("Fiftyone")->Get<SaveData>();
@@ -321,6 +323,8 @@ TEST(FiftyoneFlow, AStopByTouchIsJudgedAndCounted) {
     ASSERT_TRUE(h.StepUntil([&] { return Shown(h.TakeLook(), "declareButton"); }));
     EXPECT_EQ(h.TakeLook().Control("declareButton")->text, h.App().Texts().Text(Term::StopButton));
     EXPECT_EQ(Message(), h.App().Texts().Text(Term::Offer51));
+    EXPECT_EQ(Testing::CutTexts(h), std::vector<std::string>{});
+    shoot(h, "offer-stop");
     EXPECT_EQ(h.Press("declareButton"), "");
     std::set<std::string> sounds;
     ASSERT_TRUE(h.StepUntil([&] {
@@ -329,6 +333,9 @@ TEST(FiftyoneFlow, AStopByTouchIsJudgedAndCounted) {
         return look.state == "DispFukidashi";
     }));
     EXPECT_TRUE(sounds.count("stop"));
+    h.Step(0.1);
+    EXPECT_EQ(Testing::CutTexts(h), std::vector<std::string>{});
+    shoot(h, "stop-balloon");
     // A tap never shortens the balloon.
     h.Tap(320, 600);
     h.Step(0.5);
@@ -348,6 +355,15 @@ TEST(FiftyoneFlow, AStopByTouchIsJudgedAndCounted) {
     ASSERT_TRUE(h.StepUntil([&] { return Testing::DialogOpen(h, "processDialog"); }));
     EXPECT_EQ(table.SeatOf(0).RoundPoint, 66);
     EXPECT_EQ(save->FiftyoneSuccessNum, stopsBefore + 1);
+}
+
+// A stop at 51 by the human ends the round at once: the balloon, the judging in three steps, the points, and the
+// records count the stop. With FIFTYONE_SHOTS set, pictures of the offer and the balloon in both languages.
+TEST(FiftyoneFlow, AStopByTouchIsJudgedAndCounted) {
+    for (const char* lang : Engine::Terms::Languages) {
+        SCOPED_TRACE(lang);
+        StopByTouch(lang);
+    }
 }
 
 // The labels of a round's points: a loss in red with its sign, a gain in green with a plus, nothing in white.
