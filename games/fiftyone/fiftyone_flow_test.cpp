@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/ads/adverts.h"
 #include "core/saves/save_data_global.h"
 #include "core/widgets/information_window.h"
 #include "games/fiftyone/ai.h"
@@ -381,8 +382,8 @@ TEST(FiftyoneFlow, RoundPointsAreLabelledBySign) {
 }
 
 // What shared code mends, held here: a yes during the pause after the first judging step is not undone by the
-// pause's end; a yes after the result table has opened under the question closes it on the title; a stored seat
-// count the settings cannot show opens on three seats and starting stores three.
+// pause's end, and the game's advert is let go; a yes after the result table has opened under the question closes it on
+// the title; a stored seat count the settings cannot show opens on three seats and starting stores three.
 TEST(FiftyoneFlow, TheWaysBackLeaveNothingOfTheGame) {
     Harness h({.scene = "Fiftyone", .seed = 4});
     auto declareACall = [&] {
@@ -408,10 +409,12 @@ TEST(FiftyoneFlow, TheWaysBackLeaveNothingOfTheGame) {
         SCOPED_TRACE("the pause after the first judging step");
         declareACall();
         ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Judge1"; }));
+        ASSERT_TRUE(AdvertsScript::Instance().IsInterstitialReady()) << "the game's advert, asked for at its start";
         EXPECT_EQ(h.Press("backToTitleButton"), "");
         ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "GeneralWait"; }));
         EXPECT_EQ(h.Press("yesButton"), "");
         atTitleWithNothingOpen();
+        EXPECT_FALSE(AdvertsScript::Instance().IsInterstitialReady()) << "a game left early lets its advert go";
     }
     {
         SCOPED_TRACE("the result table opened under the question");
