@@ -56,7 +56,6 @@ void GameDraw::PlaceMarks() {
     for (int d = 0; d < MaxPlayerNum; ++d) {
         const Engine::Vec2 at = BalloonPlace(_dp, d);
         _fukidashi[static_cast<size_t>(d)].SetPosition(at);
-        _fukidashi[static_cast<size_t>(d)].SetProperty("small", d != 0);
         _scoreText[static_cast<size_t>(d)].SetPosition(at);
     }
     _myScoreWindow.SetPosition({_dp.PlayerWindow[0].x + MyScoreBesidePlate, _dp.PlayerWindow[0].y});
