@@ -168,12 +168,7 @@ void PlayersManager::BeginGame() {
 }
 
 void PlayersManager::UpdatePlayersName() {
-    const auto& seats = _gi->table.Seats;
-    for (auto& p : Players) {
-        const auto uid = static_cast<size_t>(p->Uid);
-        _gd->SetPlayerName(p->DispIndex, p->Name);
-        _gd->SetRoundPoint(p->DispIndex, uid < seats.size() ? seats[uid].RoundPoint : 0);
-    }
+    _gd->ShowNamesAndTotals(*this, _gi->table.Seats);
 }
 
 }  // namespace Tavirone::Fiftyone
