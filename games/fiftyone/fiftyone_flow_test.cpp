@@ -243,7 +243,8 @@ TEST(FiftyoneFlow, PlaysInBothLanguagesAtThreeSizes) {
 
 // The human's turn, tap by tap: two hand cards move the selection, a tap on the selected card takes it back, and
 // the field card first then the hand card make the same exchange as the other order; the own score reads 0 on a
-// dealt one-suit hand until an exchange, then the hand's total; a release leaves no pass and no second release.
+// dealt one-suit hand until an exchange, then the hand's total; a release leaves no pass and no second release;
+// change all trades the whole hand for the whole field.
 TEST(FiftyoneFlow, TheHumansTurnByTapsAndButtons) {
     Harness h({.scene = "Fiftyone", .seed = 3});
     ASSERT_TRUE(StartGame(h, {"playerNumSwitch[0]"}));
@@ -303,6 +304,18 @@ TEST(FiftyoneFlow, TheHumansTurnByTapsAndButtons) {
     EXPECT_EQ(Message(), h.App().Texts().Text(Term::AfterRelease));
     for (const CardID c : table.Field)
         EXPECT_TRUE(SceneTest::Cards(h).Of(c)->IsHeads()) << "the new field lies face up";
+
+    // Change all: the new field becomes the hand, card for card, and the old hand the field, face up.
+    const Hand hand = table.HandOf(0), field = table.Field;
+    EXPECT_EQ(h.Press("changeAllButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] {
+        const std::string state = h.TakeLook().state;
+        return state == "WaitDeclare" || state == "TurnEnd" || table.TurnUid() == 1;
+    }));
+    EXPECT_EQ(table.HandOf(0), field);
+    EXPECT_EQ(table.Field, hand);
+    for (const CardID c : hand)
+        EXPECT_TRUE(SceneTest::Cards(h).Of(c)->IsHeads()) << "the old hand lies face up in the field";
 }
 
 void StopByTouch(const std::string& lang) {
