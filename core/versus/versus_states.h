@@ -57,15 +57,6 @@ enum class VersusStates {
     TurnManagerBid,
     // Sevens: the four sevens go to the table.
     Send7,
-    // Fifty-one: the field dealt after the hands, a turn's start, the release and the field dealt anew, the
-    // round judged in three steps, and the speech balloons of a pass, a stop or a call.
-    Deal5Card,
-    BeforeSelect,
-    Release,
-    Release2,
-    Judge1,
-    Judge3,
-    DispFukidashi,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -80,10 +71,8 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         // Spades
         "SelectDoubleNil", "SelectBid", "TurnManagerBid",
         // Sevens
-        "Send7",
-        // Fifty-one
-        "Deal5Card", "BeforeSelect", "Release", "Release2", "Judge1", "Judge3", "DispFukidashi"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::DispFukidashi) + 1, "one name a state");
+        "Send7"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Send7) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 

@@ -10,15 +10,14 @@
 #include "games/fiftyone/game_draw.h"
 #include "games/fiftyone/game_info.h"
 #include "games/fiftyone/players_manager.h"
+#include "games/fiftyone/states.h"
 
 namespace Tavirone::Fiftyone {
-
-using States = VersusStates;
 
 using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
                           ProcessDialog, RecordDialog>;
 
-class GameManager : public VersusFlow<GameManager, Parts> {
+class GameManager : public VersusFlow<GameManager, Parts, States> {
   public:
     static constexpr float MoveTime = 0.5f, DealDelayPerCard = 0.05f;
     static constexpr float PassBalloonSeconds = 1.0f, DeclareBalloonSeconds = 2.0f, JudgePause = 0.3f;
@@ -26,6 +25,7 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     static constexpr Engine::Color RoundColour{0, 1, 0, 1};
 
     GameManager() : VersusFlow("fiftyone") {}
+    static std::string_view StateName(States s) { return Fiftyone::StateName(s); }
     void Awake() override;
 
     void OnClickSingleSettingsGameStart();
