@@ -7,6 +7,7 @@
 #include "games/couple/couple.h"
 #include "games/daifugo/game_manager.h"
 #include "games/dobon/game_manager.h"
+#include "games/fiftyone/game_manager.h"
 #include "games/freecell/freecell.h"
 #include "games/ginrummy/game_manager.h"
 #include "games/golf/golf.h"
@@ -59,6 +60,7 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Sevens::SevensScene>("Sevens", "scenes/sevens/Sevens.qml"));
         r.Add(Scene<GinRummy::GinRummyScene>("GinRummy", "scenes/ginrummy/GinRummy.qml"));
         r.Add(Scene<Speed::SpeedScene>("Speed", "scenes/speed/Speed.qml"));
+        r.Add(Scene<Fiftyone::FiftyoneScene>("Fiftyone", "scenes/fiftyone/Fiftyone.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
@@ -70,6 +72,7 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"sevens", "Sevens", GameFamily::Versus, true, "Emblem/sevens", "SevensTitle"});
         games.push_back({"ginrummy", "GinRummy", GameFamily::Versus, false, "Emblem/ginrummy", "GinRummyTitle"});
         games.push_back({"speed", "Speed", GameFamily::Versus, false, "Emblem/speed", "SpeedTitle"});
+        games.push_back({"fiftyone", "Fiftyone", GameFamily::Versus, false, "Emblem/fiftyone", "FiftyoneTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

@@ -14,6 +14,13 @@ std::vector<std::pair<std::string, std::string>> GameRecordRows(const Engine::Te
             {t.Text(Term::RecordWinRatio), MathUtil::GetRatioText(won, played, true)}};
 }
 
+std::vector<std::pair<std::string, std::string>> RoundRecordRows(const Engine::Terms& t, RoundRecordLabels labels,
+                                                                 int played, int won) {
+    return {{t.Text(labels.played), std::to_string(played)},
+            {t.Text(labels.won), std::to_string(won)},
+            {t.Text(labels.ratio), MathUtil::GetRatioText(won, played, true)}};
+}
+
 ResultLine PointsLine(const std::string& name, const std::vector<int>& roundPoints, int round, int total, bool isMine) {
     const int points =
         round >= 1 && static_cast<int>(roundPoints.size()) >= round ? roundPoints[static_cast<size_t>(round - 1)] : 0;

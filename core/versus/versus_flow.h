@@ -134,14 +134,22 @@ class VersusFlow : public GameFlow<Derived, States> {
     }
     // Whether the round just shown was the game's last.
     virtual bool IsGameOver() const = 0;
-    // Where the flow goes once the deal has landed.
-    virtual States AfterDealState() const { return States::Sort; }
+    // Where the flow goes once the deal has landed: Sort, or straight to the turns in a list without it.
+    virtual States AfterDealState() const {
+        if constexpr (requires { States::Sort; })
+            return States::Sort;
+        else
+            return States::Select;
+    }
     // The state that shows the round's end (its entry is the game's), and how long it stands unless tapped.
+    // A list without DispWinner or Judge names its own.
     virtual States RoundEndState() const {
         if constexpr (requires { States::DispWinner; })
             return States::DispWinner;
-        else
+        else if constexpr (requires { States::Judge; })
             return States::Judge;
+        else
+            return States::DispResult;
     }
     virtual double RoundEndSeconds() const { return 3; }
     // What ends the round's end early: a tap on the table, unless the game counts a press over a control too.
