@@ -51,7 +51,11 @@ struct LevelCounter {
 std::vector<std::vector<std::string>> LevelRecordRows(
     const std::vector<std::string>& levelNames, const std::vector<std::pair<std::string, const LevelCounter*>>& rows);
 
-// One round of the result table: who won it (-1 drawn), and what each seat's cell adds (Concentration's cards).
+// A row of the share won at every level: "50.00%" for 1 of 2, "0.00%" before any is played.
+std::vector<std::string> LevelRatioRow(const std::string& name, const LevelCounter& won, const LevelCounter& played);
+
+// One round of the result table: who won it (-1 drawn), and what each seat's cell adds after a blank (Concentration's
+// cards); a drawn round with something added shows that alone.
 struct LevelRound {
     int winner = -1;
     std::array<std::string, 2> extra{};

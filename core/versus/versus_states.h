@@ -57,6 +57,9 @@ enum class VersusStates {
     TurnManagerBid,
     // Sevens: the four sevens go to the table.
     Send7,
+    // Concentration: a turn's start, and after a pair whether the table is empty.
+    BeforeSelect,
+    FinishCheck,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -71,8 +74,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         // Spades
         "SelectDoubleNil", "SelectBid", "TurnManagerBid",
         // Sevens
-        "Send7"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Send7) + 1, "one name a state");
+        "Send7",
+        // Concentration
+        "BeforeSelect", "FinishCheck"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::FinishCheck) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 
