@@ -1,6 +1,7 @@
-// How long the computer takes to choose its two cards: the worst table that can be built (a full table with one
-// card of every rank remembered, so that the search for a known pair reads every later slot for each of them and
-// finds none), and every pick of dealt rounds at each level. Each benchmark reports its slowest position
+// How long the computer takes to choose its two cards: the tables that make its search for a known pair longest (a
+// full table with one card of nearly every rank remembered), and every pick of dealt rounds at each level. The
+// search is at most 325 comparisons, so either takes well under a microsecond; in dealt rounds the copy of the
+// memory before each decision costs about as much as the decision. Each benchmark reports its slowest position
 // ("slowest_ms").
 
 #include <benchmark/benchmark.h>
@@ -12,30 +13,36 @@
 namespace Tavirone::Concentration {
 namespace {
 
-// Slot i holds uid i: the spades in slots 0 to 12, remembered; the hearts after them, unknown.
+// Slot i holds uid i: spades in slots 0 to 12, hearts after them. The first `known` spades are remembered, each
+// with a count still running, so that forgetting reads every entry, the search for a known pair reads every later
+// slot for each of them and finds none; with fewer than 13 known, the card looked at may have no remembered partner
+// and a blind second card is chosen as well.
 struct Worst {
     Field field{};
     std::vector<FieldMemory> memory;
-    Worst() {
+    explicit Worst(int known) {
         memory.resize(SlotCount);
         for (int i = 0; i < SlotCount; ++i) {
             field[static_cast<size_t>(i)] = static_cast<CardID>(i);
-            if (i < PairCount) memory[static_cast<size_t>(i)].rank = RankOf(static_cast<CardID>(i));
+            if (i < known) {
+                memory[static_cast<size_t>(i)].rank = RankOf(static_cast<CardID>(i));
+                memory[static_cast<size_t>(i)].memoryCount = 50;
+            }
         }
     }
 };
 
 void BM_WorstPick(benchmark::State& state) {
-    const Worst w;
+    const Worst w(static_cast<int>(state.range(0)));
     Engine::Random rng(1);
-    AIBase ai(static_cast<int>(state.range(0)));
-    auto decide = [&](size_t) {
+    AIBase ai(2);
+    // The same table under many draws: some lead to the partner, some to a blind second card.
+    Testing::RunPositions(state, 32, [&](size_t) {
         ai.EditMemory() = w.memory;
         benchmark::DoNotOptimize(ai.SelectBest(w.field, rng));
-    };
-    Testing::RunPositions(state, 1, decide);
+    });
 }
-BENCHMARK(BM_WorstPick)->Arg(0)->Arg(2);
+BENCHMARK(BM_WorstPick)->Arg(13)->Arg(11);
 
 // Every computer pick of a few dealt rounds, the memory as the round left it before that pick.
 void BM_DealtPicks(benchmark::State& state) {
