@@ -4,17 +4,15 @@
 
 #include <vector>
 
-#include "core/cards/card_base.h"
+#include "core/versus/versus_cards.h"
 
 namespace Tavirone::Concentration {
 
-class CardData : public CardBase {
+class CardData : public VersusCardData {
   public:
-    static constexpr float Scale = 0.6f;
     bool IsSelectedField = false;
     void Reset() override {
-        CardScale() = Scale;
-        CardBase::Reset();
+        VersusCardData::Reset();
         IsSelectedField = false;
     }
 };

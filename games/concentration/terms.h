@@ -13,10 +13,12 @@ constexpr const char* RecordMostCards = "ConcentrationRecordMostCards";
 constexpr const char* RecordLongestRun = "ConcentrationRecordLongestRun";
 constexpr const char* Level = "LevelGameLevel";
 constexpr const char* LevelNames[] = {"LevelGameEasy", "LevelGameNormal", "LevelGameHard"};
-constexpr const char* RecordRounds = "VersusRecordRounds";
-constexpr const char* RecordRoundWins = "VersusRecordRoundWins";
-constexpr const char* RecordRoundWinRatio = "VersusRecordRoundWinRatio";
+// Short enough for a row beside three columns.
+constexpr const char* RecordRounds = "ConcentrationRecordRounds";
+constexpr const char* RecordRoundWins = "ConcentrationRecordRoundWins";
+constexpr const char* RecordRoundWinRatio = "ConcentrationRecordRoundWinRatio";
 
-constexpr const char* Own[] = {PickPrompt, Title, RecordMostCards, RecordLongestRun};
+constexpr const char* Own[] = {PickPrompt,   Title,           RecordMostCards,    RecordLongestRun,
+                               RecordRounds, RecordRoundWins, RecordRoundWinRatio};
 
 }  // namespace Tavirone::Concentration::Term
