@@ -312,6 +312,37 @@ TEST(ConcentrationFlow, ARunOfPairsByTouchIsTheLevelsRecord) {
     ASSERT_TRUE(h.StepUntil([&] { return gm.GetTable().TurnUid() == 1 && SceneTest::InState(h, "Select"); }));
     auto* save = Testing::Find<SaveData>(h, "Concentration");
     EXPECT_EQ(save->MaxSequenceNum.byLevel, (std::array<int, 3>{0, 3, 0}));
+    EXPECT_EQ(gm.Seats().At(1).Name, gm.Seats().comInfo[1].label) << "the level's own computer";
+
+    // Left by the way back, the run stays counted and is written with the next save: the next game's start.
+    EXPECT_EQ(save->GetInt("MaxSequenceNum_1", -1), 0);
+    EXPECT_EQ(h.Press("backToTitleButton"), "");
+    h.Step(0.3);
+    EXPECT_EQ(h.Press("yesButton"), "");
+    ASSERT_TRUE(StartGame(h));
+    EXPECT_EQ(save->GetInt("MaxSequenceNum_1", -1), 3);
+}
+
+// The round's end stands two seconds, or less when the table is tapped; the result table follows.
+TEST(ConcentrationFlow, TheRoundsEndStandsTwoSecondsOrUntilATap) {
+    for (bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tapped" : "left");
+        Harness h({.scene = "Concentration", .seed = 9});
+        ASSERT_TRUE(StartGame(h));
+        std::vector<Rank> all;
+        for (int r = 0; r < PairCount; ++r)
+            all.push_back(static_cast<Rank>(r));
+        SceneTest::GivePairs(h, 0, all);
+        ASSERT_TRUE(h.StepUntil([&] { return SceneTest::InState(h, "EndRound"); }));
+        EXPECT_EQ(Manager(h).Info().WinnerUid, 0);
+        h.Step(0.5);
+        if (tap) h.Tap(h.ToWindow({0, 0}).x, h.ToWindow({0, 0}).y);
+        h.Step(tap ? 0.1 : 1.3);
+        EXPECT_EQ(h.TakeLook().state, tap ? "DispResult" : "EndRound");
+        h.Step(0.4);
+        EXPECT_EQ(h.TakeLook().state, "DispResult");
+        EXPECT_TRUE(DialogOpen(h.TakeLook(), "processDialog"));
+    }
 }
 
 // What shared code mends, held here. A stored level or round count the settings cannot show starts a game at the
