@@ -86,6 +86,7 @@ TEST(ConcentrationAI, ACountOfNServesNMinusOnePicks) {
             EXPECT_EQ(c.first, 0) << picks;
             EXPECT_EQ(c.second, 13) << picks;
         } else {
+            EXPECT_FALSE(c.first == 0 && c.second == 13) << "the pair was forgotten";
             EXPECT_FALSE(ai.Memory()[13].IsKnown());
             EXPECT_EQ(ai.Memory()[13].memoryCount, -1);
         }
