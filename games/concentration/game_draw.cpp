@@ -61,9 +61,14 @@ bool GameDraw::ReadLayout(const Engine::Json& layout) {
     return read;
 }
 
-// Each seat's plate and pairs move out with its edge of the screen; the table keeps the middle.
+// Each seat's plate and pairs move out with its edge of the screen; the table keeps its middle, and the height
+// gained is shared evenly by the five gaps above, between and below its four rows.
 void GameDraw::SetDrawPosition() {
     _dp = _layout;
+    constexpr float Rows = 4, HalfSpan = (Rows - 1) / 2;
+    const float middle = _layout.FieldBase.y - HalfSpan * _layout.IntervalField.y;
+    _dp.IntervalField.y = _layout.IntervalField.y + 2 * _spread.extra / (Rows + 1);
+    _dp.FieldBase.y = middle + HalfSpan * _dp.IntervalField.y;
     for (size_t d = 0; d < SeatCount; ++d) {
         const float plateY = _layout.PlayerWindow[d].y;
         _dp.CardBase[d] = _spread.WithPlate(_layout.CardBase[d], plateY);

@@ -2,7 +2,7 @@
 // Where every Concentration card belongs on the screen, and the plates: the computer's plate and its pairs at the
 // top, the table's four rows in the middle, the human's pairs and plate at the bottom. The two cards of a pair lie
 // on one spot, the later above; pairs are spread in the order taken. On a taller screen each seat moves out with
-// its edge and the table keeps the middle.
+// its edge and the table spreads its rows in the middle.
 
 #include <array>
 
