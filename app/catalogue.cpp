@@ -5,15 +5,20 @@
 #include "core/patience/clear_scene.h"
 #include "games/calculation/calculation.h"
 #include "games/concentration/game_manager.h"
+#include "games/couple/couple.h"
 #include "games/daifugo/game_manager.h"
 #include "games/dobon/game_manager.h"
 #include "games/freecell/freecell.h"
+#include "games/ginrummy/game_manager.h"
 #include "games/golf/golf.h"
 #include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
+#include "games/pyramid/pyramid.h"
 #include "games/sevens/game_manager.h"
 #include "games/spades/game_manager.h"
 #include "games/spider/spider.h"
+#include "games/ten/ten.h"
+#include "games/yotsuba/yotsuba.h"
 #include "games/yukon/yukon.h"
 #include "launcher/launcher.h"
 #include "store/store.h"
@@ -53,6 +58,7 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Spades::SpadesScene>("Spades", "scenes/spades/Spades.qml"));
         r.Add(Scene<Sevens::SevensScene>("Sevens", "scenes/sevens/Sevens.qml"));
         r.Add(Scene<Concentration::ConcentrationScene>("Concentration", "scenes/concentration/Concentration.qml"));
+        r.Add(Scene<GinRummy::GinRummyScene>("GinRummy", "scenes/ginrummy/GinRummy.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
@@ -64,12 +70,17 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"sevens", "Sevens", GameFamily::Versus, true, "Emblem/sevens", "SevensTitle"});
         games.push_back({"concentration", "Concentration", GameFamily::Versus, false, "Emblem/concentration",
                          "ConcentrationTitle"});
+        games.push_back({"ginrummy", "GinRummy", GameFamily::Versus, false, "Emblem/ginrummy", "GinRummyTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");
         AddPatience<Spider::SpiderScene>(r, games, "spider", "Spider");
         AddPatience<Calculation::CalculationScene>(r, games, "calculation", "Calculation");
         AddPatience<Golf::GolfScene>(r, games, "golf", "Golf");
+        AddPatience<Pyramid::PyramidScene>(r, games, "pyramid", "Pyramid");
+        AddPatience<Couple::CoupleScene>(r, games, "couple", "Couple");
+        AddPatience<Ten::TenScene>(r, games, "ten", "Ten");
+        AddPatience<Yotsuba::YotsubaScene>(r, games, "yotsuba", "Yotsuba");
         GameCatalogue::Set(std::move(games));
         return r;
     }();
