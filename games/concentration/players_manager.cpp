@@ -24,15 +24,20 @@ void PlayersManager::Awake() {
 }
 
 void PlayersManager::BeginGame() {
-    Players.clear();
-    Players.push_back(std::make_unique<ManPlayer>(*this, 0, PlayerName, -1));
     const int level = _gi->ComLevel;
-    const ComInfo* info = OpponentOfLevel(comInfo, level);
-    if (!info) Engine::Log::Error("Concentration: no computer profile for level " + std::to_string(level));
-    const ComInfo com = info ? *info : ComInfo{};
-    Players.push_back(std::make_unique<ComPlayer>(*this, 1, com.label, com.aiType, com.aiLevel, com.uid, level));
+    if (!OpponentOfLevel(comInfo, level))
+        Engine::Log::Error("Concentration: no computer profile for level " + std::to_string(level));
+    // The profile at the level's place; no choice is drawn at random.
+    SeatChosen(
+        GetApp().Rng(), level, -1,
+        [this](int uid) -> std::unique_ptr<CommonPlayer> {
+            return std::make_unique<ManPlayer>(*this, uid, PlayerName, -1);
+        },
+        [this, level](int uid, const ComInfo& com) -> std::unique_ptr<CommonPlayer> {
+            return std::make_unique<ComPlayer>(*this, uid, com.label, com.aiType, com.aiLevel, com.uid, level);
+        });
+    if (Count() < MaxPlayerNum) Players.push_back(std::make_unique<ComPlayer>(*this, 1, "", 0, 0, 0, level));
     PlayerNum = MaxPlayerNum;
-    FixDisplayIndices();
     UpdatePlayersName();
     for (auto& p : Players)
         p->BeginGame();
