@@ -36,7 +36,10 @@ void PlayersManager::BeginGame() {
         [this, level](int uid, const ComInfo& com) -> std::unique_ptr<CommonPlayer> {
             return std::make_unique<ComPlayer>(*this, uid, com.label, com.aiType, com.aiLevel, com.uid, level);
         });
-    if (Count() < MaxPlayerNum) Players.push_back(std::make_unique<ComPlayer>(*this, 1, "", 0, 0, 0, level));
+    if (Count() < MaxPlayerNum) {
+        Players.push_back(std::make_unique<ComPlayer>(*this, 1, "", 0, 0, 0, level));
+        FixDisplayIndices();
+    }
     PlayerNum = MaxPlayerNum;
     UpdatePlayersName();
     for (auto& p : Players)
