@@ -16,6 +16,7 @@
 #include "games/pyramid/pyramid.h"
 #include "games/sevens/game_manager.h"
 #include "games/spades/game_manager.h"
+#include "games/speed/game_manager.h"
 #include "games/spider/spider.h"
 #include "games/ten/ten.h"
 #include "games/yotsuba/yotsuba.h"
@@ -59,6 +60,7 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Sevens::SevensScene>("Sevens", "scenes/sevens/Sevens.qml"));
         r.Add(Scene<Concentration::ConcentrationScene>("Concentration", "scenes/concentration/Concentration.qml"));
         r.Add(Scene<GinRummy::GinRummyScene>("GinRummy", "scenes/ginrummy/GinRummy.qml"));
+        r.Add(Scene<Speed::SpeedScene>("Speed", "scenes/speed/Speed.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
@@ -71,6 +73,7 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"concentration", "Concentration", GameFamily::Versus, false, "Emblem/concentration",
                          "ConcentrationTitle"});
         games.push_back({"ginrummy", "GinRummy", GameFamily::Versus, false, "Emblem/ginrummy", "GinRummyTitle"});
+        games.push_back({"speed", "Speed", GameFamily::Versus, false, "Emblem/speed", "SpeedTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

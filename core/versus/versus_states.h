@@ -57,6 +57,11 @@ enum class VersusStates {
     TurnManagerBid,
     // Sevens: the four sevens go to the table.
     Send7,
+    // Speed: the first lead cards and layouts, the count-down, the race itself, and new leads after a stalemate.
+    FirstLead,
+    Count,
+    Battle,
+    Lead,
     // Concentration: a turn's start, and after a pair whether the table is empty.
     BeforeSelect,
     FinishCheck,
@@ -75,6 +80,8 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         "SelectDoubleNil", "SelectBid", "TurnManagerBid",
         // Sevens
         "Send7",
+        // Speed
+        "FirstLead", "Count", "Battle", "Lead",
         // Concentration
         "BeforeSelect", "FinishCheck"};
     static_assert(std::size(Names) == static_cast<size_t>(VersusStates::FinishCheck) + 1, "one name a state");

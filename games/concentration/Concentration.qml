@@ -15,10 +15,10 @@ VersusScene {
             SwitchRow { objectName: "roundNumSwitch"; choices: ["1", "3", "5", "10"]; buttonWidth: 110 }
         },
         SettingRow {
-            label: terms.t("LevelGameLevel")
+            label: terms.t("ConcentrationLevel")
             SwitchRow {
                 objectName: "gameLevelSwitch"; buttonWidth: 164
-                choices: [terms.t("LevelGameEasy"), terms.t("LevelGameNormal"), terms.t("LevelGameHard")]
+                choices: [terms.t("ConcentrationLevel0"), terms.t("ConcentrationLevel1"), terms.t("ConcentrationLevel2")]
             }
         },
         SpeedSettingRow {}

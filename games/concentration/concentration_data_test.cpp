@@ -75,8 +75,7 @@ TEST(ConcentrationData, TermsInBothLanguagesAndRulesPages) {
     for (const char* lang : Engine::Terms::Languages) {
         for (const char* key : Term::Own)
             EXPECT_FALSE(own[key][lang].AsString().empty()) << key << " " << lang;
-        for (const char* key : {Term::Wins, Term::Won, Term::Lost, Term::Level, Term::LevelNames[0],
-                                Term::LevelNames[1], Term::LevelNames[2]})
+        for (const char* key : {Term::Wins, Term::Won, Term::Lost})
             EXPECT_FALSE(shared[key][lang].AsString().empty()) << key << " " << lang;
         const std::string page = ReadDataFile(std::string("rules/") + lang + "/concentration_rules.html");
         EXPECT_NE(page.find(std::string("lang=\"") + lang + "\""), std::string::npos) << lang;

@@ -11,14 +11,15 @@ constexpr const char* Lost = "01904";        // before the loser's
 constexpr const char* Title = "ConcentrationTitle";
 constexpr const char* RecordMostCards = "ConcentrationRecordMostCards";
 constexpr const char* RecordLongestRun = "ConcentrationRecordLongestRun";
-constexpr const char* Level = "LevelGameLevel";
-constexpr const char* LevelNames[] = {"LevelGameEasy", "LevelGameNormal", "LevelGameHard"};
+constexpr const char* Level = "ConcentrationLevel";
+constexpr const char* LevelNames[] = {"ConcentrationLevel0", "ConcentrationLevel1", "ConcentrationLevel2"};
 // Short enough for a row beside three columns.
 constexpr const char* RecordRounds = "ConcentrationRecordRounds";
 constexpr const char* RecordRoundWins = "ConcentrationRecordRoundWins";
 constexpr const char* RecordRoundWinRatio = "ConcentrationRecordRoundWinRatio";
 
-constexpr const char* Own[] = {PickPrompt,   Title,           RecordMostCards,    RecordLongestRun,
-                               RecordRounds, RecordRoundWins, RecordRoundWinRatio};
+constexpr const char* Own[] = {PickPrompt,    Title,           RecordMostCards,     RecordLongestRun,
+                               RecordRounds,  RecordRoundWins, RecordRoundWinRatio, Level,
+                               LevelNames[0], LevelNames[1],   LevelNames[2]};
 
 }  // namespace Tavirone::Concentration::Term

@@ -31,7 +31,7 @@ VersusScene {
         // A seat's pass or knock, over its hand for a moment.
         Repeater {
             model: 2
-            SeatBadge { objectName: "passKnockImage[" + index + "]"; width: 200; height: 52; radius: 26 }
+            SeatBadge { objectName: "passKnockImage[" + index + "]"; width: 200; height: 52 }
         },
         // A seat's dead wood at the showdown, beside its plate; the knocker with none shows the gin mark.
         Repeater {

@@ -11,7 +11,8 @@ Item {
     property color panelColor: "#64000000"
     property color borderColor: "#80DBDBDB"
     property bool pointsBesideName: false
-    // The total's width, and room a game keeps right of the name for texts of its own on the top line.
+    // A total with a word after it ("2 wins") takes a wider place; a game with texts of its own on the top line keeps
+    // room for them right of the name.
     property real pointsWidth: 56
     property real nameReserve: 0
     default property alias extras: extrasHolder.data
