@@ -36,6 +36,18 @@ std::vector<std::string> LevelRatioRow(const std::string& name, const LevelCount
     return row;
 }
 
+std::vector<std::vector<std::string>> LevelGameRecordRows(const std::vector<std::string>& levelNames,
+                                                          const LevelRecordNames& names, const LevelCounter& gamePlay,
+                                                          const LevelCounter& gameWin, const LevelCounter& roundPlay,
+                                                          const LevelCounter& roundWin) {
+    auto rows = LevelRecordRows(levelNames, {{names.games, &gamePlay}, {names.wins, &gameWin}});
+    rows.push_back(LevelRatioRow(names.winRatio, gameWin, gamePlay));
+    const auto rounds = LevelRecordRows(levelNames, {{names.rounds, &roundPlay}, {names.roundWins, &roundWin}});
+    rows.insert(rows.end(), rounds.begin() + 1, rounds.end());
+    rows.push_back(LevelRatioRow(names.roundWinRatio, roundWin, roundPlay));
+    return rows;
+}
+
 std::vector<std::vector<std::string>> LevelResultRows(const std::vector<LevelRound>& rounds, int roundNum,
                                                       int humanSeat, const LevelResultTexts& texts) {
     constexpr int MaxRows = 10;

@@ -53,6 +53,24 @@ TEST(LevelGame, CountersAreKeptALevelAndShownInAColumnEach) {
         << "a level never played shows none won";
 }
 
+// Games and rounds, each played, won and the share won, a column a level.
+TEST(LevelGame, TheRecordsOfGamesAndRoundsALevel) {
+    LevelCounter games, wins, rounds, roundWins;
+    games[1] = 2;
+    wins[1] = 1;
+    rounds[1] = 6;
+    roundWins[1] = 4;
+    rounds[2] = 3;
+    const auto rows =
+        LevelGameRecordRows({"A", "B", "C"}, {"G", "W", "W%", "R", "RW", "RW%"}, games, wins, rounds, roundWins);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"", "A", "B", "C"}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"W", "0", "1", "0"}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"W%", "0.00%", "50.00%", "0.00%"}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"R", "0", "6", "3"}));
+    EXPECT_EQ(rows[6], (std::vector<std::string>{"RW%", "0.00%", "66.67%", "0.00%"}));
+}
+
 // The human's column first whichever seat it sits in; rounds not yet played empty; drawn rounds marked and counted
 // for nobody; the totals after.
 TEST(LevelGame, TheResultTableRoundByRound) {

@@ -40,13 +40,11 @@ void RecordDialog::ReflectRecord() {
     std::vector<std::string> levels;
     for (const char* name : Term::LevelNames)
         levels.push_back(t.Text(name));
-    auto rows = LevelRecordRows(levels, {{t.Text(Tavirone::Term::RecordGames), &s.GamePlayNum},
-                                         {t.Text(Tavirone::Term::RecordWins), &s.GameWinNum}});
-    rows.push_back(LevelRatioRow(t.Text(Tavirone::Term::RecordWinRatio), s.GameWinNum, s.GamePlayNum));
-    const auto rounds = LevelRecordRows(
-        levels, {{t.Text(Term::RecordRounds), &s.RoundPlayNum}, {t.Text(Term::RecordRoundWins), &s.RoundWinNum}});
-    rows.insert(rows.end(), rounds.begin() + 1, rounds.end());
-    rows.push_back(LevelRatioRow(t.Text(Term::RecordRoundWinRatio), s.RoundWinNum, s.RoundPlayNum));
+    auto rows = LevelGameRecordRows(levels,
+                                    {t.Text(Tavirone::Term::RecordGames), t.Text(Tavirone::Term::RecordWins),
+                                     t.Text(Tavirone::Term::RecordWinRatio), t.Text(Term::RecordRounds),
+                                     t.Text(Term::RecordRoundWins), t.Text(Term::RecordRoundWinRatio)},
+                                    s.GamePlayNum, s.GameWinNum, s.RoundPlayNum, s.RoundWinNum);
     const auto most = LevelRecordRows(
         levels, {{t.Text(Term::RecordMostCards), &s.MaxGetNum}, {t.Text(Term::RecordLongestRun), &s.MaxSequenceNum}});
     rows.insert(rows.end(), most.begin() + 1, most.end());
@@ -64,6 +62,7 @@ void ProcessDialog::CreateProcess() {
     if (_pm->Count() < SeatCount) return;
     const CommonPlayer& human = _pm->At(0);
     const CommonPlayer& com = _pm->At(1);
+    // Each cell names its cards: "Won 18".
     std::vector<LevelRound> rounds;
     for (size_t j = 0; j < human.PointProcess.size() && j < com.PointProcess.size(); ++j) {
         const int p0 = human.PointProcess[j], p1 = com.PointProcess[j];
@@ -72,17 +71,13 @@ void ProcessDialog::CreateProcess() {
     const auto rows =
         LevelResultRows(rounds, info.RoundNum, 0,
                         {t.Text(Tavirone::Term::Round), t.Text(Term::Won), t.Text(Term::Lost), "", t.Text(Term::Wins)});
-    std::vector<ResultLine> lines;
-    for (const auto& row : rows)
-        lines.push_back({row, false});
     const bool end = info.IsGameEnd();
     const int winner = info.GameWinnerUid;
     const std::string message = !end                   ? ""
                                 : winner == _pm->MyUid ? t.Text(Tavirone::Term::YouWin)
                                 : winner >= 0          ? _pm->At(winner).Name + t.Text(Tavirone::Term::WinsTheGame)
                                                        : "";
-    ShowResult(end, false, info.Round, {"", human.Name, com.Name}, lines,
-               t.Text(end ? Tavirone::Term::GameResult : Tavirone::Term::RoundResult), message);
+    ShowLevelResult(end, info.Round, {human.Name, com.Name}, rows, message);
 }
 
 }  // namespace Tavirone::Concentration
