@@ -4,6 +4,7 @@
 #include "core/flow/game_catalogue.h"
 #include "core/patience/clear_scene.h"
 #include "games/calculation/calculation.h"
+#include "games/concentration/game_manager.h"
 #include "games/couple/couple.h"
 #include "games/daifugo/game_manager.h"
 #include "games/dobon/game_manager.h"
@@ -58,6 +59,7 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Dobon::DobonScene>("Dobon", "scenes/dobon/Dobon.qml"));
         r.Add(Scene<Spades::SpadesScene>("Spades", "scenes/spades/Spades.qml"));
         r.Add(Scene<Sevens::SevensScene>("Sevens", "scenes/sevens/Sevens.qml"));
+        r.Add(Scene<Concentration::ConcentrationScene>("Concentration", "scenes/concentration/Concentration.qml"));
         r.Add(Scene<GinRummy::GinRummyScene>("GinRummy", "scenes/ginrummy/GinRummy.qml"));
         r.Add(Scene<Speed::SpeedScene>("Speed", "scenes/speed/Speed.qml"));
         r.Add(Scene<Fiftyone::FiftyoneScene>("Fiftyone", "scenes/fiftyone/Fiftyone.qml"));
@@ -70,6 +72,8 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"dobon", "Dobon", GameFamily::Versus, false, "Emblem/dobon", "DobonTitle"});
         games.push_back({"spades", "Spades", GameFamily::Versus, false, "Emblem/spades", "SpadesTitle"});
         games.push_back({"sevens", "Sevens", GameFamily::Versus, true, "Emblem/sevens", "SevensTitle"});
+        games.push_back({"concentration", "Concentration", GameFamily::Versus, false, "Emblem/concentration",
+                         "ConcentrationTitle"});
         games.push_back({"ginrummy", "GinRummy", GameFamily::Versus, false, "Emblem/ginrummy", "GinRummyTitle"});
         games.push_back({"speed", "Speed", GameFamily::Versus, false, "Emblem/speed", "SpeedTitle"});
         games.push_back({"fiftyone", "Fiftyone", GameFamily::Versus, false, "Emblem/fiftyone", "FiftyoneTitle"});

@@ -77,4 +77,18 @@ void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, c
     _messageText.SetText(message);
 }
 
+void VersusProcessDialog::ShowLevelResult(bool isGameEnd, int round, const std::vector<std::string>& names,
+                                          const std::vector<std::vector<std::string>>& rows,
+                                          const std::string& message) {
+    auto& t = GetApp().Texts();
+    std::vector<std::string> header{""};
+    header.insert(header.end(), names.begin(), names.end());
+    std::vector<ResultLine> lines;
+    for (const auto& row : rows)
+        lines.push_back({row, false});
+    if (!lines.empty() && !lines.back().cells.empty()) lines.back().cells.front() = t.Text(Term::ResultTotal);
+    ShowResult(isGameEnd, false, round, header, lines, t.Text(isGameEnd ? Term::GameResult : Term::RoundResult),
+               message);
+}
+
 }  // namespace Tavirone

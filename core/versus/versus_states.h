@@ -62,6 +62,9 @@ enum class VersusStates {
     Count,
     Battle,
     Lead,
+    // Concentration: a turn's start, and after a pair whether the table is empty.
+    BeforeSelect,
+    FinishCheck,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -78,8 +81,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         // Sevens
         "Send7",
         // Speed
-        "FirstLead", "Count", "Battle", "Lead"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Lead) + 1, "one name a state");
+        "FirstLead", "Count", "Battle", "Lead",
+        // Concentration
+        "BeforeSelect", "FinishCheck"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::FinishCheck) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 

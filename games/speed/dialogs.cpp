@@ -35,14 +35,11 @@ void RecordDialog::ReflectRecord() {
     std::vector<std::string> levels;
     for (const char* name : Term::LevelNames)
         levels.push_back(t.Text(name));
-    auto rows = LevelRecordRows(levels, {{t.Text(Tavirone::Term::RecordGames), &s.GamePlayNum},
-                                         {t.Text(Tavirone::Term::RecordWins), &s.GameWinNum}});
-    rows.push_back(LevelRatioRow(t.Text(Tavirone::Term::RecordWinRatio), s.GameWinNum, s.GamePlayNum));
-    auto rounds = LevelRecordRows(
-        levels, {{t.Text(Term::RecordRounds), &s.RoundPlayNum}, {t.Text(Term::RecordRoundWins), &s.RoundWinNum}});
-    rows.insert(rows.end(), rounds.begin() + 1, rounds.end());
-    rows.push_back(LevelRatioRow(t.Text(Term::RecordRoundWinRatio), s.RoundWinNum, s.RoundPlayNum));
-    ShowRowsWithColumns(rows);
+    ShowRowsWithColumns(LevelGameRecordRows(levels,
+                                            {t.Text(Tavirone::Term::RecordGames), t.Text(Tavirone::Term::RecordWins),
+                                             t.Text(Tavirone::Term::RecordWinRatio), t.Text(Term::RecordRounds),
+                                             t.Text(Term::RecordRoundWins), t.Text(Term::RecordRoundWinRatio)},
+                                            s.GamePlayNum, s.GameWinNum, s.RoundPlayNum, s.RoundWinNum));
 }
 
 void ProcessDialog::Start() {
@@ -61,14 +58,9 @@ void ProcessDialog::CreateProcess() {
     const auto rows = LevelResultRows(
         rounds, _gi->RoundNum, _pm->MyUid,
         {t.Text(Tavirone::Term::Round), t.Text(Term::RoundWon), t.Text(Term::RoundLost), "-", t.Text(Term::Wins)});
-    std::vector<std::string> header{""};
+    std::vector<std::string> names;
     for (const auto& p : _pm->Players)
-        header.push_back(p->Name);
-    std::vector<ResultLine> lines;
-    for (const auto& row : rows)
-        lines.push_back({row, false});
-    // The totals row under its name.
-    lines.back().cells.front() = t.Text(Tavirone::Term::ResultTotal);
+        names.push_back(p->Name);
     const bool isEnd = _gi->IsGameEnd();
     std::string message;
     if (isEnd) {
@@ -80,8 +72,7 @@ void ProcessDialog::CreateProcess() {
         else
             message = _pm->At(winner).Name + t.Text(Tavirone::Term::WinsTheGame);
     }
-    ShowResult(isEnd, false, _gi->Round, header, lines,
-               t.Text(isEnd ? Tavirone::Term::GameResult : Tavirone::Term::RoundResult), message);
+    ShowLevelResult(isEnd, _gi->Round, names, rows, message);
 }
 
 }  // namespace Tavirone::Speed
