@@ -11,6 +11,7 @@
 #include "games/golf/golf.h"
 #include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
+#include "games/pokersolitaire/pokersolitaire.h"
 #include "games/pyramid/pyramid.h"
 #include "games/sevens/game_manager.h"
 #include "games/spades/game_manager.h"
@@ -74,6 +75,7 @@ const Engine::SceneRegistry& Catalogue() {
         AddPatience<Couple::CoupleScene>(r, games, "couple", "Couple");
         AddPatience<Ten::TenScene>(r, games, "ten", "Ten");
         AddPatience<Yotsuba::YotsubaScene>(r, games, "yotsuba", "Yotsuba");
+        AddPatience<PokerSolitaire::PokerSolitaireScene>(r, games, "pokersolitaire", "PokerSolitaire");
         GameCatalogue::Set(std::move(games));
         return r;
     }();
