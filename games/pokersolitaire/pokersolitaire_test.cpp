@@ -13,6 +13,7 @@
 #include "core/widgets/information_window.h"
 #include "tests/card_text.h"
 #include "tests/patience/pairing_checks.h"
+#include "tests/patience/table_fit.h"
 
 namespace Tavirone::PokerSolitaire {
 namespace {
@@ -437,6 +438,44 @@ TEST(PokerSolitaire, TheQuestionAboutLeavingClosesAtTheEndOfTheGame) {
     EXPECT_EQ(r.State(), "Clear");
     EXPECT_EQ(r.Save().PlayNum[0], 1);
     EXPECT_EQ(g.Pool.size(), 27u);
+}
+
+// The fullest table at every size, in both languages: 24 cells filled, the last card in the hand, the pool beside
+// it, the board full of hands; nothing meets.
+TEST(PokerSolitaire, TheFullestTableFitsEveryScreen) {
+    for (const auto& size : Patience::Testing::FitSizes())
+        for (const char* lang : {"en", "ja"}) {
+            Rig r("PokerSolitaire", 2, lang, size.w, size.h);
+            r.Start("startGameButton");
+            auto& g = r.Cards<CardsManager>();
+            for (int i = 0; i < 24; ++i) {
+                ASSERT_TRUE(r.WaitQuiet());
+                TapCell(r, i % 5, i / 5);
+            }
+            ASSERT_TRUE(r.WaitQuiet());
+            // The longest names on every line of the board.
+            g.PokerHandHistory.assign(10, PokerHand::RoyalStraightFlush);
+            {
+                Engine::App::Scope scope(r.h.App());
+                for (int k = 0; k < 10; ++k) {
+                    r.Scene()
+                        .Controls()
+                        .Find<Engine::TextControl>("pokerHandText[" + std::to_string(k) + "]")
+                        .SetText(PokerHandUtil::GetHandString(PokerHand::RoyalStraightFlush));
+                    r.Scene()
+                        .Controls()
+                        .Find<Engine::TextControl>("pointText[" + std::to_string(k) + "]")
+                        .SetText("+100");
+                }
+            }
+            r.h.Frame();
+            const std::string what = size.Name() + " " + lang;
+            Patience::Testing::ExpectTableFits(r, g, {"historyBoard", "scoreText"}, what);
+            const auto look = r.h.TakeLook();
+            for (const auto& t : look.texts)
+                EXPECT_FALSE(t.clipped) << what << " " << t.name;
+            Patience::Testing::SaveTablePicture(r, "POKER_SHOTS", "poker_" + what);
+        }
 }
 
 }  // namespace
