@@ -3,6 +3,7 @@
 #include "core/ads/house_adverts.h"
 #include "core/flow/game_catalogue.h"
 #include "core/patience/clear_scene.h"
+#include "games/bowling/bowling.h"
 #include "games/calculation/calculation.h"
 #include "games/couple/couple.h"
 #include "games/daifugo/game_manager.h"
@@ -76,6 +77,7 @@ const Engine::SceneRegistry& Catalogue() {
         AddPatience<Ten::TenScene>(r, games, "ten", "Ten");
         AddPatience<Yotsuba::YotsubaScene>(r, games, "yotsuba", "Yotsuba");
         AddPatience<PokerSolitaire::PokerSolitaireScene>(r, games, "pokersolitaire", "PokerSolitaire");
+        AddPatience<Bowling::BowlingScene>(r, games, "bowling", "Bowling");
         GameCatalogue::Set(std::move(games));
         return r;
     }();

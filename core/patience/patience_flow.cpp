@@ -115,7 +115,7 @@ void PatienceManager::BeforeGame_Enter() {
 }
 
 void PatienceManager::BeforeGame_Update() {
-    ChangeState(States::Game);
+    ChangeState(afterDeal);
 }
 
 void PatienceManager::Game_Enter() {

@@ -114,6 +114,8 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     std::function<void()> onClear, onClearLeft;
     // The game's own states, bound when the flow starts.
     std::function<void(PatienceManager&)> bindGameStates;
+    // Where a new deal goes once dealt: play, or a state of the game's own (Bowling's first rack).
+    States afterDeal = States::Game;
     const Options& GetOptions() const { return _options; }
     // Binds a state of the game's own (or adds to a shared one); for `bindGameStates`.
     Engine::StateMachine<PatienceManager, States>::Binder BindState(States s) { return _fsm.State(s); }

@@ -75,26 +75,6 @@ PatienceScene {
     ]
     front: [
         // The hand just made, over the framed line, fading out.
-        Rectangle {
-            objectName: "cutinImage"
-            width: 560; height: 120
-            radius: Theme.radius
-            color: "#E61E2A26"
-            border.color: Theme.gold
-            border.width: 4
-            visible: false
-            Label {
-                objectName: "cutinText"
-                anchors.fill: parent
-                anchors.margins: 12
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: Theme.gold
-                font.pixelSize: Theme.textHuge
-                font.weight: Font.Black
-                fontSizeMode: Text.Fit
-                minimumPixelSize: 28
-            }
-        }
+        CutInBanner { objectName: "cutinImage"; labelName: "cutinText" }
     ]
 }
