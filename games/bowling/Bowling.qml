@@ -101,7 +101,7 @@ PatienceScene {
         }
     ]
     front: [
-        CutInBanner { objectName: "cutinStrike"; text: terms.t("BowlingStrike") },
-        CutInBanner { objectName: "cutinSpare"; text: terms.t("BowlingSpare") }
+        CutInBanner { objectName: "cutinStrike"; labelName: "cutinStrikeText"; text: terms.t("BowlingStrike") },
+        CutInBanner { objectName: "cutinSpare"; labelName: "cutinSpareText"; text: terms.t("BowlingSpare") }
     ]
 }

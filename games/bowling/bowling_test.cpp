@@ -420,6 +420,9 @@ TEST(Bowling, TenPinsOnTwoPileCardsAreAStrikeAndFourThenSixASpare) {
     ASSERT_TRUE(f.r.h.StepUntil([&] { return f.g.IsRackFinished() || f.g.Sheet.CurrentFrame == 1; }, 5));
     EXPECT_EQ(f.g.Sheet.FrameInfo[0][0], GameInfo::Strike);
     EXPECT_TRUE(f.g.StrikeCutInFlag);
+    f.r.h.Step(0.3);
+    EXPECT_TRUE(f.r.h.TakeLook().Text("cutinStrikeText")) << "the strike cut-in shows";
+    Patience::Testing::SaveTablePicture(f.r, "BOWLING_SHOTS", "bowling_strike");
     // No extra wait after a strike: the cut-in made it.
     ASSERT_TRUE(f.r.h.StepUntil([&] { return f.r.State() == "BeforeBowl" || f.r.State() == "CardAnim"; }, 3));
 }

@@ -242,7 +242,7 @@ void CardsManager::SetCardCoord() {
     LayOutPile(Hand, dp.Hand.x, dp.Hand.y);
     _historyBoard.SetPosition(dp.Board);
     _scoreText.SetPosition({dp.Hand.x, dp.Hand.y - dp.IntervalField.y * 1.1f});
-    _cutIn.Control().SetPosition(CellCentre(2, 2));
+    _cutIn.Control().SetPosition({0, CellCentre(2, 2).y});
 }
 
 void PokerSolitaireScene::Build() {
