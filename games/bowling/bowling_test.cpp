@@ -10,11 +10,13 @@
 #include "core/widgets/information_window.h"
 #include "tests/card_text.h"
 #include "tests/patience/pairing_checks.h"
+#include "tests/patience/score_games.h"
 #include "tests/patience/table_fit.h"
 
 namespace Tavirone::Bowling {
 namespace {
 
+using Patience::Testing::Bar;
 using Patience::Testing::Rig;
 using Tavirone::Testing::CardsOf;
 
@@ -226,11 +228,6 @@ bool WaitForHand(Rig& r, CardsManager& g) {
         20);
 }
 
-std::string Bar(Rig& r) {
-    Engine::App::Scope scope(r.h.App());
-    return InformationWindow::Instance()->Shown();
-}
-
 // The pins' cards read from slot 0 to 9 without going down.
 bool PinsRise(const PinValues& v) {
     int last = 0;
@@ -312,39 +309,14 @@ Patience::Reward RewardByTable(int score) {
 
 void PlaysWholeGames(const std::string& language) {
     Rig r("Bowling", 9, language);
-    auto& profile = SaveDataGlobal::Instance();
     std::mt19937 rng(5);
     r.Start("startGameButton");
-    std::vector<int> scores;
-    int total = 0;
-    for (int game = 0; game < 2; ++game) {
-        const int exp = profile.Experience, coin = profile.Coin;
-        const int score = PlayOneGame(r, rng);
-        scores.push_back(score);
-        total += score;
-        EXPECT_EQ(r.Save().PlayNum[0], game + 1);
-        EXPECT_EQ(r.Save().TotalScore, total);
-        const bool best = std::all_of(scores.begin(), scores.end() - 1, [&](int s) { return s <= score; });
-        EXPECT_EQ(Bar(r), r.h.App().Texts().Text(best ? 54 : 53));
-        EXPECT_EQ(profile.Experience - exp, RewardByTable(score).exp);
-        EXPECT_EQ(profile.Coin - coin, RewardByTable(score).coin);
-        const auto look = r.h.TakeLook();
-        EXPECT_FALSE(look.Control("refreshButton"));
-        EXPECT_FALSE(look.Control("backToTitleButton"));
-        r.h.Tap(320, 600);
-        EXPECT_TRUE(r.h.StepUntil([&] { return r.State() == "ShowAd"; }, 2));
-        EXPECT_EQ(Bar(r), "");
-        for (int i = 0; i < 600 && r.State() != "Game"; ++i)
-            if (!r.h.Press("adCloseButton").empty()) r.h.Frame();
-        EXPECT_TRUE(WaitForHand(r, r.Cards<CardsManager>()));
-        EXPECT_TRUE(r.h.TakeLook().Control("backToTitleButton"));
-        EXPECT_EQ(r.Save().PlayNum[0], game + 1) << "counted once";
-        EXPECT_EQ(r.Cards<CardsManager>().Sheet.CurrentFrame, 0);
-    }
-    std::vector<int> best = scores;
-    std::sort(best.rbegin(), best.rend());
-    best.resize(5, 0);
-    EXPECT_EQ(r.Save().HighScore.values, best);
+    auto& g = r.Cards<CardsManager>();
+    Patience::Testing::PlayScoreGames(
+        r, 2,
+        {.playOne = [&] { return PlayOneGame(r, rng); },
+         .rewardOf = RewardByTable,
+         .nextGameReady = [&] { return r.State() == "Game" && g.Hand.size() == 1 && g.Sheet.CurrentFrame == 0; }});
 }
 
 TEST(Bowling, WholeGamesByTouchAreScoredCountedAndRankedInEnglish) {
@@ -362,13 +334,7 @@ struct Fixed {
     static CardsManager& Start(Rig& r, const std::string& drawn) {
         r.Start("startGameButton");
         auto& g = r.Cards<CardsManager>();
-        const std::vector<CardID> first = CardsOf(drawn);
-        std::vector<int> order;
-        for (int id = 0; id < 52; ++id)
-            if (std::find(first.begin(), first.end(), CardID(id)) == first.end()) order.push_back(id);
-        for (auto it = first.rbegin(); it != first.rend(); ++it)
-            order.push_back(static_cast<int>(*it));
-        g.UseDealOrderOnce(order);
+        g.UseDealOrderOnce(Patience::Testing::DrawnFirst(CardsOf(drawn)));
         r.Press("refreshButton");
         r.Press("newGameButton");
         EXPECT_TRUE(WaitForHand(r, g));
@@ -503,16 +469,7 @@ TEST(Bowling, TheFullestRackFitsEveryScreen) {
             Rig r("Bowling", 2, lang, size.w, size.h);
             r.Start("startGameButton");
             auto& g = r.Cards<CardsManager>();
-            {
-                Engine::App::Scope scope(r.h.App());
-                std::vector<CardID> drawn = CardsOf("SK HK DK SA S2 S3 S4 S5 S6 S7 S8 S9 HQ DQ");
-                std::vector<int> order;
-                for (int id = 0; id < 52; ++id)
-                    if (std::find(drawn.begin(), drawn.end(), CardID(id)) == drawn.end()) order.push_back(id);
-                for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-                    order.push_back(static_cast<int>(*it));
-                g.UseDealOrderOnce(order);
-            }
+            g.UseDealOrderOnce(Patience::Testing::DrawnFirst(CardsOf("SK HK DK SA S2 S3 S4 S5 S6 S7 S8 S9 HQ DQ")));
             r.Press("refreshButton");
             r.Press("newGameButton");
             for (int i = 0; i < 3; ++i) {

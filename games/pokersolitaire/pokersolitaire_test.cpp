@@ -13,6 +13,7 @@
 #include "core/widgets/information_window.h"
 #include "tests/card_text.h"
 #include "tests/patience/pairing_checks.h"
+#include "tests/patience/score_games.h"
 #include "tests/patience/table_fit.h"
 
 namespace Tavirone::PokerSolitaire {
@@ -222,46 +223,22 @@ int PlayOneGame(Rig& r, std::mt19937& rng) {
 
 void PlaysWholeGames(const std::string& language) {
     Rig r("PokerSolitaire", 5, language);
-    auto& profile = SaveDataGlobal::Instance();
     std::mt19937 rng(11);
     r.Start("startGameButton");
+    auto& g = r.Cards<CardsManager>();
     std::vector<int> scores;
-    int total = 0;
-    for (int game = 0; game < 3; ++game) {
-        const int exp = profile.Experience, coin = profile.Coin;
-        const int score = PlayOneGame(r, rng);
-        scores.push_back(score);
-        total += score;
-        auto& save = r.Save();
-        EXPECT_EQ(save.PlayNum[0], game + 1);
-        EXPECT_EQ(save.TotalScore, total);
-        const bool best = std::all_of(scores.begin(), scores.end() - 1, [&](int s) { return s <= score; });
-        auto& app = r.h.App();
-        Engine::App::Scope scope(app);
-        EXPECT_EQ(InformationWindow::Instance()->Shown(), app.Texts().Text(best ? 54 : 53));
-        EXPECT_EQ(profile.Experience - exp, RewardByTable(score).exp);
-        EXPECT_EQ(profile.Coin - coin, RewardByTable(score).coin);
-        // No way back and no new deal until the result is left.
-        const auto look = r.h.TakeLook();
-        EXPECT_FALSE(look.Control("refreshButton"));
-        EXPECT_FALSE(look.Control("backToTitleButton"));
-        // A tap leaves it: the table and the bar are cleared, and the advert comes before the next deal.
-        r.h.Tap(320, 600);
-        EXPECT_TRUE(r.h.StepUntil([&] { return r.State() == "ShowAd"; }, 2));
-        EXPECT_EQ(InformationWindow::Instance()->Shown(), "");
-        EXPECT_FALSE(r.h.TakeLook().Control("historyBoard"));
-        for (int i = 0; i < 600 && r.State() != "Game"; ++i)
-            if (!r.h.Press("adCloseButton").empty()) r.h.Frame();
-        EXPECT_TRUE(r.WaitQuiet());
-        EXPECT_TRUE(r.h.TakeLook().Control("backToTitleButton"));
-        // Counted once: the next deal adds nothing.
-        EXPECT_EQ(r.Save().PlayNum[0], game + 1);
-        EXPECT_EQ(r.Cards<CardsManager>().Score, 0);
-    }
-    std::vector<int> best = scores;
-    std::sort(best.rbegin(), best.rend());
-    best.resize(5, 0);
-    EXPECT_EQ(r.Save().HighScore.values, best);
+    Patience::Testing::PlayScoreGames(
+        r, 3,
+        {.playOne =
+             [&] {
+                 scores.push_back(PlayOneGame(r, rng));
+                 return scores.back();
+             },
+         .rewardOf = RewardByTable,
+         .nextGameReady = [&] { return r.State() == "Game" && g.Hand.size() == 1 && g.Score == 0; },
+         .afterLeaving = [&] { EXPECT_TRUE(Tavirone::Testing::ItemRect(r.h, r.sceneName, "historyBoard").Empty()); }});
+    const int total = scores[0] + scores[1] + scores[2];
+    const int top = *std::max_element(scores.begin(), scores.end());
     // The records: games, the average of their scores and the five best, "-" for the empty places.
     ASSERT_EQ(r.h.Press("backToTitleButton"), "");
     r.h.Step(0.3);
@@ -278,7 +255,7 @@ void PlaysWholeGames(const std::string& language) {
     auto has = [&](const std::string& text) { return std::find(shown.begin(), shown.end(), text) != shown.end(); };
     EXPECT_TRUE(has("3"));
     EXPECT_TRUE(has(Tavirone::MathUtil::GetRatioText(total, 3, false)));
-    EXPECT_TRUE(has(std::to_string(best[0])));
+    EXPECT_TRUE(has(std::to_string(top)));
     EXPECT_TRUE(has("-"));
     EXPECT_TRUE(has("4.  ----/--/--"));
 }
@@ -298,13 +275,7 @@ struct Fixed {
     static CardsManager& Start(Rig& r, const std::string& drawn) {
         r.Start("startGameButton");
         auto& g = r.Cards<CardsManager>();
-        std::vector<CardID> first = CardsOf(drawn);
-        std::vector<int> order;
-        for (int id = 0; id < 52; ++id)
-            if (std::find(first.begin(), first.end(), CardID(id)) == first.end()) order.push_back(id);
-        for (auto it = first.rbegin(); it != first.rend(); ++it)
-            order.push_back(static_cast<int>(*it));
-        g.UseDealOrderOnce(order);
+        g.UseDealOrderOnce(Patience::Testing::DrawnFirst(CardsOf(drawn)));
         r.Press("refreshButton");
         r.Press("newGameButton");
         EXPECT_TRUE(r.WaitQuiet());
