@@ -154,7 +154,8 @@ void PatienceManager::OnCardAnim() {
 
 void PatienceManager::Clear_Enter() {
     const Reward r = reward ? reward() : Reward{};
-    SaveDataGlobal::Instance().AddExpAndCoin(r.exp, r.coin);
+    // A score below the reward table's lowest step earns nothing, and nothing is written.
+    if (r.exp != 0 || r.coin != 0) SaveDataGlobal::Instance().AddExpAndCoin(r.exp, r.coin);
     if (refreshDialog && refreshDialog->IsOpen()) refreshDialog->Close();
     if (_options.scoreAttack)
         if (auto* bar = InformationWindow::Instance()) bar->Set(_newBest ? NewBestTerm : GameOverTerm);

@@ -438,6 +438,27 @@ TEST(Bowling, BackToTheTitleInThePauseBetweenRacksStaysThere) {
     EXPECT_EQ(f.g.Sheet.CurrentFrame, 0);
 }
 
+// Back to the title while the card that throws the first ball is still flying: no ball is thrown on the title, and
+// the next game starts with an empty sheet and a whole rack.
+TEST(Bowling, LeavingWhileTheBallsCardFliesThrowsNoBall) {
+    Fixed f("SK HK DK");
+    f.Pile(0);
+    f.Pile(0);
+    f.Pile(0);
+    ASSERT_EQ(f.r.State(), "CardAnim");
+    ASSERT_EQ(f.r.h.Press("backToTitleButton"), "");
+    f.r.h.Step(0.1);
+    ASSERT_EQ(f.r.h.Press("yesButton"), "");
+    f.r.h.Step(2);
+    EXPECT_EQ(f.r.State(), "Title");
+    EXPECT_EQ(f.g.Sheet.Pins[0][0], -1) << "a ball was thrown after leaving";
+    f.r.Start("startGameButton");
+    ASSERT_TRUE(WaitForHand(f.r, f.g));
+    EXPECT_TRUE(Patience::Testing::RestsInPlace(f.g));
+    EXPECT_EQ(f.g.Pool.size(), 51u);
+    EXPECT_EQ(f.g.Sheet.CurrentBowl, 0);
+}
+
 // The question about leaving, open as the last ball goes, is closed by the end; the game is recorded once.
 TEST(Bowling, TheQuestionAboutLeavingClosesAtTheEndOfTheGame) {
     Rig r("Bowling", 4);
