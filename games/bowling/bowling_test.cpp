@@ -377,20 +377,23 @@ TEST(Bowling, AGutterBallKeepsTheRackAndTheSecondBallCountsThePinsAfterIt) {
     EXPECT_EQ(f.g.Sheet.CurrentFrame, 1);
 }
 
-TEST(Bowling, TenPinsOnTwoPileCardsAreAStrikeAndFourThenSixASpare) {
+TEST(Bowling, TenPinsWithTwoCardsOnThePileAreAStrikeAndTheNextRackFollowsItsCutIn) {
     Fixed f("SK HK SA S2 S3 S4 S5 S6 S7 S8 S9 S10");
     f.Pile(0);
     f.Pile(0);
     for (int k = 0; k < 10; ++k)
         f.Pin(k);
-    ASSERT_TRUE(f.r.h.StepUntil([&] { return f.g.IsRackFinished() || f.g.Sheet.CurrentFrame == 1; }, 5));
+    ASSERT_TRUE(f.r.h.StepUntil([&] { return f.g.Sheet.CurrentFrame == 1; }, 5));
     EXPECT_EQ(f.g.Sheet.FrameInfo[0][0], GameInfo::Strike);
     EXPECT_TRUE(f.g.StrikeCutInFlag);
     f.r.h.Step(0.3);
     EXPECT_TRUE(f.r.h.TakeLook().Text("cutinStrikeText")) << "the strike cut-in shows";
     Patience::Testing::SaveTablePicture(f.r, "BOWLING_SHOTS", "bowling_strike");
-    // No extra wait after a strike: the cut-in made it.
-    ASSERT_TRUE(f.r.h.StepUntil([&] { return f.r.State() == "BeforeBowl" || f.r.State() == "CardAnim"; }, 3));
+    // Once the cut-in has faded, the next rack comes without the open frame's second of waiting.
+    ASSERT_TRUE(f.r.h.StepUntil([&] { return f.r.State() == "WaitBeforeNextFrame"; }, 3));
+    f.r.h.Step(0.2);
+    EXPECT_NE(f.r.State(), "WaitBeforeNextFrame");
+    EXPECT_EQ(f.g.GetKnockDownPinNum(), 0);
 }
 
 TEST(Bowling, FourPinsThenTheOtherSixAreASpare) {
