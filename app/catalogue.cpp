@@ -9,6 +9,7 @@
 #include "games/daifugo/game_manager.h"
 #include "games/dobon/game_manager.h"
 #include "games/freecell/freecell.h"
+#include "games/ginrummy/game_manager.h"
 #include "games/golf/golf.h"
 #include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
@@ -16,6 +17,7 @@
 #include "games/pyramid/pyramid.h"
 #include "games/sevens/game_manager.h"
 #include "games/spades/game_manager.h"
+#include "games/speed/game_manager.h"
 #include "games/spider/spider.h"
 #include "games/ten/ten.h"
 #include "games/yotsuba/yotsuba.h"
@@ -57,6 +59,8 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Dobon::DobonScene>("Dobon", "scenes/dobon/Dobon.qml"));
         r.Add(Scene<Spades::SpadesScene>("Spades", "scenes/spades/Spades.qml"));
         r.Add(Scene<Sevens::SevensScene>("Sevens", "scenes/sevens/Sevens.qml"));
+        r.Add(Scene<GinRummy::GinRummyScene>("GinRummy", "scenes/ginrummy/GinRummy.qml"));
+        r.Add(Scene<Speed::SpeedScene>("Speed", "scenes/speed/Speed.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
@@ -66,6 +70,8 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"dobon", "Dobon", GameFamily::Versus, false, "Emblem/dobon", "DobonTitle"});
         games.push_back({"spades", "Spades", GameFamily::Versus, false, "Emblem/spades", "SpadesTitle"});
         games.push_back({"sevens", "Sevens", GameFamily::Versus, true, "Emblem/sevens", "SevensTitle"});
+        games.push_back({"ginrummy", "GinRummy", GameFamily::Versus, false, "Emblem/ginrummy", "GinRummyTitle"});
+        games.push_back({"speed", "Speed", GameFamily::Versus, false, "Emblem/speed", "SpeedTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

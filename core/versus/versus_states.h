@@ -57,6 +57,11 @@ enum class VersusStates {
     TurnManagerBid,
     // Sevens: the four sevens go to the table.
     Send7,
+    // Speed: the first lead cards and layouts, the count-down, the race itself, and new leads after a stalemate.
+    FirstLead,
+    Count,
+    Battle,
+    Lead,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -71,8 +76,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         // Spades
         "SelectDoubleNil", "SelectBid", "TurnManagerBid",
         // Sevens
-        "Send7"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Send7) + 1, "one name a state");
+        "Send7",
+        // Speed
+        "FirstLead", "Count", "Battle", "Lead"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Lead) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 

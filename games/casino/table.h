@@ -109,15 +109,7 @@ class Table {
 };
 
 // The statistics the records dialog shows, counted after every round's result.
-struct RecordCounts {
-    int GamePlayNum = 0;
-    int GameWinNum = 0;
-    int MatchPlayNum = 0;
-    int MatchWinNum = 0;
-    int RoundPlayNum = 0;
-    int RoundWinNum = 0;
-    bool operator==(const RecordCounts&) const = default;
-};
+using RecordCounts = MatchRecords;
 void CountRound(RecordCounts& records, const Table& table);
 
 // The human's three move buttons: which of them the selection makes pressable.
