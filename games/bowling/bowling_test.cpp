@@ -332,11 +332,8 @@ struct Fixed {
     CardsManager& g;
     explicit Fixed(const std::string& drawn) : g(Start(r, drawn)) {}
     static CardsManager& Start(Rig& r, const std::string& drawn) {
-        r.Start("startGameButton");
+        Patience::Testing::StartDrawingFirst(r, CardsOf(drawn));
         auto& g = r.Cards<CardsManager>();
-        g.UseDealOrderOnce(Patience::Testing::DrawnFirst(CardsOf(drawn)));
-        r.Press("refreshButton");
-        r.Press("newGameButton");
         EXPECT_TRUE(WaitForHand(r, g));
         r.h.Step(1);
         return g;
@@ -491,11 +488,8 @@ TEST(Bowling, TheFullestRackFitsEveryScreen) {
     for (const auto& size : Patience::Testing::FitSizes())
         for (const char* lang : {"en", "ja"}) {
             Rig r("Bowling", 2, lang, size.w, size.h);
-            r.Start("startGameButton");
+            Patience::Testing::StartDrawingFirst(r, CardsOf("SK HK DK SA S2 S3 S4 S5 S6 S7 S8 S9 HQ DQ"));
             auto& g = r.Cards<CardsManager>();
-            g.UseDealOrderOnce(Patience::Testing::DrawnFirst(CardsOf("SK HK DK SA S2 S3 S4 S5 S6 S7 S8 S9 HQ DQ")));
-            r.Press("refreshButton");
-            r.Press("newGameButton");
             for (int i = 0; i < 3; ++i) {
                 ASSERT_TRUE(WaitForHand(r, g));
                 TapCell(r, g.BallCell(0));

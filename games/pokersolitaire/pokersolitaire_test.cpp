@@ -273,11 +273,8 @@ struct Fixed {
     CardsManager& g;
     explicit Fixed(const std::string& drawn) : g(Start(r, drawn)) {}
     static CardsManager& Start(Rig& r, const std::string& drawn) {
-        r.Start("startGameButton");
+        Patience::Testing::StartDrawingFirst(r, CardsOf(drawn));
         auto& g = r.Cards<CardsManager>();
-        g.UseDealOrderOnce(Patience::Testing::DrawnFirst(CardsOf(drawn)));
-        r.Press("refreshButton");
-        r.Press("newGameButton");
         EXPECT_TRUE(r.WaitQuiet());
         r.h.Step(1);
         return g;

@@ -135,16 +135,23 @@ TEST(PatienceOptions, BackToTheTitleEmptiesTheMessageBar) {
     EXPECT_EQ(scene.Get<InformationWindow>()->Shown(), "");
 }
 
-// The score-attack games keep their five best scores highest first, under names of their own.
-TEST(PatienceOptions, BestScoresAreKeptHighestFirst) {
-    Tavirone::Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    Engine::App::Scope scope(app);
+// A bare scene for the records alone.
+struct Records {
     struct Bare : Engine::Scene {
         using Engine::Scene::Scene;
         void Build() override {}
-    } scene{app, "Bare"};
+    };
+    Tavirone::Stubs::Platform platform;
+    Engine::SceneRegistry registry;
+    Engine::App app{platform.Services(), registry, platform.Options()};
+    Engine::App::Scope scope{app};
+    Bare scene{app, "Bare"};
+};
+
+// The score-attack games keep their five best scores highest first, under names of their own.
+TEST(PatienceOptions, BestScoresAreKeptHighestFirst) {
+    Records records;
+    auto& scene = records.scene;
     auto& data = scene.Add<PatienceSaveData>("pokersolitaire", PatienceSaveData::Options{.bestScores = true});
     EXPECT_EQ(data.HighScore.Enter(120, "2026/12/01"), 0);
     EXPECT_EQ(data.HighScore.Enter(300, "2026/12/02"), 0);
@@ -159,14 +166,8 @@ TEST(PatienceOptions, BestScoresAreKeptHighestFirst) {
 
 // A finished game is counted and added; an equal score goes above the one it equals, a 0 above the empty places.
 TEST(PatienceOptions, AFinishedScoreGameIsCountedAddedAndRanked) {
-    Tavirone::Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    Engine::App::Scope scope(app);
-    struct Bare : Engine::Scene {
-        using Engine::Scene::Scene;
-        void Build() override {}
-    } scene{app, "Bare"};
+    Records records;
+    auto& scene = records.scene;
     auto& data = scene.Add<PatienceSaveData>("bowling", PatienceSaveData::Options{.bestScores = true, .flush = false});
     EXPECT_TRUE(data.RecordScore(0)) << "the first game is the best, whatever it scored";
     EXPECT_TRUE(data.RecordScore(90));

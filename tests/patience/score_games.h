@@ -28,6 +28,14 @@ inline std::vector<int> DrawnFirst(const std::vector<CardID>& first) {
     return order;
 }
 
+// From the title, a game whose cards come up in the order of `first`, dealt through the new-game dialog.
+inline void StartDrawingFirst(Rig& r, const std::vector<CardID>& first) {
+    r.Start("startGameButton");
+    r.Table().UseDealOrderOnce(DrawnFirst(first));
+    r.Press("refreshButton");
+    r.Press("newGameButton");
+}
+
 inline std::string Bar(Rig& r) {
     Engine::App::Scope scope(r.h.App());
     return InformationWindow::Instance()->Shown();
