@@ -217,15 +217,22 @@ void TapCell(Rig& r, const Patience::TableCell& cell) {
     r.h.Frame();
 }
 
-// Until the table waits for the next card to be placed, or the game is over.
-bool WaitForHand(Rig& r, CardsManager& g) {
+// Until the table waits for the next card to be placed, or the game is over; the sounds played meanwhile go into
+// `heard`.
+bool WaitForHand(Rig& r, CardsManager& g, std::vector<std::string>* heard = nullptr) {
     return r.h.StepUntil(
         [&] {
+            const auto look = r.h.TakeLook();
+            if (heard) heard->insert(heard->end(), look.sounds.begin(), look.sounds.end());
             Engine::App::Scope scope(r.h.App());
-            const bool quiet = r.State() == "Game" && r.h.App().Tweens().PlayingCount() == 0 && g.Hand.size() == 1;
-            return quiet || r.State() == "Clear";
+            const bool quiet = look.state == "Game" && r.h.App().Tweens().PlayingCount() == 0 && g.Hand.size() == 1;
+            return quiet || look.state == "Clear";
         },
         20);
+}
+
+bool Heard(const std::vector<std::string>& heard, const std::string& sound) {
+    return std::find(heard.begin(), heard.end(), sound) != heard.end();
 }
 
 // The pins' cards read from slot 0 to 9 without going down.
@@ -352,7 +359,9 @@ TEST(Bowling, AGutterBallKeepsTheRackAndTheSecondBallCountsThePinsAfterIt) {
     Fixed f("SK HK DK SA S2 S3 S4 HQ DQ CQ");
     for (int i = 0; i < 3; ++i)
         f.Pile(0);
-    ASSERT_TRUE(WaitForHand(f.r, f.g));
+    std::vector<std::string> heard;
+    ASSERT_TRUE(WaitForHand(f.r, f.g, &heard));
+    EXPECT_TRUE(Heard(heard, "bowling_gutter"));
     EXPECT_EQ(f.g.Sheet.Pins[0][0], 0);
     EXPECT_EQ(ViewOf(f.g.Sheet).balls[0], "G");
     EXPECT_EQ(f.g.Pool.size(), 52u - 4) << "the rack stays for the second ball";
@@ -361,9 +370,19 @@ TEST(Bowling, AGutterBallKeepsTheRackAndTheSecondBallCountsThePinsAfterIt) {
     EXPECT_EQ(Bar(f.r), f.r.h.App().Texts().Text(701));
     for (int k = 0; k < 4; ++k)
         f.Pin(k);
-    for (int i = 0; i < 3; ++i)
-        f.Pile(1);
-    ASSERT_TRUE(f.r.h.StepUntil([&] { return f.r.State() == "WaitBeforeNextFrame"; }, 5));
+    f.Pile(1);
+    f.Pile(1);
+    ASSERT_TRUE(WaitForHand(f.r, f.g));
+    TapCell(f.r, f.g.BallCell(1));
+    heard.clear();
+    ASSERT_TRUE(f.r.h.StepUntil(
+        [&] {
+            const auto look = f.r.h.TakeLook();
+            heard.insert(heard.end(), look.sounds.begin(), look.sounds.end());
+            return look.state == "WaitBeforeNextFrame";
+        },
+        5));
+    EXPECT_TRUE(Heard(heard, "bowling_pin")) << "four pins on the second ball";
     EXPECT_EQ(f.g.Sheet.Pins[0][1], 4);
     EXPECT_EQ(f.g.Sheet.ScoreDisp[0], 4);
     // An open frame waits a second before the next rack.

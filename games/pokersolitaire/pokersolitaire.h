@@ -21,6 +21,8 @@ using Patience::Card;
 using Patience::Pile;
 
 inline constexpr int Size = 5;
+// Smaller cards than the other patience games': the grid's cells, the pool and hand beside it and the history board
+// under it must fit the shortest phone's table.
 inline constexpr float CardScale = 0.5f;
 inline constexpr float CellScale = 1.2f;
 
