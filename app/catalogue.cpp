@@ -3,6 +3,7 @@
 #include "core/ads/house_adverts.h"
 #include "core/flow/game_catalogue.h"
 #include "core/patience/clear_scene.h"
+#include "games/bowling/bowling.h"
 #include "games/calculation/calculation.h"
 #include "games/concentration/game_manager.h"
 #include "games/couple/couple.h"
@@ -14,6 +15,7 @@
 #include "games/golf/golf.h"
 #include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
+#include "games/pokersolitaire/pokersolitaire.h"
 #include "games/pyramid/pyramid.h"
 #include "games/sevens/game_manager.h"
 #include "games/spades/game_manager.h"
@@ -87,6 +89,8 @@ const Engine::SceneRegistry& Catalogue() {
         AddPatience<Couple::CoupleScene>(r, games, "couple", "Couple");
         AddPatience<Ten::TenScene>(r, games, "ten", "Ten");
         AddPatience<Yotsuba::YotsubaScene>(r, games, "yotsuba", "Yotsuba");
+        AddPatience<PokerSolitaire::PokerSolitaireScene>(r, games, "pokersolitaire", "PokerSolitaire");
+        AddPatience<Bowling::BowlingScene>(r, games, "bowling", "Bowling");
         GameCatalogue::Set(std::move(games));
         return r;
     }();
