@@ -4,6 +4,7 @@
 #include "core/flow/game_catalogue.h"
 #include "core/patience/clear_scene.h"
 #include "games/calculation/calculation.h"
+#include "games/casino/game_manager.h"
 #include "games/daifugo/game_manager.h"
 #include "games/dobon/game_manager.h"
 #include "games/freecell/freecell.h"
@@ -51,6 +52,7 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Dobon::DobonScene>("Dobon", "scenes/dobon/Dobon.qml"));
         r.Add(Scene<Spades::SpadesScene>("Spades", "scenes/spades/Spades.qml"));
         r.Add(Scene<Sevens::SevensScene>("Sevens", "scenes/sevens/Sevens.qml"));
+        r.Add(Scene<Casino::CasinoScene>("Casino", "scenes/casino/Casino.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
@@ -60,6 +62,7 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"dobon", "Dobon", GameFamily::Versus, false, "Emblem/dobon", "DobonTitle"});
         games.push_back({"spades", "Spades", GameFamily::Versus, false, "Emblem/spades", "SpadesTitle"});
         games.push_back({"sevens", "Sevens", GameFamily::Versus, true, "Emblem/sevens", "SevensTitle"});
+        games.push_back({"casino", "Casino", GameFamily::Versus, false, "Emblem/casino", "CasinoTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

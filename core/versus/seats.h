@@ -117,6 +117,17 @@ class PlayersManagerBase : public Engine::Component {
         PlayerNum = Count();
         FixDisplayIndices();
     }
+    // Single play against one chosen opponent: the human at seat 0 and the profile at position `profile` of
+    // comInfo at seat 1; a position the list does not hold seats no opponent. A choice of "any" is SeatSingle.
+    template <class MakeMan, class MakeCom>
+    void SeatChosen(int profile, MakeMan makeMan, MakeCom makeCom) {
+        Players.clear();
+        Players.push_back(makeMan(0));
+        if (profile >= 0 && profile < static_cast<int>(comInfo.size()))
+            Players.push_back(makeCom(1, comInfo[static_cast<size_t>(profile)]));
+        PlayerNum = Count();
+        FixDisplayIndices();
+    }
     // Online, from Seating: this device's human (`makeMan(uid, playerId)`), the computer seats this device plays
     // (`makeCom(uid, profile)`, the master's), and every other seat (`makeNet(uid, name, playerId, profile)`: a
     // human elsewhere with a null profile, or a computer seat that the master plays, named after its profile).

@@ -57,6 +57,10 @@ enum class VersusStates {
     TurnManagerBid,
     // Sevens: the four sevens go to the table.
     Send7,
+    // Casino: a take gathered, the step after every move, and the hands dealt again from the stock.
+    TakeBuild,
+    IsEnd,
+    DealCard2,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -71,8 +75,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         // Spades
         "SelectDoubleNil", "SelectBid", "TurnManagerBid",
         // Sevens
-        "Send7"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Send7) + 1, "one name a state");
+        "Send7",
+        // Casino
+        "TakeBuild", "IsEnd", "DealCard2"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::DealCard2) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 

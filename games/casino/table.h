@@ -48,7 +48,7 @@ struct MoveReport {
     ActionType action = ActionType::None;
     CardID hand = CardID::Joker;
     int slot = -1;           // where a discard or lay-off went; -1 for a discard onto a full table
-    std::vector<int> slots;  // the places taken, in the order taken
+    std::vector<int> takenSlots;  // the places taken, in the order taken
     CardList taken;          // the table cards taken, in the order they went to the captured pile
     int occupiedBefore = 0;  // occupied places before the move
     bool isSweep = false;
@@ -108,16 +108,8 @@ class Table {
     bool _roundEnded = false;
 };
 
-// The statistics the records dialog shows, counted after every round's result.
-struct RecordCounts {
-    int GamePlayNum = 0;
-    int GameWinNum = 0;
-    int MatchPlayNum = 0;
-    int MatchWinNum = 0;
-    int RoundPlayNum = 0;
-    int RoundWinNum = 0;
-    bool operator==(const RecordCounts&) const = default;
-};
+// The statistics the records dialog shows, counted after every round's result: the six of every game of matches.
+using RecordCounts = MatchRecords;
 void CountRound(RecordCounts& records, const Table& table);
 
 // The human's three move buttons: which of them the selection makes pressable.

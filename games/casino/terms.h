@@ -19,17 +19,14 @@ constexpr const char* RowLittleCasino = "CasinoLittleCasino";
 constexpr const char* RowAces = "CasinoAces";
 constexpr const char* RowSweeps = "CasinoSweeps";
 constexpr const char* RowRoundScore = "CasinoRoundScore";
-constexpr const char* Match = "CasinoMatch";  // followed by the match's number
-constexpr const char* RuleMatchesToWin = "CasinoMatchesToWin";
-constexpr const char* RuleOpponent = "CasinoOpponent";
 constexpr const char* OpponentEasy = "CasinoEasy";
 constexpr const char* OpponentNormal = "CasinoNormal";
 constexpr const char* OpponentHard = "CasinoHard";
 constexpr const char* OpponentRandom = "CasinoRandom";
 
-constexpr const char* All[] = {
-    CardsCount, PointsUnit,       TakeBuildFirst, Title,           DiscardButton,  TakeButton,   BuildButton,
-    RowCards,   RowSpades,        RowBigCasino,   RowLittleCasino, RowAces,        RowSweeps,    RowRoundScore,
-    Match,      RuleMatchesToWin, RuleOpponent,   OpponentEasy,    OpponentNormal, OpponentHard, OpponentRandom};
+constexpr const char* All[] = {CardsCount,      PointsUnit,   TakeBuildFirst, Title,         DiscardButton,
+                               TakeButton,      BuildButton,  RowCards,       RowSpades,     RowBigCasino,
+                               RowLittleCasino, RowAces,      RowSweeps,      RowRoundScore, OpponentEasy,
+                               OpponentNormal,  OpponentHard, OpponentRandom};
 
 }  // namespace Tavirone::Casino::Term

@@ -11,6 +11,8 @@ Item {
     property color panelColor: "#64000000"
     property color borderColor: "#80DBDBDB"
     property bool pointsBesideName: false
+    // Width of the top line that the game's own texts take left of the total.
+    property real nameReserve: 0
     default property alias extras: extrasHolder.data
     width: 176; height: 76
     visible: false
@@ -28,7 +30,7 @@ Item {
         objectName: "nameText"
         x: 10; y: plate.pointsBesideName ? 2 : 4
         // Beside the total, the name takes what the total leaves: a short total gives a long name its room.
-        width: plate.pointsBesideName ? plate.width - 28 - points.contentWidth : plate.width - 20
+        width: (plate.pointsBesideName ? plate.width - 28 - points.contentWidth : plate.width - 20) - plate.nameReserve
         height: plate.pointsBesideName ? 32 : 36
         color: "white"
         font.weight: Font.Bold
