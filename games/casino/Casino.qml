@@ -56,7 +56,7 @@ VersusScene {
                             width: 189; height: 28
                             Label {
                                 objectName: modelData[1]
-                                width: modelData[2] === "" ? 145 : 80; height: 28
+                                width: modelData[2] === "" ? 136 : 80; height: 28
                                 text: terms.t(modelData[0])
                                 color: Theme.onFelt; font.pixelSize: 17
                                 fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
@@ -64,14 +64,14 @@ VersusScene {
                             Label {
                                 objectName: modelData[2]
                                 visible: modelData[2] !== ""
-                                x: 82; width: 60; height: 28
+                                x: 80; width: 52; height: 28
                                 color: Theme.onFelt; font.pixelSize: 17
                                 horizontalAlignment: Text.AlignRight
                                 fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
                             }
                             Label {
                                 objectName: modelData[3]
-                                x: 145; width: 44; height: 28
+                                x: 141; width: 48; height: 28
                                 color: Theme.gold; font.pixelSize: 17; font.weight: Font.Bold
                                 horizontalAlignment: Text.AlignRight
                                 fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12

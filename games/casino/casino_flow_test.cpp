@@ -39,6 +39,8 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     auto take = [&](const std::string& what) {
         if (!shot.insert(what).second) return;
         auto cut = Tavirone::Testing::CutTexts(h);
+        // An empty text (the result's message while nothing is decided) has nothing to lose.
+        std::erase_if(cut, [](const std::string& t) { return t.ends_with(": "); });
         EXPECT_EQ(cut, std::vector<std::string>{}) << what;
         if (!shots.empty()) h.Shot(shots + "/Casino-play-" + what + "-" + h.App().Texts().Language() + ".png");
     };
@@ -118,6 +120,7 @@ void PlayFromTheHomeTile(const std::string& lang) {
     EXPECT_GE(g.results, 2) << "a match to more than 20 takes more than one round";
     EXPECT_GT(g.trails, 0);
     EXPECT_GT(g.takes, 0);
+    EXPECT_GT(g.builds, 0);
     for (const char* s : {"card_send", "card_move", "card_kubaru", "button2"})
         EXPECT_TRUE(g.sounds.count(s)) << s;
     EXPECT_TRUE(g.sounds.count("totalwin") || g.sounds.count("totallose"));

@@ -8,7 +8,8 @@ RuleColumn {
     id: rows
     property var matchChoices: ["1", "2", "3", "5"]
     property var opponentChoices: []
-    property int opponentWidth: 116
+    property int opponentWidth: 200
+    property int opponentColumns: 2
     SettingRow { label: terms.t("VersusMatchesToWin"); SwitchRow { objectName: rows.named("winConditionSwitch"); choices: rows.matchChoices; buttonWidth: 110 } }
-    SettingRow { label: terms.t("VersusOpponent"); SwitchRow { objectName: rows.named("comLevelSwitch"); choices: rows.opponentChoices; buttonWidth: rows.opponentWidth } }
+    SettingRow { label: terms.t("VersusOpponent"); SwitchRow { objectName: rows.named("comLevelSwitch"); choices: rows.opponentChoices; buttonWidth: rows.opponentWidth; columns: rows.opponentColumns } }
 }
