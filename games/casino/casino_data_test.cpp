@@ -37,12 +37,14 @@ TEST(CasinoData, LayoutHoldsSevenPlacesAndTallPilesBetweenTheHands) {
     EXPECT_NEAR(fieldX + 2 * step, 0, 5);
     EXPECT_NEAR(fieldX - step, -267, 5);
     EXPECT_NEAR(step, 90, 5);
-    // A pile of seven cards (60 units below its centre for the last) stays above the local player's window.
-    const float cardHalf = 100 * 0.6f;
+    // A pile of seven cards (60 units below its centre for the last) stays above the local player's window, and
+    // the row's top below the computer's; a window is 100 units tall.
+    const float cardHalf = 100 * 0.6f, windowHalf = 50;
     const float pileFoot = fieldY - 6 * down - cardHalf;
-    const float windowTop = layout["PlayerWindow"][0][1].AsFloat() + 80;
-    EXPECT_GT(pileFoot, windowTop);
-    EXPECT_GT(layout["CardBase"][1][1].AsFloat() - cardHalf, layout["PlayerWindow"][1][1].AsFloat() + 60);
+    EXPECT_GT(pileFoot, layout["PlayerWindow"][0][1].AsFloat() + windowHalf);
+    EXPECT_LT(fieldY + cardHalf, layout["PlayerWindow"][1][1].AsFloat() - windowHalf);
+    EXPECT_GT(layout["CardBase"][1][1].AsFloat() - cardHalf, layout["PlayerWindow"][1][1].AsFloat() + windowHalf);
+    EXPECT_LT(layout["CardBase"][0][1].AsFloat() + cardHalf, layout["PlayerWindow"][0][1].AsFloat() - windowHalf);
     EXPECT_LT(layout["CardBase"][1][1].AsFloat() + cardHalf, 568 - 100) << "clear of the banner";
     EXPECT_GT(layout["CardBase"][0][1].AsFloat() - cardHalf, -568 + 110) << "room for the buttons below";
 }

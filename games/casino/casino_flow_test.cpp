@@ -171,7 +171,9 @@ TEST(CasinoFlow, PicturesOfAWholeGame) {
              {Tavirone::Testing::ScreenSize{640, 1136}, {1080, 2400}, {1536, 2048}}) {
             Harness h({.scene = "Casino", .seed = 3, .language = lang, .width = size.w, .height = size.h});
             ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            PlayByTouch(h, std::string(dir) + "/" + size.Name());
+            const std::string sized = std::string(dir) + "/" + size.Name();
+            std::filesystem::create_directories(sized);
+            PlayByTouch(h, sized);
         }
 }
 
