@@ -1,21 +1,18 @@
 #include "games/casino/save_data.h"
 
+#include "core/versus/match_save.h"
+
 namespace Tavirone::Casino {
 
 SaveData::SaveData(std::string id) : TableSaveData(std::move(id)) {
     _table.Int("MatchNum", MatchNum, MatchNumDefault);
     _table.Int("ComSettings", ComSettings, ComSettingsDefault);
     _table.Int("GameSpeed", GameSpeed, GameSpeedDefault);
-    _table.Int("GamePlayNum", Records.GamePlayNum, 0);
-    _table.Int("GameWinNum", Records.GameWinNum, 0);
-    _table.Int("MatchPlayNum", Records.MatchPlayNum, 0);
-    _table.Int("MatchWinNum", Records.MatchWinNum, 0);
-    _table.Int("RoundPlayNum", Records.RoundPlayNum, 0);
-    _table.Int("RoundWinNum", Records.RoundWinNum, 0);
+    AddMatchRecords(_table, Records);
 }
 
 void SaveData::ResetRecord() {
-    _table.Reset({"GamePlayNum", "GameWinNum", "MatchPlayNum", "MatchWinNum", "RoundPlayNum", "RoundWinNum"});
+    _table.Reset(MatchRecordKeys());
 }
 
 MatchReward SaveData::RecordRound(const Table& table) {
