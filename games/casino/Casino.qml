@@ -56,7 +56,7 @@ VersusScene {
                             width: 189; height: 28
                             Label {
                                 objectName: modelData[1]
-                                width: modelData[2] === "" ? 136 : 80; height: 28
+                                width: modelData[2] === "" ? 136 : 74; height: 28
                                 text: terms.t(modelData[0])
                                 color: Theme.onFelt; font.pixelSize: 17
                                 fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
@@ -64,7 +64,7 @@ VersusScene {
                             Label {
                                 objectName: modelData[2]
                                 visible: modelData[2] !== ""
-                                x: 80; width: 52; height: 28
+                                x: 74; width: 64; height: 28
                                 color: Theme.onFelt; font.pixelSize: 17
                                 horizontalAlignment: Text.AlignRight
                                 fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
@@ -95,7 +95,7 @@ VersusScene {
             Label { objectName: "matchText"; height: 40; color: Theme.onFelt; font.pixelSize: Theme.textSmall; font.weight: Font.DemiBold; verticalAlignment: Text.AlignVCenter }
             Label { objectName: "winConditionText"; height: 40; color: Theme.gold; font.pixelSize: Theme.textSmall; verticalAlignment: Text.AlignVCenter }
         },
-        // Over the table's row, between the plates.
-        RoundFinishText { anchors.verticalCenterOffset: -40 }
+        // Below the table's row, over the band that only a tall pile reaches.
+        RoundFinishText { anchors.verticalCenterOffset: 120 }
     ]
 }

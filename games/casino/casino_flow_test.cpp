@@ -270,5 +270,69 @@ TEST_F(HumanTurn, ATrailOntoAFullTableEndsTheRoundWithEveryCardStillOnce) {
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().Control("nextRoundButton").has_value(); }));
 }
 
+// Once the row has squeezed to the width, a tap takes the place under the finger: the hit follows each card's
+// smaller size, so that neighbouring places are told apart.
+TEST_F(HumanTurn, ATapOnASqueezedRowSelectsThePlaceUnderTheFinger) {
+    std::string places;
+    const char* fifteen[] = {"SA", "HA", "DA", "CA", "S2", "H2", "D2", "C2", "S3", "H3", "D3", "C3", "S4", "H4", "D4"};
+    for (const char* c : fifteen)
+        places += std::string(places.empty() ? "" : " | ") + c;
+    LayTable(h, At("C4 H9 C9 D9", "SQ HQ CQ DQ", places + " | - ", 0, "S8 H8"));
+    Table& t = Manager(h).EditTable();
+    t.Fm = FieldMax - 1;
+    Manager(h).RedrawTable();
+    TapCard(h, One("C4"));
+    TapCard(h, One("D4"));
+    EXPECT_TRUE(Cards(h).FieldIsSelected[14]);
+    EXPECT_FALSE(Cards(h).FieldIsSelected[13]);
+    TapCard(h, One("H4"));
+    EXPECT_TRUE(Cards(h).FieldIsSelected[13]);
+    EXPECT_EQ(Shown(), (Buttons{true, true, false})) << "two single fours pair with the four in hand";
+}
+
+// A stored opponent or match count that the settings do not offer opens on the first choice, and the game starts
+// with what the dialog shows.
+TEST(CasinoSettings, StoredChoicesOutOfRangeOpenOnTheFirstAndStartAGame) {
+    Harness h({.scene = "Casino", .seed = 2});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    auto* save = Scene(h).Get<SaveData>();
+    save->ComSettings = 7;
+    save->MatchNum = 4;
+    save->Save();
+    save->Load();
+    ASSERT_TRUE(StartGame(h));
+    save->Load();
+    EXPECT_EQ(save->ComSettings, static_cast<int>(ComSettings::Easy));
+    EXPECT_EQ(save->MatchNum, 1);
+    ASSERT_EQ(Manager(h).Seats().Count(), 2);
+    EXPECT_EQ(Manager(h).Seats().At(1).Name, "Mio") << "the first profile";
+    EXPECT_EQ(Manager(h).GetTable().Matches.MatchNum, 1);
+}
+
+// The back button's yes during the round's end leaves the title bare: no result table opens over it later.
+TEST(CasinoFlow, BackToTitleDuringTheRoundBannerLeavesNoResultOpen) {
+    Harness h({.scene = "Casino", .seed = 6});
+    ASSERT_TRUE(StartGame(h));
+    std::string places;
+    const char* sixteen[] = {"SA", "HA", "DA", "CA", "S2", "H2", "D2", "C2",
+                             "S3", "H3", "D3", "C3", "S4", "H4", "D4", "C4"};
+    for (const char* c : sixteen)
+        places += std::string(places.empty() ? "" : " | ") + c;
+    LayTable(h, At("SK H9 C9 D9", "SQ HQ CQ DQ", places, 0, "S8 H8"));
+    TapCard(h, One("SK"));
+    ASSERT_EQ(h.Press("discardButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Judge"; }));
+    ASSERT_EQ(h.Press("backToTitleButton"), "");
+    h.Step(0.3);
+    ASSERT_EQ(h.Press("yesButton"), "");
+    h.Step(5);
+    const auto look = h.TakeLook();
+    EXPECT_EQ(look.state, "Title");
+    EXPECT_EQ(look.dialogs, std::vector<std::string>{});
+    auto* save = Scene(h).Get<SaveData>();
+    save->Load();
+    EXPECT_EQ(save->Records.RoundPlayNum, 0) << "a round left unfinished counts for nothing";
+}
+
 }  // namespace
 }  // namespace Tavirone::Casino
