@@ -255,12 +255,7 @@ TEST_F(HumanTurn, ASweepCountsOnThePlate) {
 }
 
 TEST_F(HumanTurn, ATrailOntoAFullTableEndsTheRoundWithEveryCardStillOnce) {
-    std::string places;
-    const char* sixteen[] = {"SA", "HA", "DA", "CA", "S2", "H2", "D2", "C2",
-                             "S3", "H3", "D3", "C3", "S4", "H4", "D4", "C4"};
-    for (const char* c : sixteen)
-        places += std::string(places.empty() ? "" : " | ") + c;
-    LayTable(h, At("SK H9 C9 D9", "SQ HQ CQ DQ", places, 0, "S8 H8"));
+    LayTable(h, At("SK H9 C9 D9", "SQ HQ CQ DQ", SixteenPlaces(), 0, "S8 H8"));
     TapCard(h, One("SK"));
     EXPECT_EQ(h.Press("discardButton"), "");
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Judge"; }));
@@ -273,11 +268,9 @@ TEST_F(HumanTurn, ATrailOntoAFullTableEndsTheRoundWithEveryCardStillOnce) {
 // Once the row has squeezed to the width, a tap takes the place under the finger: the hit follows each card's
 // smaller size, so that neighbouring places are told apart.
 TEST_F(HumanTurn, ATapOnASqueezedRowSelectsThePlaceUnderTheFinger) {
-    std::string places;
-    const char* fifteen[] = {"SA", "HA", "DA", "CA", "S2", "H2", "D2", "C2", "S3", "H3", "D3", "C3", "S4", "H4", "D4"};
-    for (const char* c : fifteen)
-        places += std::string(places.empty() ? "" : " | ") + c;
-    LayTable(h, At("C4 H9 C9 D9", "SQ HQ CQ DQ", places + " | - ", 0, "S8 H8"));
+    const std::string fifteen =
+        Singles({"SA", "HA", "DA", "CA", "S2", "H2", "D2", "C2", "S3", "H3", "D3", "C3", "S4", "H4", "D4"});
+    LayTable(h, At("C4 H9 C9 D9", "SQ HQ CQ DQ", fifteen + " | - ", 0, "S8 H8"));
     Table& t = Manager(h).EditTable();
     t.Fm = FieldMax - 1;
     Manager(h).RedrawTable();
@@ -313,12 +306,7 @@ TEST(CasinoSettings, StoredChoicesOutOfRangeOpenOnTheFirstAndStartAGame) {
 TEST(CasinoFlow, BackToTitleDuringTheRoundBannerLeavesNoResultOpen) {
     Harness h({.scene = "Casino", .seed = 6});
     ASSERT_TRUE(StartGame(h));
-    std::string places;
-    const char* sixteen[] = {"SA", "HA", "DA", "CA", "S2", "H2", "D2", "C2",
-                             "S3", "H3", "D3", "C3", "S4", "H4", "D4", "C4"};
-    for (const char* c : sixteen)
-        places += std::string(places.empty() ? "" : " | ") + c;
-    LayTable(h, At("SK H9 C9 D9", "SQ HQ CQ DQ", places, 0, "S8 H8"));
+    LayTable(h, At("SK H9 C9 D9", "SQ HQ CQ DQ", SixteenPlaces(), 0, "S8 H8"));
     TapCard(h, One("SK"));
     ASSERT_EQ(h.Press("discardButton"), "");
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Judge"; }));

@@ -2,6 +2,8 @@
 // What the scene's tests share: the scene's parts, a game started from the settings, a table laid by hand in the
 // middle of the human's turn, and a card tapped where it is drawn.
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "games/casino/casino_test_util.h"
@@ -73,6 +75,18 @@ inline void LayTable(Tavirone::Testing::Harness& h, const Table& laid) {
     gm.RedrawTable();
     gm.GoToGeneralWaitState(States::Select, 0);
     h.StepUntil([&] { return h.TakeLook().state == "Select"; });
+}
+
+// The places of a table of single cards, one a name: "SA | HA | DA".
+inline std::string Singles(std::initializer_list<const char*> names) {
+    std::string places;
+    for (const char* c : names)
+        places += std::string(places.empty() ? "" : " | ") + c;
+    return places;
+}
+// All sixteen places used, by the aces to fours.
+inline std::string SixteenPlaces() {
+    return Singles({"SA", "HA", "DA", "CA", "S2", "H2", "D2", "C2", "S3", "H3", "D3", "C3", "S4", "H4", "D4", "C4"});
 }
 
 // Taps a card in the middle of its upper half, which no later card of its pile covers.

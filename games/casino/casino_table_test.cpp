@@ -30,7 +30,7 @@ struct Fullest {
     const char* name;
     const char* hand0;
     const char* hand1;
-    const char* places;
+    std::string places;
 };
 
 void Check(Harness& h, const Fullest& f, const std::string& shots) {
@@ -85,10 +85,9 @@ void Check(Harness& h, const Fullest& f, const std::string& shots) {
 TEST(CasinoTable, TheFullestTableStaysOnTheScreenAndApartAtEverySize) {
     const char* dir = std::getenv("CASINO_SHOTS");
     if (dir) std::filesystem::create_directories(dir);
-    static const Fullest cases[] = {
+    const Fullest cases[] = {
         // Sixteen places, the highest used: the row squeezes to the width.
-        {"sixteen-places", "SK HK CK DK", "SQ HQ CQ DQ",
-         "SA | HA | DA | CA | S2 | H2 | D2 | C2 | S3 | H3 | D3 | C3 | S4 | H4 | D4 | C4"},
+        {"sixteen-places", "SK HK CK DK", "SQ HQ CQ DQ", SixteenPlaces()},
         // Seven places at full size, two of them piles of seven (2, A, A, A, A, 2, 2 sum to 10).
         {"tall-piles", "S10 HK CK DK", "SQ HQ CQ D10",
          "S2 SA HA DA CA H2 D2 | S3 | C5 S4 H3 C3 D3 H5 D5 | S6 | H6 | D6 | C6"},

@@ -82,18 +82,12 @@ void GameManager::BeforeRound_Update() {
 
 // Both hands fly in together, card by card; the four table cards turn up as they go.
 void GameManager::DealCard_Enter() {
-    for (const auto& p : _pm->Players) {
-        const CardObjects hand = _cm->HandOf(p->Uid);
-        for (CardData* c : hand)
-            c->SetIsHeads(IsNeedFaceUp(p->Uid));
-        _cm->AnimateHand(hand, DealTime, DealDelayPerCard);
-    }
     for (int j = 0; j < FieldMax; ++j)
         for (CardData* c : _cm->SlotOf(j)) {
             c->SetIsHeads(true);
             _cm->SetAnimation(*c, DealTime, DealDelayPerCard * static_cast<float>(j), false);
         }
-    SoundManager::Instance().Play("card_kubaru");
+    DealHands(DealTime, DealDelayPerCard);
 }
 
 // ---- the turn ----
