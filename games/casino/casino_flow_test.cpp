@@ -283,6 +283,40 @@ TEST_F(HumanTurn, ATapOnASqueezedRowSelectsThePlaceUnderTheFinger) {
     EXPECT_EQ(Shown(), (Buttons{true, true, false})) << "two single fours pair with the four in hand";
 }
 
+// The first opening shows speed 5, one match to win and the random opponent; the defaults button followed by the
+// close button leaves what was stored as it was.
+TEST(CasinoSettings, TheFirstOpeningShowsTheDefaultsAndOnlyAStartSavesAChoice) {
+    Harness h({.scene = "Casino", .seed = 2});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    const SingleSettingsDialog& dialog = *Scene(h).Get<SingleSettingsDialog>();
+    ASSERT_EQ(h.Press("singleButton"), "");
+    h.Step(0.3);
+    EXPECT_EQ(dialog.winConditionSwitch->SelectedIndex(), 0);
+    EXPECT_EQ(dialog.comLevelSwitch->SelectedIndex(), static_cast<int>(ComSettings::Random));
+    QQuickItem* slider = Tavirone::Testing::FindItem(h.Host().SceneRoot(Scene(h)), "gameSpeedSlider");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->property("value").toDouble(), 5);
+    for (const char* b : {"winConditionSwitch[3]", "comLevelSwitch[2]", "singleSettingsGameStartButton"}) {
+        ASSERT_EQ(h.Press(b), "") << b;
+        h.Step(0.3);
+    }
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Select"; }, 20));
+    EXPECT_EQ(Manager(h).GetTable().Matches.MatchNum, 5);
+    EXPECT_EQ(Manager(h).Seats().At(1).Name, "Ayame") << "the hard opponent";
+    ASSERT_EQ(h.Press("backToTitleButton"), "");
+    h.Step(0.3);
+    ASSERT_EQ(h.Press("yesButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    for (const char* b : {"singleButton", "initializeSettingsButton", "singleSettingsCloseButton"}) {
+        ASSERT_EQ(h.Press(b), "") << b;
+        h.Step(0.3);
+    }
+    auto* save = Scene(h).Get<SaveData>();
+    save->Load();
+    EXPECT_EQ(save->MatchNum, 5);
+    EXPECT_EQ(save->ComSettings, static_cast<int>(ComSettings::Hard));
+}
+
 // A stored opponent or match count that the settings do not offer opens on the first choice, and the game starts
 // with what the dialog shows.
 TEST(CasinoSettings, StoredChoicesOutOfRangeOpenOnTheFirstAndStartAGame) {

@@ -28,7 +28,10 @@ void GameManager::Awake() {
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
     f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
-    f.State(States::Select).Enter(&GameManager::Select_Enter).Update(&GameManager::Select_Update);
+    f.State(States::Select)
+        .Enter(&GameManager::Select_Enter)
+        .Update(&GameManager::Select_Update)
+        .Exit(&GameManager::Select_Exit);
     f.State(States::TakeBuild).Enter(&GameManager::TakeBuild_Enter).Update(&GameManager::TakeBuild_Update);
     f.State(States::IsEnd).Enter(&GameManager::IsEnd_Enter).Update(&GameManager::IsEnd_Update);
     f.State(States::TurnManager).Enter(&GameManager::TurnManager_Enter).Update(&GameManager::TurnManager_Update);
@@ -94,7 +97,13 @@ void GameManager::DealCard_Enter() {
 
 void GameManager::Select_Enter() {
     ShowTurn();
+    _moverUid = GetTable().Info.TurnUid;
     TurnSeat().SelectBegin();
+}
+
+// Whatever comes next, a move or the way back to the title, the seat's turn ends: the human's buttons and marks go.
+void GameManager::Select_Exit() {
+    if (_moverUid < _pm->Count()) _pm->At(_moverUid).SelectEnd();
 }
 
 void GameManager::Select_Update() {
@@ -108,9 +117,7 @@ void GameManager::Select_Update() {
         seat.SelectBegin();
         return;
     }
-    seat.SelectEnd();
     _report = *report;
-    _moverUid = uid;
     CardData& played = *_cm->Of(_report.hand);
     played.SetIsHeads(true);
     switch (_report.action) {

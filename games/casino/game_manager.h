@@ -58,6 +58,7 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     void DealCard_Enter();
     void Select_Enter();
     void Select_Update();
+    void Select_Exit();
     void TakeBuild_Enter();
     void TakeBuild_Update();
     void IsEnd_Enter();
@@ -71,7 +72,7 @@ class GameManager : public VersusFlow<GameManager, Parts> {
 
     ActionSelect _actSelect;
     MoveReport _report;
-    int _moverUid = 0;
+    int _moverUid = 0;  // the seat whose turn Select runs, and that made the last move
 };
 
 class CasinoScene : public Engine::Scene {
