@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/flow/card_invariant.h"
+#include "core/versus/match_texts.h"
 #include "games/casino/casino_scene_test_util.h"
 #include "games/casino/terms.h"
 #include "tests/harness.h"
@@ -334,6 +335,54 @@ TEST(CasinoSettings, StoredChoicesOutOfRangeOpenOnTheFirstAndStartAGame) {
     ASSERT_EQ(Manager(h).Seats().Count(), 2);
     EXPECT_EQ(Manager(h).Seats().At(1).Name, "Mio") << "the first profile";
     EXPECT_EQ(Manager(h).GetTable().Matches.MatchNum, 1);
+}
+
+// A round that decides the first of two matches: the result names the match's winner, the match pays at once and
+// without the game's sounds, and the next round starts the second match from nothing.
+TEST(CasinoFlow, AMatchDecidedWhileTheGameGoesOn) {
+    Harness h({.scene = "Casino", .seed = 6});
+    ASSERT_TRUE(StartGame(h, {"winConditionSwitch[1]"}));
+    const int expBefore = Tavirone::Testing::Profile(h).Experience;
+    const int coinBefore = Tavirone::Testing::Profile(h).Coin;
+    // The cards no place holds go to the human's pile: most cards, most spades and the ten of diamonds.
+    LayTable(h, At("SK H9 C9 D9", "SQ HQ CQ DQ", SixteenPlaces(), 0, "S8 H8"));
+    Manager(h).EditTable().Matches.Seats[0].RoundPoint = 20;
+    TapCard(h, One("SK"));
+    ASSERT_EQ(h.Press("discardButton"), "");
+    std::set<std::string> sounds;
+    ASSERT_TRUE(h.StepUntil([&] {
+        const auto look = h.TakeLook();
+        sounds.insert(look.sounds.begin(), look.sounds.end());
+        return look.Control("nextRoundButton") != nullptr;
+    }));
+    const Table& t = Manager(h).GetTable();
+    ASSERT_EQ(t.Matches.MatchWinnerUid, 0);
+    EXPECT_FALSE(t.IsGameEnd());
+    const auto& terms = h.App().Texts();
+    const auto look = h.TakeLook();
+    const std::string name = Manager(h).Seats().At(0).Name;
+    ASSERT_NE(look.Text("messageText"), nullptr);
+    EXPECT_EQ(look.Text("messageText")->text, MatchWonMessage(terms, name, 1));
+    EXPECT_EQ(look.Text("titleText")->text, MatchRoundTitle(terms, 1, t.Info.Round));
+    const int score = t.Seats[0].ScoreInfo.Score;
+    bool cellShown = false;
+    for (const auto& text : look.texts)
+        cellShown = cellShown || text.text == std::to_string(20 + score) + "(+" + std::to_string(score) + ")";
+    EXPECT_TRUE(cellShown) << "the match total with the round's share";
+    EXPECT_EQ(Tavirone::Testing::Profile(h).Experience - expBefore, 8);
+    EXPECT_EQ(Tavirone::Testing::Profile(h).Coin - coinBefore, 1);
+    EXPECT_FALSE(sounds.count("totalwin") || sounds.count("cheer")) << "the game goes on";
+
+    ASSERT_EQ(h.Press("nextRoundButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Select"; }, 20));
+    EXPECT_EQ(t.Matches.Match, 1);
+    EXPECT_EQ(t.Info.Round, 1);
+    EXPECT_EQ(t.Matches.Seats[0].RoundPoint, 0);
+    EXPECT_EQ(t.Matches.Seats[0].WinMatch, 1);
+    const auto next = h.TakeLook();
+    EXPECT_EQ(next.Text("matchText")->text, MatchLabel(terms, 2));
+    EXPECT_EQ(next.Text("winNumText")->text, WinsLabel(terms, 1));
+    EXPECT_EQ(next.Text("roundPointText")->text, "0");
 }
 
 // The back button's yes during the round's end leaves the title bare: no result table opens over it later.
