@@ -33,10 +33,12 @@ struct Fullest {
     std::string places;
 };
 
-void Check(Harness& h, const Fullest& f, const std::string& shots) {
+void Check(Harness& h, const Fullest& f, const std::string& shots, bool lay = true) {
     SCOPED_TRACE(f.name);
-    LayTable(h, At(f.hand0, f.hand1, f.places));
-    TapCard(h, Manager(h).GetTable().Seats[0].Cards.front());
+    if (lay) {
+        LayTable(h, At(f.hand0, f.hand1, f.places));
+        TapCard(h, Manager(h).GetTable().Seats[0].Cards.front());
+    }
     h.Step(0.2);
     const CardsManager& cm = Cards(h);
     const auto look = h.TakeLook();
@@ -103,6 +105,22 @@ TEST(CasinoTable, TheFullestTableStaysOnTheScreenAndApartAtEverySize) {
                 ASSERT_TRUE(StartGame(h));
                 Check(h, f, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
             }
+}
+
+// A window made taller while the table is shown spreads it anew: the human's hand goes down with the bottom edge
+// and everything keeps apart.
+TEST(CasinoTable, ATallerWindowSpreadsTheTableAnew) {
+    const Fullest tall{"tall-piles", "S10 HK CK DK", "SQ HQ CQ D10",
+                       "S2 SA HA DA CA H2 D2 | S3 | C5 S4 H3 C3 D3 H5 D5 | S6 | H6 | D6 | C6"};
+    Harness h({.scene = "Casino", .seed = 5, .width = 640, .height = 1136});
+    ASSERT_TRUE(StartGame(h));
+    Check(h, tall, {});
+    const int own = static_cast<int>(Manager(h).GetTable().Seats[0].Cards.front());
+    const double before = 1136 - Tavirone::Testing::CardRect(h.TakeLook(), own).y;
+    h.Resize(640, 1500);
+    Check(h, tall, {}, false);
+    EXPECT_NEAR(1500 - Tavirone::Testing::CardRect(h.TakeLook(), own).y, before, 1.5)
+        << "the hand went down with the bottom edge";
 }
 
 }  // namespace

@@ -77,8 +77,7 @@ void GameDraw::SetDrawPosition() {
     _dp = _layout;
     for (size_t d = 0; d < SeatCount; ++d) {
         const float plateY = _layout.PlayerWindow[d].y;
-        const float by = d == 0 ? _spread.Y(_layout.CardBase[0].y) - _layout.CardBase[0].y
-                                : _spread.Y(_layout.CardBase[1].y) - _layout.CardBase[1].y;
+        const float by = _spread.Y(_layout.CardBase[d].y) - _layout.CardBase[d].y;
         _dp.CardBase[d].y += by;
         _dp.Havings[d].y += by;
         _dp.PlayerWindow[d] = _spread.Point({_layout.PlayerWindow[d].x, plateY});

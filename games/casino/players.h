@@ -40,10 +40,8 @@ class ComPlayer : public CommonPlayer {
     int SelectDo(ActionSelect& action) override { return _seat.SelectDo(_now(), _table, _rng, action); }
     void SelectEnd() override {}
 
-  protected:
-    std::function<double()> _now;
-
   private:
+    std::function<double()> _now;
     int _aiType;
     int _aiLevel;
     ComSeat _seat;
