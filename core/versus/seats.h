@@ -117,14 +117,21 @@ class PlayersManagerBase : public Engine::Component {
         PlayerNum = Count();
         FixDisplayIndices();
     }
-    // Single play against one chosen opponent: the human at seat 0 and the profile at position `profile` of
-    // comInfo at seat 1; a position the list does not hold seats no opponent. A choice of "any" is SeatSingle.
+    // Single play against one opponent of the player's choosing: the human at seat 0, then at seat 1 the profile
+    // at position `choice` of the list, or, for the choice `randomChoice` (the last button), one drawn at random
+    // with one draw each. A choice that names no profile seats the first, as the settings' switch shows it.
     template <class MakeMan, class MakeCom>
-    void SeatChosen(int profile, MakeMan makeMan, MakeCom makeCom) {
+    void SeatChosen(Engine::Random& rng, int choice, int randomChoice, MakeMan makeMan, MakeCom makeCom) {
         Players.clear();
         Players.push_back(makeMan(0));
-        if (profile >= 0 && profile < static_cast<int>(comInfo.size()))
-            Players.push_back(makeCom(1, comInfo[static_cast<size_t>(profile)]));
+        int profile = choice;
+        if (choice == randomChoice) {
+            const auto order = RandomProfileOrder(rng, static_cast<int>(comInfo.size()));
+            profile = order.empty() ? 0 : order.front();
+        }
+        const ComInfo* info = FindComInfo(profile);
+        if (!info && !comInfo.empty()) info = &comInfo.front();
+        if (info) Players.push_back(makeCom(1, *info));
         PlayerNum = Count();
         FixDisplayIndices();
     }

@@ -10,7 +10,8 @@
 // Parts (VersusParts<...>) names the game's components: cards manager, seats, table, drawing, save data, and the
 // settings, result and record dialogs; the flow finds them when the game wakes.
 //
-// States are VersusStates (a game's own states are added at its end). The flow gives the updates of BeforeGame,
+// States are VersusStates (a game's own states are added at its end), or a game's own list that holds the shared
+// names (VersusFlow's third parameter; such a game gives its own StateName). The flow gives the updates of BeforeGame,
 // DealCard and the round's end, the game their entries. The landed deal goes on to AfterDealState() (Sort unless
 // the game names another), and the round's end, shown in RoundEndState() (DispWinner unless the game names
 // another) for RoundEndSeconds() or until a tap, goes on to DispResult. The game gives
@@ -136,7 +137,12 @@ class VersusFlow : public GameFlow<Derived, States> {
     // Where the flow goes once the deal has landed.
     virtual States AfterDealState() const { return States::Sort; }
     // The state that shows the round's end (its entry is the game's), and how long it stands unless tapped.
-    virtual States RoundEndState() const { return States::DispWinner; }
+    virtual States RoundEndState() const {
+        if constexpr (requires { States::DispWinner; })
+            return States::DispWinner;
+        else
+            return States::Judge;
+    }
     virtual double RoundEndSeconds() const { return 3; }
     // Back to the title by the question's yes, after the game's end; the game lets go of what it alone holds.
     virtual void OnBackToTitle() {}

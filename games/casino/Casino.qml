@@ -10,7 +10,9 @@ VersusScene {
     gameName: terms.t("CasinoTitle")
 
     settingsRows: [
-        MatchRuleRows {
+        MatchSettingRows {
+            matchLabel: terms.t("CasinoMatchesToWin")
+            opponentLabel: terms.t("CasinoOpponent")
             opponentChoices: [terms.t("CasinoEasy"), terms.t("CasinoNormal"), terms.t("CasinoHard"), terms.t("CasinoRandom")]
         },
         SpeedSettingRow {}
@@ -90,11 +92,7 @@ VersusScene {
     ]
 
     front: [
-        GameInfoBar {
-            roundWidth: 200
-            Label { objectName: "matchText"; height: 40; color: Theme.onFelt; font.pixelSize: Theme.textSmall; font.weight: Font.DemiBold; verticalAlignment: Text.AlignVCenter }
-            Label { objectName: "winConditionText"; height: 40; color: Theme.gold; font.pixelSize: Theme.textSmall; verticalAlignment: Text.AlignVCenter }
-        },
+        MatchInfoBar {},
         // Below the table's row, over the band that only a tall pile reaches.
         RoundFinishText { anchors.verticalCenterOffset: 120 }
     ]

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "core/flow/card_invariant.h"
-#include "core/versus/match_texts.h"
+#include "core/versus/match_table.h"
 #include "games/casino/casino_scene_test_util.h"
 #include "games/casino/terms.h"
 #include "tests/harness.h"
@@ -362,8 +362,8 @@ TEST(CasinoFlow, AMatchDecidedWhileTheGameGoesOn) {
     const auto look = h.TakeLook();
     const std::string name = Manager(h).Seats().At(0).Name;
     ASSERT_NE(look.Text("messageText"), nullptr);
-    EXPECT_EQ(look.Text("messageText")->text, MatchWonMessage(terms, name, 1));
-    EXPECT_EQ(look.Text("titleText")->text, MatchRoundTitle(terms, 1, t.Info.Round));
+    EXPECT_EQ(look.Text("messageText")->text, name + terms.Text("00065") + "1" + terms.Text("00066"));
+    EXPECT_EQ(look.Text("titleText")->text, MatchResultTitle(terms, 1, t.Info.Round, false));
     const int score = t.Seats[0].ScoreInfo.Score;
     bool cellShown = false;
     for (const auto& text : look.texts)
@@ -381,7 +381,7 @@ TEST(CasinoFlow, AMatchDecidedWhileTheGameGoesOn) {
     EXPECT_EQ(t.Matches.Seats[0].WinMatch, 1);
     const auto next = h.TakeLook();
     EXPECT_EQ(next.Text("matchText")->text, MatchLabel(terms, 2));
-    EXPECT_EQ(next.Text("winNumText")->text, WinsLabel(terms, 1));
+    EXPECT_EQ(next.Text("winNumText")->text, MatchWinsText(terms, 1));
     EXPECT_EQ(next.Text("roundPointText")->text, "0");
 }
 

@@ -2,8 +2,8 @@
 // Casino's dialogs in the shared frames: the single-play settings (the matches to win, the opponent and the
 // computer's speed), the records of games, matches and rounds, and the result table after each round.
 
+#include "core/versus/match_settings.h"
 #include "core/versus/versus_dialogs.h"
-#include "core/widgets/button_switch.h"
 #include "games/casino/save_data.h"
 
 namespace Tavirone::Casino {
@@ -11,19 +11,7 @@ namespace Tavirone::Casino {
 class PlayersManager;
 class GameInfoComponent;
 
-class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
-  public:
-    ButtonSwitch *winConditionSwitch = nullptr, *comLevelSwitch = nullptr;
-
-    void Open() override;
-    void ReflectSettings() override;
-
-  protected:
-    void ShowDefaults() override;
-
-  private:
-    void Show(int matchNum, int comSettings, int speed);
-};
+using SingleSettingsDialog = MatchSettingsDialog<SaveData, &SaveData::ComSettings, SaveData::ComSettingsDefault>;
 
 class RecordDialog : public RecordDialogBase<SaveData> {
   public:

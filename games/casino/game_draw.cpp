@@ -1,6 +1,6 @@
 #include "games/casino/game_draw.h"
 
-#include "core/versus/match_texts.h"
+#include "core/versus/match_table.h"
 #include "engine/app.h"
 #include "games/casino/cards_manager.h"
 #include "games/casino/game_info.h"
@@ -30,7 +30,7 @@ std::string PlayerWindow::Points(int n) const {
 }
 
 void PlayerWindow::SetWinNum(int winNum) const {
-    _texts[WinNum].SetText(terms ? WinsLabel(*terms, winNum) : std::to_string(winNum));
+    _texts[WinNum].SetText(terms ? MatchWinsText(*terms, winNum) : std::to_string(winNum));
 }
 
 void PlayerWindow::SetScoreInfo(const ScoreInfo& si) const {
@@ -44,7 +44,7 @@ void PlayerWindow::SetScoreInfo(const ScoreInfo& si) const {
     _texts[LittleCasinoPoint].SetText(si.IsLittleCasino ? Points(ScoreInfo::PointLittleCasino) : "");
     _texts[AceNum].SetText(Count(si.AceNum, Term::CardsCount));
     _texts[AcePoint].SetText(Points(ScoreInfo::PointAce * si.AceNum));
-    _texts[SweepNum].SetText(Count(si.SweepNum, Tavirone::Term::TimesUnit));
+    _texts[SweepNum].SetText(Count(si.SweepNum, Term::SweepsCount));
     _texts[SweepPoint].SetText(Points(ScoreInfo::PointSweep * si.SweepNum));
     _texts[Score].SetText(Points(si.Score));
 }
@@ -58,9 +58,7 @@ void GameDraw::Awake() {
     _gi = GetScene().Get<GameInfoComponent>();
     for (auto& w : _playerWindow)
         w.terms = &GetApp().Texts();
-    auto& controls = GetScene().Controls();
-    _matchText = controls.Find<Engine::TextControl>("matchText", _gameInfoWindow.Id());
-    _winConditionText = controls.Find<Engine::TextControl>("winConditionText", _gameInfoWindow.Id());
+    _matchInfo.Bind(GetScene().Controls(), _gameInfoWindow.Id());
     _playerNum = SeatCount;
     EndGame();
 }
@@ -111,9 +109,8 @@ void GameDraw::BeginRound() {
     ClearTurnHighlights();
     const auto& t = GetApp().Texts();
     const Table& table = _gi->table;
-    _matchText.SetText(MatchLabel(t, table.Matches.Match + 1));
+    _matchInfo.Show(t, table.Matches.Match + 1, table.Matches.MatchNum);
     _roundText.SetText(RoundLabel(t, table.Info.Round));
-    _winConditionText.SetText(WinConditionLabel(t, table.Matches.MatchNum));
     HideRoundFinishInfo();
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "core/versus/match_table.h"
 #include "core/versus/player_window.h"
 #include "core/versus/versus_draw.h"
 #include "engine/json.h"
@@ -76,7 +77,7 @@ class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
     void Respread() override;
     void SetDrawPosition();
     DrawPosition _layout, _dp;
-    Engine::TextControl _matchText, _winConditionText;
+    MatchInfoTexts _matchInfo;
     CardsManager* _cm = nullptr;
     PlayersManager* _pm = nullptr;
     GameInfoComponent* _gi = nullptr;

@@ -171,11 +171,7 @@ void PlayersManager::BeginGame() {
         seat->ComUid = info.uid;
         return seat;
     };
-    PlayerNum = MaxPlayerNum;
-    if (Com == ComSettings::Random)
-        SeatSingle(app.Rng(), makeMan, makeCom);
-    else
-        SeatChosen(static_cast<int>(Com), makeMan, makeCom);
+    SeatChosen(app.Rng(), static_cast<int>(Com), static_cast<int>(ComSettings::Random), makeMan, makeCom);
     UpdatePlayersName();
     for (auto& p : Players) {
         _gd->SetPlayerTextColor(p->DispIndex, GameDraw::White());

@@ -1,6 +1,6 @@
 #include "games/casino/save_data.h"
 
-#include "core/versus/match_save.h"
+#include "core/versus/match_table.h"
 
 namespace Tavirone::Casino {
 
@@ -12,7 +12,7 @@ SaveData::SaveData(std::string id) : TableSaveData(std::move(id)) {
 }
 
 void SaveData::ResetRecord() {
-    _table.Reset(MatchRecordKeys());
+    _table.Reset(MatchRecordNames());
 }
 
 MatchReward SaveData::RecordRound(const Table& table) {

@@ -9,9 +9,10 @@ namespace Tavirone::Casino {
 
 class SaveData : public TableSaveData {
   public:
+    static constexpr const auto& MatchNumList = Casino::MatchNums;
+    static constexpr int MatchNumDefault = Casino::MatchNumDefault;
     static constexpr int ComSettingsDefault = static_cast<int>(Casino::ComSettings::Random);
     static constexpr int GameSpeedDefault = 5;
-    static constexpr int MinGameSpeed = 1, MaxGameSpeed = 9;
 
     explicit SaveData(std::string id = "casino");
 

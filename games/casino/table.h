@@ -108,7 +108,7 @@ class Table {
     bool _roundEnded = false;
 };
 
-// The statistics the records dialog shows, counted after every round's result: the six of every game of matches.
+// The statistics the records dialog shows, counted after every round's result.
 using RecordCounts = MatchRecords;
 void CountRound(RecordCounts& records, const Table& table);
 

@@ -3,9 +3,8 @@
 
 namespace Tavirone::Casino::Term {
 
-// The sweep count is followed by the shared "01412", as Sevens' pass counts are.
-
 constexpr const char* CardsCount = "01411";      // after a count of cards, spades or aces
+constexpr const char* SweepsCount = "01412";     // after the sweeps, shared with Sevens' pass counts
 constexpr const char* PointsUnit = "01413";      // after points
 constexpr const char* TakeBuildFirst = "01414";  // a press refused while a build is owed
 constexpr const char* Title = "CasinoTitle";
@@ -19,6 +18,8 @@ constexpr const char* RowLittleCasino = "CasinoLittleCasino";
 constexpr const char* RowAces = "CasinoAces";
 constexpr const char* RowSweeps = "CasinoSweeps";
 constexpr const char* RowRoundScore = "CasinoRoundScore";
+constexpr const char* RuleMatchesToWin = "CasinoMatchesToWin";
+constexpr const char* RuleOpponent = "CasinoOpponent";
 constexpr const char* OpponentEasy = "CasinoEasy";
 constexpr const char* OpponentNormal = "CasinoNormal";
 constexpr const char* OpponentHard = "CasinoHard";
@@ -26,7 +27,7 @@ constexpr const char* OpponentRandom = "CasinoRandom";
 
 constexpr const char* All[] = {CardsCount,      PointsUnit,   TakeBuildFirst, Title,         DiscardButton,
                                TakeButton,      BuildButton,  RowCards,       RowSpades,     RowBigCasino,
-                               RowLittleCasino, RowAces,      RowSweeps,      RowRoundScore, OpponentEasy,
-                               OpponentNormal,  OpponentHard, OpponentRandom};
+                               RowLittleCasino, RowAces,      RowSweeps,      RowRoundScore, RuleMatchesToWin,
+                               RuleOpponent,    OpponentEasy, OpponentNormal, OpponentHard,  OpponentRandom};
 
 }  // namespace Tavirone::Casino::Term

@@ -1,6 +1,6 @@
 #include "games/ginrummy/save_data.h"
 
-#include "core/versus/match_save.h"
+#include "core/versus/match_table.h"
 
 namespace Tavirone::GinRummy {
 
@@ -13,7 +13,9 @@ SaveData::SaveData(std::string id) : TableSaveData(std::move(id)) {
 }
 
 void SaveData::ResetRecord() {
-    _table.Reset(MatchRecordKeys({"GinNum"}));
+    auto names = MatchRecordNames();
+    names.push_back("GinNum");
+    _table.Reset(names);
 }
 
 std::optional<Reward> SaveData::RecordRound(const Table& table, int humanUid) {

@@ -1,6 +1,6 @@
 #include "games/sevenbridge/save_data.h"
 
-#include "core/versus/match_save.h"
+#include "core/versus/match_table.h"
 
 namespace Tavirone::SevenBridge {
 
@@ -30,7 +30,9 @@ Rules SaveData::DefaultRules() {
 }
 
 void SaveData::ResetRecord() {
-    _table.Reset(MatchRecordKeys({"CloseNum"}));
+    auto names = MatchRecordNames();
+    names.push_back("CloseNum");
+    _table.Reset(names);
 }
 
 std::optional<Reward> SaveData::RecordRound(const Table& table, int humanUid) {

@@ -11,6 +11,8 @@ Item {
     property color panelColor: "#64000000"
     property color borderColor: "#80DBDBDB"
     property bool pointsBesideName: false
+    // A total with a word after it ("2 wins") takes a wider place.
+    property real pointsWidth: 56
     // Width of the top line that the game's own texts take left of the total.
     property real nameReserve: 0
     default property alias extras: extrasHolder.data
@@ -43,8 +45,8 @@ Item {
     Label {
         id: points
         objectName: "roundPointText"
-        x: plate.width - 66; y: plate.pointsBesideName ? 2 : 38
-        width: 56; height: 32
+        x: plate.width - 10 - plate.pointsWidth; y: plate.pointsBesideName ? 2 : 38
+        width: plate.pointsWidth; height: 32
         color: Theme.gold
         font.pixelSize: 22
         font.weight: Font.Bold
