@@ -58,7 +58,7 @@ VersusScene {
                             width: 189; height: 28
                             Label {
                                 objectName: modelData[1]
-                                width: modelData[2] === "" ? 136 : 74; height: 28
+                                width: modelData[2] === "" ? 140 : 66; height: 28
                                 text: terms.t(modelData[0])
                                 color: Theme.onFelt; font.pixelSize: 17
                                 fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
@@ -66,14 +66,14 @@ VersusScene {
                             Label {
                                 objectName: modelData[2]
                                 visible: modelData[2] !== ""
-                                x: 74; width: 64; height: 28
+                                x: 66; width: 76; height: 28
                                 color: Theme.onFelt; font.pixelSize: 17
                                 horizontalAlignment: Text.AlignRight
                                 fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
                             }
                             Label {
                                 objectName: modelData[3]
-                                x: 141; width: 48; height: 28
+                                x: 144; width: 45; height: 28
                                 color: Theme.gold; font.pixelSize: 17; font.weight: Font.Bold
                                 horizontalAlignment: Text.AlignRight
                                 fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
