@@ -61,7 +61,6 @@ class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
   public:
     void Awake() override;
     bool ReadLayout(const Engine::Json& layout);
-    const DrawPosition& Layout() const { return _dp; }
 
     void BeginGame();
     // The plates lose the turn; the info bar shows the match, the round and the matches needed.

@@ -34,7 +34,6 @@ class ComPlayer : public CommonPlayer {
 
     int AIType() const { return _aiType; }
     int AILevel() const { return _aiLevel; }
-    bool HasBrain() const { return _seat.HasBrain(); }
 
     void SelectBegin() override { _seat.SelectBegin(_now(), _gameSpeed()); }
     int SelectDo(ActionSelect& action) override { return _seat.SelectDo(_now(), _table, _rng, action); }

@@ -200,10 +200,4 @@ void PlayersManager::UpdatePlayersName() {
     }
 }
 
-ManPlayer* PlayersManager::Man() const {
-    for (const auto& p : Players)
-        if (p->IsMan()) return static_cast<ManPlayer*>(p.get());
-    return nullptr;
-}
-
 }  // namespace Tavirone::Casino

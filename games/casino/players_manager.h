@@ -38,9 +38,8 @@ class ManPlayer : public ComPlayer {
     int SelectDo(ActionSelect& action) override;
     void SelectEnd() override;
 
-    // The selection as the buttons judge it.
+    // The hand card selected, as the buttons judge it.
     std::optional<CardID> SelectedHand() const;
-    const std::vector<int>& SelectedSlots() const { return _selectedSlots; }
 
   private:
     PointedType GetMousePointed();
@@ -73,7 +72,6 @@ class PlayersManager : public PlayersManagerBase<CommonPlayer> {
     // Both seats' round scores from their captured piles, on their plates.
     void GetPlayerScore();
     void UpdatePlayersName() override;
-    ManPlayer* Man() const;
 
   private:
     GameInfoComponent* _gi = nullptr;
