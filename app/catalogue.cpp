@@ -16,6 +16,7 @@
 #include "games/pyramid/pyramid.h"
 #include "games/sevens/game_manager.h"
 #include "games/spades/game_manager.h"
+#include "games/speed/game_manager.h"
 #include "games/spider/spider.h"
 #include "games/ten/ten.h"
 #include "games/yotsuba/yotsuba.h"
@@ -58,6 +59,7 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Spades::SpadesScene>("Spades", "scenes/spades/Spades.qml"));
         r.Add(Scene<Sevens::SevensScene>("Sevens", "scenes/sevens/Sevens.qml"));
         r.Add(Scene<GinRummy::GinRummyScene>("GinRummy", "scenes/ginrummy/GinRummy.qml"));
+        r.Add(Scene<Speed::SpeedScene>("Speed", "scenes/speed/Speed.qml"));
         r.Add(Scene<Casino::CasinoScene>("Casino", "scenes/casino/Casino.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
@@ -69,6 +71,7 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"spades", "Spades", GameFamily::Versus, false, "Emblem/spades", "SpadesTitle"});
         games.push_back({"sevens", "Sevens", GameFamily::Versus, true, "Emblem/sevens", "SevensTitle"});
         games.push_back({"ginrummy", "GinRummy", GameFamily::Versus, false, "Emblem/ginrummy", "GinRummyTitle"});
+        games.push_back({"speed", "Speed", GameFamily::Versus, false, "Emblem/speed", "SpeedTitle"});
         games.push_back({"casino", "Casino", GameFamily::Versus, false, "Emblem/casino", "CasinoTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");

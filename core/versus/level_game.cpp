@@ -1,5 +1,7 @@
 #include "core/versus/level_game.h"
 
+#include "core/util/math_util.h"
+
 namespace Tavirone {
 
 std::vector<std::vector<std::string>> LevelRecordRows(
@@ -15,6 +17,13 @@ std::vector<std::vector<std::string>> LevelRecordRows(
         out.push_back(std::move(row));
     }
     return out;
+}
+
+std::vector<std::string> LevelRatioRow(const std::string& name, const LevelCounter& won, const LevelCounter& played) {
+    std::vector<std::string> row{name};
+    for (int l = 0; l < LevelCount; ++l)
+        row.push_back(MathUtil::GetRatioText(won[l], played[l], true));
+    return row;
 }
 
 std::vector<std::vector<std::string>> LevelResultRows(const std::vector<LevelRound>& rounds, int roundNum,

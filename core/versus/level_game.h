@@ -51,6 +51,9 @@ struct LevelCounter {
 std::vector<std::vector<std::string>> LevelRecordRows(
     const std::vector<std::string>& levelNames, const std::vector<std::pair<std::string, const LevelCounter*>>& rows);
 
+// A row of the share won at every level, as a percentage ("0.00" where nothing was played).
+std::vector<std::string> LevelRatioRow(const std::string& name, const LevelCounter& won, const LevelCounter& played);
+
 // One round of the result table: who won it (-1 drawn), and what each seat's cell adds (Concentration's cards).
 struct LevelRound {
     int winner = -1;

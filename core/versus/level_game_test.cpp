@@ -45,6 +45,12 @@ TEST(LevelGame, CountersAreKeptALevelAndShownInAColumnEach) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"", "Lv1", "Lv2", "Lv3"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"Wins", "3", "0", "1"}));
+
+    LevelCounter played;
+    played[0] = 4;
+    played[2] = 3;
+    EXPECT_EQ(LevelRatioRow("Share", wins, played), (std::vector<std::string>{"Share", "75.00%", "0.00%", "33.33%"}))
+        << "a level never played shows none won";
 }
 
 // The human's column first whichever seat it sits in; rounds not yet played empty; drawn rounds marked and counted

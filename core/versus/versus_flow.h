@@ -144,6 +144,8 @@ class VersusFlow : public GameFlow<Derived, States> {
             return States::Judge;
     }
     virtual double RoundEndSeconds() const { return 3; }
+    // What ends the round's end early: a tap on the table, unless the game counts a press over a control too.
+    virtual bool IsRoundEndPressed() const { return IsTapped(); }
     // Back to the title by the question's yes, after the game's end; the game lets go of what it alone holds.
     virtual void OnBackToTitle() {}
     // Between two rounds, once the result table is left.
@@ -245,7 +247,7 @@ class VersusFlow : public GameFlow<Derived, States> {
     }
     // The round's end stands for a while, or until a tap, before the result table.
     void RoundEnd_Update() {
-        if (!IsShownFor(RoundEndSeconds())) return;
+        if (this->StateElapsed() < RoundEndSeconds() && !IsRoundEndPressed()) return;
         _gd->HideRoundFinishInfo();
         this->ChangeState(States::DispResult);
     }

@@ -57,6 +57,11 @@ enum class VersusStates {
     TurnManagerBid,
     // Sevens: the four sevens go to the table.
     Send7,
+    // Speed: the first lead cards and layouts, the count-down, the race itself, and new leads after a stalemate.
+    FirstLead,
+    Count,
+    Battle,
+    Lead,
     // Casino: a take gathered, the step after every move, and the hands dealt again from the stock.
     TakeBuild,
     IsEnd,
@@ -76,6 +81,8 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         "SelectDoubleNil", "SelectBid", "TurnManagerBid",
         // Sevens
         "Send7",
+        // Speed
+        "FirstLead", "Count", "Battle", "Lead",
         // Casino
         "TakeBuild", "IsEnd", "DealCard2"};
     static_assert(std::size(Names) == static_cast<size_t>(VersusStates::DealCard2) + 1, "one name a state");

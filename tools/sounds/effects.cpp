@@ -212,6 +212,13 @@ std::vector<Effect> MakeEffects() {
              Run(s, {76, 72}, 0, 0.2, 0.5, T::Soft, 0.2);
              s.Play(Note{.at = 0.4, .length = 0.38, .hz = Hz(67), .gain = 0.8, .timbre = T::Soft, .decay = 0.2});
          }},
+        {"draw", 0.8,
+         [](Synth& s) {
+             // Neither up nor down: the same two notes twice, settling on a fifth.
+             Run(s, {74, 74}, 0, 0.16, 0.3, T::Marimba, 0.1, 0.8);
+             s.Play(Note{.at = 0.34, .length = 0.44, .hz = Hz(67), .gain = 0.5, .timbre = T::Soft, .decay = 0.2});
+             s.Play(Note{.at = 0.34, .length = 0.44, .hz = Hz(74), .gain = 0.5, .timbre = T::Soft, .decay = 0.2});
+         }},
         {"pass", 0.26,
          [](Synth& s) {
              Run(s, {56, 56}, 0, 0.11, 0.13, T::Marimba, 0.035);
