@@ -6,6 +6,7 @@
 #include "games/bowling/bowling.h"
 #include "games/calculation/calculation.h"
 #include "games/concentration/game_manager.h"
+#include "games/casino/game_manager.h"
 #include "games/couple/couple.h"
 #include "games/daifugo/game_manager.h"
 #include "games/dobon/game_manager.h"
@@ -65,6 +66,7 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<GinRummy::GinRummyScene>("GinRummy", "scenes/ginrummy/GinRummy.qml"));
         r.Add(Scene<Speed::SpeedScene>("Speed", "scenes/speed/Speed.qml"));
         r.Add(Scene<Fiftyone::FiftyoneScene>("Fiftyone", "scenes/fiftyone/Fiftyone.qml"));
+        r.Add(Scene<Casino::CasinoScene>("Casino", "scenes/casino/Casino.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
@@ -79,6 +81,7 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"ginrummy", "GinRummy", GameFamily::Versus, false, "Emblem/ginrummy", "GinRummyTitle"});
         games.push_back({"speed", "Speed", GameFamily::Versus, false, "Emblem/speed", "SpeedTitle"});
         games.push_back({"fiftyone", "Fiftyone", GameFamily::Versus, false, "Emblem/fiftyone", "FiftyoneTitle"});
+        games.push_back({"casino", "Casino", GameFamily::Versus, false, "Emblem/casino", "CasinoTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

@@ -65,6 +65,10 @@ enum class VersusStates {
     // Concentration: a turn's start, and after a pair whether the table is empty.
     BeforeSelect,
     FinishCheck,
+    // Casino: a take gathered, the step after every move, and the hands dealt again from the stock.
+    TakeBuild,
+    IsEnd,
+    DealCard2,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -83,8 +87,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         // Speed
         "FirstLead", "Count", "Battle", "Lead",
         // Concentration
-        "BeforeSelect", "FinishCheck"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::FinishCheck) + 1, "one name a state");
+        "BeforeSelect", "FinishCheck",
+        // Casino
+        "TakeBuild", "IsEnd", "DealCard2"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::DealCard2) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 

@@ -158,7 +158,7 @@ std::optional<MoveReport> Table::Apply(int seat, const ActionSelect& move) {
                 }
                 Field[s].clear();
             }
-            report.slots = slots;
+            report.takenSlots = slots;
             report.isSweep = CardsUtil::IsSweep(report.occupiedBefore, OccupiedCount());
             if (report.isSweep) ++me.ScoreInfo.SweepNum;
             break;

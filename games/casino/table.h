@@ -47,10 +47,10 @@ class GameInfo {
 struct MoveReport {
     ActionType action = ActionType::None;
     CardID hand = CardID::Joker;
-    int slot = -1;           // where a discard or lay-off went; -1 for a discard onto a full table
-    std::vector<int> slots;  // the places taken, in the order taken
-    CardList taken;          // the table cards taken, in the order they went to the captured pile
-    int occupiedBefore = 0;  // occupied places before the move
+    int slot = -1;                // where a discard or lay-off went; -1 for a discard onto a full table
+    std::vector<int> takenSlots;  // the places taken, in the order taken
+    CardList taken;               // the table cards taken, in the order they went to the captured pile
+    int occupiedBefore = 0;       // occupied places before the move
     bool isSweep = false;
     int ownerChangedFrom = -1;  // the seat that owed the build before this move changed or took it
 };

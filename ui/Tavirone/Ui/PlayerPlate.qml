@@ -32,7 +32,7 @@ Item {
         objectName: "nameText"
         x: 10; y: plate.pointsBesideName ? 2 : 4
         // Beside the total, the name takes what the total leaves: a short total gives a long name its room.
-        width: plate.pointsBesideName ? plate.width - 28 - points.contentWidth - plate.nameReserve : plate.width - 20
+        width: (plate.pointsBesideName ? plate.width - 28 - points.contentWidth : plate.width - 20) - plate.nameReserve
         height: plate.pointsBesideName ? 32 : 36
         color: "white"
         font.weight: Font.Bold
