@@ -201,13 +201,13 @@ Wav ReadWav(const fs::path& file) {
 TEST(Assets, SoundsArePlayableLevelAndFreeOfClicksAndClipping) {
     const char* const results[] = {"totalwin", "totallose", "clear", "cheer"};
     const char* const names[] = {
-        "button",     "button2",    "button3",       "button_cancel", "card_move",   "card_kubaru", "card_send",
-        "card_drag",  "card_erace", "card_mekuru",   "undo",          "clear",       "totalwin",    "totallose",
-        "cheer",      "win",        "lose",          "pass",          "heartbreak",  "moon",        "spadeQ",
-        "kakumei",    "foul",       "boo",           "goal",          "tiedown",     "eightcut",    "elevenback",
-        "candidate",  "exposed",    "pong",          "chow",          "complete",    "call",        "stop",
-        "dobon_two",  "dobon_skip", "dobon_reverse", "dobon_eight",   "dobon_reach", "speed_count", "speed_go",
-        "spades_nil", "spades_bid"};
+        "button",    "button2",    "button3",       "button_cancel", "card_move",   "card_kubaru",    "card_send",
+        "card_drag", "card_erace", "card_mekuru",   "undo",          "clear",       "totalwin",       "totallose",
+        "cheer",     "win",        "lose",          "pass",          "heartbreak",  "moon",           "spadeQ",
+        "kakumei",   "foul",       "boo",           "goal",          "tiedown",     "eightcut",       "elevenback",
+        "candidate", "exposed",    "pong",          "chow",          "complete",    "call",           "stop",
+        "dobon_two", "dobon_skip", "dobon_reverse", "dobon_eight",   "dobon_reach", "speed_count",    "speed_go",
+        "draw",      "spades_nil", "spades_bid",    "pokerhand",     "bowling_pin", "bowling_strike", "bowling_gutter"};
     const double ceiling = 32768 * std::pow(10, -1.0 / 20);  // −1 dBFS
     double loudest = -1e9, quietest = 1e9;
     std::vector<std::string> bodies;

@@ -191,6 +191,29 @@ TEST_F(Fixture, TheCardModel) {
     EXPECT_FLOAT_EQ(c.ScaleX(), 0.6f);
 }
 
+// A shuffled pack to deal from names every card once: one missing, one twice or one out of range is refused.
+TEST(DealOrders, EachCardOnceAndNothingElse) {
+    std::vector<int> pack(CardsInDeck);
+    for (int i = 0; i < CardsInDeck; ++i)
+        pack[static_cast<size_t>(i)] = CardsInDeck - 1 - i;
+    EXPECT_TRUE(IsFullDeckOrder(pack));
+    EXPECT_FALSE(IsFullDeckOrder(pack, 1)) << "the joker is missing";
+    auto withJoker = pack;
+    withJoker.push_back(CardsInDeck);
+    EXPECT_TRUE(IsFullDeckOrder(withJoker, 1));
+    auto twice = pack;
+    twice[0] = twice[1];
+    EXPECT_FALSE(IsFullDeckOrder(twice));
+    auto outside = pack;
+    outside[0] = CardsInDeck;
+    EXPECT_FALSE(IsFullDeckOrder(outside));
+    EXPECT_FALSE(IsFullDeckOrder(std::vector<int>(pack.begin(), pack.end() - 1)));
+    EXPECT_TRUE(IsPermutation(std::vector<int>{2, 0, 1}, 3));
+    EXPECT_FALSE(IsPermutation(std::vector<int>{2, 0, -1}, 3));
+    EXPECT_TRUE(IsPermutation({}, 0));
+    EXPECT_FALSE(IsPermutation({}, -1));
+}
+
 TEST_F(Fixture, OneSelectionAtATimeAndThePointedCard) {
     registry.Add({"Cards", "", [](Engine::App& a) { return std::make_unique<CardsScene>(a); }});
     app->Scenes().Load("Cards");

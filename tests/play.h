@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <string>
+#include <vector>
 
 #include "core/saves/save_data_global.h"
 #include "platform/host.h"
@@ -63,6 +64,19 @@ inline bool DialogOpen(Harness& h, const std::string& name) {
     for (const auto& d : h.TakeLook().dialogs)
         if (d == name) return true;
     return false;
+}
+
+// A game against the computer from its title: the single-play button, the settings' `choices` pressed, the
+// start button, and the first turn under way (the state `turnState`).
+inline bool StartSingleGame(Harness& h, std::vector<std::string> choices, const std::string& turnState = "Select") {
+    if (!h.StepUntil([&] { return h.TakeLook().state == "Title"; })) return false;
+    choices.insert(choices.begin(), "singleButton");
+    choices.push_back("singleSettingsGameStartButton");
+    for (const auto& b : choices) {
+        if (!h.Press(b).empty()) return false;
+        h.Step(0.3);
+    }
+    return h.StepUntil([&] { return h.TakeLook().state == turnState; }, 20);
 }
 
 }  // namespace Tavirone::Testing

@@ -43,12 +43,15 @@ bool ParseCardNames(const std::string& text, std::vector<CardID>& out) {
 }
 
 bool IsFullDeckOrder(std::span<const int> order, int jokers) {
-    const int cards = CardsInDeck + std::max(jokers, 0);
-    if (static_cast<int>(order.size()) != cards) return false;
-    std::vector<bool> seen(static_cast<size_t>(cards), false);
-    for (int uid : order) {
-        if (uid < 0 || uid >= cards || seen[static_cast<size_t>(uid)]) return false;
-        seen[static_cast<size_t>(uid)] = true;
+    return IsPermutation(order, CardsInDeck + std::max(jokers, 0));
+}
+
+bool IsPermutation(std::span<const int> order, int n) {
+    if (n < 0 || static_cast<int>(order.size()) != n) return false;
+    std::vector<bool> seen(static_cast<size_t>(n), false);
+    for (int v : order) {
+        if (v < 0 || v >= n || seen[static_cast<size_t>(v)]) return false;
+        seen[static_cast<size_t>(v)] = true;
     }
     return true;
 }

@@ -97,6 +97,8 @@ bool ParseCardNames(const std::string& text, std::vector<CardID>& out);
 // Whether `order` names each of the 52 cards and `jokers` jokers (uids 52 on) once, as a shuffled pack to deal from
 // does.
 bool IsFullDeckOrder(std::span<const int> order, int jokers = 0);
+// Whether `order` names each of 0 … n − 1 once.
+bool IsPermutation(std::span<const int> order, int n);
 
 // A hand of plain card ids: whether it holds a card, and the card taken out of it (false when it is not there).
 bool HoldsCard(const std::vector<CardID>& hand, CardID card);

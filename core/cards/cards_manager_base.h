@@ -132,6 +132,11 @@ class CardsManagerBase : public CardsManagerCommon {
         card.IsAnimationPriority = isPriority;
     }
     bool IsAnim(const T& card) const { return GetApp().Tweens().IsTweening(*card.Renderer()); }
+    // The card's drawing place: `order` on the layer `still` while it rests, over everything still while it moves.
+    void SetLayer(T& card, const char* still, int order) {
+        card.SetSortingLayer(IsAnim(card) ? "Animation" : still);
+        card.SetSortingOrder(order);
+    }
 
     // Flips the card in two halves of TurnAnimTime.
     void TurnCard(T& card, float turnAnimTime = TurnAnimTime) {

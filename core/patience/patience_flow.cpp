@@ -5,9 +5,16 @@
 #include "core/ads/adverts.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
+#include "core/widgets/information_window.h"
 #include "engine/app.h"
 
 namespace Tavirone::Patience {
+
+Reward RewardForScore(int score, std::span<const ScoreStep> steps) {
+    for (const ScoreStep& s : steps)
+        if (score >= s.least) return s.reward;
+    return {};
+}
 
 PatienceManager::PatienceManager(std::string gameId, std::string nameTerm, Options options)
     : GameFlow(std::move(gameId)), _nameTerm(std::move(nameTerm)), _options(options) {}
@@ -99,14 +106,16 @@ Engine::ButtonControl PatienceManager::BindPlayButton(const std::string& name, s
 }
 
 void PatienceManager::BeforeGame_Enter() {
+    table->StopCardTweens();
     table->BeginGame();
     table->DealCards();
     _dealWon = false;
+    _newBest = false;
     IsRefresh = false;
 }
 
 void PatienceManager::BeforeGame_Update() {
-    ChangeState(States::Game);
+    ChangeState(afterDeal);
 }
 
 void PatienceManager::Game_Enter() {
@@ -123,7 +132,12 @@ void PatienceManager::Game_Update() {
             // Nothing may take the player away from the win now: the question about leaving closes, and its button
             // stays dead until the next deal.
             if (commonYesNoDialog && commonYesNoDialog->IsOpen()) commonYesNoDialog->Close();
-            GoToGeneralWaitState(States::Clear, ClearPauseSeconds);
+            if (_options.scoreAttack) {
+                // The game is over and recorded: no new deal and no way back until its result has been seen.
+                playBar.SetVisible(false);
+                backToTitleButton.SetVisible(false);
+            }
+            GoToGeneralWaitState(States::Clear, _options.clearPause);
             break;
         case DoState::Anim:
             table->ReleasePointedAll();
@@ -140,9 +154,12 @@ void PatienceManager::OnCardAnim() {
 
 void PatienceManager::Clear_Enter() {
     const Reward r = reward ? reward() : Reward{};
-    SaveDataGlobal::Instance().AddExpAndCoin(r.exp, r.coin);
+    // A score below the reward table's lowest step earns nothing, and nothing is written.
+    if (r.exp != 0 || r.coin != 0) SaveDataGlobal::Instance().AddExpAndCoin(r.exp, r.coin);
     if (refreshDialog && refreshDialog->IsOpen()) refreshDialog->Close();
-    if (!_options.clearOverlay) {
+    if (_options.scoreAttack)
+        if (auto* bar = InformationWindow::Instance()) bar->Set(_newBest ? NewBestTerm : GameOverTerm);
+    if (!_options.clearOverlay || _options.scoreAttack) {
         // The result stays on the table, under the message bar, until the tap that leaves it.
         if (onClear) onClear();
         return;
@@ -161,10 +178,12 @@ void PatienceManager::Clear_Enter() {
 
 void PatienceManager::Clear_Update() {
     if (!_mouseInput || !_mouseInput->IsPush()) return;
-    if (!_options.clearOverlay) {
+    if (!_options.clearOverlay || _options.scoreAttack) {
         if (onClearLeft) onClearLeft();
         table->EndGame();
-        header.SetVisible(false);
+        if (_options.scoreAttack)
+            if (auto* bar = InformationWindow::Instance()) bar->Clear();
+        if (!_options.headerOverAdvert) header.SetVisible(false);
         ChangeState(States::ShowAd);
         return;
     }
@@ -186,6 +205,7 @@ void PatienceManager::ShowAd_Update() {
     ads.RequestInterstitial();
     header.SetVisible(true);
     playBar.SetVisible(true);
+    backToTitleButton.SetVisible(true);
     ChangeState(States::BeforeGame);
 }
 
@@ -214,6 +234,7 @@ void PatienceManager::OnClickBackToTitleButton() {
         if (_dealWon) return;
         StopEverythingOfGame();
         table->EndGame();
+        if (auto* bar = InformationWindow::Instance()) bar->Clear();
         ChangeState(States::Title);
     });
 }
@@ -239,6 +260,14 @@ void PatienceManager::CountPlay() {
     saveData->PlayNum[l] += 1;
     saveData->Save();
     if (recordDialog) recordDialog->ReflectRecord();
+}
+
+bool PatienceManager::RecordScore(int score) {
+    if (_dealWon) return _newBest;
+    _dealWon = true;
+    _newBest = saveData->RecordScore(score);
+    if (recordDialog) recordDialog->ReflectRecord();
+    return _newBest;
 }
 
 void PatienceManager::CountClear(int seconds) {

@@ -9,12 +9,14 @@
 // move on at a tap instead). A game may add states of its own (Bowling's frame set-up and waits) after the shared
 // ones, and binds them in `bindGameStates`.
 //
-// Where it departs from the plain flow: the back-to-title question is closed at the win and its button does
-// nothing until the next deal, so the overlay can never be stranded; the overlay hides the play buttons, so that
-// a tap where one lay is a tap on the overlay; the replay of a won deal counts as a new play; undo and Auto do
+// Where it departs from the plain flow: a yes to the back-to-title question empties the message bar, so that no
+// word of the left game stays on the title or in the next deal; the back-to-title question is closed at the win and its
+// button does nothing until the next deal, so the overlay can never be stranded; the overlay hides the play buttons, so
+// that a tap where one lay is a tap on the overlay; the replay of a won deal counts as a new play; undo and Auto do
 // nothing while cards are being dragged.
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "core/cards/cards_manager_base.h"
@@ -52,6 +54,8 @@ class PatienceTable {
     virtual void Undo() = 0;
     virtual void EndGame() = 0;  // every card, cell and display hidden
     virtual void ReleasePointedAll() = 0;
+    // Every card's tweens stopped without their callbacks, so that none of an abandoned deal runs on into the next.
+    virtual void StopCardTweens() {}
     virtual bool IsDragging() const = 0;
     virtual bool CanUndo() const = 0;
     // Lines for the win overlay beyond the reward: the time, say.
@@ -61,6 +65,13 @@ class PatienceTable {
 struct Reward {
     int exp = 0, coin = 0;
 };
+
+// The score-attack games' rewards: the first step, best first, whose `least` the score reaches; none below them.
+struct ScoreStep {
+    int least = 0;
+    Reward reward;
+};
+Reward RewardForScore(int score, std::span<const ScoreStep> steps);
 
 // What the "Clear" overlay shows; the flow fills it before loading the overlay.
 struct ClearInfo {
@@ -75,11 +86,18 @@ struct FlowOptions {
     bool undo = true;          // an undo button during play
     bool sameDeal = true;      // the refresh dialog offers the same deal again
     bool clearOverlay = true;  // a win loads the "Clear" overlay; else `onClear` shows it on the table
+    // The score-attack games: no overlay; at the end the play buttons go, the message bar says whether the score
+    // is the new best, and the tap that leaves it clears the bar and goes to the advert.
+    bool scoreAttack = false;
+    float clearPause = 0.5f;        // the wait between the end of a deal and its result
+    bool headerOverAdvert = false;  // the header stays shown while the advert is up
 };
 
 class PatienceManager : public GameFlow<PatienceManager, States> {
   public:
-    static constexpr float ClearPauseSeconds = 0.5f;
+    static constexpr float ClearPauseSeconds = FlowOptions{}.clearPause;
+    // The message bar's words at a score-attack game's end.
+    static constexpr int NewBestTerm = 54, GameOverTerm = 53;
     static constexpr const char* ClearScene = "Clear";
 
     using Options = FlowOptions;
@@ -96,6 +114,8 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     std::function<void()> onClear, onClearLeft;
     // The game's own states, bound when the flow starts.
     std::function<void(PatienceManager&)> bindGameStates;
+    // Where a new deal goes once dealt: play, or a state of the game's own (Bowling's first rack).
+    States afterDeal = States::Game;
     const Options& GetOptions() const { return _options; }
     // Binds a state of the game's own (or adds to a shared one); for `bindGameStates`.
     Engine::StateMachine<PatienceManager, States>::Binder BindState(States s) { return _fsm.State(s); }
@@ -132,6 +152,10 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     // The win: the count and, with `seconds` of play where the game keeps best times, the table.
     void CountClear(int seconds = -1);
     bool IsDealWon() const { return _dealWon; }
+    // The end of a score-attack game, once: counted, added, entered in the table and saved. From then on it is
+    // treated as a won deal: nothing takes the player away from its result. Answers whether it is the new best.
+    bool RecordScore(int score);
+    bool IsNewBest() const { return _newBest; }
 
   private:
     void Init_Enter();
@@ -152,6 +176,7 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     std::string _nameTerm;
     Options _options;
     bool _dealWon = false;
+    bool _newBest = false;
 };
 
 }  // namespace Tavirone::Patience

@@ -12,6 +12,8 @@ inline constexpr const char* Plays = "PatiencePlays";
 inline constexpr const char* Wins = "PatienceWins";
 inline constexpr const char* WinRatio = "PatienceWinRatio";
 inline constexpr const char* BestTimes = "PatienceBestTimes";
+inline constexpr const char* AverageScore = "PatienceAverageScore";
+inline constexpr const char* BestScores = "PatienceBestScores";
 }  // namespace Term
 
 TopFive::TopFive(bool lowerIsBetter) : values(Places, 0), dates(Places, EmptyDate), _lowerIsBetter(lowerIsBetter) {}
@@ -64,11 +66,13 @@ std::string PatienceSaveData::CountName(const char* name, int level) const {
     return _options.levels > 1 ? std::string(name) + "_" + std::to_string(level) : std::string(name);
 }
 
+// The score-attack games count no wins: they keep the sum of their scores in its place.
 void PatienceSaveData::Save() {
     for (int i = 0; i < _options.levels; ++i) {
         SetInt(CountName("PlayNum", i), PlayNum[i]);
-        SetInt(CountName("ClearNum", i), ClearNum[i]);
+        if (!_options.bestScores) SetInt(CountName("ClearNum", i), ClearNum[i]);
     }
+    if (_options.bestScores) SetInt("TotalScore", TotalScore);
     if (_options.bestTimes || _options.bestScores)
         for (int i = 0; i < TopFive::Places; ++i) {
             SetInt(PlaceName(_options.bestScores, i), HighScore.values[i]);
@@ -80,8 +84,9 @@ void PatienceSaveData::Save() {
 void PatienceSaveData::Load() {
     for (int i = 0; i < _options.levels; ++i) {
         PlayNum[i] = GetInt(CountName("PlayNum", i), 0);
-        ClearNum[i] = GetInt(CountName("ClearNum", i), 0);
+        if (!_options.bestScores) ClearNum[i] = GetInt(CountName("ClearNum", i), 0);
     }
+    if (_options.bestScores) TotalScore = GetInt("TotalScore", 0);
     if (_options.bestTimes || _options.bestScores)
         for (int i = 0; i < TopFive::Places; ++i) {
             HighScore.values[i] = GetInt(PlaceName(_options.bestScores, i), 0);
@@ -92,7 +97,16 @@ void PatienceSaveData::Load() {
 void PatienceSaveData::ResetAll() {
     PlayNum.assign(_options.levels, 0);
     ClearNum.assign(_options.levels, 0);
+    TotalScore = 0;
     HighScore.Clear();
+}
+
+bool PatienceSaveData::RecordScore(int score) {
+    PlayNum[0] += 1;
+    TotalScore += score;
+    const bool best = HighScore.Enter(score, TodayText()) == 0;
+    Save();
+    return best;
 }
 
 void PatienceRecordDialog::ReflectRecord() {
@@ -100,6 +114,20 @@ void PatienceRecordDialog::ReflectRecord() {
     if (!_saveData) return;
     auto& texts = GetApp().Texts();
     std::vector<std::pair<std::string, std::string>> rows;
+    if (_saveData->HasBestScores()) {
+        // Games finished, their average score and the five best scores with their dates.
+        const int plays = _saveData->PlayNum[0];
+        rows.emplace_back(texts.Text(Term::Plays), std::to_string(plays));
+        rows.emplace_back(texts.Text(Term::AverageScore), MathUtil::GetRatioText(_saveData->TotalScore, plays, false));
+        rows.emplace_back(texts.Text(Term::BestScores), "");
+        const auto& best = _saveData->HighScore;
+        for (int i = 0; i < TopFive::Places; ++i) {
+            const int v = best.values[i];
+            rows.emplace_back(std::to_string(i + 1) + ".  " + best.dates[i], v < 1 ? "-" : std::to_string(v));
+        }
+        ShowRows(rows);
+        return;
+    }
     for (int level = 0; level < _saveData->Levels(); ++level) {
         const std::string prefix =
             level < static_cast<int>(levelTerms.size()) ? texts.Text(levelTerms[level]) + " · " : std::string();

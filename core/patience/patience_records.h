@@ -1,6 +1,7 @@
 #pragma once
 // What the patience games keep between runs: deals started and deals won (one pair per level where a game has
-// levels), and, where a game keeps them, the five best results with the day each was made.
+// levels), and, where a game keeps them, the five best results with the day each was made. The score-attack
+// games keep games finished, the sum of their scores and the five best scores instead of wins.
 
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ class PatienceSaveData : public SaveDataBase {
     PatienceSaveData(std::string gameId, Options options);
 
     std::vector<int> PlayNum, ClearNum;
+    int TotalScore = 0;  // the score-attack games: the sum of every finished game's score
     TopFive HighScore;
 
     int Levels() const { return _options.levels; }
@@ -53,6 +55,9 @@ class PatienceSaveData : public SaveDataBase {
     void Save() override;
     void Load() override;
     void ResetAll();
+    // A finished score-attack game: counted, added, entered with today's date and saved. Answers whether it is the
+    // new best.
+    bool RecordScore(int score);
 
   private:
     std::string CountName(const char* name, int level) const;

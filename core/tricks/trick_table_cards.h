@@ -35,17 +35,13 @@ class TrickCardsManager : public VersusCardsManager<TrickCard> {
     // A moving card is drawn over everything still; at rest the hands lie on "Hand", the trick and the piles on
     // "Field", each in its list's order, the trick above the piles.
     void SetSortingOrderAll() {
-        auto layer = [this](TrickCard& c, const char* still, int order) {
-            c.SetSortingLayer(IsAnim(c) ? "Animation" : still);
-            c.SetSortingOrder(order);
-        };
         for (int s = 0; s < SeatCount; ++s) {
             const TrickCardList hand = HandOf(s), havings = HavingsOf(s);
             for (size_t j = 0; j < hand.size(); ++j)
-                layer(*hand[j], "Hand", static_cast<int>(j) * 2);
-            if (TrickCard* f = FieldOf(s)) layer(*f, "Field", _fieldOrder);
+                this->SetLayer(*hand[j], "Hand", static_cast<int>(j) * 2);
+            if (TrickCard* f = FieldOf(s)) this->SetLayer(*f, "Field", _fieldOrder);
             for (size_t j = 0; j < havings.size(); ++j)
-                layer(*havings[j], "Field", static_cast<int>(j) * 2);
+                this->SetLayer(*havings[j], "Field", static_cast<int>(j) * 2);
         }
     }
 

@@ -1,6 +1,18 @@
 #include "core/versus/level_game.h"
 
+#include "core/util/math_util.h"
+
 namespace Tavirone {
+
+namespace {
+
+// A result cell: its word and what the game adds, a blank between them when there are both.
+std::string JoinCell(const std::string& word, const std::string& extra) {
+    if (word.empty() || extra.empty()) return word + extra;
+    return word + " " + extra;
+}
+
+}  // namespace
 
 std::vector<std::vector<std::string>> LevelRecordRows(
     const std::vector<std::string>& levelNames, const std::vector<std::pair<std::string, const LevelCounter*>>& rows) {
@@ -17,6 +29,25 @@ std::vector<std::vector<std::string>> LevelRecordRows(
     return out;
 }
 
+std::vector<std::string> LevelRatioRow(const std::string& name, const LevelCounter& won, const LevelCounter& played) {
+    std::vector<std::string> row{name};
+    for (int l = 0; l < LevelCount; ++l)
+        row.push_back(MathUtil::GetRatioText(won[l], played[l], true));
+    return row;
+}
+
+std::vector<std::vector<std::string>> LevelGameRecordRows(const std::vector<std::string>& levelNames,
+                                                          const LevelRecordNames& names, const LevelCounter& gamePlay,
+                                                          const LevelCounter& gameWin, const LevelCounter& roundPlay,
+                                                          const LevelCounter& roundWin) {
+    auto rows = LevelRecordRows(levelNames, {{names.games, &gamePlay}, {names.wins, &gameWin}});
+    rows.push_back(LevelRatioRow(names.winRatio, gameWin, gamePlay));
+    const auto rounds = LevelRecordRows(levelNames, {{names.rounds, &roundPlay}, {names.roundWins, &roundWin}});
+    rows.insert(rows.end(), rounds.begin() + 1, rounds.end());
+    rows.push_back(LevelRatioRow(names.roundWinRatio, roundWin, roundPlay));
+    return rows;
+}
+
 std::vector<std::vector<std::string>> LevelResultRows(const std::vector<LevelRound>& rounds, int roundNum,
                                                       int humanSeat, const LevelResultTexts& texts) {
     constexpr int MaxRows = 10;
@@ -29,11 +60,10 @@ std::vector<std::vector<std::string>> LevelResultRows(const std::vector<LevelRou
             const LevelRound& round = rounds[static_cast<size_t>(r)];
             for (int col = 0; col < 2; ++col) {
                 const int seat = col == 0 ? humanSeat : other;
-                if (round.winner < 0)
-                    row[static_cast<size_t>(col + 1)] = texts.drawn;
-                else
-                    row[static_cast<size_t>(col + 1)] =
-                        (round.winner == seat ? texts.win : texts.lose) + round.extra[static_cast<size_t>(seat)];
+                const std::string& word = round.winner < 0       ? texts.drawn
+                                          : round.winner == seat ? texts.win
+                                                                 : texts.lose;
+                row[static_cast<size_t>(col + 1)] = JoinCell(word, round.extra[static_cast<size_t>(seat)]);
             }
             if (round.winner == 0 || round.winner == 1) ++wins[static_cast<size_t>(round.winner)];
         }

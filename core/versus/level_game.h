@@ -51,7 +51,21 @@ struct LevelCounter {
 std::vector<std::vector<std::string>> LevelRecordRows(
     const std::vector<std::string>& levelNames, const std::vector<std::pair<std::string, const LevelCounter*>>& rows);
 
-// One round of the result table: who won it (-1 drawn), and what each seat's cell adds (Concentration's cards).
+// The records every game by level keeps, under a header of the level names: games played, won and the share won,
+// then the same of rounds, named as the game names them. A game appends its own rows.
+struct LevelRecordNames {
+    std::string games, wins, winRatio, rounds, roundWins, roundWinRatio;
+};
+std::vector<std::vector<std::string>> LevelGameRecordRows(const std::vector<std::string>& levelNames,
+                                                          const LevelRecordNames& names, const LevelCounter& gamePlay,
+                                                          const LevelCounter& gameWin, const LevelCounter& roundPlay,
+                                                          const LevelCounter& roundWin);
+
+// A row of the share won at every level, as a percentage ("0.00%" where nothing was played).
+std::vector<std::string> LevelRatioRow(const std::string& name, const LevelCounter& won, const LevelCounter& played);
+
+// One round of the result table: who won it (-1 drawn), and what each seat's cell adds after a blank (Concentration's
+// cards); a drawn round with something added shows that alone.
 struct LevelRound {
     int winner = -1;
     std::array<std::string, 2> extra{};

@@ -45,21 +45,49 @@ TEST(LevelGame, CountersAreKeptALevelAndShownInAColumnEach) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"", "Lv1", "Lv2", "Lv3"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"Wins", "3", "0", "1"}));
+
+    LevelCounter played;
+    played[0] = 4;
+    played[2] = 3;
+    EXPECT_EQ(LevelRatioRow("Share", wins, played), (std::vector<std::string>{"Share", "75.00%", "0.00%", "33.33%"}))
+        << "a level never played shows none won";
+}
+
+// Games and rounds, each played, won and the share won, a column a level.
+TEST(LevelGame, TheRecordsOfGamesAndRoundsALevel) {
+    LevelCounter games, wins, rounds, roundWins;
+    games[1] = 2;
+    wins[1] = 1;
+    rounds[1] = 6;
+    roundWins[1] = 4;
+    rounds[2] = 3;
+    const auto rows =
+        LevelGameRecordRows({"A", "B", "C"}, {"G", "W", "W%", "R", "RW", "RW%"}, games, wins, rounds, roundWins);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"", "A", "B", "C"}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"W", "0", "1", "0"}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"W%", "0.00%", "50.00%", "0.00%"}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"R", "0", "6", "3"}));
+    EXPECT_EQ(rows[6], (std::vector<std::string>{"RW%", "0.00%", "66.67%", "0.00%"}));
 }
 
 // The human's column first whichever seat it sits in; rounds not yet played empty; drawn rounds marked and counted
 // for nobody; the totals after.
 TEST(LevelGame, TheResultTableRoundByRound) {
     const LevelResultTexts t{"Round ", "Win", "Lose", "-", " wins"};
-    const std::vector<LevelRound> played = {{1, {"", ""}}, {-1, {}}, {0, {" (14)", " (12)"}}};
+    const std::vector<LevelRound> played = {{1, {"", ""}}, {-1, {}}, {0, {"14", "12"}}};
     const auto rows = LevelResultRows(played, 5, 1, t);
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"Round 1", "Win", "Lose"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"Round 2", "-", "-"}));
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"Round 3", "Lose (12)", "Win (14)"}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"Round 3", "Lose 12", "Win 14"}));
     EXPECT_EQ(rows[4], (std::vector<std::string>{"Round 5", "", ""}));
     EXPECT_EQ(rows[5], (std::vector<std::string>{"", "1 wins", "1 wins"}));
     EXPECT_EQ(LevelResultRows({}, 12, 0, t).size(), 11u) << "ten rows at most";
+    // Equal counts with no word for a drawn round: the bare numbers.
+    const auto bare = LevelResultRows({{-1, {"13", "13"}}}, 1, 0, {"Round ", "Won", "Lost", "", " wins"});
+    EXPECT_EQ(bare[0], (std::vector<std::string>{"Round 1", "13", "13"}));
+    EXPECT_EQ(bare[1], (std::vector<std::string>{"", "0 wins", "0 wins"}));
 }
 
 }  // namespace

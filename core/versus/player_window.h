@@ -42,7 +42,9 @@ class PlayerWindowBase {
 // A plate that also shows the seat's game total.
 class PointsPlayerWindow : public PlayerWindowBase {
   public:
-    void SetRoundPoint(int point) const { _roundPointText.SetText(std::to_string(point)); }
+    void SetRoundPoint(int point) const { _roundPointText.SetText(std::to_string(point) + _unit); }
+    // A text written after the number (" wins"); none unless the game sets one.
+    void SetUnit(std::string unit) { _unit = std::move(unit); }
 
   protected:
     void BindTexts(Engine::ControlSet& controls, int root) override {
@@ -51,6 +53,7 @@ class PointsPlayerWindow : public PlayerWindowBase {
 
   private:
     Engine::TextControl _roundPointText;
+    std::string _unit;
 };
 
 }  // namespace Tavirone

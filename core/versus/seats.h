@@ -117,6 +117,24 @@ class PlayersManagerBase : public Engine::Component {
         PlayerNum = Count();
         FixDisplayIndices();
     }
+    // Single play against one opponent of the player's choosing: the human at seat 0, then at seat 1 the profile
+    // at position `choice` of the list, or, for the choice `randomChoice` (the last button), one drawn at random
+    // with one draw each. A choice that names no profile seats the first, as the settings' switch shows it.
+    template <class MakeMan, class MakeCom>
+    void SeatChosen(Engine::Random& rng, int choice, int randomChoice, MakeMan makeMan, MakeCom makeCom) {
+        Players.clear();
+        Players.push_back(makeMan(0));
+        int profile = choice;
+        if (choice == randomChoice) {
+            const auto order = RandomProfileOrder(rng, static_cast<int>(comInfo.size()));
+            profile = order.empty() ? 0 : order.front();
+        }
+        const ComInfo* info = FindComInfo(profile);
+        if (!info && !comInfo.empty()) info = &comInfo.front();
+        if (info) Players.push_back(makeCom(1, *info));
+        PlayerNum = Count();
+        FixDisplayIndices();
+    }
     // Online, from Seating: this device's human (`makeMan(uid, playerId)`), the computer seats this device plays
     // (`makeCom(uid, profile)`, the master's), and every other seat (`makeNet(uid, name, playerId, profile)`: a
     // human elsewhere with a null profile, or a computer seat that the master plays, named after its profile).

@@ -88,6 +88,22 @@ class VersusCardsManager : public CardsManagerBase<T> {
         this->_mousePointedUid = -1;
         return nullptr;
     }
+    // A round's deal: every card as made, a new shuffle of the `deckSize` cards, which `deal(order)` lays on the
+    // table, then every card face down and shown at `at`, at `scale` of its size, where the deal flies out from.
+    template <class Deal>
+    void DealShuffled(int deckSize, Engine::Vec2 at, float scale, Deal deal) {
+        for (T* c : this->AllCards)
+            c->Reset();
+        this->ShuffleIndices = this->GetApp().Rng().ShuffledIndices(deckSize);
+        deal(this->ShuffleIndices);
+        for (T* c : this->AllCards) {
+            c->SetIsHeads(false);
+            c->SetVisible(true);
+            c->SetPosition(at.x, at.y);
+            c->SetScaleX(CardBase::CardScale() * scale);
+            c->SetScaleY(CardBase::CardScale() * scale);
+        }
+    }
     // Every card of the hand to its target, card j after j × `delayPerCard` seconds.
     void AnimateHand(const CardPtrs& hand, float time, float delayPerCard = 0) {
         for (size_t j = 0; j < hand.size(); ++j)

@@ -14,6 +14,13 @@ std::vector<std::pair<std::string, std::string>> GameRecordRows(const Engine::Te
             {t.Text(Term::RecordWinRatio), MathUtil::GetRatioText(won, played, true)}};
 }
 
+std::vector<std::pair<std::string, std::string>> RoundRecordRows(const Engine::Terms& t, RoundRecordLabels labels,
+                                                                 int played, int won) {
+    return {{t.Text(labels.played), std::to_string(played)},
+            {t.Text(labels.won), std::to_string(won)},
+            {t.Text(labels.ratio), MathUtil::GetRatioText(won, played, true)}};
+}
+
 ResultLine PointsLine(const std::string& name, const std::vector<int>& roundPoints, int round, int total, bool isMine) {
     const int points =
         round >= 1 && static_cast<int>(roundPoints.size()) >= round ? roundPoints[static_cast<size_t>(round - 1)] : 0;
@@ -68,6 +75,20 @@ void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, c
         _table.Add(line.cells, line.isMine ? "highlight" : "");
     _currentRoundText.SetText(round > 0 ? RoundLabel(t, round) : std::string());
     _messageText.SetText(message);
+}
+
+void VersusProcessDialog::ShowLevelResult(bool isGameEnd, int round, const std::vector<std::string>& names,
+                                          const std::vector<std::vector<std::string>>& rows,
+                                          const std::string& message) {
+    auto& t = GetApp().Texts();
+    std::vector<std::string> header{""};
+    header.insert(header.end(), names.begin(), names.end());
+    std::vector<ResultLine> lines;
+    for (const auto& row : rows)
+        lines.push_back({row, false});
+    if (!lines.empty() && !lines.back().cells.empty()) lines.back().cells.front() = t.Text(Term::ResultTotal);
+    ShowResult(isGameEnd, false, round, header, lines, t.Text(isGameEnd ? Term::GameResult : Term::RoundResult),
+               message);
 }
 
 }  // namespace Tavirone

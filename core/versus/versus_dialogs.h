@@ -34,6 +34,14 @@ inline constexpr const char* Round = "VersusRound";
 
 // The first rows of a game's records: the games played, the games won and the share won.
 std::vector<std::pair<std::string, std::string>> GameRecordRows(const Engine::Terms& t, int played, int won);
+// The rows of a game's rounds after them: the rounds played, won and the share won, under the game's own labels.
+struct RoundRecordLabels {
+    const char* played;
+    const char* won;
+    const char* ratio;
+};
+std::vector<std::pair<std::string, std::string>> RoundRecordRows(const Engine::Terms& t, RoundRecordLabels labels,
+                                                                 int played, int won);
 
 // "Round 3" and "Round 3 is over", in the language of the texts.
 inline std::string RoundLabel(const Engine::Terms& t, int round) {
@@ -127,12 +135,39 @@ class VersusProcessDialog : public ProcessDialogBase {
     void ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
                     const std::vector<ResultLine>& lines, const std::string& title, const std::string& message);
 
+    // The result table of a game against one computer by level (LevelResultRows, core/versus/level_game.h): the
+    // seats' names over its columns, a row a round and the totals under their name; the title and button by whether
+    // the game has ended.
+    void ShowLevelResult(bool isGameEnd, int round, const std::vector<std::string>& names,
+                         const std::vector<std::vector<std::string>>& rows, const std::string& message);
+
     // Whether the leave-room button plays "button3" as it closes the table.
     bool _leaveRoomClicks = true;
 
   private:
     Engine::TextControl _currentRoundText;
     Engine::ButtonControl _leaveRoomButton;
+};
+
+// The result table of a single-play game of rounds scored in points: one row a seat of `Players`, read from the
+// seats and round of the table that `Info` holds.
+template <class Players, class Info>
+class SeatPointsProcessDialog : public VersusProcessDialog {
+  public:
+    void Start() override {
+        _pm = this->GetScene().template Get<Players>();
+        _gi = this->GetScene().template Get<Info>();
+    }
+
+  protected:
+    void CreateProcess() override {
+        const auto& table = _gi->table;
+        ShowSeatPoints(*_pm, table.Seats, table.Info.Round, table.Info.IsGameEnd(), false, table.Info.GameWinnerUid);
+    }
+
+  private:
+    Players* _pm = nullptr;
+    Info* _gi = nullptr;
 };
 
 }  // namespace Tavirone

@@ -130,6 +130,16 @@ class VersusDraw : public Engine::Component {
         _roundText.SetText(RoundLabel(GetApp().Texts(), round) + "/" + std::to_string(max));
     }
     static Engine::Color White() { return Engine::Color::Rgb(0xFFFFFF); }
+    // Every seat of `pm` named on its plate with its game total from the table's `seats`; 0 for a seat the table
+    // does not hold yet.
+    template <class Players, class Seats>
+    void ShowNamesAndTotals(const Players& pm, const Seats& seats) const {
+        for (const auto& p : pm.Players) {
+            const auto uid = static_cast<size_t>(p->Uid);
+            SetPlayerName(p->DispIndex, p->Name);
+            SetRoundPoint(p->DispIndex, uid < seats.size() ? seats[uid].RoundPoint : 0);
+        }
+    }
 
     // The spread has moved the human's hand by `by`: its cards follow as one, so that the gaps the cards already
     // played have left stay where they are.
@@ -167,12 +177,16 @@ class VersusDraw : public Engine::Component {
         }
         _gameInfoWindow.SetVisible(true);
     }
+    // The plates at their places again, the spread having changed.
+    void PlacePlates(const std::function<Engine::Vec2(int)>& placeOf) const {
+        for (int d = 0; d < _playerNum; ++d)
+            _playerWindow[d].SetPosition(placeOf(d));
+    }
     // The spread has changed under a table whose human hand keeps its gaps: the plates to `placeOf`, and the
     // human's cards by `by`, as much as the hand's first place moved; the game then lays out the rest.
     template <class Cards>
     void MovePlatesAndOwnHand(const std::function<Engine::Vec2(int)>& placeOf, const Cards& own, float by) const {
-        for (int d = 0; d < _playerNum; ++d)
-            _playerWindow[d].SetPosition(placeOf(d));
+        PlacePlates(placeOf);
         for (auto* c : own)
             c->ToY += by;
     }

@@ -10,7 +10,8 @@
 // Parts (VersusParts<...>) names the game's components: cards manager, seats, table, drawing, save data, and the
 // settings, result and record dialogs; the flow finds them when the game wakes.
 //
-// States are VersusStates (a game's own states are added at its end). The flow gives the updates of BeforeGame,
+// States are VersusStates (a game's own states are added at its end), or a game's own list that holds the shared
+// names (VersusFlow's third parameter; such a game gives its own StateName). The flow gives the updates of BeforeGame,
 // DealCard and the round's end, the game their entries. The landed deal goes on to AfterDealState() (Sort unless
 // the game names another), and the round's end, shown in RoundEndState() (DispWinner unless the game names
 // another) for RoundEndSeconds() or until a tap, goes on to DispResult. The game gives
@@ -133,11 +134,26 @@ class VersusFlow : public GameFlow<Derived, States> {
     }
     // Whether the round just shown was the game's last.
     virtual bool IsGameOver() const = 0;
-    // Where the flow goes once the deal has landed.
-    virtual States AfterDealState() const { return States::Sort; }
+    // Where the flow goes once the deal has landed: Sort, or straight to the turns in a list without it.
+    virtual States AfterDealState() const {
+        if constexpr (requires { States::Sort; })
+            return States::Sort;
+        else
+            return States::Select;
+    }
     // The state that shows the round's end (its entry is the game's), and how long it stands unless tapped.
-    virtual States RoundEndState() const { return States::DispWinner; }
+    // A list without DispWinner or Judge names its own.
+    virtual States RoundEndState() const {
+        if constexpr (requires { States::DispWinner; })
+            return States::DispWinner;
+        else if constexpr (requires { States::Judge; })
+            return States::Judge;
+        else
+            return States::DispResult;
+    }
     virtual double RoundEndSeconds() const { return 3; }
+    // What ends the round's end early: a tap on the table, unless the game counts a press over a control too.
+    virtual bool IsRoundEndPressed() const { return IsTapped(); }
     // Back to the title by the question's yes, after the game's end; the game lets go of what it alone holds.
     virtual void OnBackToTitle() {}
     // Between two rounds, once the result table is left.
@@ -239,7 +255,7 @@ class VersusFlow : public GameFlow<Derived, States> {
     }
     // The round's end stands for a while, or until a tap, before the result table.
     void RoundEnd_Update() {
-        if (!IsShownFor(RoundEndSeconds())) return;
+        if (this->StateElapsed() < RoundEndSeconds() && !IsRoundEndPressed()) return;
         _gd->HideRoundFinishInfo();
         this->ChangeState(States::DispResult);
     }

@@ -57,6 +57,18 @@ enum class VersusStates {
     TurnManagerBid,
     // Sevens: the four sevens go to the table.
     Send7,
+    // Speed: the first lead cards and layouts, the count-down, the race itself, and new leads after a stalemate.
+    FirstLead,
+    Count,
+    Battle,
+    Lead,
+    // Concentration: a turn's start, and after a pair whether the table is empty.
+    BeforeSelect,
+    FinishCheck,
+    // Casino: a take gathered, the step after every move, and the hands dealt again from the stock.
+    TakeBuild,
+    IsEnd,
+    DealCard2,
     // Seven Bridge: the first sort, the draw, the checks for a way out after a meld and after a discard, the claim
     // question, the claimed card to the claimer and its meld, and the hands shown at the round's end.
     FirstSort,
@@ -82,6 +94,12 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         "SelectDoubleNil", "SelectBid", "TurnManagerBid",
         // Sevens
         "Send7",
+        // Speed
+        "FirstLead", "Count", "Battle", "Lead",
+        // Concentration
+        "BeforeSelect", "FinishCheck",
+        // Casino
+        "TakeBuild", "IsEnd", "DealCard2",
         // Seven Bridge
         "FirstSort", "DrawCard", "IsGoal", "IsGoal2", "WaitPongChow", "PongChow", "PongChow2", "Open"};
     static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Open) + 1, "one name a state");

@@ -8,6 +8,7 @@
 #include "engine/json.h"
 #include "engine/terms.h"
 #include "games/casino/ai.h"
+#include "games/casino/layout.h"
 #include "games/casino/terms.h"
 #include "tests/data_files.h"
 #include "tests/profile_checks.h"
@@ -36,14 +37,56 @@ TEST(CasinoData, LayoutHoldsSevenPlacesAndTallPilesBetweenTheHands) {
     EXPECT_NEAR(fieldX + 2 * step, 0, 5);
     EXPECT_NEAR(fieldX - step, -267, 5);
     EXPECT_NEAR(step, 90, 5);
-    // A pile of seven cards (60 units below its centre for the last) stays above the local player's window.
-    const float cardHalf = 100 * 0.6f;
+    // A pile of seven cards (60 units below its centre for the last) stays above the local player's window, and
+    // the row's top below the computer's; a window is 100 units tall.
+    const float cardHalf = 100 * 0.6f, windowHalf = 50;
     const float pileFoot = fieldY - 6 * down - cardHalf;
-    const float windowTop = layout["PlayerWindow"][0][1].AsFloat() + 80;
-    EXPECT_GT(pileFoot, windowTop);
-    EXPECT_GT(layout["CardBase"][1][1].AsFloat() - cardHalf, layout["PlayerWindow"][1][1].AsFloat() + 60);
+    EXPECT_GT(pileFoot, layout["PlayerWindow"][0][1].AsFloat() + windowHalf);
+    EXPECT_LT(fieldY + cardHalf, layout["PlayerWindow"][1][1].AsFloat() - windowHalf);
+    EXPECT_GT(layout["CardBase"][1][1].AsFloat() - cardHalf, layout["PlayerWindow"][1][1].AsFloat() + windowHalf);
+    EXPECT_LT(layout["CardBase"][0][1].AsFloat() + cardHalf, layout["PlayerWindow"][0][1].AsFloat() - windowHalf);
     EXPECT_LT(layout["CardBase"][1][1].AsFloat() + cardHalf, 568 - 100) << "clear of the banner";
     EXPECT_GT(layout["CardBase"][0][1].AsFloat() - cardHalf, -568 + 110) << "room for the buttons below";
+}
+
+// The row of places by the highest place used: full-size cards a step apart while few are used, then a row that
+// starts further left, and from the eighth place on one that fills the width with smaller cards.
+TEST(CasinoLayout, TheRowOfPlacesFollowsTheHighestPlaceUsed) {
+    DrawPosition dp;
+    ASSERT_TRUE(ReadDrawPosition(Engine::Json::Parse(ReadDataFile("Casino/data.json"))["layout"], dp));
+    const float s = 0.6f;
+    struct Case {
+        int fm;
+        float x0, step, share;
+    };
+    const Case cases[] = {
+        {3, dp.Field.x, dp.IntervalField, 1},
+        {4, dp.Field.x, dp.IntervalField, 1},
+        {5, dp.Field.x - dp.IntervalField, dp.IntervalField, 1},
+        {6, -267, 90, 1},
+        {9, 64 * 0 + s * (64.0f / 90) * 72 - 320, 64, 64.0f / 90},
+        {15, s * (40.0f / 90) * 72 - 320, 40, 40.0f / 90},
+    };
+    for (const Case& c : cases) {
+        const FieldRow row = FieldRowFor(dp, c.fm, s);
+        EXPECT_FLOAT_EQ(row.x0, c.x0) << c.fm;
+        EXPECT_FLOAT_EQ(row.step, c.step) << c.fm;
+        EXPECT_FLOAT_EQ(row.scale, c.share) << c.fm;
+        // Once the row squeezes, its first card starts at the width's left edge and its last ends inside it.
+        if (c.fm >= 7) {
+            EXPECT_NEAR(FieldPlace(dp, row, 0, 0).x - s * row.scale * 72, -320, 0.01) << c.fm;
+            EXPECT_LE(FieldPlace(dp, row, c.fm, 0).x + s * row.scale * 72, 320) << c.fm;
+            EXPECT_GT(FieldPlace(dp, row, c.fm, 0).x + s * row.scale * 72, 310) << c.fm;
+        }
+    }
+    // A pile's later cards lie lower, at the same x; an empty place keeps its spot.
+    const FieldRow row = FieldRowFor(dp, 3, s);
+    EXPECT_EQ(FieldPlace(dp, row, 2, 2).x, FieldPlace(dp, row, 2, 0).x);
+    EXPECT_FLOAT_EQ(FieldPlace(dp, row, 2, 2).y, dp.Field.y - 2 * dp.IntervalLayoff);
+    EXPECT_FLOAT_EQ(FieldPlace(dp, row, 3, 0).x, dp.Field.x + 3 * dp.IntervalField);
+    // A layout with a missing entry is refused.
+    auto broken = Engine::Json::Parse(R"({"CardBase": [[0, 0]], "IntervalField": 90})");
+    EXPECT_FALSE(ReadDrawPosition(broken, dp));
 }
 
 TEST(CasinoData, TermsInBothLanguagesAndRulesPages) {

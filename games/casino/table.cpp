@@ -158,7 +158,7 @@ std::optional<MoveReport> Table::Apply(int seat, const ActionSelect& move) {
                 }
                 Field[s].clear();
             }
-            report.slots = slots;
+            report.takenSlots = slots;
             report.isSweep = CardsUtil::IsSweep(report.occupiedBefore, OccupiedCount());
             if (report.isSweep) ++me.ScoreInfo.SweepNum;
             break;
@@ -216,17 +216,8 @@ void Table::BeginNextRound() {
 }
 
 void CountRound(RecordCounts& records, const Table& table) {
-    const int me = table.MyUid;
-    ++records.RoundPlayNum;
-    if (table.Info.WinnerUid == me) ++records.RoundWinNum;
-    if (table.Matches.IsMatchOver()) {
-        ++records.MatchPlayNum;
-        if (table.Matches.MatchWinnerUid == me) ++records.MatchWinNum;
-    }
-    if (table.Matches.IsGameOver()) {
-        ++records.GamePlayNum;
-        if (table.Matches.GameWinnerUid == me) ++records.GameWinNum;
-    }
+    CountMatchRound(records, table.Info.WinnerUid, table.Matches.MatchWinnerUid, table.Matches.GameWinnerUid,
+                    table.MyUid);
 }
 
 MoveButtons ClickableButtons(const Table& table, int seat, std::optional<CardID> selected,

@@ -47,10 +47,10 @@ class GameInfo {
 struct MoveReport {
     ActionType action = ActionType::None;
     CardID hand = CardID::Joker;
-    int slot = -1;           // where a discard or lay-off went; -1 for a discard onto a full table
-    std::vector<int> slots;  // the places taken, in the order taken
-    CardList taken;          // the table cards taken, in the order they went to the captured pile
-    int occupiedBefore = 0;  // occupied places before the move
+    int slot = -1;                // where a discard or lay-off went; -1 for a discard onto a full table
+    std::vector<int> takenSlots;  // the places taken, in the order taken
+    CardList taken;               // the table cards taken, in the order they went to the captured pile
+    int occupiedBefore = 0;       // occupied places before the move
     bool isSweep = false;
     int ownerChangedFrom = -1;  // the seat that owed the build before this move changed or took it
 };
@@ -109,15 +109,7 @@ class Table {
 };
 
 // The statistics the records dialog shows, counted after every round's result.
-struct RecordCounts {
-    int GamePlayNum = 0;
-    int GameWinNum = 0;
-    int MatchPlayNum = 0;
-    int MatchWinNum = 0;
-    int RoundPlayNum = 0;
-    int RoundWinNum = 0;
-    bool operator==(const RecordCounts&) const = default;
-};
+using RecordCounts = MatchRecords;
 void CountRound(RecordCounts& records, const Table& table);
 
 // The human's three move buttons: which of them the selection makes pressable.

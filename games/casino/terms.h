@@ -3,9 +3,8 @@
 
 namespace Tavirone::Casino::Term {
 
-// The sweep count is followed by the shared "01412", as Sevens' pass counts are.
-
 constexpr const char* CardsCount = "01411";      // after a count of cards, spades or aces
+constexpr const char* SweepsCount = "01412";     // after the sweeps, shared with Sevens' pass counts
 constexpr const char* PointsUnit = "01413";      // after points
 constexpr const char* TakeBuildFirst = "01414";  // a press refused while a build is owed
 constexpr const char* Title = "CasinoTitle";
@@ -19,7 +18,6 @@ constexpr const char* RowLittleCasino = "CasinoLittleCasino";
 constexpr const char* RowAces = "CasinoAces";
 constexpr const char* RowSweeps = "CasinoSweeps";
 constexpr const char* RowRoundScore = "CasinoRoundScore";
-constexpr const char* Match = "CasinoMatch";  // followed by the match's number
 constexpr const char* RuleMatchesToWin = "CasinoMatchesToWin";
 constexpr const char* RuleOpponent = "CasinoOpponent";
 constexpr const char* OpponentEasy = "CasinoEasy";
@@ -27,9 +25,9 @@ constexpr const char* OpponentNormal = "CasinoNormal";
 constexpr const char* OpponentHard = "CasinoHard";
 constexpr const char* OpponentRandom = "CasinoRandom";
 
-constexpr const char* All[] = {
-    CardsCount, PointsUnit,       TakeBuildFirst, Title,           DiscardButton,  TakeButton,   BuildButton,
-    RowCards,   RowSpades,        RowBigCasino,   RowLittleCasino, RowAces,        RowSweeps,    RowRoundScore,
-    Match,      RuleMatchesToWin, RuleOpponent,   OpponentEasy,    OpponentNormal, OpponentHard, OpponentRandom};
+constexpr const char* All[] = {CardsCount,      PointsUnit,   TakeBuildFirst, Title,         DiscardButton,
+                               TakeButton,      BuildButton,  RowCards,       RowSpades,     RowBigCasino,
+                               RowLittleCasino, RowAces,      RowSweeps,      RowRoundScore, RuleMatchesToWin,
+                               RuleOpponent,    OpponentEasy, OpponentNormal, OpponentHard,  OpponentRandom};
 
 }  // namespace Tavirone::Casino::Term

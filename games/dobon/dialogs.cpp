@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
-#include "core/util/math_util.h"
 #include "engine/app.h"
 #include "games/dobon/game_info.h"
 #include "games/dobon/players_manager.h"
@@ -41,24 +40,11 @@ void RecordDialog::ReflectRecord() {
     const SaveData& s = *_saveData;
     auto& t = GetApp().Texts();
     auto rows = GameRecordRows(t, s.GamePlayNum, s.GameWinNum);
-    rows.insert(rows.end(),
-                {
-                    {t.Text(Term::RecordRounds), std::to_string(s.RoundPlayNum)},
-                    {t.Text(Term::RecordRoundWins), std::to_string(s.RoundWinNum)},
-                    {t.Text(Term::RecordRoundWinRatio), MathUtil::GetRatioText(s.RoundWinNum, s.RoundPlayNum, true)},
-                    {t.Text(Term::RecordAverage), s.AverageScoreText()},
-                });
+    const auto rounds = RoundRecordRows(t, {Term::RecordRounds, Term::RecordRoundWins, Term::RecordRoundWinRatio},
+                                        s.RoundPlayNum, s.RoundWinNum);
+    rows.insert(rows.end(), rounds.begin(), rounds.end());
+    rows.push_back({t.Text(Term::RecordAverage), s.AverageScoreText()});
     ShowRows(rows);
-}
-
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
-void ProcessDialog::CreateProcess() {
-    const Table& table = _gi->table;
-    ShowSeatPoints(*_pm, table.Seats, table.Info.Round, table.Info.IsGameEnd(), false, table.Info.GameWinnerUid);
 }
 
 void SelectSuitDialog::Start() {

@@ -32,18 +32,8 @@ class RecordDialog : public RecordDialogBase<SaveData> {
     void ResetRecord() override { _saveData->ResetRecord(); }
 };
 
-// One row a seat: its name, the round's points and the game's total.
-class ProcessDialog : public VersusProcessDialog {
-  public:
-    void Start() override;
-
-  protected:
-    void CreateProcess() override;
-
-  private:
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
-};
+// One row a seat, in seat order: its name, the round's points and the game's total.
+using ProcessDialog = SeatPointsProcessDialog<PlayersManager, GameInfoComponent>;
 
 // Four suit buttons; the chosen suit goes to the table info and raises its flag.
 class SelectSuitDialog : public DialogBase {

@@ -7,6 +7,7 @@
 
 #include "games/dobon/game_manager.h"
 #include "tests/harness.h"
+#include "tests/play.h"
 
 namespace Tavirone::Dobon::SceneTest {
 
@@ -19,14 +20,7 @@ inline CardsManager& Cards(Testing::Harness& h) {
 
 // From the title: the settings' `choices` pressed, the game started, and the first turn under way.
 inline bool StartGame(Testing::Harness& h, std::vector<std::string> choices = {}) {
-    if (!h.StepUntil([&] { return h.TakeLook().state == "Title"; })) return false;
-    choices.insert(choices.begin(), "singleButton");
-    choices.push_back("singleSettingsGameStartButton");
-    for (const auto& b : choices) {
-        if (!h.Press(b).empty()) return false;
-        h.Step(0.3);
-    }
-    return h.StepUntil([&] { return h.TakeLook().state == "Select"; }, 20);
+    return Testing::StartSingleGame(h, std::move(choices));
 }
 
 // The table laid by hand, every card still once: seat s holds hands[s], the discard pile `field` (its last card on

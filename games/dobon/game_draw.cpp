@@ -89,8 +89,7 @@ void GameDraw::BeginGame(int playerNum) {
 
 void GameDraw::Respread() {
     SetDrawPosition();
-    for (int d = 0; d < _playerNum; ++d)
-        _playerWindow[d].SetPosition(_dp.PlayerWindow[d]);
+    PlacePlates([this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
     PlaceSigns();
     SetCardCoord();
     FixCardCoord();

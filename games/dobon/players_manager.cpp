@@ -163,12 +163,7 @@ void PlayersManager::BeginGame() {
 }
 
 void PlayersManager::UpdatePlayersName() {
-    for (auto& p : Players) {
-        _gd->SetPlayerName(p->DispIndex, p->Name);
-        _gd->SetRoundPoint(p->DispIndex, static_cast<size_t>(p->Uid) < _gi->table.Seats.size()
-                                             ? _gi->table.Seats[static_cast<size_t>(p->Uid)].RoundPoint
-                                             : 0);
-    }
+    _gd->ShowNamesAndTotals(*this, _gi->table.Seats);
 }
 
 }  // namespace Tavirone::Dobon

@@ -1,7 +1,6 @@
 #include "games/dobon/table.h"
 
 #include <algorithm>
-#include <bitset>
 
 namespace Tavirone::Dobon {
 
@@ -50,12 +49,7 @@ bool Table::BeginGame(int playerNum, int roundNum, int initialTurnUid, bool isAu
 
 bool Table::BeginRound(std::span<const int> order) {
     if (Seats.empty() || _phase != Phase::RoundScored || Info.IsGameEnd()) return false;
-    if (order.size() != CardsInDeck) return false;
-    std::bitset<CardsInDeck> seen;
-    for (int uid : order) {
-        if (uid < 0 || uid >= CardsInDeck || seen.test(static_cast<size_t>(uid))) return false;
-        seen.set(static_cast<size_t>(uid));
-    }
+    if (!IsFullDeckOrder(order)) return false;
     for (Seat& s : Seats) {
         s.Cards.clear();
         s.PointTemp = 0;

@@ -37,6 +37,9 @@ Box CardBox(Engine::Vec2 c, float scale) {
     return {c.x - w, c.x + w, c.y - h, c.y + h};
 }
 
+// The banner, the header and the round's info bar take the top of the 640 × 1136 screen.
+constexpr float InfoBarBottom = 100 + 86 + 40;
+
 TEST(FiftyoneData, TheShippedLayoutKeepsEveryCardOnTheScreenAndApart) {
     const auto data = Engine::Json::Parse(ReadDataFile("Fiftyone/data.json"));
     DrawPosition dp;
@@ -53,7 +56,7 @@ TEST(FiftyoneData, TheShippedLayoutKeepsEveryCardOnTheScreenAndApart) {
         EXPECT_GE(b.left, -320) << what;
         EXPECT_LE(b.right, 320) << what;
         EXPECT_GE(b.bottom, -568) << what;
-        EXPECT_LE(b.top, 568) << what;
+        EXPECT_LE(b.top, 568 - InfoBarBottom) << what << " under the banner, the header or the info bar";
     }
     // One tap must not pick from two places: no card of one place overlaps a card of another, and the cards of a
     // row only overlap their neighbours in that row.

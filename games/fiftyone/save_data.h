@@ -12,6 +12,7 @@
 namespace Tavirone::Fiftyone {
 
 constexpr int DefaultGameSpeed = 5;
+constexpr int MinGameSpeed = 1, MaxGameSpeed = 9;
 
 class SaveData : public TableSaveData {
   public:

@@ -13,13 +13,16 @@ constexpr const char* ChangeAllButton = "FiftyoneChangeAll";
 constexpr const char* ReleaseButton = "FiftyoneRelease";
 constexpr const char* PassButton = "FiftyonePass";
 constexpr const char* PlayOnButton = "FiftyonePlayOn";
+constexpr const char* RecordRounds = "FiftyoneRecordRounds";
 constexpr const char* RecordRoundWins = "FiftyoneRecordRoundWins";
+constexpr const char* HandScore = "FiftyoneHandScore";
 constexpr const char* RecordRoundWinRatio = "FiftyoneRecordRoundWinRatio";
 constexpr const char* RecordStops = "FiftyoneRecordStops";
 constexpr const char* RecordCalls = "FiftyoneRecordCalls";
 
-constexpr const char* All[] = {CallButton,      AfterRelease,        Offer51,       OfferCall,  StopButton,
-                               Title,           ChangeAllButton,     ReleaseButton, PassButton, PlayOnButton,
-                               RecordRoundWins, RecordRoundWinRatio, RecordStops,   RecordCalls};
+constexpr const char* All[] = {CallButton,          AfterRelease, Offer51,         OfferCall,
+                               StopButton,          Title,        ChangeAllButton, ReleaseButton,
+                               PassButton,          PlayOnButton, RecordRounds,    RecordRoundWins,
+                               RecordRoundWinRatio, RecordStops,  RecordCalls,     HandScore};
 
 }  // namespace Tavirone::Fiftyone::Term

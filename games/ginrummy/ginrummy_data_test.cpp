@@ -7,6 +7,7 @@
 #include "engine/terms.h"
 #include "games/ginrummy/ai.h"
 #include "games/ginrummy/ginrummy_test_util.h"
+#include "games/ginrummy/layout.h"
 #include "games/ginrummy/save_data.h"
 #include "games/ginrummy/terms.h"
 #include "tests/data_files.h"
@@ -43,8 +44,10 @@ TEST(GinRummyData, LayoutHoldsEveryPlace) {
         for (size_t i = 0; i < 2; ++i)
             EXPECT_EQ(layout[pair][i].Size(), 2u) << pair;
     }
-    for (const char* point : {"Pool", "Discard", "RoundFinish", "InfoWindow"})
+    for (const char* point : {"Pool", "Discard", "RoundFinish"})
         EXPECT_EQ(layout[point].Size(), 2u) << point;
+    DrawPosition dp;
+    EXPECT_TRUE(ReadDrawPosition(layout, dp)) << "the table reads it whole";
     EXPECT_GT(layout["IntervalSet"].AsDouble(), 0);
     EXPECT_GT(layout["IntervalSetCard"].AsDouble(), 0);
     // The local hand in rows of six and the opponent's eleven cards in one row stay on the screen.

@@ -1,22 +1,21 @@
 #include "games/ginrummy/save_data.h"
 
+#include "core/versus/match_table.h"
+
 namespace Tavirone::GinRummy {
 
 SaveData::SaveData(std::string id) : TableSaveData(std::move(id)) {
     _table.Int("MatchNum", MatchNum, MatchNumDefault);
     _table.Int("ComUid", ComUid, ComUidDefault);
     _table.Int("GameSpeed", GameSpeed, GameSpeedDefault);
-    _table.Int("GamePlayNum", Records.GamePlayNum, 0);
-    _table.Int("GameWinNum", Records.GameWinNum, 0);
-    _table.Int("MatchPlayNum", Records.MatchPlayNum, 0);
-    _table.Int("MatchWinNum", Records.MatchWinNum, 0);
-    _table.Int("RoundPlayNum", Records.RoundPlayNum, 0);
-    _table.Int("RoundWinNum", Records.RoundWinNum, 0);
+    AddMatchRecords(_table, Records);
     _table.Int("GinNum", Records.GinNum, 0);
 }
 
 void SaveData::ResetRecord() {
-    _table.Reset({"GamePlayNum", "GameWinNum", "MatchPlayNum", "MatchWinNum", "RoundPlayNum", "RoundWinNum", "GinNum"});
+    auto names = MatchRecordNames();
+    names.push_back("GinNum");
+    _table.Reset(names);
 }
 
 std::optional<Reward> SaveData::RecordRound(const Table& table, int humanUid) {

@@ -13,6 +13,7 @@ enum class ComSettings { Easy = 0, Normal1 = 1, Normal2 = 2, Hard = 3, Random = 
 
 class SaveData : public TableSaveData {
   public:
+    static constexpr const auto& MatchNumList = GinRummy::MatchNumList;
     static constexpr int MatchNumDefault = GinRummy::MatchNumDefault;
     static constexpr int ComUidDefault = static_cast<int>(ComSettings::Random);
     static constexpr int GameSpeedDefault = 5;

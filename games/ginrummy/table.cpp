@@ -21,12 +21,7 @@ void Table::BeginGame(int dealer, int matchNum, int myUid) {
 }
 
 bool Table::BeginRound(std::span<const int> order) {
-    if (_phase != Phase::BeforeRound || Info.IsGameEnd() || order.size() != CardsInDeck) return false;
-    std::bitset<CardsInDeck> seen;
-    for (int uid : order) {
-        if (uid < 0 || uid >= CardsInDeck || seen.test(static_cast<size_t>(uid))) return false;
-        seen.set(static_cast<size_t>(uid));
-    }
+    if (_phase != Phase::BeforeRound || Info.IsGameEnd() || !IsFullDeckOrder(order)) return false;
     for (Seat& s : Seats) {
         s.Cards.clear();
         for (Hand& m : s.SetCards)

@@ -14,6 +14,7 @@ constexpr const char* Points = "01529";  // follows a hand's points: "Genji wins
 constexpr const char* Title = "GinRummyTitle";
 constexpr const char* PassButton = "GinRummyPass";
 constexpr const char* KnockButton = "GinRummyKnock";
+constexpr const char* PassMark = "GinRummyMarkPass";
 constexpr const char* KnockMark = "GinRummyMarkKnock";
 constexpr const char* GinMark = "GinRummyMarkGin";
 constexpr const char* MatchNum = "GinRummyMatchNum";
@@ -26,8 +27,8 @@ constexpr const char* ComRandom = "GinRummyComRandom";
 constexpr const char* RecordGins = "GinRummyRecordGins";
 
 constexpr const char* All[] = {
-    Draw,     DrawPrompt, DiscardPrompt, DiscardOrKnock, LayingOut, NoMoreLayoffs, TakeUpcardOrPass,
-    Points,   Title,      PassButton,    KnockButton,    KnockMark, GinMark,       MatchNum,
-    Opponent, ComEasy,    ComNormal1,    ComNormal2,     ComHard,   ComRandom,     RecordGins};
+    Draw,    DrawPrompt, DiscardPrompt, DiscardOrKnock, LayingOut, NoMoreLayoffs, TakeUpcardOrPass, Points,
+    Title,   PassButton, KnockButton,   PassMark,       KnockMark, GinMark,       MatchNum,         Opponent,
+    ComEasy, ComNormal1, ComNormal2,    ComHard,        ComRandom, RecordGins};
 
 }  // namespace Tavirone::GinRummy::Term

@@ -40,12 +40,7 @@ void Table::BeginGame(int dealer, int myUid) {
 }
 
 bool Table::BeginRound(std::span<const int> order) {
-    if (order.size() != CardsInDeck) return false;
-    std::bitset<CardsInDeck> seen;
-    for (int uid : order) {
-        if (uid < 0 || uid >= CardsInDeck || seen.test(uid)) return false;
-        seen.set(uid);
-    }
+    if (!IsFullDeckOrder(order)) return false;
     for (Seat& s : Seats) {
         s.Point = 0;
         s.Cards.clear();

@@ -1,22 +1,11 @@
 #include "games/napoleon/table.h"
 
 #include <algorithm>
-#include <bitset>
 
 namespace Tavirone::Napoleon {
 
 namespace TrickKit = ::Tavirone::Tricks;
 namespace Game = ::Tavirone::Napoleon;
-
-bool IsDealOrder(std::span<const int> order) {
-    if (order.size() != DeckSize) return false;
-    std::bitset<DeckSize> seen;
-    for (int uid : order) {
-        if (uid < 0 || uid >= DeckSize || seen.test(static_cast<size_t>(uid))) return false;
-        seen.set(static_cast<size_t>(uid));
-    }
-    return true;
-}
 
 void Table::BeginGame(int firstCandidatePlayer, int myUid) {
     FirstCandidatePlayer = ((firstCandidatePlayer % SeatCount) + SeatCount) % SeatCount;

@@ -162,6 +162,9 @@ class Table {
     void NominateNapoleon();
 };
 
-bool IsDealOrder(std::span<const int> order);
+// The 52 cards and the Joker, each once: a shuffled pack to deal from.
+inline bool IsDealOrder(std::span<const int> order) {
+    return IsPermutation(order, DeckSize);
+}
 
 }  // namespace Tavirone::Napoleon

@@ -1,5 +1,7 @@
 #include "games/sevenbridge/save_data.h"
 
+#include "core/versus/match_table.h"
+
 namespace Tavirone::SevenBridge {
 
 SaveData::SaveData(std::string id) : TableSaveData(std::move(id)) {
@@ -10,12 +12,7 @@ SaveData::SaveData(std::string id) : TableSaveData(std::move(id)) {
     _table.Bool("IsRestrictPongChow1stTurn", IsRestrictPongChow1stTurn, IsRestrictPongChow1stTurnDefault);
     _table.Bool("IsAllowMeldAfterPongChow", IsAllowMeldAfterPongChow, IsAllowMeldAfterPongChowDefault);
     _table.Int("GameSpeed", GameSpeed, GameSpeedDefault);
-    _table.Int("GamePlayNum", Records.GamePlayNum, 0);
-    _table.Int("GameWinNum", Records.GameWinNum, 0);
-    _table.Int("MatchPlayNum", Records.MatchPlayNum, 0);
-    _table.Int("MatchWinNum", Records.MatchWinNum, 0);
-    _table.Int("RoundPlayNum", Records.RoundPlayNum, 0);
-    _table.Int("RoundWinNum", Records.RoundWinNum, 0);
+    AddMatchRecords(_table, Records);
     _table.Int("CloseNum", Records.CloseNum, 0);
 }
 
@@ -33,8 +30,9 @@ Rules SaveData::DefaultRules() {
 }
 
 void SaveData::ResetRecord() {
-    _table.Reset(
-        {"GamePlayNum", "GameWinNum", "MatchPlayNum", "MatchWinNum", "RoundPlayNum", "RoundWinNum", "CloseNum"});
+    auto names = MatchRecordNames();
+    names.push_back("CloseNum");
+    _table.Reset(names);
 }
 
 std::optional<Reward> SaveData::RecordRound(const Table& table, int humanUid) {

@@ -10,17 +10,6 @@ namespace {
 using Act = ActionSelect::ActionType;
 using Claim = ActionPongChow::ActionType;
 
-// The order is a permutation of 0 to n - 1.
-bool IsPermutation(std::span<const int> order, int n) {
-    if (static_cast<int>(order.size()) != n) return false;
-    std::vector<bool> seen(static_cast<size_t>(n), false);
-    for (int v : order) {
-        if (v < 0 || v >= n || seen[static_cast<size_t>(v)]) return false;
-        seen[static_cast<size_t>(v)] = true;
-    }
-    return true;
-}
-
 bool IsPairOf(const std::vector<ClaimPair>& pairs, const Hand& cards) {
     if (cards.size() != 2) return false;
     return std::any_of(pairs.begin(), pairs.end(), [&](const ClaimPair& p) {

@@ -1,6 +1,5 @@
 #include "games/sevens/dialogs.h"
 
-#include "core/util/math_util.h"
 #include "engine/app.h"
 #include "games/sevens/game_info.h"
 #include "games/sevens/players_manager.h"
@@ -79,15 +78,11 @@ void OnlineSettingsDialog::OnClickInitializeSettingsButton() {
 void RecordDialog::ReflectRecord() {
     const SaveData& s = *_saveData;
     auto& t = GetApp().Texts();
-    auto n = [](int v) { return std::to_string(v); };
-    ShowRows({
-        {t.Text(Tavirone::Term::RecordGames), n(s.GamePlayNum)},
-        {t.Text(Tavirone::Term::RecordWins), n(s.GameWinNum)},
-        {t.Text(Tavirone::Term::RecordWinRatio), MathUtil::GetRatioText(s.GameWinNum, s.GamePlayNum, true)},
-        {t.Text(Term::RecordRounds), n(s.RoundPlayNum)},
-        {t.Text(Term::RecordRoundWins), n(s.RoundWinNum)},
-        {t.Text(Term::RecordRoundWinRatio), MathUtil::GetRatioText(s.RoundWinNum, s.RoundPlayNum, true)},
-    });
+    auto rows = GameRecordRows(t, s.GamePlayNum, s.GameWinNum);
+    const auto rounds = RoundRecordRows(t, {Term::RecordRounds, Term::RecordRoundWins, Term::RecordRoundWinRatio},
+                                        s.RoundPlayNum, s.RoundWinNum);
+    rows.insert(rows.end(), rounds.begin(), rounds.end());
+    ShowRows(rows);
 }
 
 void ProcessDialog::Start() {

@@ -29,12 +29,7 @@ bool Table::BeginGame(const Rules& rules) {
 bool Table::BeginRound(std::span<const int> order) {
     if (_phase != Phase::Deal) return false;
     const int deckSize = Info.DeckSize();
-    if (static_cast<int>(order.size()) != deckSize) return false;
-    std::vector<bool> seen(static_cast<size_t>(deckSize), false);
-    for (int uid : order) {
-        if (uid < 0 || uid >= deckSize || seen[uid]) return false;
-        seen[uid] = true;
-    }
+    if (!IsPermutation(order, deckSize)) return false;
     Info.Fields = {};
     Info.FieldStatus = {};
     Info.FieldJoker = false;

@@ -1,7 +1,6 @@
 #include "games/spades/table.h"
 
 #include <algorithm>
-#include <bitset>
 
 namespace Tavirone::Spades {
 
@@ -62,12 +61,7 @@ void Table::BeginGame(int drawnDealer) {
 bool Table::BeginRound(std::span<const int> order) {
     // A round starts only after the deal of a new game or after the last round was scored, and never after the end.
     if ((Info.Phase != RoundPhase::BeforeDeal && Info.Phase != RoundPhase::RoundOver) || Info.IsGameEnd()) return false;
-    if (order.size() != CardsInDeck) return false;
-    std::bitset<CardsInDeck> seen;
-    for (int uid : order) {
-        if (uid < 0 || uid >= CardsInDeck || seen.test(static_cast<size_t>(uid))) return false;
-        seen.set(static_cast<size_t>(uid));
-    }
+    if (!IsFullDeckOrder(order)) return false;
     for (Seat& s : Seats) {
         s.Cards.clear();
         s.Havings.clear();

@@ -7,6 +7,7 @@
 
 #include "core/patience/patience_scene.h"
 #include "core/saves/save_data_global.h"
+#include "core/widgets/information_window.h"
 #include "tests/engine_stubs.h"
 #include "tests/harness.h"
 
@@ -113,16 +114,44 @@ TEST(PatienceOptions, NoSameDealNoUndoTheWinOnTheTableAndAStateOfTheGamesOwn) {
     EXPECT_TRUE(std::find(table.log.begin(), table.log.end(), "left") != table.log.end());
 }
 
-// The score-attack games keep their five best scores highest first, under names of their own.
-TEST(PatienceOptions, BestScoresAreKeptHighestFirst) {
-    Tavirone::Stubs::Platform platform;
-    Engine::SceneRegistry registry;
-    Engine::App app{platform.Services(), registry, platform.Options()};
-    Engine::App::Scope scope(app);
+// A yes to the question about leaving empties the message bar: no word of the left deal stays on the title.
+TEST(PatienceOptions, BackToTheTitleEmptiesTheMessageBar) {
+    Tavirone::Testing::Harness h({.scene = "ToyPatience", .registry = &Registry()});
+    auto& scene = *h.App().Scenes().Find("ToyPatience");
+    auto& manager = *scene.Get<PatienceManager>();
+    auto state = [&] { return std::string(PatienceManager::StateName(manager.CurrentState())); };
+    ASSERT_TRUE(h.StepUntil([&] { return state() == "Title"; }, 5));
+    ASSERT_EQ(h.Press("startGameButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] { return state() == "Game"; }, 2));
+    {
+        Engine::App::Scope scope(h.App());
+        scene.Get<InformationWindow>()->Set("a word of the deal");
+    }
+    ASSERT_EQ(h.Press("backToTitleButton"), "");
+    h.Step(0.3);
+    ASSERT_EQ(h.Press("yesButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] { return state() == "Title"; }, 2));
+    Engine::App::Scope scope(h.App());
+    EXPECT_EQ(scene.Get<InformationWindow>()->Shown(), "");
+}
+
+// A bare scene for the records alone.
+struct Records {
     struct Bare : Engine::Scene {
         using Engine::Scene::Scene;
         void Build() override {}
-    } scene{app, "Bare"};
+    };
+    Tavirone::Stubs::Platform platform;
+    Engine::SceneRegistry registry;
+    Engine::App app{platform.Services(), registry, platform.Options()};
+    Engine::App::Scope scope{app};
+    Bare scene{app, "Bare"};
+};
+
+// The score-attack games keep their five best scores highest first, under names of their own.
+TEST(PatienceOptions, BestScoresAreKeptHighestFirst) {
+    Records records;
+    auto& scene = records.scene;
     auto& data = scene.Add<PatienceSaveData>("pokersolitaire", PatienceSaveData::Options{.bestScores = true});
     EXPECT_EQ(data.HighScore.Enter(120, "2026/12/01"), 0);
     EXPECT_EQ(data.HighScore.Enter(300, "2026/12/02"), 0);
@@ -133,6 +162,27 @@ TEST(PatienceOptions, BestScoresAreKeptHighestFirst) {
     auto& again = scene.Add<PatienceSaveData>("pokersolitaire", PatienceSaveData::Options{.bestScores = true});
     again.Load();
     EXPECT_EQ(again.HighScore.values, (std::vector<int>{300, 120, 80, 0, 0}));
+}
+
+// A finished game is counted and added; an equal score goes above the one it equals, a 0 above the empty places.
+TEST(PatienceOptions, AFinishedScoreGameIsCountedAddedAndRanked) {
+    Records records;
+    auto& scene = records.scene;
+    auto& data = scene.Add<PatienceSaveData>("bowling", PatienceSaveData::Options{.bestScores = true, .flush = false});
+    EXPECT_TRUE(data.RecordScore(0)) << "the first game is the best, whatever it scored";
+    EXPECT_TRUE(data.RecordScore(90));
+    EXPECT_FALSE(data.RecordScore(40));
+    EXPECT_TRUE(data.RecordScore(90));
+    EXPECT_EQ(data.PlayNum[0], 4);
+    EXPECT_EQ(data.TotalScore, 220);
+    EXPECT_EQ(data.HighScore.values, (std::vector<int>{90, 90, 40, 0, 0}));
+    EXPECT_EQ(data.GetInt("TotalScore", -1), 220);
+    EXPECT_EQ(data.GetInt("ClearNum", -1), -1) << "a score game keeps no wins";
+    for (int s : {10, 20, 30})
+        data.RecordScore(s);
+    EXPECT_FALSE(data.RecordScore(5)) << "below five stored scores";
+    EXPECT_EQ(data.HighScore.values, (std::vector<int>{90, 90, 40, 30, 20}));
+    EXPECT_EQ(data.PlayNum[0], 8);
 }
 
 }  // namespace

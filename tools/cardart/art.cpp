@@ -46,6 +46,10 @@ int WriteAllArt(const std::string& dataDir) {
     for (int suit = 0; suit < 4; ++suit) {
         out.Save(EmptyPlace(std::to_string(suit)), "Card/empty_suit_" + std::to_string(suit));
     }
+    for (int pin = 0; pin < 10; ++pin)
+        out.Save(NumberedPlace(std::to_string(pin + 1), false), "Card/pin_" + std::to_string(pin));
+    for (int ball = 0; ball < 2; ++ball)
+        out.Save(NumberedPlace(std::to_string(ball + 1), true), "Card/ball_" + std::to_string(ball));
     for (const FaceSet& set : FaceSets())
         out.Save(FaceSetShopImage(set.id), "Store/" + set.id);
     out.Save(OwnBackShopImage(), "Store/r000");

@@ -75,6 +75,32 @@ Svg EmptyPlace(const std::string& hint) {
     return svg;
 }
 
+// Bowling's places: a pin slot with its number in a pin's outline, a ball pile with its number in a ball.
+Svg NumberedPlace(const std::string& label, bool ball) {
+    Svg svg = EmptyPlace();
+    if (ball) {
+        svg.Draw(Path().Circle(W / 2, H / 2, 46), Fill(Ivory, 0.12));
+        svg.Draw(Path().Circle(W / 2, H / 2, 46), Stroke(Ivory, 3, "round", "round", 0.4));
+    } else {
+        Path pin;
+        const double x = W / 2, y = H / 2 - 70;
+        pin.MoveTo(x, y)
+            .CubicTo(x + 22, y, x + 22, y + 40, x + 12, y + 56)
+            .CubicTo(x + 40, y + 84, x + 36, y + 124, x + 22, y + 140);
+        pin.LineTo(x - 22, y + 140)
+            .CubicTo(x - 36, y + 124, x - 40, y + 84, x - 12, y + 56)
+            .CubicTo(x - 22, y + 40, x - 22, y, x, y)
+            .Close();
+        svg.Draw(pin, Fill(Ivory, 0.16));
+        svg.Draw(pin, Stroke(Ivory, 2, "round", "round", 0.4));
+    }
+    Lettering style{9, 1, 0.1, "round", "round"};
+    const Text t = Letters(label, 40, style);
+    svg.Draw(t.path.Transformed(Affine::Translate((W - t.width) / 2, (ball ? H / 2 : H / 2 + 14) - t.height / 2)),
+             Stroke(Ivory, style.weight, "round", "round", 0.75));
+    return svg;
+}
+
 Svg FaceSetShopImage(const std::string& setId) {
     Svg svg(ShopSize, ShopSize);
     const FaceSet* set = FindSet(setId);

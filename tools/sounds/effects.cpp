@@ -212,6 +212,13 @@ std::vector<Effect> MakeEffects() {
              Run(s, {76, 72}, 0, 0.2, 0.5, T::Soft, 0.2);
              s.Play(Note{.at = 0.4, .length = 0.38, .hz = Hz(67), .gain = 0.8, .timbre = T::Soft, .decay = 0.2});
          }},
+        {"draw", 0.8,
+         [](Synth& s) {
+             // Neither up nor down: the same two notes twice, settling on a fifth.
+             Run(s, {74, 74}, 0, 0.16, 0.3, T::Marimba, 0.1, 0.8);
+             s.Play(Note{.at = 0.34, .length = 0.44, .hz = Hz(67), .gain = 0.5, .timbre = T::Soft, .decay = 0.2});
+             s.Play(Note{.at = 0.34, .length = 0.44, .hz = Hz(74), .gain = 0.5, .timbre = T::Soft, .decay = 0.2});
+         }},
         {"pass", 0.26,
          [](Synth& s) {
              Run(s, {56, 56}, 0, 0.11, 0.13, T::Marimba, 0.035);
@@ -368,6 +375,39 @@ std::vector<Effect> MakeEffects() {
         {"spades_nil", 0.3,
          [](Synth& s) {
              s.Play(Note{.length = 0.28, .hz = 320, .toHz = 180, .timbre = T::Sine, .attack = 0.004, .decay = 0.09});
+         }},
+        {"pokerhand", 0.7,
+         [](Synth& s) {
+             Run(s, {76, 80, 83}, 0, 0.07, 0.2, T::Chime, 0.06, 0.7);
+             Chord(s, {76, 83, 88}, 0.22, 0.45, T::Bell, 0.2, 0.4);
+         }},
+        {"bowling_pin", 0.5,
+         [](Synth& s) {
+             s.Play(Rustle{.length = 0.12, .lowHz = 200, .highHz = 900, .gain = 0.6, .attack = 0.002, .decay = 0.05});
+             for (double at : {0.04, 0.11, 0.19})
+                 s.Play(Note{
+                     .at = at, .length = 0.2, .hz = 620 + at * 900, .gain = 0.45, .timbre = T::Marimba, .decay = 0.05});
+         }},
+        {"bowling_strike", 0.9,
+         [](Synth& s) {
+             s.Play(Rustle{.length = 0.3, .lowHz = 150, .highHz = 1200, .toHighHz = 3000, .gain = 0.7, .decay = 0.1});
+             for (double at : {0.03, 0.08, 0.12, 0.17, 0.23, 0.3})
+                 s.Play(Note{
+                     .at = at, .length = 0.2, .hz = 560 + at * 1400, .gain = 0.4, .timbre = T::Marimba, .decay = 0.05});
+             Run(s, {79, 84, 88}, 0.42, 0.09, 0.3, T::Brass, 0.08, 0.6);
+         }},
+        {"bowling_gutter", 0.6,
+         [](Synth& s) {
+             s.Play(Rustle{.length = 0.55,
+                           .lowHz = 120,
+                           .highHz = 500,
+                           .toLowHz = 80,
+                           .toHighHz = 250,
+                           .gain = 0.8,
+                           .attack = 0.05,
+                           .decay = 0.2});
+             s.Play(
+                 Note{.at = 0.1, .length = 0.4, .hz = 300, .toHz = 150, .gain = 0.5, .timbre = T::Soft, .decay = 0.15});
          }},
         {"spades_bid", 0.3,
          [](Synth& s) {

@@ -11,6 +11,10 @@ Item {
     property color panelColor: "#64000000"
     property color borderColor: "#80DBDBDB"
     property bool pointsBesideName: false
+    // A total with a word after it ("2 wins") takes a wider place; a game with texts of its own on the top line keeps
+    // room for them right of the name.
+    property real pointsWidth: 56
+    property real nameReserve: 0
     default property alias extras: extrasHolder.data
     width: 176; height: 76
     visible: false
@@ -28,7 +32,7 @@ Item {
         objectName: "nameText"
         x: 10; y: plate.pointsBesideName ? 2 : 4
         // Beside the total, the name takes what the total leaves: a short total gives a long name its room.
-        width: plate.pointsBesideName ? plate.width - 28 - points.contentWidth : plate.width - 20
+        width: (plate.pointsBesideName ? plate.width - 28 - points.contentWidth : plate.width - 20) - plate.nameReserve
         height: plate.pointsBesideName ? 32 : 36
         color: "white"
         font.weight: Font.Bold
@@ -41,8 +45,8 @@ Item {
     Label {
         id: points
         objectName: "roundPointText"
-        x: plate.width - 66; y: plate.pointsBesideName ? 2 : 38
-        width: 56; height: 32
+        x: plate.width - 10 - plate.pointsWidth; y: plate.pointsBesideName ? 2 : 38
+        width: plate.pointsWidth; height: 32
         color: Theme.gold
         font.pixelSize: 22
         font.weight: Font.Bold

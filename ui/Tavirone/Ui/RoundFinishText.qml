@@ -1,8 +1,9 @@
 import QtQuick
 import Tavirone.Ui
 
-// The words that end a round, large across the middle of the table.
+// The words that end a round, large across the middle of the table, on a dark band so that they read over cards.
 Label {
+    id: words
     objectName: "roundFinishInfoText"
     width: parent.width - 40; height: 100
     anchors.horizontalCenter: parent.horizontalCenter
@@ -15,4 +16,11 @@ Label {
     fontSizeMode: Text.HorizontalFit
     minimumPixelSize: 32
     visible: false
+    Rectangle {
+        z: -1
+        anchors.centerIn: parent
+        width: Math.min(words.width + 24, words.paintedWidth + 48); height: words.paintedHeight + 16
+        radius: 14
+        color: "#A6000000"
+    }
 }
