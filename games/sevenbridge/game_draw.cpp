@@ -1,6 +1,7 @@
 #include "games/sevenbridge/game_draw.h"
 
 #include "core/cards/card_base.h"
+#include "core/versus/sort_button.h"
 #include "engine/app.h"
 #include "games/sevenbridge/cards_manager.h"
 #include "games/sevenbridge/game_info.h"
@@ -163,7 +164,7 @@ void GameDraw::SetCardCoord() {
         for (size_t j = 0; j < hand.size(); ++j) {
             CardData* c = hand[j];
             c->ToX = _dp.CardBase[d].x + step * static_cast<float>(j);
-            c->ToY = _dp.CardBase[d].y + (c->IsNowDraw ? NowDrawRise : 0);
+            c->ToY = _dp.CardBase[d].y + (c->IsNowDraw ? NowDrawLift : 0);
             c->ToScaleX = c->ToScaleY = d == 0 ? s : s * OtherHandScale;
         }
     }

@@ -45,7 +45,6 @@ class GameDraw : public VersusDraw<PlayerWindow, MaxPlayerNum> {
   public:
     static constexpr float OtherHandScale = 0.3333f;
     static constexpr float OwnStep = 90, OwnStepLong = 78;  // the human's step up to seven cards, and above
-    static constexpr float NowDrawRise = 3;
     static constexpr float MeldRowGap = 124, MeldInset = 4, MeldGapStart = 20, MeldStepStart = 20;
     static constexpr float ClaimFadeSeconds = 1;
     static inline const Engine::Color PointColor{1, 0.84f, 0, 1};

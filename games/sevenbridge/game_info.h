@@ -4,6 +4,7 @@
 // the human's buttons: sort, pong, chow and skip, each raising its flag for the seat that reads it.
 
 #include "core/versus/seats.h"
+#include "core/versus/sort_button.h"
 #include "engine/controls.h"
 #include "engine/scene.h"
 #include "games/sevenbridge/table.h"
@@ -15,12 +16,13 @@ class GameInfoComponent : public Engine::Component, public GameInfoBase {
     Table table;
     // The rules of the next game: the single-play settings, or the room's.
     Rules rules = Rules{};
-    Engine::ButtonControl sortButton, pongButton, chowButton, skipButton;
+    SortButton sortButton;
+    Engine::ButtonControl pongButton, chowButton, skipButton;
     bool IsSort = false, IsPong = false, IsChow = false, IsSkip = false;
 
     void Awake() override {
         auto& controls = GetScene().Controls();
-        sortButton = controls.Find<Engine::ButtonControl>("sortButton");
+        sortButton.Bind(controls);
         pongButton = controls.Find<Engine::ButtonControl>("pongButton");
         chowButton = controls.Find<Engine::ButtonControl>("chowButton");
         skipButton = controls.Find<Engine::ButtonControl>("skipButton");

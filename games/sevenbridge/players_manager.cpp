@@ -78,8 +78,7 @@ void ManPlayer::SelectBegin() {
     _gi.IsSort = false;
     _sortAnswered = false;
     _pointedMeldIndex = -1;
-    const SortType sort = _table.Seats[static_cast<size_t>(Uid)].Sort;
-    _gi.sortButton.SetText(_gi.GetApp().Texts().Text(sort == SortType::Suit ? Term::BySuit : Term::ByRank));
+    _gi.sortButton.ShowOrder(_gi.GetApp().Texts(), _table.Seats[static_cast<size_t>(Uid)].Sort);
     _gi.sortButton.SetVisible(true);
     // A re-sort keeps the clock of the turn running; a meld or a lay-off starts it again.
     if (_online && !_isSortSelectBegin) _online->BeginTimedDecision(OnlineLimitTimeSelect);

@@ -84,7 +84,7 @@ void Fill(Harness& h, const std::vector<std::string>& melds) {
     s.gi->pongButton.SetVisible(true);
     s.gi->chowButton.SetVisible(true);
     s.gi->skipButton.SetVisible(true);
-    s.gi->sortButton.SetText(h.App().Texts().Text(Term::BySuit));
+    s.gi->sortButton.ShowOrder(h.App().Texts(), SortType::Suit);
     s.gi->sortButton.SetVisible(true);
     s.gd->SetCardCoord();
     s.gd->FixCardCoord();

@@ -38,8 +38,6 @@ constexpr const char* RecordRoundWinRatio = "SevenBridgeRecordRoundWinRatio";
 
 // Shared with the other games of the collection.
 constexpr const char* Wins = "00059";        // after the matches won, before "/" and the matches needed
-constexpr const char* ByRank = "00062";      // the sort button while the hand is sorted by rank
-constexpr const char* BySuit = "00063";      // and by suit
 constexpr const char* TakesMatch = "00065";  // name, this, the matches won, then TakesMatchEnd
 constexpr const char* TakesMatchEnd = "00066";
 constexpr const char* ToWin = "01526";  // after the matches needed, in brackets
