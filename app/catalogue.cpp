@@ -9,6 +9,7 @@
 #include "games/golf/golf.h"
 #include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
+#include "games/napoleon/game_manager.h"
 #include "games/spider/spider.h"
 #include "games/yukon/yukon.h"
 #include "launcher/launcher.h"
@@ -45,12 +46,14 @@ const Engine::SceneRegistry& Catalogue() {
 
         r.Add(Scene<Daifugo::DaifugoScene>("Daifugo", "scenes/daifugo/Daifugo.qml"));
         r.Add(Scene<Hearts::HeartsScene>("Hearts", "scenes/hearts/Hearts.qml"));
+        r.Add(Scene<Napoleon::NapoleonScene>("Napoleon", "scenes/napoleon/Napoleon.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
         std::vector<GameEntry> games;
         games.push_back({"daifugo", "Daifugo", GameFamily::Versus, true, "Emblem/daifugo", "GameDaifugo"});
         games.push_back({"hearts", "Hearts", GameFamily::Versus, true, "Emblem/hearts", "HeartsTitle"});
+        games.push_back({"napoleon", "Napoleon", GameFamily::Versus, true, "Emblem/napoleon", "NapoleonTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

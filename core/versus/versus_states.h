@@ -39,6 +39,16 @@ enum class VersusStates {
     GeneralWait,
     CardAnim,
     // A game's own states follow in a block of its own, appended, so that the shared numbers never move.
+    // Napoleon: the bidding, a round nobody bid for, the nomination and the pause before the first trick.
+    Candidate,
+    CandidateJudge,
+    NoCandidate,
+    SearchAlmighty,
+    SearchOwnJ,
+    ForceCandidate,
+    ReDeal,
+    DispADC,
+    BeforeGamePhase,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -48,8 +58,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         "BeforeGame",      "BeforeRound",    "DealCard",        "Sort",           "ChangeCards",
         "ChangeCardsAnim", "TempDisp",       "Select",          "TurnManager",    "Judge",
         "DispWinner",      "DispResult",     "BeforeNextRound", "ShowAd",         "LeaveRoom",
-        "Error",           "BackToTitle",    "GeneralWait",     "CardAnim"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::CardAnim) + 1, "one name a state");
+        "Error",           "BackToTitle",    "GeneralWait",     "CardAnim",       "Candidate",
+        "CandidateJudge",  "NoCandidate",    "SearchAlmighty",  "SearchOwnJ",     "ForceCandidate",
+        "ReDeal",          "DispADC",        "BeforeGamePhase"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::BeforeGamePhase) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 
