@@ -33,11 +33,11 @@ VersusScene {
         Repeater {
             model: 5
             PlayerPlate {
-                objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: 176; height: 96
-                Label { objectName: "postText"; x: 10; y: 34; width: 100; height: 30; font.pixelSize: 20; font.weight: Font.Bold; visible: false; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; elide: Text.ElideRight }
-                Label { objectName: "candidateSuit"; x: 106; y: 32; width: 24; height: 32; font.pixelSize: 24; horizontalAlignment: Text.AlignHCenter; visible: false }
-                Label { objectName: "candidateNumText"; x: 106; y: 34; width: 64; height: 30; color: "white"; font.pixelSize: 20; font.weight: Font.DemiBold; horizontalAlignment: Text.AlignRight; visible: false }
-                Label { objectName: "passText"; x: 106; y: 34; width: 64; height: 30; color: "#C8FFFFFF"; font.pixelSize: 20; horizontalAlignment: Text.AlignRight; text: terms.t("NapoleonPass"); visible: false }
+                objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 216 : 176; height: 112
+                Label { objectName: "postText"; x: 10; y: 32; width: parent.width - 20; height: 24; font.pixelSize: 20; font.weight: Font.Bold; visible: false; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; elide: Text.ElideRight }
+                Label { objectName: "candidateSuit"; x: 10; y: 32; width: 26; height: 28; font.pixelSize: 24; horizontalAlignment: Text.AlignHCenter; visible: false }
+                Label { objectName: "candidateNumText"; x: 40; y: 32; width: parent.width - 50; height: 28; color: "white"; font.pixelSize: 20; font.weight: Font.DemiBold; visible: false; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; elide: Text.ElideRight }
+                Label { objectName: "passText"; x: 10; y: 32; width: parent.width - 20; height: 28; color: "#D0FFFFFF"; font.pixelSize: 20; text: terms.t("NapoleonPass"); visible: false }
             }
         }
     ]
@@ -49,8 +49,9 @@ VersusScene {
             Label { objectName: "adcText"; width: 230; height: 40; color: Theme.onFelt; font.pixelSize: Theme.textSmall; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; elide: Text.ElideRight; visible: false }
         },
         TextPanel { objectName: "centerPanel"; anchors.centerIn: parent; anchors.verticalCenterOffset: -150 },
-        TextPanel { objectName: "judgeDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: -10 },
-        TextPanel { objectName: "resultDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: -10 },
+        // Between the two plates at the top, where no card lies.
+        TextPanel { objectName: "judgeDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: -268; mainText.width: Math.min(mainText.implicitWidth, 200) },
+        TextPanel { objectName: "resultDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: 60 },
         TextPanel {
             objectName: "exposedAdcDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: -150
             mainText.text: terms.t("NapoleonAdcRevealed"); mainText.color: "#80FFFF"
