@@ -1,0 +1,273 @@
+// Napoleon in rooms: real Napoleon apps and the real rooms service in one process. Two players join one room by
+// touch and play a whole game with three computer seats; the computer declares for a player whose time runs out,
+// and what the player had open or marked goes with it; a move the table refuses ends the game; and the seeded
+// simulation of the room layer over real Napoleon, in which everyone who stays applies the same deals, bids,
+// exchanges and plays and ends with the same points.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "games/napoleon/game_manager.h"
+#include "tests/online/sim.h"
+
+namespace Tavirone::Napoleon {
+namespace {
+
+using Testing::OnlineTable;
+
+GameManager& Game(OnlineTable& t, size_t i) {
+    return t.Manager<GameManager>(i);
+}
+States StateOf(OnlineTable& t, size_t i) {
+    return Game(t, i).CurrentState();
+}
+int LostCause(OnlineTable& t, size_t i) {
+    return Game(t, i).Room().LastLostCause();
+}
+bool IsOpen(OnlineTable& t, size_t i, const std::string& dialog) {
+    const auto open = t.App(i).TakeLook().dialogs;
+    return std::find(open.begin(), open.end(), dialog) != open.end();
+}
+
+// Online, then into a room: made from the settings dialog (three rounds) or joined at random.
+std::string EnterRoom(OnlineTable& t, size_t i, bool create) {
+    const std::vector<std::string> presses =
+        create ? std::vector<std::string>{"createRoomButton", "onlineRoundNumSwitch[0]", "settingsFinishedButton"}
+               : std::vector<std::string>{"joinRandomButton"};
+    if (!t.StepUntil([&] { return StateOf(t, i) == States::Title; }, 5) || !t.PressWhenReady(i, "onlineButton"))
+        return "no online button";
+    if (!t.StepUntil([&] { return StateOf(t, i) == States::Lobby; }, 12))
+        return std::string("no lobby: ") + std::string(VersusStateName(StateOf(t, i)));
+    for (const auto& p : presses)
+        if (!t.PressWhenReady(i, p)) return "cannot press " + p + ": " + t.Press(i, p);
+    if (!t.StepUntil([&] { return StateOf(t, i) == States::Room; }, 12)) return "no room";
+    return "";
+}
+
+// A player at the table: after a pause of its own it bids, passes, puts three cards back or plays one by touch,
+// as a finger would; the result table it leaves with its next button. `away` players step away at once.
+struct Human {
+    double pauseMax = 0.8;
+    bool away = false;
+    double bidChance = 0.3;
+    double nextAt = 0;
+};
+
+void TapCard(OnlineTable& t, size_t i, CardID card) {
+    const auto look = t.App(i).TakeLook();
+    for (const auto& c : look.cards)
+        if (c.uid == static_cast<int>(card)) {
+            t.App(i).Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
+            return;
+        }
+}
+
+void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
+    GameManager& g = Game(t, i);
+    if (g.Seats().Count() == 0 || t.Now() < human.nextAt) return;
+    const States s = g.CurrentState();
+    const int me = g.Seats().MyUid;
+    const Table& table = std::as_const(g).GetTable();
+    auto wait = [&] { human.nextAt = t.Now() + rng.Value() * human.pauseMax; };
+    if (human.away) {
+        if (t.App(i).TakeLook().Control("leaveTempButton") && !g.IsAway()) t.Press(i, "leaveTempButton");
+        return;
+    }
+    const bool myBid = (s == States::Candidate || s == States::ForceCandidate) && table.TurnUid == me;
+    if (myBid && IsOpen(t, i, "candidateDialog")) {
+        t.Press(i, "declareButton");
+        wait();
+    } else if (myBid) {
+        const bool forced = s == States::ForceCandidate;
+        if (forced || rng.Value() < human.bidChance)
+            t.Press(i, "candidateButton");
+        else
+            t.Press(i, "passButton");
+        wait();
+    } else if (s == States::ChangeCards && table.Napoleon == me) {
+        const auto look = t.App(i).TakeLook();
+        const int selected = static_cast<int>(
+            std::count_if(look.cards.begin(), look.cards.end(), [](const auto& c) { return c.selected; }));
+        if (selected == WidowSize) {
+            t.Press(i, "discardButton");
+        } else {
+            const Hand& hand = table.Seats[static_cast<size_t>(me)].Cards;
+            const CardID pick = hand[static_cast<size_t>(rng.Range(0, static_cast<int>(hand.size())))];
+            const bool already = std::any_of(look.cards.begin(), look.cards.end(), [&](const auto& c) {
+                return c.uid == static_cast<int>(pick) && c.selected;
+            });
+            if (!already) TapCard(t, i, pick);
+        }
+        wait();
+    } else if (s == States::Select && table.TurnUid == me) {
+        const auto legal = table.SelectableCards(me);
+        if (!legal.empty()) TapCard(t, i, legal[static_cast<size_t>(rng.Range(0, static_cast<int>(legal.size())))]);
+        wait();
+    } else if (s == States::DispResult && t.Press(i, "nextRoundButton").empty()) {
+        wait();
+    }
+}
+
+// Two players in one room by touch, three computer seats: the same game to its end on both.
+TEST(NapoleonOnline, TwoPlayersPlayOneRoomToTheEnd) {
+    Rooms::LinkFaults faults;
+    faults.MinDelaySeconds = 0.01;
+    faults.MaxDelaySeconds = 0.12;
+    OnlineTable t(7, faults);
+    t.UseScene("Napoleon", nullptr);
+    t.AddApp(11, "Aki");
+    t.AddApp(12, "Ben", "ja");
+    ASSERT_EQ(EnterRoom(t, 0, true), "");
+    ASSERT_EQ(EnterRoom(t, 1, false), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton", 10));
+    Engine::Random rng(5);
+    std::vector<Human> humans(2);
+    const bool done = t.StepUntil(
+        [&] {
+            for (size_t i = 0; i < 2; ++i)
+                Act(t, i, humans[i], rng);
+            return Game(t, 0).Record().GamesFinished() > 0 && Game(t, 1).Record().GamesFinished() > 0;
+        },
+        1500);
+    ASSERT_TRUE(done) << "states " << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1));
+    EXPECT_EQ(LostCause(t, 0), 0);
+    EXPECT_EQ(LostCause(t, 1), 0);
+    EXPECT_EQ(Game(t, 0).Record().History(), Game(t, 1).Record().History());
+    EXPECT_EQ(Game(t, 0).Record().FinalPoints(), Game(t, 1).Record().FinalPoints());
+    const auto& h = Game(t, 0).Record().History();
+    auto count = [&h](const char* prefix) {
+        return std::count_if(h.begin(), h.end(), [prefix](const auto& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(count("change "), 3) << "one exchange a round, whoever the Napoleon was";
+    EXPECT_GT(count("bid "), 0);
+    EXPECT_EQ(count("play "), 3 * TricksPerRound * SeatCount);
+    int coms = 0;
+    for (const auto& p : Game(t, 1).Seats().Players)
+        coms += p->IsNet() && p->PlayerId < 0;
+    EXPECT_EQ(coms, 3) << "a guest sees the computer seats as the master's";
+}
+
+// A declaration of twenty spades that nobody can outbid, made through the dialog with its lists set as a finger
+// would set them.
+void DeclareTwentySpades(OnlineTable& t, size_t i) {
+    ASSERT_TRUE(t.PressWhenReady(i, "candidateButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return IsOpen(t, i, "candidateDialog"); }, 2));
+    auto& controls = t.App(i).App().Scenes().Find("Napoleon")->Controls();
+    controls.Find<Engine::DropDownControl>("suitDropdown").SetIndex(0);
+    t.Step(0.1);
+    const auto num = controls.Find<Engine::DropDownControl>("numDropdown");
+    num.SetIndex(MaxCandidateNum - std::as_const(Game(t, i)).GetTable().GetCandidateMinNum(Suit::Spade));
+    t.Step(0.1);
+    ASSERT_TRUE(t.PressWhenReady(i, "declareButton"));
+}
+
+// In a room with the time limit the computer decides for a player who does nothing: a bid after 25 s with the
+// declaration dialog still open (it closes with the turn), the exchange after 20 s with two cards marked (the
+// marks go with it), a play after 10 s.
+TEST(NapoleonOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
+    OnlineTable t(4);
+    t.UseScene("Napoleon", nullptr);
+    t.AddApp(41, "Ann");
+    ASSERT_EQ(EnterRoom(t, 0, true), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    const GameManager& g = Game(t, 0);
+    const Table& table = g.GetTable();
+    const int me = g.Seats().MyUid;
+    auto myBid = [&] { return g.CurrentState() == States::Candidate && table.TurnUid == me; };
+    ASSERT_TRUE(t.StepUntil(myBid, 30));
+    ASSERT_TRUE(t.PressWhenReady(0, "candidateButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return IsOpen(t, 0, "candidateDialog"); }, 2));
+    double began = t.Now();
+    ASSERT_TRUE(t.StepUntil([&] { return !myBid(); }, 30));
+    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeCandidate, 0.5);
+    t.Step(0.5);
+    EXPECT_FALSE(IsOpen(t, 0, "candidateDialog")) << "the dialog outlived the turn the computer answered";
+
+    // The next rounds until this player bids first in a round, then twenty spades make it the Napoleon.
+    ASSERT_TRUE(t.StepUntil(
+        [&] {
+            if (myBid() && !table.IsExistCandidate) return true;
+            if (g.CurrentState() == States::DispResult) t.Press(0, "nextRoundButton");
+            return false;
+        },
+        600));
+    DeclareTwentySpades(t, 0);
+    ASSERT_TRUE(t.StepUntil([&] { return g.CurrentState() == States::ChangeCards; }, 20));
+    ASSERT_EQ(table.Napoleon, me);
+    t.Step(0.5);
+    for (int k = 0; k < 2; ++k) {
+        TapCard(t, 0, table.Seats[static_cast<size_t>(me)].Cards[static_cast<size_t>(k)]);
+        t.Step(0.2);
+    }
+    auto selected = [&] {
+        const auto look = t.App(0).TakeLook();
+        return std::count_if(look.cards.begin(), look.cards.end(), [](const auto& c) { return c.selected; });
+    };
+    ASSERT_EQ(selected(), 2);
+    ASSERT_TRUE(t.StepUntil([&] { return g.CurrentState() != States::ChangeCards; }, 25));
+    EXPECT_EQ(selected(), 0) << "cards stay framed after the computer put three back";
+
+    auto myPlay = [&] { return g.CurrentState() == States::Select && table.TurnUid == me; };
+    ASSERT_TRUE(t.StepUntil(myPlay, 20));
+    began = t.Now();
+    ASSERT_TRUE(t.StepUntil([&] { return !myPlay(); }, 15));
+    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.1);
+}
+
+// A seated player whose client sends what the table does not allow: the game ends as a lost connection does once
+// the move is taken. The master is the only app; the other player is a bare client of the service.
+TEST(NapoleonOnline, ABidTheTableRefusesEndsTheGame) {
+    OnlineTable t(3);
+    t.UseScene("Napoleon", nullptr);
+    t.AddApp(31, "Ann");
+    ASSERT_EQ(EnterRoom(t, 0, true), "");
+    auto& rogue = t.AddRaw("Rogue");
+    ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
+    rogue.client.JoinRandomRoom({{"game", std::string("napoleon")}, {"private", false}});
+    ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
+    rogue.client.SetPlayerProperties({{"ready", true}});
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Sort; }, 20));
+    GameManager& g = Game(t, 0);
+    int seat = -1;
+    for (const auto& p : g.Seats().Players)
+        if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
+    ASSERT_GE(seat, 0);
+    // Twelve in hearts under the line of thirteen: well formed, but no table takes it.
+    CandidateMove low{false, {seat, Suit::Heart, 12, Suit::Spade, Rank::Ace}};
+    rogue.client.RaiseEvent(EventCode::Candidate, WriteCandidate(seat, low));
+    ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton"));
+    EXPECT_TRUE(t.StepUntil([&] { return LostCause(t, 0) == Rooms::Cause::ProtocolError; }, 60));
+    EXPECT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+}
+
+// The seeded simulation over real Napoleon: two to five apps, the free seats computers; each app's player plays by
+// touch after pauses of its own, or steps away and lets the computer play for it.
+Testing::SimGame NapoleonGame() {
+    static std::vector<Human> humans;
+    auto g = Testing::VersusSimGame<GameManager>("Napoleon");
+    g.minSeats = g.maxSeats = g.maxApps = SeatCount;
+    g.rounds = {3};
+    g.departureChance = 0.3;
+    g.departureWindowSeconds = 150;
+    g.createRoom = [](OnlineTable& t, size_t i, int, int) { return EnterRoom(t, i, true).empty(); };
+    g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
+        if (i == 0) humans.clear();
+        humans.resize(i + 1);
+        humans[i].pauseMax = 0.1 + rng.Value() * 1.5;
+        humans[i].away = rng.Value() < 0.3;
+        humans[i].bidChance = rng.Value() * 0.6;
+    };
+    g.act = [](OnlineTable& t, size_t i, Engine::Random& rng) { Act(t, i, humans[i], rng); };
+    return g;
+}
+
+TEST(NapoleonOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
+    Testing::RunOnlineSeeds(NapoleonGame(), 3,
+                            [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
+}
+
+}  // namespace
+}  // namespace Tavirone::Napoleon
