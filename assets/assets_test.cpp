@@ -94,7 +94,7 @@ TEST(Assets, EveryGameHasAnEmblemAndEveryIconExists) {
           "store",       "person",       "mail",         "info",         "close",          "prev",
           "next",        "ruleEightCut", "ruleTieDown2", "ruleTieDown3", "ruleElevenBack", "ruleMiyakoOchi",
           "ruleSpade3",  "ruleMoon",     "ruleLimit40",  "ruleLimit50",  "ruleLimit60",    "ruleLimit70",
-          "ruleLimit80", "ruleLimit90",  "ruleLimit100"}) {
+          "ruleLimit80", "ruleLimit90",  "ruleLimit100", "ruleFirstTwo", "ruleN20"}) {
         ExpectDrawableSvg(DataDir() / "Icon" / (std::string(icon) + ".svg"), "0 0 96 96");
     }
     ExpectDrawableSvg(DataDir() / "Icon/app.svg", "0 0 256 256");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "games/napoleon/game_manager.h"
@@ -241,6 +242,77 @@ TEST(NapoleonOnline, ABidTheTableRefusesEndsTheGame) {
     ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton"));
     EXPECT_TRUE(t.StepUntil([&] { return LostCause(t, 0) == Rooms::Cause::ProtocolError; }, 60));
     EXPECT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+}
+
+// Pictures of Napoleon in rooms, for looking at: not run by default.
+//
+//     NAPOLEON_SHOTS=DIR napoleon_online_test --gtest_also_run_disabled_tests --gtest_filter=NapoleonOnline.DISABLED_*
+TEST(NapoleonOnline, DISABLED_Pictures) {
+    const char* dir = std::getenv("NAPOLEON_SHOTS");
+    const std::string root = dir ? dir : "/tmp";
+    const struct {
+        const char* language;
+        int width, height;
+    } runs[] = {{"en", 640, 1136}, {"ja", 640, 1136}, {"en", 1080, 2400}, {"ja", 1536, 2048}};
+    for (const auto& [language, width, height] : runs) {
+        OnlineTable t(3);
+        t.UseScene("Napoleon", nullptr);
+        auto& me = t.AddApp(21, "Ann", language, width, height);
+        t.AddApp(22, "Bartholomew-the-Magnificent", language);
+        auto shot = [&](const std::string& what) {
+            t.Step(0.4);
+            me.Shot(root + "/Napoleon-online-" + what + "-" + language + "-" + std::to_string(width) + ".png");
+        };
+        // The other player's room has both listed rules on.
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 1) == States::Title; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(1, "onlineButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 1) == States::Lobby; }, 12));
+        for (const char* p : {"createRoomButton", "onlineNapoleon20WinSwitch[0]", "onlineFirstTurnSameTwoSwitch[0]",
+                              "settingsFinishedButton"})
+            ASSERT_TRUE(t.PressWhenReady(1, p)) << p;
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 1) == States::Room; }, 12));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 12));
+        t.Step(1);
+        shot("lobby");
+        ASSERT_TRUE(t.PressWhenReady(0, "createRoomButton"));
+        shot("settings");
+        ASSERT_TRUE(t.PressWhenReady(0, "onlineFirstTurnSameTwoSwitch[0]"));
+        shot("settings-rules");
+        ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 5));
+        ASSERT_TRUE(t.PressWhenReady(0, "joinRandomButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 12));
+        shot("room");
+        ASSERT_TRUE(t.PressWhenReady(1, "startButton"));
+        Engine::Random rng(9);
+        Human other, mine;
+        bool bidShot = false, playShot = false;
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                Act(t, 1, other, rng);
+                const GameManager& g = Game(t, 0);
+                const Table& table = g.GetTable();
+                if (!bidShot && g.CurrentState() == States::Candidate && table.TurnUid == g.Seats().MyUid) {
+                    t.Step(3);
+                    shot("bid");
+                    bidShot = true;
+                }
+                if (!playShot && g.CurrentState() == States::Select && table.TurnUid == g.Seats().MyUid &&
+                    table.Trick() >= 3) {
+                    t.Step(2);
+                    shot("turn");
+                    playShot = true;
+                }
+                if (g.CurrentState() == States::DispResult) return true;
+                Act(t, 0, mine, rng);
+                return false;
+            },
+            300));
+        t.Step(1);
+        shot("result");
+    }
 }
 
 // The seeded simulation over real Napoleon: two to five apps, the free seats computers; each app's player plays by

@@ -84,7 +84,7 @@ void LimitIcon(Svg& svg, const std::string& digits) {
     DrawText(svg, t, x + dash + gap, y, Ivory, style);
 }
 
-// The rules of a room, as its lobby row and room dialog show them: Daifugo's, then Hearts'.
+// The rules of a room, as its lobby row and room dialog show them: Daifugo's, Hearts', then Napoleon's.
 bool DrawRuleIcon(Svg& svg, const std::string& name) {
     const double c = S / 2;
     if (name == "ruleEightCut") {
@@ -107,6 +107,16 @@ bool DrawRuleIcon(Svg& svg, const std::string& name) {
     } else if (name == "ruleMoon") {
         // A crescent moon: the outer arc of one disc and, back, the arc of a smaller disc that bites into it.
         Solid(svg, Path().Arc(46, 50, 32, 22, 266.92).Arc(60, 40, 27, -125.6, -305.48, true).Close());
+    } else if (name == "ruleFirstTwo") {
+        // No same-suit two in the first trick: a struck-out two, a ringed one beside it.
+        svg.Draw(Path().Circle(22, 22, 15), Stroke(Ivory, 4));
+        Rank(svg, "1", 22, 22, 18);
+        Rank(svg, "2", c + 10, c + 6, 58);
+        svg.Draw(Path().MoveTo(30, 86).LineTo(86, 26), Stroke(Gold, 7));
+    } else if (name == "ruleN20") {
+        // Taking all twenty wins only on a bid of twenty: the twenty in a ring.
+        svg.Draw(Path().Circle(c, c, 40), Stroke(Gold, 6));
+        Rank(svg, "20", c, c, 40);
     } else if (name.rfind("ruleLimit", 0) == 0) {
         LimitIcon(svg, name.substr(9));
     } else {
@@ -205,7 +215,7 @@ const std::vector<std::string>& IconNames() {
         "store",       "person",       "mail",         "info",         "close",          "prev",
         "next",        "ruleEightCut", "ruleTieDown2", "ruleTieDown3", "ruleElevenBack", "ruleMiyakoOchi",
         "ruleSpade3",  "ruleMoon",     "ruleLimit40",  "ruleLimit50",  "ruleLimit60",    "ruleLimit70",
-        "ruleLimit80", "ruleLimit90",  "ruleLimit100"};
+        "ruleLimit80", "ruleLimit90",  "ruleLimit100", "ruleFirstTwo", "ruleN20"};
     return names;
 }
 
