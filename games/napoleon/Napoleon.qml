@@ -33,7 +33,7 @@ VersusScene {
         Repeater {
             model: 5
             PlayerPlate {
-                objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 216 : 176; height: 112
+                objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 216 : 212; height: 112
                 Label { objectName: "postText"; x: 10; y: 32; width: parent.width - 20; height: 24; font.pixelSize: 20; font.weight: Font.Bold; visible: false; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; elide: Text.ElideRight }
                 Label { objectName: "candidateSuit"; x: 10; y: 32; width: 26; height: 28; font.pixelSize: 24; horizontalAlignment: Text.AlignHCenter; visible: false }
                 Label { objectName: "candidateNumText"; x: 40; y: 32; width: parent.width - 50; height: 28; color: "white"; font.pixelSize: 20; font.weight: Font.DemiBold; visible: false; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20; elide: Text.ElideRight }
@@ -50,7 +50,7 @@ VersusScene {
         },
         TextPanel { objectName: "centerPanel"; anchors.centerIn: parent; anchors.verticalCenterOffset: -150 },
         // Between the two plates at the top, where no card lies.
-        TextPanel { objectName: "judgeDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: -268; mainText.width: Math.min(mainText.implicitWidth, 200) },
+        TextPanel { objectName: "judgeDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: -276; mainText.width: Math.min(mainText.implicitWidth, 200) },
         TextPanel { objectName: "resultDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: 60 },
         TextPanel {
             objectName: "exposedAdcDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: -150

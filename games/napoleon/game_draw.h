@@ -45,9 +45,10 @@ class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
     static constexpr float OtherHandScale = 0.3333f;
     static constexpr int OwnRowLength = 7;
     static constexpr float OwnRowStep = 126;
-    // The taken picture cards lie in a row on the seat's plate.
+    // The taken picture cards lie in a row on the seat's plate, all twenty centred on it.
     static constexpr float PictureScale = 0.25f;
-    static constexpr float PictureOffsetX = -67, PictureStep = 9, PictureOffsetY = -24;
+    static constexpr float PictureStep = 9, PictureOffsetY = -24;
+    static constexpr float PictureOffsetX = -PictureStep * (PictureCardCount - 1) / 2;
     static inline const Engine::Color Green{0, 1, 0, 1}, Magenta{1, 0, 1, 1}, Cyan{0, 1, 1, 1};
 
     void Awake() override;
