@@ -128,6 +128,27 @@ class PlayersManagerBase : public Engine::Component {
         PlayerNum = Count();
         FixDisplayIndices();
     }
+    // Online, where every seat but this device's human is one remote seat type, a computer seat too (a master
+    // that has just taken over may hold its predecessor's moves for it): `makeRemote(uid, name, profile)` makes
+    // it, with a null profile for a human elsewhere; its kind, player number and profile are set here.
+    template <class MakeMan, class MakeRemote>
+    void SeatOnlineRemote(MakeMan makeMan, MakeRemote makeRemote) {
+        SeatOnline(
+            makeMan,
+            [&](int uid, const ComInfo& info) -> std::unique_ptr<T> {
+                auto seat = makeRemote(uid, info.label, &info);
+                seat->Type = PlayerCategory::Com;
+                seat->ComUid = info.uid;
+                return seat;
+            },
+            [&](int uid, const std::string& name, int playerId, const ComInfo* profile) -> std::unique_ptr<T> {
+                auto seat = makeRemote(uid, name, profile);
+                seat->Type = PlayerCategory::Net;
+                seat->PlayerId = playerId;
+                if (profile) seat->ComUid = profile->uid;
+                return seat;
+            });
+    }
     // After a seating: the local seat and every seat's place on the screen.
     void FixDisplayIndices() {
         MyUid = 0;

@@ -15,6 +15,15 @@ class VersusCardsManager : public CardsManagerBase<T> {
   public:
     using CardPtrs = std::vector<T*>;
 
+    // The card objects of a table's card ids, in that order (a card's uid is its id).
+    template <class Ids>
+    CardPtrs Objects(const Ids& ids) const {
+        CardPtrs out;
+        out.reserve(ids.size());
+        for (auto id : ids)
+            out.push_back(this->AllCards[static_cast<size_t>(id)]);
+        return out;
+    }
     // Several cards of a hand may be selected at once.
     void SetSelected(T& card) override {
         this->ReleasePointed(card);

@@ -10,6 +10,7 @@
 
 #include "core/versus/player_window.h"
 #include "engine/app.h"
+#include "engine/json.h"
 #include "engine/scene.h"
 
 namespace Tavirone {
@@ -33,6 +34,22 @@ struct TableSpread {
     // A point of the seat whose plate stands at `plateY`: it moves with the plate.
     Engine::Vec2 WithPlate(Engine::Vec2 p, float plateY) const { return {p.x, p.y + Y(plateY) - plateY}; }
 };
+
+// Reading a table layout of a game's data: a point is [x, y]; a list holds exactly N entries (one a seat, or one
+// a place), each read by `read`.
+inline Engine::Vec2 LayoutPoint(const Engine::Json& j) {
+    return {j[0].AsFloat(), j[1].AsFloat()};
+}
+inline float LayoutFloat(const Engine::Json& j) {
+    return j.AsFloat();
+}
+template <class T, size_t N, class Read>
+bool ReadLayoutList(const Engine::Json& list, std::array<T, N>& into, Read read) {
+    if (!list.IsArray() || list.Size() != N) return false;
+    for (size_t i = 0; i < N; ++i)
+        into[i] = read(list[static_cast<int>(i)]);
+    return true;
+}
 
 template <class Window, int MaxPlayers>
 class VersusDraw : public Engine::Component {

@@ -14,14 +14,6 @@ const Table& CardsManager::GetTable() const {
     return _gi->table;
 }
 
-CardList CardsManager::Objects(const Hand& cards) const {
-    CardList out;
-    out.reserve(cards.size());
-    for (CardID c : cards)
-        out.push_back(Of(c));
-    return out;
-}
-
 CardList CardsManager::HandOf(int seat) const {
     return Objects(GetTable().Seats[static_cast<size_t>(seat)].Cards);
 }

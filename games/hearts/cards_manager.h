@@ -26,7 +26,6 @@ class CardsManager : public VersusCardsManager<CardData> {
     void SetSortingOrderAll();
 
     CardData* Of(CardID id) const { return AllCards[static_cast<size_t>(id)]; }
-    CardList Objects(const Hand& cards) const;
     CardList HandOf(int seat) const;
     CardList HavingsOf(int seat) const;
     CardData* FieldOf(int seat) const;

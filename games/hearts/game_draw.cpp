@@ -9,22 +9,6 @@
 
 namespace Tavirone::Hearts {
 
-namespace {
-
-template <class T, class Read>
-bool ReadSeats(const Engine::Json& list, std::array<T, SeatCount>& into, Read read) {
-    if (!list.IsArray() || list.Size() != SeatCount) return false;
-    for (int d = 0; d < SeatCount; ++d)
-        into[static_cast<size_t>(d)] = read(list[d]);
-    return true;
-}
-
-Engine::Vec2 Point(const Engine::Json& j) {
-    return {j[0].AsFloat(), j[1].AsFloat()};
-}
-
-}  // namespace
-
 void GameDraw::Awake() {
     VersusDraw::Awake();
     _cm = GetScene().Get<CardsManager>();
@@ -37,11 +21,11 @@ void GameDraw::Awake() {
 }
 
 bool GameDraw::ReadLayout(const Engine::Json& layout) {
-    const bool read =
-        ReadSeats(layout["CardBase"], _layout.CardBase, Point) && ReadSeats(layout["Field"], _layout.Field, Point) &&
-        ReadSeats(layout["Havings"], _layout.Havings, Point) &&
-        ReadSeats(layout["PlayerWindow"], _layout.PlayerWindow, Point) &&
-        ReadSeats(layout["IntervalCard"], _layout.IntervalCard, [](const Engine::Json& j) { return j.AsFloat(); });
+    const bool read = ReadLayoutList(layout["CardBase"], _layout.CardBase, LayoutPoint) &&
+                      ReadLayoutList(layout["Field"], _layout.Field, LayoutPoint) &&
+                      ReadLayoutList(layout["Havings"], _layout.Havings, LayoutPoint) &&
+                      ReadLayoutList(layout["PlayerWindow"], _layout.PlayerWindow, LayoutPoint) &&
+                      ReadLayoutList(layout["IntervalCard"], _layout.IntervalCard, LayoutFloat);
     SetDrawPosition();
     return read;
 }

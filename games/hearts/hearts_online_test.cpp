@@ -37,17 +37,10 @@ bool AwayButtonShown(OnlineTable& t, size_t i) {
 
 // Online, then into a room: made from the settings dialog (the shortest game) or joined at random.
 std::string EnterRoom(OnlineTable& t, size_t i, bool create) {
-    const std::vector<std::string> presses =
+    return Testing::EnterVersusRoom<GameManager>(
+        t, i,
         create ? std::vector<std::string>{"createRoomButton", "onlineLimitSwitch[0]", "settingsFinishedButton"}
-               : std::vector<std::string>{"joinRandomButton"};
-    if (!t.StepUntil([&] { return StateOf(t, i) == States::Title; }, 5) || !t.PressWhenReady(i, "onlineButton"))
-        return "no online button";
-    if (!t.StepUntil([&] { return StateOf(t, i) == States::Lobby; }, 12))
-        return std::string("no lobby: ") + std::string(VersusStateName(StateOf(t, i)));
-    for (const auto& p : presses)
-        if (!t.PressWhenReady(i, p)) return "cannot press " + p + ": " + t.Press(i, p);
-    if (!t.StepUntil([&] { return StateOf(t, i) == States::Room; }, 12)) return "no room";
-    return "";
+               : std::vector<std::string>{});
 }
 
 // A player at the table: after a pause of its own it passes three cards or plays one by touch, as a finger would;

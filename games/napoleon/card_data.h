@@ -1,26 +1,13 @@
 #pragma once
-// A Napoleon card on the screen. The table holds which card lies where by its id; this is the picture that id
-// stands for (uid = CardID, the Joker 52), with the mark of whether the human may choose it now.
+// A Napoleon card on the screen: the shared card of the games against the computer.
 
 #include <vector>
 
-#include "core/cards/card_base.h"
+#include "core/versus/selectable_card.h"
 
 namespace Tavirone::Napoleon {
 
-class CardData : public CardBase {
-  public:
-    static constexpr float Scale = 0.6f;
-
-    bool IsSelectable = true;
-
-    void Reset() override {
-        CardScale() = Scale;
-        CardBase::Reset();
-        IsSelectable = true;
-    }
-};
-
+using CardData = SelectableCard;
 using CardList = std::vector<CardData*>;
 
 }  // namespace Tavirone::Napoleon

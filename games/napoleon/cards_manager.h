@@ -27,7 +27,6 @@ class CardsManager : public VersusCardsManager<CardData> {
     void SetSortingOrderAll();
 
     CardData* Of(CardID id) const { return AllCards[static_cast<size_t>(id)]; }
-    CardList Objects(std::span<const CardID> cards) const;
     CardList HandOf(int seat) const;
     CardList PicturesOf(int seat) const;
     CardList DiscardsOf(int seat) const;

@@ -11,18 +11,6 @@ namespace Tavirone::Napoleon {
 
 namespace {
 
-template <class T, size_t N, class Read>
-bool ReadList(const Engine::Json& list, std::array<T, N>& into, Read read) {
-    if (!list.IsArray() || list.Size() != N) return false;
-    for (size_t d = 0; d < N; ++d)
-        into[d] = read(list[static_cast<int>(d)]);
-    return true;
-}
-
-Engine::Vec2 Point(const Engine::Json& j) {
-    return {j[0].AsFloat(), j[1].AsFloat()};
-}
-
 // The suit marks of the plates and the info bar, and their ink: red suits in red.
 const char* SuitMark(Suit s) {
     switch (s) {
@@ -125,12 +113,12 @@ void GameDraw::Awake() {
 }
 
 bool GameDraw::ReadLayout(const Engine::Json& layout) {
-    const bool read =
-        ReadList(layout["CardBase"], _layout.CardBase, Point) && ReadList(layout["Field"], _layout.Field, Point) &&
-        ReadList(layout["Havings"], _layout.Havings, Point) &&
-        ReadList(layout["PlayerWindow"], _layout.PlayerWindow, Point) &&
-        ReadList(layout["Central"], _layout.Central, Point) &&
-        ReadList(layout["IntervalCard"], _layout.IntervalCard, [](const Engine::Json& j) { return j.AsFloat(); });
+    const bool read = ReadLayoutList(layout["CardBase"], _layout.CardBase, LayoutPoint) &&
+                      ReadLayoutList(layout["Field"], _layout.Field, LayoutPoint) &&
+                      ReadLayoutList(layout["Havings"], _layout.Havings, LayoutPoint) &&
+                      ReadLayoutList(layout["PlayerWindow"], _layout.PlayerWindow, LayoutPoint) &&
+                      ReadLayoutList(layout["Central"], _layout.Central, LayoutPoint) &&
+                      ReadLayoutList(layout["IntervalCard"], _layout.IntervalCard, LayoutFloat);
     SetDrawPosition();
     return read;
 }

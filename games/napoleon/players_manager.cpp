@@ -205,28 +205,15 @@ void PlayersManager::BeginGame() {
                 return seat;
             });
     } else {
-        // Every seat but this device's human takes what arrives for it first, a computer seat on the master too:
-        // a master that has just taken over may hold its predecessor's moves for it.
-        auto makeNet = [&](int uid, const std::string& name, int playerId, const ComInfo* profile) {
-            auto seat = std::make_unique<NetPlayer>(
-                _gi->table, mind, uid, profile ? profile->aiType : ComPlayer::AltComType,
-                profile ? profile->aiLevel : ComPlayer::AltComLevel, now, bid, play, name, online);
-            seat->Type = PlayerCategory::Net;
-            seat->PlayerId = playerId;
-            if (profile) seat->ComUid = profile->uid;
-            return seat;
-        };
-        SeatOnline(
+        SeatOnlineRemote(
             [&](int uid, int playerId) -> std::unique_ptr<CommonPlayer> {
                 return std::make_unique<ManPlayer>(*_gi, *_cm, mind, *mouse, uid, PlayerName, playerId, now, online);
             },
-            [&](int uid, const ComInfo& info) -> std::unique_ptr<CommonPlayer> {
-                auto seat = makeNet(uid, info.label, -1, &info);
-                seat->Type = PlayerCategory::Com;
-                return seat;
-            },
-            [&](int uid, const std::string& name, int playerId, const ComInfo* profile)
-                -> std::unique_ptr<CommonPlayer> { return makeNet(uid, name, playerId, profile); });
+            [&](int uid, const std::string& name, const ComInfo* profile) {
+                return std::make_unique<NetPlayer>(
+                    _gi->table, mind, uid, profile ? profile->aiType : ComPlayer::AltComType,
+                    profile ? profile->aiLevel : ComPlayer::AltComLevel, now, bid, play, name, online);
+            });
     }
     // The seat drawn; each round's bidding opens one seat after the last round's, the first round's after it.
     _gi->table.BeginGame(first, MyUid);

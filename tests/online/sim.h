@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/saves/save_data_global.h"
+#include "core/versus/versus_states.h"
 #include "engine/app.h"
 #include "engine/random.h"
 #include "rooms/memory_transport.h"
@@ -202,6 +203,24 @@ struct SimGame {
     std::function<std::vector<std::string>(OnlineTable&, size_t)> history;
     std::function<std::vector<int>(OnlineTable&, size_t)> finalPoints;
 };
+
+// A game on the versus flow from its title into a room: online, then a room made through the settings dialog with
+// `createPresses` (the last its finish button), or joined at random when there are none. Empty once in the room,
+// else why not.
+template <class Manager>
+std::string EnterVersusRoom(OnlineTable& t, size_t i, const std::vector<std::string>& createPresses) {
+    auto state = [&] { return t.Manager<Manager>(i).CurrentState(); };
+    const std::vector<std::string> presses =
+        createPresses.empty() ? std::vector<std::string>{"joinRandomButton"} : createPresses;
+    if (!t.StepUntil([&] { return state() == VersusStates::Title; }, 5) || !t.PressWhenReady(i, "onlineButton"))
+        return "no online button";
+    if (!t.StepUntil([&] { return state() == VersusStates::Lobby; }, 12))
+        return std::string("no lobby: ") + std::string(VersusStateName(state()));
+    for (const auto& p : presses)
+        if (!t.PressWhenReady(i, p)) return "cannot press " + p + ": " + t.Press(i, p);
+    if (!t.StepUntil([&] { return state() == VersusStates::Room; }, 12)) return "no room";
+    return "";
+}
 
 // What a game on the versus flow answers alike (VersusOnlineFlow): whether it has seats, its role, a lost
 // connection's cause, and its record of what it applied. The game fills in the rest.
