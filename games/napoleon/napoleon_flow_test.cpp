@@ -293,5 +293,40 @@ TEST(NapoleonFlow, LeavingDuringAWaitIsNeverUndone) {
     }
 }
 
+// The game ended from outside while the human must declare, as a lost connection ends it: the seats go first,
+// then the state; leaving the forced declaration touches no seat. A deal that forces a computer, or nobody, does
+// not reach it; the next seed is tried.
+TEST(NapoleonFlow, AGameEndedDuringAForcedDeclarationLeavesNoSeatBehind) {
+    bool reached = false;
+    for (uint32_t seed = 1; seed < 120 && !reached; ++seed) {
+        Harness h({.scene = "Napoleon", .seed = seed});
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        ASSERT_EQ(h.Press("singleButton"), "");
+        h.Step(0.5);
+        h.App().Scenes().Find("Napoleon")->Get<SingleSettingsDialog>()->noCandidateDropdown.SetIndex(
+            static_cast<int>(NoCandidateRule::Almighty));
+        ASSERT_EQ(h.Press("singleSettingsGameStartButton"), "");
+        GameManager& g = Game(h);
+        const Table& t = std::as_const(g).GetTable();
+        h.StepUntil(
+            [&] {
+                if (h.TakeLook().Control("passButton")) h.Press("passButton");
+                if (t.RoundPhase == Phase::ChangeCards || t.RoundPhase == Phase::Tricks) return true;
+                reached = g.CurrentState() == States::ForceCandidate && t.TurnUid == t.MyUid;
+                return reached;
+            },
+            120);
+        if (!reached) continue;
+        ASSERT_TRUE(h.TakeLook().Control("candidateButton").has_value());
+        g.EndGame();
+        g.GoToOnlineState(States::Title);
+        h.Step(1);
+        EXPECT_EQ(h.TakeLook().state, "Title");
+        EXPECT_EQ(g.Seats().Count(), 0);
+        EXPECT_FALSE(h.TakeLook().Control("candidateButton").has_value()) << "the declare button outlived the game";
+    }
+    EXPECT_TRUE(reached) << "no seed forced the human to declare";
+}
+
 }  // namespace
 }  // namespace Tavirone::Napoleon
