@@ -2,6 +2,7 @@
 // The cards of a game against the computer as the human handles them: the card under the finger that may be
 // chosen, several cards of a hand selected at once, and the moves that lay a hand out.
 
+#include <functional>
 #include <vector>
 
 #include "core/cards/cards_manager_base.h"
@@ -57,6 +58,28 @@ class VersusCardsManager : public CardsManagerBase<T> {
         if (this->_mousePointedUid != -1) this->ReleasePointed(*this->AllCards[this->_mousePointedUid]);
         this->_mousePointedUid = -1;
         return nullptr;
+    }
+    // The human's play by one tap. Begin: no card pointed, and the cards of the hand that may not be played greyed.
+    void BeginTapPlay(const CardPtrs& hand, const std::function<bool(const T&)>& isPlayable) {
+        this->SetMousePointedUid(-1);
+        for (T* c : hand) {
+            c->IsSelectable = isPlayable(*c);
+            if (!c->IsSelectable) this->SetUnselectable(*c);
+        }
+    }
+    // The playable card tapped, pointed no longer; null while there is none.
+    T* TappedToPlay(const CardPtrs& hand, const MouseInput& mouse) {
+        T* pointed = PointedIn(hand, mouse);
+        if (!mouse.IsPush() || !pointed) return nullptr;
+        this->ReleasePointed(*pointed);
+        return pointed;
+    }
+    // Every card playable and undimmed again.
+    void EndTapPlay() {
+        for (T* c : this->AllCards) {
+            c->IsSelectable = true;
+            this->ReleaseUnselectable(*c);
+        }
     }
     // Every card of the hand to its target, card j after j × `delayPerCard` seconds.
     void AnimateHand(const CardPtrs& hand, float time, float delayPerCard = 0) {

@@ -110,6 +110,18 @@ class VersusDraw : public Engine::Component {
     }
 
   protected:
+    // A layout by seat spread over the screen's height: each seat's hand and taken pile move with its plate, its
+    // played card on its own. The layout has CardBase, Havings, PlayerWindow and Field, one point a seat.
+    template <class Layout>
+    void SpreadSeats(const Layout& from, Layout& to) const {
+        for (size_t d = 0; d < from.PlayerWindow.size(); ++d) {
+            const float plateY = from.PlayerWindow[d].y;
+            to.CardBase[d] = _spread.WithPlate(from.CardBase[d], plateY);
+            to.Havings[d] = _spread.WithPlate(from.Havings[d], plateY);
+            to.PlayerWindow[d] = _spread.Point(from.PlayerWindow[d]);
+            to.Field[d] = _spread.Point(from.Field[d]);
+        }
+    }
     TableSpread CurrentSpread() const { return TableSpread::For(GetApp().Touches().Fit().halfHeight); }
     // The spread has changed while the table is shown: the game puts its plates, marks and cards again.
     virtual void Respread() = 0;

@@ -136,15 +136,7 @@ void GameManager::PrepareAllForPlay() {
 // ---- a game and its rounds ----
 
 void GameManager::BeforeGame_Enter() {
-    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
-    if (!TakeOnlineSeating()) return;
-    _gd->BeginGame();
-    _pm->BeginGame();
-    _cm->BeginGame();
-    _gi->BeginGame();
-    OnlineGameBegun();
-    _record.BeginGame();
-    SoundManager::Instance().Play("button2");
+    BeginVersusGame();
 }
 
 // Hearts' rooms show no round: the master always writes 1.

@@ -125,13 +125,7 @@ bool GameDraw::ReadLayout(const Engine::Json& layout) {
 
 void GameDraw::SetDrawPosition() {
     _dp = _layout;
-    for (size_t d = 0; d < SeatCount; ++d) {
-        const float plateY = _layout.PlayerWindow[d].y;
-        _dp.CardBase[d] = _spread.WithPlate(_layout.CardBase[d], plateY);
-        _dp.Havings[d] = _spread.WithPlate(_layout.Havings[d], plateY);
-        _dp.PlayerWindow[d] = _spread.Point(_layout.PlayerWindow[d]);
-        _dp.Field[d] = _spread.Point(_layout.Field[d]);
-    }
+    SpreadSeats(_layout, _dp);
     for (size_t k = 0; k < WidowSize; ++k)
         _dp.Central[k] = _spread.Point(_layout.Central[k]);
 }

@@ -189,16 +189,8 @@ bool GameManager::ApplyCandidate(int seat, const ActionCandidate& answer) {
 // ---- a game and its rounds ----
 
 void GameManager::BeforeGame_Enter() {
-    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
-    if (!TakeOnlineSeating()) return;
     _forceCandidatePlayer = -1;
-    _gd->BeginGame();
-    _pm->BeginGame();
-    _cm->BeginGame();
-    _gi->BeginGame();
-    OnlineGameBegun();
-    _record.BeginGame();
-    SoundManager::Instance().Play("button2");
+    BeginVersusGame();
 }
 
 void GameManager::BeforeRound_Enter() {

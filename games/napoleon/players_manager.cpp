@@ -142,11 +142,8 @@ void ManPlayer::ChangeCardsEnd() {
 }
 
 void ManPlayer::SelectBegin() {
-    _cm.SetMousePointedUid(-1);
-    for (CardData* c : MyHand()) {
-        c->IsSelectable = _table.IsSelectable(Uid, static_cast<CardID>(c->Uid));
-        if (!c->IsSelectable) _cm.SetUnselectable(*c);
-    }
+    _cm.BeginTapPlay(MyHand(),
+                     [this](const CardData& c) { return _table.IsSelectable(Uid, static_cast<CardID>(c.Uid)); });
     if (auto* bar = InformationWindow::Instance()) bar->Set(PlayPrompt);
     if (_online) _online->BeginTimedDecision(OnlineLimitTimeSelect);
 }
@@ -156,20 +153,16 @@ int ManPlayer::SelectDo(ActionSelect& action) {
         action.TargetCard = DecidePlay();
         return 1;
     }
-    CardData* pointed = _cm.PointedIn(MyHand(), _mouse);
-    if (!_mouse.IsPush() || !pointed) return 0;
-    _cm.ReleasePointed(*pointed);
-    action.TargetCard = static_cast<CardID>(pointed->Uid);
+    const CardData* tapped = _cm.TappedToPlay(MyHand(), _mouse);
+    if (!tapped) return 0;
+    action.TargetCard = static_cast<CardID>(tapped->Uid);
     if (_online) _online->SendPlay(Uid, action.TargetCard);
     return 1;
 }
 
 void ManPlayer::SelectEnd() {
     if (_online) _online->EndTimedDecision();
-    for (CardData* c : _cm.AllCards) {
-        c->IsSelectable = true;
-        _cm.ReleaseUnselectable(*c);
-    }
+    _cm.EndTapPlay();
     if (auto* bar = InformationWindow::Instance()) bar->Clear();
 }
 
