@@ -119,7 +119,9 @@ void RecordDialog::ReflectRecord() {
     auto ratio = [](int wins, int plays) { return MathUtil::GetRatioText(wins, plays, true); };
     // The average of a round: the finished games' points over every round counted.
     const std::string average = MathUtil::GetRatioText(s.TotalPoint, s.RoundTotalNum, false);
-    auto role = [&t](const char* roleTerm, const char* what) { return t.Text(roleTerm) + " · " + t.Text(what); };
+    auto role = [&t](const char* roleTerm, const char* what) {
+        return t.Text(roleTerm) + t.Text(Term::RecordJoin) + t.Text(what);
+    };
     ShowRows({
         {t.Text(Tavirone::Term::RecordGames), std::to_string(s.GamePlayNum)},
         {t.Text(Tavirone::Term::RecordWins), std::to_string(s.GameWinNum)},

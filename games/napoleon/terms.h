@@ -57,6 +57,7 @@ constexpr const char* AdcRevealed = "NapoleonAdcRevealed";
 constexpr const char* ResultRole = "NapoleonResultRole";
 constexpr const char* DialogTrump = "NapoleonDialogTrump";
 constexpr const char* Cancel = "NapoleonCancel";
+constexpr const char* RecordJoin = "NapoleonRecordJoin";  // between a role and what is counted of it
 
 constexpr const char* All[] = {Napoleon,
                                Adjutant,
@@ -111,6 +112,7 @@ constexpr const char* All[] = {Napoleon,
                                AdcRevealed,
                                ResultRole,
                                DialogTrump,
-                               Cancel};
+                               Cancel,
+                               RecordJoin};
 
 }  // namespace Tavirone::Napoleon::Term
