@@ -210,6 +210,44 @@ TEST(NapoleonOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
     EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.1);
 }
 
+// A game left for the room with the declaration dialog open, and again with the round table showing: neither
+// stays over the room dialog.
+TEST(NapoleonOnline, LeavingAGameForTheRoomClosesItsDialogs) {
+    for (const char* dialog : {"candidateDialog", "processDialog"}) {
+        SCOPED_TRACE(dialog);
+        OnlineTable t(9);
+        t.UseScene("Napoleon", nullptr);
+        t.AddApp(91, "Ann");
+        ASSERT_EQ(EnterRoom(t, 0, true), "");
+        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+        const GameManager& g = Game(t, 0);
+        const Table& table = g.GetTable();
+        Engine::Random rng(3);
+        Human human;
+        human.pauseMax = 0.1;
+        human.bidChance = 0;
+        const bool bid = std::string(dialog) == "candidateDialog";
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                if (bid && g.CurrentState() == States::Candidate && table.TurnUid == table.MyUid) return true;
+                if (!bid && g.CurrentState() == States::DispResult) return true;
+                Act(t, 0, human, rng);
+                return false;
+            },
+            300));
+        if (bid) {
+            ASSERT_TRUE(t.PressWhenReady(0, "candidateButton"));
+            ASSERT_TRUE(t.StepUntil([&] { return IsOpen(t, 0, dialog); }, 2));
+        }
+        Game(t, 0).OnClickBackToHomeButton();
+        ASSERT_TRUE(t.StepUntil([&] { return IsOpen(t, 0, "leaveRoomDialog"); }, 2));
+        t.App(0).App().Scenes().Find("Napoleon")->Get<LeaveRoomDialog>()->onBackToRoom();
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 5));
+        t.Step(1);
+        EXPECT_FALSE(IsOpen(t, 0, dialog)) << dialog << " still open over the room";
+    }
+}
+
 // A seated player whose client sends what the table does not allow: the game ends as a lost connection does once
 // the move is taken. The master is the only app; the other player is a bare client of the service.
 TEST(NapoleonOnline, ABidTheTableRefusesEndsTheGame) {
