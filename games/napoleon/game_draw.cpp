@@ -2,6 +2,7 @@
 
 #include "core/versus/versus_dialogs.h"
 #include "engine/app.h"
+#include "engine/log.h"
 #include "games/napoleon/cards_manager.h"
 #include "games/napoleon/game_info.h"
 #include "games/napoleon/players_manager.h"
@@ -235,6 +236,15 @@ void GameDraw::FixCardCoord() {
         c->SetScaleX(c->ToScaleX);
         c->SetScaleY(c->ToScaleY);
     }
+}
+
+void GameDraw::UpdateDrawPosition() {
+    SetDrawPosition();
+    for (int d = 0; d < SeatCount; ++d)
+        _playerWindow[d].SetPosition(_dp.PlayerWindow[d]);
+    SetCardCoord(true);
+    FixCardCoord();
+    Engine::Log::Info("Napoleon: the table layout was applied again");
 }
 
 void GameDraw::SetCandidateState(int dispIndex, const Seat& seat) const {

@@ -61,6 +61,8 @@ class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
 
     void SetCardCoord(bool firstSet);
     void FixCardCoord();
+    // The layout applied again at once: the plates and every card (a developer's aid; no step of the game needs it).
+    void UpdateDrawPosition();
 
     void SetCandidateState(int dispIndex, const Seat& seat) const;
     void HideCandidateState(int dispIndex) const;

@@ -303,8 +303,11 @@ TEST(NapoleonFlow, AGameEndedDuringAForcedDeclarationLeavesNoSeatBehind) {
         ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
         ASSERT_EQ(h.Press("singleButton"), "");
         h.Step(0.5);
-        h.App().Scenes().Find("Napoleon")->Get<SingleSettingsDialog>()->noCandidateDropdown.SetIndex(
-            static_cast<int>(NoCandidateRule::Almighty));
+        h.App()
+            .Scenes()
+            .Find("Napoleon")
+            ->Get<SingleSettingsDialog>()
+            ->noCandidateDropdown.SetIndex(static_cast<int>(NoCandidateRule::Almighty));
         ASSERT_EQ(h.Press("singleSettingsGameStartButton"), "");
         GameManager& g = Game(h);
         const Table& t = std::as_const(g).GetTable();
