@@ -346,6 +346,49 @@ TEST(NapoleonOnline, DISABLED_Pictures) {
     }
 }
 
+// The exchange names no seat, so who sent it is checked when it is taken: a player who is not the Napoleon sends
+// one (cards of its own hand, which no other Napoleon holds) and leaves; the master drops it, and the Napoleon's
+// own exchange stands. Had it been taken for the Napoleon, the table would refuse it and the game end. A deal
+// that nobody bids for, or that makes the sender the Napoleon, does not show it; the next seed is tried.
+TEST(NapoleonOnline, AnExchangeFromAnyoneButTheNapoleonIsDropped) {
+    bool shown = false;
+    for (uint32_t seed = 1; seed < 20 && !shown; ++seed) {
+        OnlineTable t(seed);
+        t.UseScene("Napoleon", nullptr);
+        t.AddApp(31, "Ann");
+        ASSERT_EQ(EnterRoom(t, 0, true), "");
+        auto& rogue = t.AddRaw("Rogue");
+        ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
+        rogue.client.JoinRandomRoom({{"game", std::string("napoleon")}, {"private", false}});
+        ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
+        rogue.client.SetPlayerProperties({{"ready", true}});
+        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Sort; }, 20));
+        GameManager& g = Game(t, 0);
+        const Table& table = std::as_const(g).GetTable();
+        int seat = -1;
+        for (const auto& p : g.Seats().Players)
+            if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
+        ASSERT_GE(seat, 0);
+        const Hand& own = table.Seats[static_cast<size_t>(seat)].Cards;
+        rogue.client.RaiseEvent(EventCode::Candidate, WriteCandidate(seat, {true, {}}));
+        rogue.client.RaiseEvent(EventCode::Change, WriteChange({{own[0], own[1], own[2]}}));
+        t.Step(0.5);
+        rogue.client.LeaveRoom();
+        ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton"));
+        ASSERT_TRUE(t.StepUntil(
+            [&] { return g.CurrentState() == States::Select || g.CurrentState() == States::Title || table.Round > 1; },
+            120));
+        const auto& h = g.Record().History();
+        const auto deals = std::count_if(h.begin(), h.end(), [](const auto& l) { return l.rfind("deal", 0) == 0; });
+        if (deals != 1 || table.Napoleon == seat) continue;
+        shown = true;
+        EXPECT_EQ(LostCause(t, 0), 0);
+        EXPECT_EQ(g.CurrentState(), States::Select);
+    }
+    EXPECT_TRUE(shown) << "no seed reached an exchange by another seat on the first deal";
+}
+
 // The seeded simulation over real Napoleon: two to five apps, the free seats computers; each app's player plays by
 // touch after pauses of its own, or steps away and lets the computer play for it.
 Testing::SimGame NapoleonGame() {
