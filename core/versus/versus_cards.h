@@ -3,10 +3,12 @@
 // chosen, several cards of a hand selected at once, and the moves that lay a hand out.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/cards/cards_manager_base.h"
 #include "core/input/mouse_input.h"
+#include "engine/controls.h"
 
 namespace Tavirone {
 
@@ -58,6 +60,28 @@ class VersusCardsManager : public CardsManagerBase<T> {
         if (this->_mousePointedUid != -1) this->ReleasePointed(*this->AllCards[this->_mousePointedUid]);
         this->_mousePointedUid = -1;
         return nullptr;
+    }
+    // The human chooses `count` cards of the hand by touch and confirms them with a button: a tap marks or unmarks a
+    // card, and the button is usable exactly while `count` are marked. Once the button has been pressed (`pressed`)
+    // with that many, the marked cards in hand order, still marked; a press with another count is forgotten.
+    std::optional<CardPtrs> ChooseByTouch(const CardPtrs& hand, const MouseInput& mouse,
+                                          const Engine::ButtonControl& button, bool& pressed, int count) {
+        T* pointed = PointedIn(hand, mouse);
+        if (!pressed) {
+            if (mouse.IsPush() && pointed) {
+                ToggleSelected(*pointed);
+                button.SetInteractable(SelectedCount(hand) == count);
+            }
+            return std::nullopt;
+        }
+        if (SelectedCount(hand) != count) {
+            pressed = false;
+            return std::nullopt;
+        }
+        CardPtrs chosen;
+        for (T* c : hand)
+            if (c->IsSelected) chosen.push_back(c);
+        return chosen;
     }
     // The human's play by one tap. Begin: no card pointed, and the cards of the hand that may not be played greyed.
     void BeginTapPlay(const CardPtrs& hand, const std::function<bool(const T&)>& isPlayable) {

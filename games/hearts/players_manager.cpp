@@ -28,10 +28,6 @@ CardList ManPlayer::MyHand() const {
     return _cm.HandOf(Uid);
 }
 
-CardData* ManPlayer::GetMousePointed() {
-    return _cm.PointedIn(MyHand(), _mouse);
-}
-
 bool ManPlayer::IsBrainsTurn() const {
     return IsBrainsTurnForHuman(_online);
 }
@@ -55,26 +51,14 @@ int ManPlayer::ChangeCardsDo() {
         _gi.changeButton.SetVisible(false);
         return ComPlayer::ChangeCardsDo();
     }
-    CardData* pointed = GetMousePointed();
-    if (!_gi.IsChangeCards) {
-        if (_mouse.IsPush() && pointed) {
-            _cm.ToggleSelected(*pointed);
-            _gi.changeButton.SetInteractable(CardsManager::SelectedCount(hand) == PassCount);
-        }
-        return 0;
-    }
-    // The button only takes three; a press that came with another count waits for a fourth tap or a release.
-    if (CardsManager::SelectedCount(hand) != PassCount) {
-        _gi.IsChangeCards = false;
-        return 0;
-    }
+    const auto chosen = _cm.ChooseByTouch(hand, _mouse, _gi.changeButton, _gi.IsChangeCards, PassCount);
+    if (!chosen) return 0;
     ChangeAction.Action = ActionSelect::ActionType::Lead;
     ChangeAction.ChangeCards.clear();
-    for (CardData* c : hand)
-        if (c->IsSelected) {
-            _cm.ReleaseSelected(*c);
-            ChangeAction.ChangeCards.push_back(static_cast<CardID>(c->Uid));
-        }
+    for (CardData* c : *chosen) {
+        _cm.ReleaseSelected(*c);
+        ChangeAction.ChangeCards.push_back(static_cast<CardID>(c->Uid));
+    }
     _gi.changeButton.SetVisible(false);
     return 1;
 }

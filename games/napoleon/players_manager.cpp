@@ -110,22 +110,11 @@ int ManPlayer::ChangeCardsDo(ActionChange& action) {
         _gi.discardButton.SetVisible(false);
         return ComPlayer::ChangeCardsDo(action);
     }
-    CardData* pointed = _cm.PointedIn(hand, _mouse);
-    if (!_gi.IsDiscardCards) {
-        if (_mouse.IsPush() && pointed) {
-            _cm.ToggleSelected(*pointed);
-            _gi.discardButton.SetInteractable(CardsManager::SelectedCount(hand) == WidowSize);
-        }
-        return 0;
-    }
-    // The button only takes three; a press that came with another count waits for another tap.
-    if (CardsManager::SelectedCount(hand) != WidowSize) {
-        _gi.IsDiscardCards = false;
-        return 0;
-    }
+    const auto chosen = _cm.ChooseByTouch(hand, _mouse, _gi.discardButton, _gi.IsDiscardCards, WidowSize);
+    if (!chosen) return 0;
     action.ChangeCards.clear();
-    for (CardData* c : hand)
-        if (c->IsSelected) action.ChangeCards.push_back(static_cast<CardID>(c->Uid));
+    for (const CardData* c : *chosen)
+        action.ChangeCards.push_back(static_cast<CardID>(c->Uid));
     _gi.discardButton.SetVisible(false);
     if (_online) _online->SendChange(action.ChangeCards);
     return 1;
