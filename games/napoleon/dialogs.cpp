@@ -60,55 +60,23 @@ Rules RuleSwitches::Read() const {
 // ---- single play ----
 
 void SingleSettingsDialog::SetUp() {
-    VersusSettingsDialog::SetUp();
+    RuleSettingsDialog::SetUp();
     noCandidateDropdown = Find<Engine::DropDownControl>("noCandidateDropdown");
     noCandidateDropdown.SetOptions(NoCandidateOptions(GetApp().Texts()));
-}
-
-void SingleSettingsDialog::Open() {
-    SetSpeed(_saveData->GameSpeed);
-    Show(_saveData->GetRules());
-    VersusSettingsDialog::Open();
-}
-
-void SingleSettingsDialog::ShowDefaults() {
-    SetSpeed(DefaultGameSpeed);
-    Show(SaveData::DefaultRules());
-}
-
-void SingleSettingsDialog::ReflectSettings() {
-    SaveData& s = *_saveData;
-    s.GameSpeed = std::clamp(Speed(), MinGameSpeed, MaxGameSpeed);
-    s.SetRules(Read());
-    s.Save();
 }
 
 // ---- a room's rules ----
 
 void OnlineSettingsDialog::SetUp() {
-    OnlineSettingsDialogBase::SetUp();
+    RuleOnlineSettingsDialog::SetUp();
     noCandidateDropdown = Find<Engine::DropDownControl>("onlineNoCandidateDropdown");
     noCandidateDropdown.SetOptions(NoCandidateOptions(GetApp().Texts()));
 }
 
 void OnlineSettingsDialog::Start() {
     OnlineSettingsDialogBase::Start();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
-void OnlineSettingsDialog::Open() {
-    Show(SaveData::DefaultRules());
-    OnlineSettingsDialogBase::Open();
-}
-
-void OnlineSettingsDialog::OnClickSettingsFinished() {
-    _gi->table.GameRules = Read();
-    OnlineSettingsDialogBase::OnClickSettingsFinished();
-}
-
-void OnlineSettingsDialog::OnClickInitializeSettingsButton() {
-    Show(SaveData::DefaultRules());
-    OnlineSettingsDialogBase::OnClickInitializeSettingsButton();
+    auto* gi = GetScene().Get<GameInfoComponent>();
+    applyRules = [gi](const Rules& rules) { gi->table.GameRules = rules; };
 }
 
 // ---- records and results ----
