@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <string>
+#include <vector>
 
 #include "core/saves/save_data_global.h"
 #include "platform/host.h"
@@ -63,6 +64,22 @@ inline bool DialogOpen(Harness& h, const std::string& name) {
     for (const auto& d : h.TakeLook().dialogs)
         if (d == name) return true;
     return false;
+}
+
+// The human's own cards in a game against the computer: face up, full size, low on the table and inside the
+// window (the cards a seat took lie below it). Found through ToWindow, so one test plays at every size.
+inline std::vector<LookCard> OwnCards(Harness& h, const Look& look) {
+    const double bottom = 2 * h.ToWindow({0, 0}).y, low = h.ToWindow({0, -200}).y;
+    const double fullWidth = h.ToWindow({80, 0}).x - h.ToWindow({0, 0}).x;
+    std::vector<LookCard> own;
+    for (const auto& c : look.cards)
+        if (c.faceUp && c.rect[2] > fullWidth && c.rect[1] > low && c.rect[1] + c.rect[3] <= bottom) own.push_back(c);
+    return own;
+}
+
+// A tap on a card, near its top where no other card of the hand covers it.
+inline void TapCard(Harness& h, const LookCard& c) {
+    h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
 }
 
 }  // namespace Tavirone::Testing

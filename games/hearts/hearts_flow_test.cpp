@@ -11,6 +11,7 @@
 #include "games/hearts/game_manager.h"
 #include "games/hearts/save_data.h"
 #include "tests/harness.h"
+#include "tests/play.h"
 
 namespace Tavirone::Hearts {
 namespace {
@@ -21,19 +22,8 @@ bool HasDialog(const Testing::Look& look, const std::string& name) {
     return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
 }
 
-// The human's own cards: face up, full size, low on the table and inside the window (the cards it took lie below).
-std::vector<Testing::LookCard> OwnCards(Harness& h, const Testing::Look& look) {
-    const double bottom = 2 * h.ToWindow({0, 0}).y, low = h.ToWindow({0, -200}).y;
-    const double fullWidth = h.ToWindow({80, 0}).x - h.ToWindow({0, 0}).x;
-    std::vector<Testing::LookCard> own;
-    for (const auto& c : look.cards)
-        if (c.faceUp && c.rect[2] > fullWidth && c.rect[1] > low && c.rect[1] + c.rect[3] <= bottom) own.push_back(c);
-    return own;
-}
-
-void TapCard(Harness& h, const Testing::LookCard& c) {
-    h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
-}
+using Testing::OwnCards;
+using Testing::TapCard;
 
 struct GamePlayed {
     int plays = 0, passes = 0, results = 0, greyedTurns = 0, refused = 0;

@@ -28,19 +28,8 @@ GameManager& Game(Harness& h) {
     return *h.App().Scenes().Find("Napoleon")->Get<GameManager>();
 }
 
-// The human's own cards: face up, full size, low on the table and inside the window.
-std::vector<Testing::LookCard> OwnCards(Harness& h, const Testing::Look& look) {
-    const double bottom = 2 * h.ToWindow({0, 0}).y, low = h.ToWindow({0, -200}).y;
-    const double fullWidth = h.ToWindow({80, 0}).x - h.ToWindow({0, 0}).x;
-    std::vector<Testing::LookCard> own;
-    for (const auto& c : look.cards)
-        if (c.faceUp && c.rect[2] > fullWidth && c.rect[1] > low && c.rect[1] + c.rect[3] <= bottom) own.push_back(c);
-    return own;
-}
-
-void TapCard(Harness& h, const Testing::LookCard& c) {
-    h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
-}
+using Testing::OwnCards;
+using Testing::TapCard;
 
 // From the home tile to the title of the game.
 void LaunchFromHome(Harness& h) {

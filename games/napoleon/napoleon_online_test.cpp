@@ -248,6 +248,19 @@ TEST(NapoleonOnline, LeavingAGameForTheRoomClosesItsDialogs) {
     }
 }
 
+// A bare client of the service joins app 0's room, and the game starts with it seated at `seat`.
+void SeatRogue(OnlineTable& t, OnlineTable::Raw& rogue, int& seat) {
+    ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
+    rogue.client.JoinRandomRoom({{"game", std::string("napoleon")}, {"private", false}});
+    ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
+    rogue.client.SetPlayerProperties({{"ready", true}});
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Sort; }, 20));
+    for (const auto& p : Game(t, 0).Seats().Players)
+        if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
+    ASSERT_GE(seat, 0);
+}
+
 // A seated player whose client sends what the table does not allow: the game ends as a lost connection does once
 // the move is taken. The master is the only app; the other player is a bare client of the service.
 TEST(NapoleonOnline, ABidTheTableRefusesEndsTheGame) {
@@ -256,17 +269,8 @@ TEST(NapoleonOnline, ABidTheTableRefusesEndsTheGame) {
     t.AddApp(31, "Ann");
     ASSERT_EQ(EnterRoom(t, 0, true), "");
     auto& rogue = t.AddRaw("Rogue");
-    ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
-    rogue.client.JoinRandomRoom({{"game", std::string("napoleon")}, {"private", false}});
-    ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
-    rogue.client.SetPlayerProperties({{"ready", true}});
-    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
-    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Sort; }, 20));
-    GameManager& g = Game(t, 0);
     int seat = -1;
-    for (const auto& p : g.Seats().Players)
-        if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
-    ASSERT_GE(seat, 0);
+    ASSERT_NO_FATAL_FAILURE(SeatRogue(t, rogue, seat));
     // Twelve in hearts under the line of thirteen: well formed, but no table takes it.
     CandidateMove low{false, {seat, Suit::Heart, 12, Suit::Spade, Rank::Ace}};
     rogue.client.RaiseEvent(EventCode::Candidate, WriteCandidate(seat, low));
@@ -358,18 +362,10 @@ TEST(NapoleonOnline, AnExchangeFromAnyoneButTheNapoleonIsDropped) {
         t.AddApp(31, "Ann");
         ASSERT_EQ(EnterRoom(t, 0, true), "");
         auto& rogue = t.AddRaw("Rogue");
-        ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
-        rogue.client.JoinRandomRoom({{"game", std::string("napoleon")}, {"private", false}});
-        ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
-        rogue.client.SetPlayerProperties({{"ready", true}});
-        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Sort; }, 20));
+        int seat = -1;
+        ASSERT_NO_FATAL_FAILURE(SeatRogue(t, rogue, seat));
         GameManager& g = Game(t, 0);
         const Table& table = std::as_const(g).GetTable();
-        int seat = -1;
-        for (const auto& p : g.Seats().Players)
-            if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
-        ASSERT_GE(seat, 0);
         const Hand& own = table.Seats[static_cast<size_t>(seat)].Cards;
         rogue.client.RaiseEvent(EventCode::Candidate, WriteCandidate(seat, {true, {}}));
         rogue.client.RaiseEvent(EventCode::Change, WriteChange({{own[0], own[1], own[2]}}));
