@@ -5,6 +5,7 @@
 #include "core/patience/clear_scene.h"
 #include "games/calculation/calculation.h"
 #include "games/daifugo/game_manager.h"
+#include "games/dobon/game_manager.h"
 #include "games/freecell/freecell.h"
 #include "games/golf/golf.h"
 #include "games/hearts/game_manager.h"
@@ -47,6 +48,7 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Daifugo::DaifugoScene>("Daifugo", "scenes/daifugo/Daifugo.qml"));
         r.Add(Scene<Hearts::HeartsScene>("Hearts", "scenes/hearts/Hearts.qml"));
         r.Add(Scene<Napoleon::NapoleonScene>("Napoleon", "scenes/napoleon/Napoleon.qml"));
+        r.Add(Scene<Dobon::DobonScene>("Dobon", "scenes/dobon/Dobon.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
@@ -54,6 +56,7 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"daifugo", "Daifugo", GameFamily::Versus, true, "Emblem/daifugo", "GameDaifugo"});
         games.push_back({"hearts", "Hearts", GameFamily::Versus, true, "Emblem/hearts", "HeartsTitle"});
         games.push_back({"napoleon", "Napoleon", GameFamily::Versus, true, "Emblem/napoleon", "NapoleonTitle"});
+        games.push_back({"dobon", "Dobon", GameFamily::Versus, false, "Emblem/dobon", "DobonTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

@@ -6,12 +6,17 @@
 #include <climits>
 
 #include "core/cards/cards_manager_base.h"
+#include "core/flow/scene_change.h"
 #include "core/saves/save_data_base.h"
 #include "core/saves/save_data_global.h"
+#include "core/sound/sound_manager.h"
+#include "core/util/blanks.h"
 #include "core/util/math_util.h"
 #include "core/util/uri.h"
+#include "core/versus/player_window.h"
 #include "core/versus/seats.h"
 #include "core/widgets/information_window.h"
+#include "engine/log.h"
 #include "tests/engine_stubs.h"
 
 namespace Tavirone {
@@ -129,6 +134,9 @@ TEST_F(Fixture, PerGameValuesUnderTheirIdAndFlagsAsOneAndZero) {
     app->Preferences().SetInt("g_IsSound", 2);  // only 1 is true
     v->Load();
     EXPECT_FALSE(v->sound);
+    app->Preferences().SetString("g_IsSound", "false");  // no number at all: the default
+    v->Load();
+    EXPECT_TRUE(v->sound);
     v->table.Reset();
     EXPECT_EQ(v->plays, 0);
 }
@@ -246,10 +254,48 @@ TEST_F(Fixture, TheMessageBar) {
     EXPECT_EQ(bar->Shown(), "forever");
 }
 
+TEST_F(Fixture, AnUnknownSoundIsLoggedOnlyWhileSoundIsOn) {
+    platform.sound.unknown = {"button9"};
+    std::vector<std::string> warnings;
+    Engine::Log::SetSink([&](Engine::LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    SoundManager sounds(*app);
+    SaveDataGlobal::Instance().IsSeOn = false;
+    sounds.Play("button9");
+    sounds.Play("button3");
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(platform.sound.played.empty());
+    SaveDataGlobal::Instance().IsSeOn = true;
+    sounds.Play("button9");
+    sounds.Play("button3");
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Invalid SE key: button9"}));
+    EXPECT_EQ(platform.sound.played, (std::vector<std::string>{"button3"}));
+    EXPECT_EQ(sounds.Missing(), (std::set<std::string>{"button9"}));
+    Engine::Log::SetSink(nullptr);
+}
+
+TEST_F(Fixture, ASecondPressWhileTheSceneFadesDoesNothing) {
+    registry.Add({"Values", "", [](Engine::App& a) { return std::make_unique<ValuesScene>(a); }});
+    registry.Add({"Cards", "", [](Engine::App& a) { return std::make_unique<CardsScene>(a); }});
+    app->Scenes().Load("Values");
+    app->Frame(0.016);
+    EXPECT_TRUE(FadeToSceneByButton(*app, "Cards"));
+    app->Frame(0.05);
+    EXPECT_FALSE(FadeToSceneByButton(*app, "Values"));
+    EXPECT_EQ(platform.sound.played, (std::vector<std::string>{"button"}));
+    for (int i = 0; i < 60; ++i)
+        app->Frame(0.1 + i * 0.02);
+    EXPECT_FALSE(app->Scenes().IsFading());
+    EXPECT_NE(app->Scenes().Find("Cards"), nullptr);
+    EXPECT_EQ(app->Scenes().Find("Values"), nullptr);
+}
+
 TEST(MathUtil, RatiosAveragesAndOverlaps) {
     EXPECT_EQ(MathUtil::GetRatioText(1, 3, true), "33.33%");
     EXPECT_EQ(MathUtil::GetRatioText(2, 3, false), "0.67");
     EXPECT_EQ(MathUtil::GetRatioText(5, 0, true), "0.00%");
+    EXPECT_EQ(MathUtil::GetRatioText(5, 32, true), "15.63%");  // a half rounds up
+    EXPECT_EQ(MathUtil::GetRatioText(1, 8, false), "0.13");
+    EXPECT_EQ(MathUtil::GetRatioText(1, 16, true), "6.25%");
     EXPECT_FLOAT_EQ(MathUtil::WeightedAverage({1, 1, 3, 3}), 2.5f);
     EXPECT_FLOAT_EQ(MathUtil::WeightedAverage({1, 1, 3, 3, 7}), 2.5f);
     const Engine::Bounds a{{0, 0}, {43, 60}}, b{{60, 20}, {43, 60}};
@@ -257,6 +303,14 @@ TEST(MathUtil, RatiosAveragesAndOverlaps) {
     EXPECT_FLOAT_EQ(MathUtil::Intersection(a, {{86, 0}, {43, 60}}), 0);  // touching
     EXPECT_FLOAT_EQ(MathUtil::Intersection(a, {{200, 0}, {43, 60}}), 0);
     EXPECT_EQ(Uri::Escape("a b/ü~"), "a%20b%2F%C3%BC~");
+}
+
+TEST(Blanks, EachBlankTakesItsValueWhereverTheLanguagePutsIt) {
+    EXPECT_EQ(FillBlanks("Buy {0} for {1} coins?", {"Night", "90"}), "Buy Night for 90 coins?");
+    EXPECT_EQ(FillBlanks("{1}コインで「{0}」", {"夜", "90"}), "90コインで「夜」");
+    EXPECT_EQ(FillBlanks("{0} and {0}", {"a"}), "a and a");
+    EXPECT_EQ(FillBlanks("{2} {x} {} {0", {"a"}), "{2} {x} {} {0");  // no value, no blank: left as it is
+    EXPECT_EQ(FillBlanks("{0}", {"{1}", "b"}), "{1}");               // a value is not filled again
 }
 
 // Cut by characters, so a Japanese name is never cut inside a character.
@@ -283,6 +337,25 @@ TEST(Seats, ThinkingTimeByTheGamesTable_OutsideOneToNineTheFallback_OnlineTheMas
                           Case{&bidding, 12, false, 0.15f}, Case{&bidding, 1, true, 0.1f}})
         EXPECT_FLOAT_EQ(ThinkingSeconds(*c.table, c.speed, c.master), c.seconds)
             << "speed " << c.speed << (c.master ? " as master" : "");
+}
+
+// The turn look and back: the panel and frame colours the plate is given, whatever it showed before.
+TEST(Seats, APlateShowsTheTurnAndThenThePlainLookAgain) {
+    auto backend = std::make_unique<Stubs::ControlBackend>();
+    auto* b = backend.get();
+    Engine::ControlSet controls(std::move(backend));
+    PlayerWindowBase plate;
+    plate.Bind(controls, "playerWindow[1]");
+    const int id = b->ids.at("playerWindow[1]");
+    auto prop = [&](const char* name) { return std::get<Engine::Color>(b->props.at({id, name})); };
+    plate.SetTurn(true);
+    EXPECT_EQ(prop("panelColor"), (Engine::Color{0, 0, 0, 50.0f / 255}));
+    EXPECT_EQ(prop("borderColor"), (Engine::Color{1, 0.8431f, 0, 0.7f}));
+    plate.SetTurn(false);
+    EXPECT_EQ(prop("panelColor"), (Engine::Color{0, 0, 0, 100.0f / 255}));
+    EXPECT_EQ(prop("borderColor"), (Engine::Color{0.86f, 0.86f, 0.86f, 0.5f}));
+    plate.SetNameText("Ann");
+    EXPECT_EQ(std::get<std::string>(b->props.at({b->ids.at("nameText"), "text"})), "Ann");
 }
 
 }  // namespace

@@ -61,10 +61,23 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Replaces `path` with `text` so that at every moment the file holds either its old or its new contents.
-bool ReplaceAtomically(const std::string& path, const std::string& text, std::string& error) {
-    const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+KeyValueFile::SaveStepHook saveStepHook = nullptr;
+
+void Reached(KeyValueFile::SaveStep step) {
+    if (saveStepHook) saveStepHook(step);
+}
+
+void SyncFolderOf(const std::string& path) {
+    int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Writes `text` to `path` and syncs it. A file left half written by a failure is removed.
+bool WriteSynced(const std::string& path, const std::string& text, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -72,26 +85,52 @@ bool ReplaceAtomically(const std::string& path, const std::string& text, std::st
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
     if (!ok) error = std::strerror(errno);
     ::close(fd);
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
+    if (!ok) ::unlink(path.c_str());
+    return ok;
+}
+
+// Makes "<path>.bak" a copy of `text` with blocks of its own: a link would share the file's blocks, and whatever
+// later damaged the file in place would damage its backup with it. The copy is complete and synced before it
+// takes the old backup's name, so at every moment some good backup is there.
+void WriteBackup(const std::string& path, const std::string& text) {
+    const std::string bakTmp = path + ".bak.tmp";
+    std::string error;
+    if (!WriteSynced(bakTmp, text, error)) {
+        Log::Warning("Could not back up " + path + ": " + error);
+        return;
     }
-    if (Exists(path)) {
-        // Keep the copy that is about to be replaced: it was good, since we wrote or read it.
-        const std::string bakTmp = path + ".bak.tmp";
+    Reached(KeyValueFile::SaveStep::BackupWritten);
+    if (::rename(bakTmp.c_str(), (path + ".bak").c_str()) != 0) {
+        Log::Warning("Could not back up " + path + ": " + std::strerror(errno));
         ::unlink(bakTmp.c_str());
-        if (::link(path.c_str(), bakTmp.c_str()) == 0) ::rename(bakTmp.c_str(), (path + ".bak").c_str());
+        return;
     }
+    Reached(KeyValueFile::SaveStep::BackupReplaced);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// Replaces `path` with `text` so that at every moment the file holds either its old or its new contents.
+bool ReplaceAtomically(const std::string& path, const std::string& text, std::string& error) {
+    const std::string tmp = path + ".tmp";
+    if (!WriteSynced(tmp, text, error)) return false;
+    Reached(KeyValueFile::SaveStep::TemporaryWritten);
+    // Keep the copy that is about to be replaced, unless something has damaged it since we wrote or read it.
+    std::string old;
+    nlohmann::json parsed;
+    if (ReadFile(path, old) && ParseObject(old, parsed)) WriteBackup(path, old);
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         error = std::strerror(errno);
         ::unlink(tmp.c_str());
         return false;
     }
-    int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    Reached(KeyValueFile::SaveStep::FileReplaced);
+    SyncFolderOf(path);
+    Reached(KeyValueFile::SaveStep::FolderSynced);
     return true;
 }
 
@@ -121,6 +160,10 @@ bool Assign(nlohmann::json& values, const std::string& key, nlohmann::json value
 }
 }  // namespace
 
+void KeyValueFile::SetSaveStepHook(SaveStepHook hook) {
+    saveStepHook = hook;
+}
+
 KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)), _data(std::make_unique<Data>()) {
     Load();
 }
@@ -141,6 +184,8 @@ bool KeyValueFile::Load() {
     }
     if (ReadFile(_path, text) && ParseObject(text, _data->values)) {
         _result = LoadResult::Loaded;
+        // An earlier version kept its backup as a second name of the file itself.
+        if (SameFile(_path, _path + ".bak")) WriteBackup(_path, text);
         return true;
     }
     SetAside(_path);

@@ -2,7 +2,8 @@
 // A flat JSON object of typed values kept in one file: the preference store and the profile both use it.
 //
 // Writes go to memory; Flush() replaces the file atomically (a temporary file, synced, renamed over the old one,
-// the folder synced), keeping the previous good copy beside it as "<file>.bak". A file that cannot be read is set
+// the folder synced), keeping the previous good copy beside it as "<file>.bak": a copy with blocks of its own,
+// synced before it replaces the backup before it. A file that cannot be read is set
 // aside as "<file>.damaged-N", never overwritten, and the backup is read instead (else the defaults). A value of
 // another type than asked reads as the default. A failed write is reported once and tried again at the next flush.
 
@@ -19,6 +20,10 @@ class KeyValueFile {
   public:
     enum class LoadResult { Fresh, Loaded, RecoveredFromBackup, DamagedNoBackup };
     using FailureHandler = std::function<void(const std::string& message)>;
+    // The points a save passes, in order; a test ends the process at each to see what a kill there leaves.
+    enum class SaveStep { TemporaryWritten, BackupWritten, BackupReplaced, FileReplaced, FolderSynced };
+    using SaveStepHook = void (*)(SaveStep);
+    static void SetSaveStepHook(SaveStepHook hook);
 
     explicit KeyValueFile(std::string path);
     ~KeyValueFile();

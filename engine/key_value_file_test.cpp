@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -86,6 +90,67 @@ TEST(KeyValueFile, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
     EXPECT_EQ(g.Result(), KeyValueFile::LoadResult::DamagedNoBackup);
     EXPECT_EQ(g.GetInt("Coin", 5), 5);
     EXPECT_TRUE(fs::exists(p.dir / "profile.json.damaged-2"));
+}
+
+// Whatever damages the file's blocks in place (a torn write, a disk error, another program) must leave the backup
+// whole, so the backup can share no blocks with the file, even when a save was killed halfway.
+void DamageInPlace(const fs::path& path) {
+    const std::string head = Read(path).substr(0, 20);
+    std::ofstream(path, std::ios::in | std::ios::out | std::ios::trunc) << head;
+}
+
+// After the damage, the coins are read from the backup.
+void ExpectTheCoinsSurviveDamage(const fs::path& path) {
+    DamageInPlace(path);
+    KeyValueFile f(path.string());
+    EXPECT_EQ(f.Result(), KeyValueFile::LoadResult::RecoveredFromBackup);
+    EXPECT_EQ(f.GetInt("Coin"), 777);
+}
+
+KeyValueFile::SaveStep killAt;
+
+TEST(KeyValueFile, AKillAtAnyStepOfASaveThenDamageKeepsTheCoins) {
+    using Step = KeyValueFile::SaveStep;
+    for (Step step :
+         {Step::TemporaryWritten, Step::BackupWritten, Step::BackupReplaced, Step::FileReplaced, Step::FolderSynced}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        Stubs::Platform p;
+        const fs::path path = p.dir / "profile.json";
+        {
+            KeyValueFile f(path.string());
+            f.SetInt("Coin", 777);
+            ASSERT_TRUE(f.Flush());
+            f.SetString("DisplayName", "Ada");
+            ASSERT_TRUE(f.Flush());
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            killAt = step;
+            KeyValueFile::SetSaveStepHook([](Step reached) {
+                if (reached == killAt) ::_exit(0);
+            });
+            KeyValueFile f(path.string());
+            f.SetString("DisplayName", "Grace");
+            f.Flush();
+            ::_exit(1);  // the save ran past the step
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        ExpectTheCoinsSurviveDamage(path);
+    }
+}
+
+TEST(KeyValueFile, ABackupThatIsTheFileItselfBecomesACopyWhenLoaded) {
+    Stubs::Platform p;
+    const fs::path path = p.dir / "profile.json";
+    { std::ofstream(path) << R"({"Coin": 777, "DisplayName": "Ada"})"; }
+    fs::create_hard_link(path, p.dir / "profile.json.bak");  // as a save killed before its rename left it
+    { KeyValueFile f(path.string()); }
+    EXPECT_FALSE(fs::equivalent(path, p.dir / "profile.json.bak"));
+    ExpectTheCoinsSurviveDamage(path);
 }
 
 TEST(KeyValueFile, UnflushedValuesReachTheDiskWithinASecond) {

@@ -10,8 +10,8 @@ SceneRoot {
         id: header
         x: 16; y: 16
         width: parent.width - 32
-        height: 196
-        Picture { x: 20; y: 24; width: 72; height: 72; image: "Icon/person" }
+        height: 214
+        IconBadge { x: 20; y: 24; width: 72; height: 72; image: "Icon/person" }  // a light figure: on a badge to read on ivory
         Label {
             objectName: "displayNameText"
             x: 104; y: 20
@@ -29,23 +29,24 @@ SceneRoot {
             fill: Theme.ivoryDeep
             ink: Theme.ink
         }
-        Label { objectName: "levelText"; x: 104; y: 80; width: 120; height: 40; font.weight: Font.DemiBold; color: Theme.action }
-        Label { objectName: "expText"; x: 224; y: 80; width: parent.width - 244; height: 40; color: Theme.inkSoft }
+        // The level line stands clear of the name's button above it and of the buttons below.
+        Label { objectName: "levelText"; x: 104; y: 88; width: 120; height: 36; font.weight: Font.DemiBold; color: Theme.action }
+        Label { objectName: "expText"; x: 224; y: 88; width: parent.width - 244; height: 36; color: Theme.inkSoft }
         Row {
-            x: 20; y: 128
+            x: 20; y: 140
             spacing: 10
             Picture { width: 44; height: 44; image: "Icon/coin"; anchors.verticalCenter: parent.verticalCenter }
             Label { objectName: "coinText"; width: 150; height: 52; font.pixelSize: Theme.textLarge; font.weight: Font.Bold }
         }
         AppButton {
             objectName: "storeButton"
-            x: parent.width - 378; y: 114
+            x: parent.width - 378; y: 130
             width: 160
             text: terms.t("LauncherStore")
         }
         AppButton {
             objectName: "settingsButton"
-            x: parent.width - 206; y: 114
+            x: parent.width - 206; y: 130
             width: 190
             text: terms.t("LauncherOptions")
         }
@@ -57,7 +58,7 @@ SceneRoot {
         x: 0; y: header.y + header.height + 8
         width: parent.width
         height: parent.height - y
-        contentHeight: column.height + 32
+        contentHeight: column.height + 12
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Column {
@@ -70,6 +71,7 @@ SceneRoot {
             Label { text: terms.t("LauncherPatienceGames"); color: Theme.onFelt; font.pixelSize: Theme.textLarge; font.weight: Font.Bold; height: 56; width: parent.width }
             TileGrid { objectName: "patienceTiles"; width: parent.width }
         }
+        ScrollHint { parent: games; ground: Theme.feltEdge; bar: "#88F4F1E6" }
     }
 
     // The dialogs: their content, in files of its own, is loaded and made when they first open.

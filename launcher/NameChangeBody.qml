@@ -5,7 +5,7 @@ import Tavirone.Ui
 DialogBody {
     InputField { objectName: "nameInputField"; width: parent.width }
     footer: [
-        AppButton { objectName: "cancelButton"; width: 200; text: terms.t("00028"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink },
+        AppButton { objectName: "cancelButton"; width: 200; text: terms.t("Cancel"); primary: false; fill: Theme.ivoryDeep; ink: Theme.ink },
         AppButton { objectName: "okButton"; width: 200; text: terms.t("OK") }
     ]
 }

@@ -35,7 +35,8 @@ Flow {
             }
             Label {
                 id: name
-                x: 8; width: parent.width - 16
+                // The longest names (カルキュレーション) need the whole width at the smallest size.
+                x: 4; width: parent.width - 8
                 anchors.bottom: parent.bottom; anchors.bottomMargin: 6
                 height: 40
                 horizontalAlignment: Text.AlignHCenter

@@ -2,6 +2,7 @@
 
 #include "core/ads/adverts.h"
 #include "core/flow/game_catalogue.h"
+#include "core/flow/scene_change.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/uri.h"
@@ -124,9 +125,7 @@ void LauncherManager::OnClickSettingsButton() {
 }
 
 void LauncherManager::OnClickStoreButton() {
-    if (GetApp().Scenes().IsFading()) return;
-    SoundManager::Instance().Play("button");
-    GetApp().Scenes().FadeTo("Store", 4);
+    FadeToSceneByButton(GetApp(), "Store");
 }
 
 void LauncherManager::OnClickNameChangeButton() {
@@ -135,9 +134,7 @@ void LauncherManager::OnClickNameChangeButton() {
 }
 
 void LauncherManager::OnClickLaunchButton(const std::string& sceneName) {
-    if (GetApp().Scenes().IsFading()) return;
-    SoundManager::Instance().Play("button");
-    GetApp().Scenes().FadeTo(sceneName, 4);
+    FadeToSceneByButton(GetApp(), sceneName);
 }
 
 void LauncherScene::Build() {

@@ -132,7 +132,13 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     services.resources = &_resources;
     services.presenter = this;
 
-    if (_options.offscreen) SteppedAnimationDriver::Instance();
+    if (_options.offscreen) {
+        SteppedAnimationDriver::Instance();
+        // Qt Quick holds a finger's moves back until the next drawn frame. Offscreen, a frame is drawn only when
+        // someone looks, so lists would see a drag only as its end and never scroll: let the moves through as
+        // they come. Read when the first window is made.
+        qputenv("QML_NO_TOUCH_COMPRESSION", "1");
+    }
     _engine = SharedEngine(_options.dataRoot);
     // The type loader's thread compiles the shell's and the first scene's layouts (and imports Qt Quick) while
     // this one makes the window and the app; making them then finds them done.

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "engine/log.h"
+#include "platform/line_breaks.h"
 
 namespace Tavirone::Platform {
 
@@ -91,19 +92,24 @@ void QmlControlBackend::Set(int id, const std::string& property, const Engine::C
             item->setY(p->height() / 2 - v - item->height() / 2);
         return;
     }
+    // What is shown keeps its Japanese phrases whole across lines; what a player types is left as typed.
+    const bool shown = o->property("controlKind").toString() != "field";
+    auto text = [shown](const std::string& s) {
+        return shown ? KeepPhrasesWhole(QString::fromStdString(s)) : QString::fromStdString(s);
+    };
     QVariant v;
     std::visit(
-        [&v](const auto& x) {
+        [&v, &text](const auto& x) {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, std::monostate>) {
             } else if constexpr (std::is_same_v<T, std::string>) {
-                v = QString::fromStdString(x);
+                v = text(x);
             } else if constexpr (std::is_same_v<T, Engine::Color>) {
                 v = QColor::fromRgbF(x.r, x.g, x.b, x.a);
             } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
                 QStringList list;
                 for (const auto& s : x)
-                    list << QString::fromStdString(s);
+                    list << text(s);
                 v = list;
             } else {
                 v = x;
@@ -127,7 +133,7 @@ Engine::ControlValue QmlControlBackend::Get(int id, const std::string& property)
         case QMetaType::Float:
             return v.toDouble();
         case QMetaType::QString:
-            return v.toString().toStdString();
+            return WithoutJoiners(v.toString()).toStdString();
         case QMetaType::QColor: {
             QColor c = v.value<QColor>();
             return Engine::Color{static_cast<float>(c.redF()), static_cast<float>(c.greenF()),

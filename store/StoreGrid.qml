@@ -18,6 +18,7 @@ Flickable {
         width: view.width - 32
         spacing: 12
     }
+    ScrollHint { parent: view; ground: Theme.feltEdge; bar: "#88F4F1E6" }
     Component {
         id: tile
         Rectangle {
@@ -28,10 +29,17 @@ Flickable {
             border.color: Qt.darker(Theme.ivory, 1.2)
             border.width: 2
             Picture {
+                id: picture
                 objectName: "itemImage"
                 x: 12; y: 12
                 width: parent.width - 24
                 height: width * 200 / 144
+                // The picture is the design: a tap on it does what its button does.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: button.enabled
+                    onClicked: button.clicked()
+                }
             }
             AppButton {
                 id: button

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/flow/scene_change.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
+#include "core/util/blanks.h"
 #include "engine/app.h"
 
 namespace Tavirone::Store {
@@ -11,7 +13,6 @@ namespace Tavirone::Store {
 namespace {
 inline constexpr const char* ViewerScene = "CardViewer";
 inline constexpr const char* HomeScene = "Launcher";
-inline constexpr float FadeSpeed = 4;
 
 bool IsChosen(const SaveDataGlobal& profile, const StoreItem& item) {
     return item.itemID == (item.itemClass == ItemClass::Reverse ? profile.ReverseImageID : profile.CardImageID);
@@ -180,8 +181,11 @@ void StoreManager::OnClickPurchaseButton(const StoreItem& item) {
         cardSelectDialog->Open(item, [this, item] { SetItemSelected(item); });
         return;
     }
+    const std::string question =
+        FillBlanks(texts.Text(Term::ConfirmPurchase),
+                   {texts.Text(Term::ItemNamePrefix + item.itemID), std::to_string(item.price)});
     purchaseDialog->Open(
-        texts.Text(Term::ConfirmPurchase), [this, item] { Purchase(item); }, nullptr);
+        question, [this, item] { Purchase(item); }, nullptr);
 }
 
 void StoreManager::Purchase(const StoreItem& item) {
@@ -222,9 +226,7 @@ void StoreManager::SetItemSelected(const StoreItem& item) {
 }
 
 void StoreManager::OnClickHomeButton() {
-    if (GetApp().Scenes().IsFading()) return;
-    SoundManager::Instance().Play("button");
-    GetApp().Scenes().FadeTo(HomeScene, FadeSpeed);
+    FadeToSceneByButton(GetApp(), HomeScene);
 }
 
 void StoreManager::OnClickShowRewardedAdButton() {

@@ -28,6 +28,8 @@ inline constexpr const char* UseNow = "30009";
 inline constexpr const char* WatchAdvert = "30010";
 inline constexpr const char* ConfirmAdvert = "30011";
 inline constexpr const char* Purchased = "30012";
+// A design's name is the term of this prefix and its id.
+inline constexpr const char* ItemNamePrefix = "StoreItem_";
 }  // namespace Term
 
 // One tile of the store: the design's picture and a button showing its price, or that it is owned or in use.

@@ -83,6 +83,31 @@ TEST_F(StoreFixture, BuyingWithExactlyTheCoinsLeavesNoneAndNoKeepsTheOldDesign) 
     EXPECT_EQ(TileText("c011"), Term(Term::InUse));
 }
 
+// The picture is the design: a tap on it acts as its button does, and the question names what is bought and its
+// price, in both languages.
+TEST_F(StoreFixture, ATapOnADesignsPictureAsksToBuyItByNameAndPrice) {
+    for (const char* language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        Open(500, true, {.language = language});
+        const Engine::Vec2 button = Testing::CentreOf(*h, "purchaseButton_c013");
+        ASSERT_GE(button.x, 0);
+        h->Tap(button.x, button.y - 150);  // on the picture above the button
+        h->Step(0.2);
+        ASSERT_TRUE(Testing::DialogOpen(*h, "purchaseDialog"));
+        const auto message = h->TakeLook().Text("messageText");
+        ASSERT_NE(message, std::nullopt);
+        EXPECT_NE(message->text.find(Term("StoreItem_c013")), std::string::npos) << message->text;
+        EXPECT_NE(message->text.find("90"), std::string::npos) << message->text;
+        EXPECT_EQ(message->text.find('{'), std::string::npos) << message->text;
+        Press("noButton");
+        // An owned design's picture opens it for a closer look or to be chosen.
+        const Engine::Vec2 owned = Testing::CentreOf(*h, "purchaseButton_c000");
+        h->Tap(owned.x, owned.y - 150);
+        h->Step(0.2);
+        EXPECT_TRUE(Testing::DialogOpen(*h, "cardSelectDialog"));
+    }
+}
+
 TEST_F(StoreFixture, OneCoinShortTellsSoAndChangesNothing) {
     Open(89);
     Press("purchaseButton_c013");

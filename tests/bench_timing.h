@@ -28,4 +28,16 @@ double SlowestPosition(size_t count, Decide decide) {
     return slowest;
 }
 
+// A benchmark over a set of positions: its loop decides them in turn, and it reports how many there are
+// ("positions") and the slowest of them ("slowest_ms").
+template <class State, class Decide>
+void RunPositions(State& state, size_t count, Decide decide) {
+    const double slowest = SlowestPosition(count, decide);
+    size_t i = 0;
+    for (auto _ : state)
+        decide(i++ % count);
+    state.counters["positions"] = static_cast<double>(count);
+    state.counters["slowest_ms"] = slowest;
+}
+
 }  // namespace Tavirone::Testing

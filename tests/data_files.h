@@ -17,4 +17,11 @@ inline std::string ReadDataFile(const std::string& path) {
     return s.str();
 }
 
+// A count from the environment for a long run, or `fallback` when it is unset or not a positive number.
+inline int EnvCountOr(const char* name, int fallback) {
+    const char* env = std::getenv(name);
+    const int n = env ? std::atoi(env) : 0;
+    return n > 0 ? n : fallback;
+}
+
 }  // namespace Tavirone::Testing

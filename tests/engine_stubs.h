@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ class Sound : public Engine::ISound {
     }
     void StopAll() override { ++stops; }
     void SetVolume(float v) override { volume = v; }
-    bool Has(const std::string&) const override { return true; }
+    bool Has(const std::string& name) const override { return !unknown.contains(name); }
     std::vector<std::string> played;
+    std::set<std::string> unknown;
     int stops = 0;
     float volume = 1;
 };

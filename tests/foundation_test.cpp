@@ -15,6 +15,8 @@
 #include "core/saves/save_data_global.h"
 #include "engine/app.h"
 #include "platform/host.h"
+#include "platform/line_breaks.h"
+#include "platform/qml_controls.h"
 #include "tests/harness.h"
 
 namespace Tavirone::Testing {
@@ -291,6 +293,60 @@ TEST(Foundation, TextFromOtherPeopleIsNeverMarkupAndLongTextIsMarkedClipped) {
     EXPECT_EQ(look.Text("nameText")->text, "<b>Bold</b> &amp;");
     EXPECT_FALSE(look.Text("nameText")->clipped);
     EXPECT_TRUE(look.Text("longText")->clipped);
+}
+
+// The phrases of a text, as a wrapped line may end after any of them (Latin text breaks as it always did, at
+// its spaces).
+std::vector<std::string> Phrases(const std::string& text) {
+    const QString joined = Platform::KeepPhrasesWhole(QString::fromStdString(text));
+    std::vector<std::string> phrases(1);
+    for (qsizetype i = 0; i < joined.size(); ++i) {
+        if (joined[i] == QChar(Platform::WordJoiner)) continue;
+        const bool latin = i > 0 && joined[i - 1].unicode() < 0x80 && joined[i].unicode() < 0x80;
+        if (i > 0 && !latin && joined[i - 1] != QChar(Platform::WordJoiner) && !phrases.back().empty())
+            phrases.emplace_back();
+        phrases.back() += QString(joined[i]).toStdString();
+    }
+    return phrases;
+}
+
+TEST(Foundation, JapaneseLinesEndOnlyBetweenPhrases) {
+    using List = std::vector<std::string>;
+    const struct {
+        const char* text;
+        List phrases;
+    } cases[] = {
+        {"あなたの一番強いカードが選ばれています。「渡す」を押してください。",
+         {"あなたの", "一番強い", "カードが", "選ばれています。", "「渡す」を", "押してください。"}},
+        {"1日に1回、広告を見てコインをもらうこともできます。",
+         {"1日に", "1回、", "広告を", "見て", "コインを", "もらうこともできます。"}},
+        {"渡すカードを3枚選んでください。", {"渡す", "カードを", "3枚選んでください。"}},
+        {"通信環境を確認して、もう一度お試しください。", {"通信環境を", "確認して、", "もう", "一度お試しください。"}},
+        // A blank filled in later keeps its braces apart; figures stay with their counter.
+        {"あと{0}秒でコインがもらえます", {"あと", "{0}", "秒で", "コインがもらえます"}},
+        {"経験値20とコイン5枚です。", {"経験値20と", "コイン5枚です。"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Phrases(c.text), c.phrases) << c.text;
+    // Text without Japanese is left as it is.
+    const QString english = QStringLiteral("Your strongest cards are chosen. Tap Give.");
+    EXPECT_EQ(Platform::KeepPhrasesWhole(english), english);
+
+    // On the screen: a line of 14 characters' width ends after "カードが", not two characters into the next phrase,
+    // and what the player reads has no joiners in it.
+    Harness h(Probe());
+    const std::string text = "あなたの一番強いカードが選ばれています。";
+    {
+        Engine::App::Scope scope(h.App());
+        h.App().Scenes().Find("Probe")->Controls().Find<Engine::TextControl>("phraseText").SetText(text);
+    }
+    h.Frame();
+    EXPECT_EQ(h.TakeLook().Text("phraseText")->text, text);
+    auto* item = qobject_cast<QQuickItem*>(Platform::FindDescendant(h.Host().Window()->contentItem(), "phraseText"));
+    ASSERT_NE(item, nullptr);
+    const double glyph = item->property("font").value<QFont>().pixelSize();
+    EXPECT_EQ(item->property("lineCount").toInt(), 2);
+    EXPECT_LT(item->property("contentWidth").toDouble(), 12.5 * glyph);
 }
 
 TEST(Foundation, SeveralAppsRunInOneProcessEachWithItsOwnProfile) {

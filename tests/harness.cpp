@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "app/catalogue.h"
 #include "app/settings.h"
 #include "platform/host.h"
+#include "platform/line_breaks.h"
 #include "platform/qml_controls.h"
 #include "platform/rooms_transport.h"
 
@@ -226,12 +228,16 @@ bool Harness::WaitUntil(const std::function<bool()>& condition, double wallSecon
     return true;
 }
 
-void Harness::Down(double x, double y) {
+void Harness::Activate() {
     // With several apps in one process, a finger on a window makes it the active one, as on a desktop.
     if (!_host->Window()->isActive()) {
         _host->Window()->requestActivate();
         QCoreApplication::processEvents();
     }
+}
+
+void Harness::Down(double x, double y) {
+    Activate();
     _finger = {static_cast<float>(x), static_cast<float>(y)};
     SendMouse(_host->Window(), QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton);
     Frame();
@@ -255,11 +261,47 @@ void Harness::Tap(double x, double y) {
     Up();
 }
 
+void Harness::Stroke(bool touch, double x1, double y1, double x2, double y2, int moves) {
+    touch ? TouchDown(x1, y1) : Down(x1, y1);
+    for (int i = 1; i <= moves; ++i) {
+        const double x = x1 + (x2 - x1) * i / moves, y = y1 + (y2 - y1) * i / moves;
+        touch ? TouchMove(x, y) : Move(x, y);
+    }
+    touch ? TouchUp() : Up();
+}
+
 void Harness::Drag(double x1, double y1, double x2, double y2, int moves) {
-    Down(x1, y1);
-    for (int i = 1; i <= moves; ++i)
-        Move(x1 + (x2 - x1) * i / moves, y1 + (y2 - y1) * i / moves);
-    Up();
+    Stroke(false, x1, y1, x2, y2, moves);
+}
+
+namespace {
+QPointingDevice* TouchScreen() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+}  // namespace
+
+void Harness::TouchDown(double x, double y) {
+    Activate();
+    _finger = {static_cast<float>(x), static_cast<float>(y)};
+    QTest::touchEvent(_host->Window(), TouchScreen()).press(0, QPoint(int(x), int(y)), _host->Window());
+    Frame();
+}
+
+void Harness::TouchMove(double x, double y) {
+    _finger = {static_cast<float>(x), static_cast<float>(y)};
+    QTest::touchEvent(_host->Window(), TouchScreen()).move(0, QPoint(int(x), int(y)), _host->Window());
+    Frame();
+}
+
+void Harness::TouchUp() {
+    QTest::touchEvent(_host->Window(), TouchScreen())
+        .release(0, QPoint(int(_finger.x), int(_finger.y)), _host->Window());
+    Frame();
+}
+
+void Harness::TouchDrag(double x1, double y1, double x2, double y2, int moves) {
+    Stroke(true, x1, y1, x2, y2, moves);
 }
 
 std::string Harness::Press(const std::string& name) {
@@ -371,7 +413,7 @@ Look Harness::TakeLook() {
             if (kind == "text") {
                 LookText t;
                 t.name = i->objectName().toStdString();
-                t.text = i->property("text").toString().toStdString();
+                t.text = Platform::WithoutJoiners(i->property("text").toString()).toStdString();
                 t.size = std::round(i->property("font").value<QFont>().pixelSize() * _host->PixelsPerUnit());
                 t.clipped = i->property("clipped").toBool();
                 Rect(i, t.rect);
@@ -380,7 +422,8 @@ Look Harness::TakeLook() {
                 LookControl c;
                 c.name = i->objectName().toStdString();
                 c.kind = kind.toStdString();
-                c.text = i->property(kind == "dropdown" ? "displayText" : "text").toString().toStdString();
+                c.text = Platform::WithoutJoiners(i->property(kind == "dropdown" ? "displayText" : "text").toString())
+                             .toStdString();
                 c.enabled = i->isEnabled();
                 Rect(i, c.rect);
                 look.controls.push_back(c);

@@ -99,6 +99,11 @@ class Harness {
     void Up();
     void Tap(double x, double y);
     void Drag(double x1, double y1, double x2, double y2, int moves = 8);
+    // The same finger through the touch screen's own events rather than the mouse, a frame each.
+    void TouchDown(double x, double y);
+    void TouchMove(double x, double y);
+    void TouchUp();
+    void TouchDrag(double x1, double y1, double x2, double y2, int moves = 8);
     // Scrolls the named control into view and taps it. Empty when done, else why not.
     std::string Press(const std::string& name);
     // Replaces the text of the field that has the focus.
@@ -116,6 +121,8 @@ class Harness {
     std::vector<std::string> SceneErrors() const;
 
   private:
+    void Activate();
+    void Stroke(bool touch, double x1, double y1, double x2, double y2, int moves);
     std::unique_ptr<Platform::Host> _host;
     std::string _saveDir;
     bool _ownsSaveDir = false;

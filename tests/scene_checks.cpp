@@ -76,6 +76,13 @@ std::vector<std::string> Problems(Harness& h, QmlWarnings& warnings) {
     return problems;
 }
 
+std::vector<std::string> CutTexts(Harness& h) {
+    std::vector<std::string> cut;
+    for (const auto& t : h.TakeLook().texts)
+        if (t.clipped) cut.push_back((t.name.empty() ? std::string("text") : t.name) + ": " + t.text);
+    return cut;
+}
+
 std::string BaseOf(const std::string& scene) {
     // Scenes that only ever open over another.
     static const std::map<std::string, std::string> overlays = {{"CardViewer", "Store"}, {"Clear", "Launcher"}};

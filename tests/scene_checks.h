@@ -28,6 +28,9 @@ class QmlWarnings {
 // Everything wrong with what the app shows now: failed loads, missing terms, images and sounds, warnings.
 std::vector<std::string> Problems(Harness& h, QmlWarnings& warnings);
 
+// Every text shown now that does not fit its place: cut off, or shortened with an ellipsis.
+std::vector<std::string> CutTexts(Harness& h);
+
 // The scene that an overlay scene is loaded on top of, or empty for a scene that stands alone.
 std::string BaseOf(const std::string& scene);
 // Loads `scene` as the player would find it: an overlay on top of its base.

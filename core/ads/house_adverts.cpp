@@ -1,4 +1,5 @@
 #include "core/ads/house_adverts.h"
+#include "core/util/blanks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,10 +27,8 @@ inline constexpr const char* CloseButton = "adCloseButton";
 // The worker draws from a generator of its own, so that adverts never move the games' random numbers.
 inline constexpr uint32_t SelectionSeed = 0x7A71;
 
-std::string WithNumber(std::string text, int number) {
-    const auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(number));
-    return text;
+std::string WithNumber(const std::string& text, int number) {
+    return FillBlanks(text, {std::to_string(number)});
 }
 
 // A token that lives exactly as long as the scene (its first component), so that views of a scene that has

@@ -42,4 +42,15 @@ bool ParseCardNames(const std::string& text, std::vector<CardID>& out) {
     return true;
 }
 
+bool IsFullDeckOrder(std::span<const int> order, int jokers) {
+    const int cards = CardsInDeck + std::max(jokers, 0);
+    if (static_cast<int>(order.size()) != cards) return false;
+    std::vector<bool> seen(static_cast<size_t>(cards), false);
+    for (int uid : order) {
+        if (uid < 0 || uid >= cards || seen[static_cast<size_t>(uid)]) return false;
+        seen[static_cast<size_t>(uid)] = true;
+    }
+    return true;
+}
+
 }  // namespace Tavirone

@@ -2,6 +2,7 @@
 // The card vocabulary shared by all 24 games.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,9 @@ std::string CardName(CardID id);
 bool ParseCardName(const std::string& text, CardID& out);
 // Cards written as names between spaces, "S3 S4 HQ"; false, and `out` untouched, when any name is not a card.
 bool ParseCardNames(const std::string& text, std::vector<CardID>& out);
+// Whether `order` names each of the 52 cards and `jokers` jokers (uids 52 on) once, as a shuffled pack to deal from
+// does.
+bool IsFullDeckOrder(std::span<const int> order, int jokers = 0);
 
 // Suit names and rank labels as the games join them into card names.
 extern const char* const StrSuit[5];

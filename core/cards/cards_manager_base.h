@@ -16,9 +16,18 @@ namespace Tavirone {
 // The answer of a patience game's per-frame Do().
 enum class DoState { Normal = 0, Anim = 1, Clear = 2 };
 
+// Whether any tween of the app that counts is playing: a card moving, turning or fading; never a dialog's or the
+// scene's fade, nor decoration. The games wait on it.
+inline bool IsExistAnimation(Engine::App& app) {
+    return app.Tweens().PlayingCount() > 0;
+}
+
 class CardsManagerCommon : public Engine::Component {
   public:
-    static constexpr float DefaultTurnAnimTime = 0.1f;
+    // Half a card's turn, in seconds.
+    static constexpr float TurnAnimTime = 0.1f;
+    // The smallest overlap, in square design units, of a dragged card with a place that takes it.
+    static constexpr float ThresholdLapover = 3000;
 
     std::vector<int> ShuffleIndices;
     bool AutoUpFlag = false;
@@ -26,14 +35,15 @@ class CardsManagerCommon : public Engine::Component {
     void SetMousePointedUid(int uid) { _mousePointedUid = uid; }
     int SelectedUid() const { return _selectedUid; }
 
-    // Whether any tween of the app that counts is playing.
-    bool IsExistAnimation() const { return GetApp().Tweens().PlayingCount() > 0; }
+    bool IsExistAnimation() const { return Tavirone::IsExistAnimation(GetApp()); }
     // The world point under the current pointer.
     Engine::Vec2 PointerWorld() const {
         auto& in = GetApp().Touches();
         return in.Fit().ScreenToWorld(in.PointerScreen());
     }
     void SetSpriteManager(SpriteManager* sm) { _spriteManager = sm; }
+    // Whether the pointer is over a place that takes taps (a cell of the table); controls are not looked at.
+    bool IsMouseOver(const Engine::Bounds& collider) const { return collider.Contains(PointerWorld()); }
 
   protected:
     void BeginGameCommon() {
@@ -46,8 +56,6 @@ class CardsManagerCommon : public Engine::Component {
     int _mousePointedUid = -1;
     bool _startFlag = false;
     int _createJokerNum = 0;
-    bool _isDrag = false;
-    Engine::Vec3 _dragRel;
     int _savedRandomSeed = 0;
     float _elapsedTime = 0;
     SpriteManager* _spriteManager = nullptr;
@@ -57,6 +65,7 @@ template <class T>
 class CardsManagerBase : public CardsManagerCommon {
   public:
     std::vector<T*> AllCards;
+    using CardsManagerCommon::IsMouseOver;
 
     virtual void CreateCards() {
         for (int s = 0; s < 4; ++s)
@@ -125,7 +134,7 @@ class CardsManagerBase : public CardsManagerCommon {
     bool IsAnim(const T& card) const { return GetApp().Tweens().IsTweening(*card.Renderer()); }
 
     // Flips the card in two halves of TurnAnimTime.
-    void TurnCard(T& card, float turnAnimTime = DefaultTurnAnimTime) {
+    void TurnCard(T& card, float turnAnimTime = TurnAnimTime) {
         auto& tweens = GetApp().Tweens();
         const float scale = CardBase::CardScale();
         T* c = &card;

@@ -2,6 +2,7 @@
 
 #include "core/ads/adverts.h"
 #include "core/flow/game_manager_base.h"
+#include "core/flow/scene_change.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
 #include "engine/app.h"
@@ -71,6 +72,12 @@ void RecordDialogCommon::ShowRows(const std::vector<std::pair<std::string, std::
         _table.Add({name, value});
 }
 
+void RecordDialogCommon::ShowRowsWithColumns(const std::vector<std::vector<std::string>>& rowsUnderHeader) {
+    _table.Clear();
+    for (size_t i = 0; i < rowsUnderHeader.size(); ++i)
+        _table.Add(rowsUnderHeader[i], i == 0 ? "header" : "");
+}
+
 void RecordDialogCommon::OnClickResetButton() {
     SoundManager::Instance().Play("button3");
     if (!_confirmDialog) _confirmDialog = GetScene().Get<CommonYesNoDialog>();
@@ -108,10 +115,7 @@ void MainMenuDialog::Open() {
 }
 
 void MainMenuDialog::OnClickBackToLauncherButton() {
-    if (GetApp().Scenes().IsFading()) return;
-    SoundManager::Instance().Play("button");
-    AdvertsScript::Instance().DestroyBanner();
-    GetApp().Scenes().FadeTo("Launcher", 4);
+    if (FadeToSceneByButton(GetApp(), "Launcher")) AdvertsScript::Instance().DestroyBanner();
 }
 
 void MainMenuDialog::OnClickSoundSettingsButton() {

@@ -62,6 +62,8 @@ class RecordDialogCommon : public DialogBase {
     virtual void SaveRecord() = 0;
     // The records as rows of a name and a value.
     void ShowRows(const std::vector<std::pair<std::string, std::string>>& rows);
+    // The records as rows of a name and several values (one a level, say), under a header row.
+    void ShowRowsWithColumns(const std::vector<std::vector<std::string>>& rowsUnderHeader);
     CommonYesNoDialog* _confirmDialog = nullptr;
     RowTable _table;
 };

@@ -39,5 +39,13 @@ std::string EachCardOnce(const std::vector<const Pile*>& piles, int count) {
         if (!seen[uid]) return "card " + std::to_string(uid) + " is lost";
     return {};
 }
+// The same over piles built for the check, each a list of its own.
+template <class Pile>
+std::string EachCardOnce(const std::vector<Pile>& piles, int count) {
+    std::vector<const Pile*> refs;
+    for (const Pile& p : piles)
+        refs.push_back(&p);
+    return EachCardOnce(refs, count);
+}
 
 }  // namespace Tavirone

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/cards/cards_manager_base.h"
 #include "core/flow/game_manager_base.h"
 #include "engine/app.h"
 #include "engine/routine.h"
@@ -49,7 +50,7 @@ class GameFlow : public GameManagerBase {
         GetScene().describeState = [this] { return std::string(Derived::StateName(_fsm.Current())); };
         _fsm.Start(States::Setup);
     }
-    bool IsExistAnimation() const { return GetApp().Tweens().PlayingCount() > 0; }
+    bool IsExistAnimation() const { return Tavirone::IsExistAnimation(GetApp()); }
     void BeginTimedState() { _stateBeginTime = GetApp().Time(); }
     double StateElapsed() const { return GetApp().Time() - _stateBeginTime; }
     // Before CardAnim waits: moving cards go onto the animation layers.

@@ -37,12 +37,13 @@ inline constexpr const char* BackFromLeaveTemp = "10037";
 inline constexpr const char* WaitingForDeal = "10038";
 inline constexpr int WaitingForDealId = 10038;
 inline constexpr const char* ServerFull = "10039";
+inline constexpr const char* ConnectFailed = "OnlineConnectFailed";  // the server was never reached
 inline constexpr const char* ErrorTitle = "OnlineErrorTitle";
 inline constexpr const char* AuthFailedTitle = "OnlineAuthFailedTitle";
 inline constexpr const char* Loading = "OnlineLoading";
 }  // namespace Online::Term
 
-// The waiting overlay: "Accessing " and 0 to 3 dots, one more every 0.2 s.
+// The waiting overlay: "Connecting" and 0 to 3 dots, one more every 0.2 s.
 class LoadingWindow : public Engine::Component {
   public:
     float animationInterval = 0.2f;

@@ -20,6 +20,13 @@ std::string T(const char* key) {
 std::string RoundAddition(const Online::RoomShape& shape, int nowRound) {
     return shape.HasRoundKey() || shape.nowRoundAtCreation ? "(R" + std::to_string(nowRound) + ")" : std::string();
 }
+// What the connection error says: a server that was never reached did not lose a connection.
+const char* LostConnectionTerm(int cause) {
+    if (cause == Rooms::Cause::MaxClients) return Online::Term::ServerFull;
+    if (cause == Rooms::Cause::ConnectFailed || cause == Rooms::Cause::ConnectTimeout)
+        return Online::Term::ConnectFailed;
+    return Online::Term::ConnectionLost;
+}
 }  // namespace
 
 void OnlineRoom::Awake() {
@@ -548,9 +555,7 @@ void OnlineRoom::OnConnectionLost(int cause) {
     if (_errorDialog) _errorDialog->Close();
     _loading->Hide();
     if (_connectionErrorDialog)
-        _connectionErrorDialog->Open(
-            T(cause == Rooms::Cause::MaxClients ? Online::Term::ServerFull : Online::Term::ConnectionLost), {},
-            T(Online::Term::ConnectionErrorTitle));
+        _connectionErrorDialog->Open(T(LostConnectionTerm(cause)), {}, T(Online::Term::ConnectionErrorTitle));
     _game->GoToOnlineState(VersusStates::Title);
 }
 

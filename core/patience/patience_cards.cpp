@@ -99,8 +99,7 @@ void PatienceCards::BeginGame() {
 void PatienceCards::EndGame() {
     for (Card* c : AllCards)
         c->SetVisible(false);
-    _dragCards.clear();
-    _isDrag = false;
+    _drag.Clear();
     ShowCells(false);
     if (_tuning.timer) _timeText.SetVisible(false);
 }
@@ -121,10 +120,8 @@ std::vector<int> PatienceCards::BeginDeal(int n) {
     BeginGameCommon();
     for (Pile* p : _piles)
         p->clear();
-    _dragCards.clear();
-    _dragOriginalArray = nullptr;
-    _isDrag = false;
-    _invalidDrag = false;
+    _drag.Clear();
+    _drag.Unblock();
     AutoUpFlag = false;
     _histories.clear();
     ReleasePeek();
@@ -220,7 +217,7 @@ void PatienceCards::RegisterHistory() {
 }
 
 void PatienceCards::Undo() {
-    if (_histories.size() < 2 || _isDrag) return;
+    if (_histories.size() < 2 || _drag.IsDragging()) return;
     _histories.pop_back();
     const History& h = _histories.back();
     for (size_t i = 0; i < _piles.size(); ++i) {
@@ -259,8 +256,8 @@ bool PatienceCards::SelectionIsTail() const {
 }
 
 void PatienceCards::PointAt(const std::vector<Card*>& candidates) {
-    if (_isDrag && !_dragCards.empty()) {
-        SetPointed(*_dragCards.front());
+    if (_drag.IsDragging() && !_drag.Cards().empty()) {
+        SetPointed(*_drag.Cards().front());
         return;
     }
     for (Card* c : candidates)
@@ -290,9 +287,8 @@ int PatienceCards::TappedIndex(const Pile& column, bool faceUpOnly) const {
 }
 
 int PatienceCards::DragStartIndex(const Pile& column, const std::function<bool(int)>& grabbable) const {
-    if (_isDrag || !_mouse->IsDrag() || _invalidDrag) return -1;
     for (int i = static_cast<int>(column.size()) - 1; i >= 0; --i)
-        if (_mouse->IsDragStartPoint(*column[i])) return grabbable(i) ? i : -1;
+        if (_drag.StartsOn(*_mouse, *column[i])) return grabbable(i) ? i : -1;
     return -1;
 }
 
@@ -309,7 +305,7 @@ void PatienceCards::TapSelectColumn(int pos, int c, Pile& column, int tapped, in
 }
 
 bool PatienceCards::TapColumns(std::span<Pile> columns, std::span<TableCell* const> cells, const ColumnTaps& taps) {
-    if (_isDrag) return false;
+    if (_drag.IsDragging()) return false;
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         Pile& column = columns[c];
         if (column.empty()) {
@@ -330,7 +326,7 @@ bool PatienceCards::TapColumns(std::span<Pile> columns, std::span<TableCell* con
 
 bool PatienceCards::TapCells(int pos, std::span<Pile> piles, std::span<TableCell* const> cells,
                              const std::function<bool(int)>& moveTo) {
-    if (_isDrag) return false;
+    if (_drag.IsDragging()) return false;
     for (int i = 0; i < static_cast<int>(piles.size()); ++i) {
         if (!IsPushOnCell(*cells[i])) continue;
         if (!_selectedInfo.IsNone() && moveTo(i)) return true;
@@ -341,14 +337,14 @@ bool PatienceCards::TapCells(int pos, std::span<Pile> piles, std::span<TableCell
 }
 
 bool PatienceCards::TapTargets(std::span<TableCell* const> cells, const std::function<bool(int)>& moveTo) {
-    if (_isDrag || _selectedInfo.IsNone()) return false;
+    if (_drag.IsDragging() || _selectedInfo.IsNone()) return false;
     for (int i = 0; i < static_cast<int>(cells.size()); ++i)
         if (IsPushOnCell(*cells[i]) && moveTo(i)) return true;
     return false;
 }
 
 int PatienceCards::DoubleTappedColumn(std::span<const Pile> columns) const {
-    if (_isDrag || !_mouse->IsDoubleClick()) return -1;
+    if (_drag.IsDragging() || !_mouse->IsDoubleClick()) return -1;
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         const Pile& column = columns[c];
         if (column.empty() || !_mouse->IsOver(*column.back())) continue;
@@ -400,8 +396,7 @@ Card& PatienceCards::MoveTop(Pile& from, Pile& to, float time, bool isPriority) 
 
 void PatienceCards::EndDoubleTap() {
     ClearSelection();
-    _isDrag = false;
-    _dragCards.clear();
+    _drag.Clear();
 }
 
 int PatienceCards::FirstAccepting(int count, const std::function<bool(int)>& accepts) {
@@ -411,44 +406,33 @@ int PatienceCards::FirstAccepting(int count, const std::function<bool(int)>& acc
 }
 
 void PatienceCards::BeginDrag(Pile& pile, size_t from) {
-    _isDrag = true;
-    _dragCards.assign(pile.begin() + static_cast<long>(from), pile.end());
-    _dragOriginalArray = &pile;
-    const Engine::Vec2 start = _mouse->GetDragStart();
-    const Card& grabbed = *_dragCards.front();
-    _dragRel = {start.x - grabbed.X(), start.y - grabbed.Y(), 0};
+    _drag.Begin(*_mouse, {pile.begin() + static_cast<long>(from), pile.end()}, &pile);
     SetSortingOrderAll();
     SoundManager::Instance().Play("card_drag");
 }
 
 void PatienceCards::FollowDrag(float stepY) {
-    if (_dragCards.empty()) return;
-    const Engine::Vec2 p = _mouse->GetPosition();
-    const float x = p.x - _dragRel.x, y = p.y - _dragRel.y;
-    for (size_t k = 0; k < _dragCards.size(); ++k)
-        _dragCards[k]->SetPosition(x, y - stepY * static_cast<float>(k));
+    _drag.Follow(*_mouse, stepY);
 }
 
 bool PatienceCards::DragAndDrop(float stepY, const std::function<bool()>& drop) {
-    if (!_isDrag) return false;
+    if (!_drag.IsDragging()) return false;
     FollowDrag(stepY);
     if (!_mouse->IsUp()) return false;
-    _isDrag = false;
+    _drag.Release();
     return drop() || ReturnDrag();
 }
 
 bool PatienceCards::ReturnDrag() {
     SetCardCoord();
-    if (_dragCards.empty()) return false;
-    const Card& first = *_dragCards.front();
-    const float dx = first.X() - first.ToX, dy = first.Y() - first.ToY;
-    if (dx * dx + dy * dy < SnapBackDistanceSq) {
+    if (_drag.Cards().empty()) return false;
+    if (_drag.IsNearHome()) {
         FixCardCoord();
-        _dragCards.clear();
+        _drag.Clear();
         SetSortingOrderAll();
         return false;
     }
-    for (Card* c : std::vector<Card*>(_dragCards))
+    for (Card* c : std::vector<Card*>(_drag.Cards()))
         SetAnimationDrag(*c, _tuning.flyBackTime);
     ClearSelection();
     return true;
@@ -456,19 +440,15 @@ bool PatienceCards::ReturnDrag() {
 
 bool PatienceCards::EndLostTouch() {
     if (!_mouse->IsLost()) return false;
-    _invalidDrag = false;
-    if (!_isDrag) return false;
-    _isDrag = false;
+    if (!_drag.EndLost()) return false;
     SetCardCoord();
     FixCardCoord();
-    _dragCards.clear();
     SetSortingOrderAll();
     return true;
 }
 
 void PatienceCards::UpdateInvalidDrag() {
-    if (_mouse->IsDrag() && !_isDrag) _invalidDrag = true;
-    if (_mouse->IsUp()) _invalidDrag = false;
+    _drag.EndFrame(*_mouse);
 }
 
 void PatienceCards::ClearSelectionOnEmptyTouch() {
@@ -476,24 +456,23 @@ void PatienceCards::ClearSelectionOnEmptyTouch() {
 }
 
 float PatienceCards::DragOverlap(const Engine::Bounds& target) const {
-    if (_dragCards.empty()) return 0;
-    return MathUtil::Intersection(_dragCards.front()->Bounds(), target);
+    return _drag.Overlap(target);
 }
 
 bool PatienceCards::DropOnPiles(std::span<Pile> piles, std::span<TableCell* const> cells,
                                 const std::function<bool(int)>& accepts) {
     constexpr float DropSnapSec = 0.05f, SourceCloseSec = 0.1f;
-    if (_dragCards.empty() || !_dragOriginalArray) return false;
+    if (_drag.Cards().empty() || !_drag.From()) return false;
     const int c = FirstAccepting(static_cast<int>(piles.size()), [&](int i) {
         const Pile& pile = piles[i];
-        if (&pile == _dragOriginalArray) return false;
+        if (&pile == _drag.From()) return false;
         const Engine::Bounds target = pile.empty() ? cells[i]->bounds : pile.back()->Bounds();
         return DropQualifies(target) && accepts(i);
     });
     if (c < 0) return false;
-    Pile& source = *_dragOriginalArray;
+    Pile& source = *_drag.From();
     const size_t from = piles[c].size();
-    MoveTail(source, source.size() - _dragCards.size(), piles[c]);
+    MoveTail(source, source.size() - _drag.Cards().size(), piles[c]);
     RegisterMove(source);
     SetCardCoord();
     // The dropped cards snap in, and so do the target's own cards when the longer pile takes a smaller step.
@@ -532,7 +511,7 @@ void PatienceCards::SetAnimationDrag(Card& card, float time, bool isPriority) {
     Card* c = &card;
     GetApp().Tweens().Move(
         card.Renderer(), {card.ToX, card.ToY, 0},
-        {.duration = time, .ease = Engine::Ease::OutCubic, .onComplete = [this, c] { std::erase(_dragCards, c); }});
+        {.duration = time, .ease = Engine::Ease::OutCubic, .onComplete = [this, c] { _drag.Landed(c); }});
     card.IsAnimationPriority = isPriority;
 }
 
@@ -543,9 +522,10 @@ void PatienceCards::SortCard(Card& card, const char* restLayer, int order) {
 }
 
 void PatienceCards::SortDragCards() {
-    for (size_t k = 0; k < _dragCards.size(); ++k) {
-        _dragCards[k]->SetSortingLayer("Drag");
-        _dragCards[k]->SetSortingOrder(2 * static_cast<int>(k));
+    const auto& cards = _drag.Cards();
+    for (size_t k = 0; k < cards.size(); ++k) {
+        cards[k]->SetSortingLayer("Drag");
+        cards[k]->SetSortingOrder(2 * static_cast<int>(k));
     }
 }
 
@@ -648,7 +628,7 @@ void PatienceCards::ReleasePeek() {
 }
 
 bool PatienceCards::CheckCheckSelected(std::span<Pile> columns, bool faceUpOnly, bool onlyRelease, bool fixcoord) {
-    if (!_mouse->IsUp() || _invalidDrag) return false;
+    if (!_mouse->IsUp() || _drag.IsBlocked()) return false;
     for (int c = 0; c < static_cast<int>(columns.size()); ++c)
         for (int i = static_cast<int>(columns[c].size()) - 1; i >= 0; --i) {
             const Card& card = *columns[c][i];
@@ -663,7 +643,8 @@ void PatienceCards::SettleAfterGrab() {
     SetCardCoord();
     ReleasePeek();
     for (Card* c : AllCards)
-        if (std::find(_dragCards.begin(), _dragCards.end(), c) == _dragCards.end()) c->SetPosition(c->ToX, c->ToY);
+        if (std::find(_drag.Cards().begin(), _drag.Cards().end(), c) == _drag.Cards().end())
+            c->SetPosition(c->ToX, c->ToY);
 }
 
 float PatienceCards::Tallness() const {

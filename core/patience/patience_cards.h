@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cards/card_drag.h"
 #include "core/cards/cards_manager_base.h"
 #include "core/input/mouse_input.h"
 #include "core/patience/patience_flow.h"
@@ -123,7 +124,7 @@ int RunBaseIndex(int n, const std::function<bool(int)>& movable);
 int FaceDownCount(const Pile& pile);
 // Whether every pile holds `n` cards.
 bool EveryPileHolds(std::span<const Pile> piles, size_t n);
-// The lowest top rank of the foundations, an empty one counting as below the Ace.
+// The lowest top rank of the foundations, an empty one counting as an Ace.
 int LowestTopRank(std::span<const Pile> foundations);
 // Turns up the top card of every column.
 void TurnUpTops(std::span<Pile> columns);
@@ -131,14 +132,13 @@ void TurnUpTops(std::span<Pile> columns);
 class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
   public:
     static constexpr float AnimationSec = 0.2f;
-    static constexpr float SnapBackDistanceSq = 900;  // a drag released this close puts the cards back at once
     static constexpr float PeekDrop = 20;
 
     struct Tuning {
         float cardScale = 0.6f;
-        float thresholdLapover = 3000;  // the smallest overlap area of a drop
-        float flyBackTime = 0.05f;      // a refused drag's way home
-        bool timer = false;             // the play clock and its text "timeText"
+        float thresholdLapover = ThresholdLapover;  // the smallest overlap area of a drop
+        float flyBackTime = 0.05f;                  // a refused drag's way home
+        bool timer = false;                         // the play clock and its text "timeText"
     };
     explicit PatienceCards(Tuning tuning) : _tuning(tuning) {}
 
@@ -161,7 +161,7 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     void BeginGame() override;
     void EndGame() override;
     void ReleasePointedAll() override { CardsManagerBase::ReleasePointedAll(); }
-    bool IsDragging() const override { return _isDrag; }
+    bool IsDragging() const override { return _drag.IsDragging(); }
     bool CanUndo() const override { return _histories.size() >= 2; }
     void Undo() override;
     std::vector<std::string> ClearDetails() const override;
@@ -187,7 +187,7 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     float ElapsedTime() const { return _elapsedTime; }
     bool HasStarted() const { return _startFlag; }
     const std::deque<TableCell>& Cells() const { return _cells; }
-    const std::vector<Card*>& DragCards() const { return _dragCards; }
+    const std::vector<Card*>& DragCards() const { return _drag.Cards(); }
 
   protected:
     // Set-up: the piles, listed once, in the order of the snapshots.
@@ -352,10 +352,8 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     PatienceManager* _gm = nullptr;
     MouseInput* _mouse = nullptr;
     SelectedInfo _selectedInfo;
-    std::vector<Card*> _dragCards;
-    Pile* _dragOriginalArray = nullptr;
+    CardDrag<Card, Pile> _drag;
     bool _isSelectedFrame = false;
-    bool _invalidDrag = false;
     bool _noPlayNumCount = false;
     std::vector<History> _histories;
     std::deque<TableCell> _cells;  // cells are held by address

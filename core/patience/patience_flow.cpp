@@ -1,5 +1,7 @@
 #include "core/patience/patience_flow.h"
 
+#include <iterator>
+
 #include "core/ads/adverts.h"
 #include "core/saves/save_data_global.h"
 #include "core/sound/sound_manager.h"
@@ -7,12 +9,14 @@
 
 namespace Tavirone::Patience {
 
-PatienceManager::PatienceManager(std::string gameId, std::string nameTerm)
-    : GameFlow(std::move(gameId)), _nameTerm(std::move(nameTerm)) {}
+PatienceManager::PatienceManager(std::string gameId, std::string nameTerm, Options options)
+    : GameFlow(std::move(gameId)), _nameTerm(std::move(nameTerm)), _options(options) {}
 
 const char* PatienceManager::StateName(States s) {
-    static const char* const names[] = {"Setup", "Init",   "Title",       "BeforeGame", "Game",
-                                        "Clear", "ShowAd", "GeneralWait", "CardAnim"};
+    static const char* const names[] = {"Setup",    "Init",       "Title",        "BeforeGame",
+                                        "Game",     "Clear",      "ShowAd",       "GeneralWait",
+                                        "CardAnim", "BeforeBowl", "WaitOneFrame", "WaitBeforeNextFrame"};
+    static_assert(std::size(names) == static_cast<size_t>(States::WaitBeforeNextFrame) + 1, "one name a state");
     return names[static_cast<int>(s)];
 }
 
@@ -20,14 +24,17 @@ void PatienceManager::Awake() {
     GameManagerBase::Awake();
     auto& controls = GetScene().Controls();
     refreshButton = controls.Find<Engine::ButtonControl>("refreshButton");
-    undoButton = controls.Find<Engine::ButtonControl>("undoButton");
     header = controls.Find<Engine::Control>("header");
+    playBar = controls.Find<Engine::Control>("playBar");
     refreshDialog = GetScene().Get<RefreshDialog>();
     refreshButton.OnClick([this] { OnClickRefreshButton(); });
-    undoButton.OnClick([this] { OnClickUndoButton(); });
     backToTitleButton.OnClick([this] { OnClickBackToTitleButton(); });
     AddPlayOnlyControl(refreshButton);
-    AddPlayOnlyControl(undoButton);
+    if (_options.undo) {
+        undoButton = controls.Find<Engine::ButtonControl>("undoButton");
+        undoButton.OnClick([this] { OnClickUndoButton(); });
+        AddPlayOnlyControl(undoButton);
+    }
 }
 
 void PatienceManager::Start() {
@@ -40,6 +47,7 @@ void PatienceManager::Start() {
     _fsm.State(States::Game).Enter(&PatienceManager::Game_Enter).Update(&PatienceManager::Game_Update);
     _fsm.State(States::Clear).Enter(&PatienceManager::Clear_Enter).Update(&PatienceManager::Clear_Update);
     _fsm.State(States::ShowAd).Enter(&PatienceManager::ShowAd_Enter).Update(&PatienceManager::ShowAd_Update);
+    if (bindGameStates) bindGameStates(*this);
     StartFlow();
 }
 
@@ -61,8 +69,9 @@ void PatienceManager::Title_Exit() {
     HideTitle();
 }
 
-void PatienceManager::StartDeal() {
+void PatienceManager::StartDeal(const std::function<void()>& setOption) {
     if (CurrentState() != States::Title) return;
+    if (setOption) setOption();
     SoundManager::Instance().Play("button2");
     AdvertsScript::Instance().RequestInterstitial();
     ChangeState(States::BeforeGame);
@@ -74,6 +83,10 @@ void PatienceManager::BindStartButton(const std::string& name, std::function<voi
         if (set) set();
         StartDeal();
     });
+}
+
+void PatienceManager::BindButton(const std::string& name, std::function<void()> handler) {
+    GetScene().Controls().Find<Engine::ButtonControl>(name).OnClick(std::move(handler));
 }
 
 Engine::ButtonControl PatienceManager::BindPlayButton(const std::string& name, std::function<void()> action) {
@@ -128,10 +141,16 @@ void PatienceManager::OnCardAnim() {
 void PatienceManager::Clear_Enter() {
     const Reward r = reward ? reward() : Reward{};
     SaveDataGlobal::Instance().AddExpAndCoin(r.exp, r.coin);
+    if (refreshDialog && refreshDialog->IsOpen()) refreshDialog->Close();
+    if (!_options.clearOverlay) {
+        // The result stays on the table, under the message bar, until the tap that leaves it.
+        if (onClear) onClear();
+        return;
+    }
     auto details = table->ClearDetails();
     table->EndGame();
-    if (refreshDialog && refreshDialog->IsOpen()) refreshDialog->Close();
     header.SetVisible(false);
+    playBar.SetVisible(false);
     SoundManager::Instance().Play("clear");
     auto& app = GetApp();
     ClearInfo* info = app.Global<ClearInfo>();
@@ -142,6 +161,13 @@ void PatienceManager::Clear_Enter() {
 
 void PatienceManager::Clear_Update() {
     if (!_mouseInput || !_mouseInput->IsPush()) return;
+    if (!_options.clearOverlay) {
+        if (onClearLeft) onClearLeft();
+        table->EndGame();
+        header.SetVisible(false);
+        ChangeState(States::ShowAd);
+        return;
+    }
     // The overlay is not on screen before the frame after its load was asked for.
     if (!GetApp().Scenes().Find(ClearScene)) return;
     GetApp().Scenes().Unload(ClearScene);
@@ -159,21 +185,25 @@ void PatienceManager::ShowAd_Update() {
     if (!ads.IsCloseInterstitial) return;
     ads.RequestInterstitial();
     header.SetVisible(true);
+    playBar.SetVisible(true);
     ChangeState(States::BeforeGame);
 }
 
 void PatienceManager::OnClickRefreshButton() {
-    if (!IsPlayButtonLive() || !refreshDialog) return;
+    if (!IsRefreshButtonLive() || !refreshDialog) return;
     SoundManager::Instance().Play("button3");
-    refreshDialog->Open(
-        [this] {
-            IsSameGame = false;
-            IsRefresh = true;
-        },
-        [this] {
-            IsSameGame = true;
-            IsRefresh = true;
-        });
+    auto newDeal = [this] {
+        IsSameGame = false;
+        IsRefresh = true;
+    };
+    auto sameDeal = [this] {
+        IsSameGame = true;
+        IsRefresh = true;
+    };
+    if (_options.sameDeal)
+        refreshDialog->Open(newDeal, sameDeal);
+    else
+        refreshDialog->Open(newDeal, nullptr);
 }
 
 void PatienceManager::OnClickBackToTitleButton() {
@@ -189,13 +219,19 @@ void PatienceManager::OnClickBackToTitleButton() {
 }
 
 void PatienceManager::OnClickUndoButton() {
-    if (!IsPlayButtonLive() || IsExistAnimation() || table->IsDragging()) return;
+    if (!_options.undo || !IsPlayButtonLive() || IsExistAnimation() || table->IsDragging()) return;
     table->Undo();
 }
 
 bool PatienceManager::IsPlayButtonLive() const {
     const States s = CurrentState();
     return !_dealWon && (s == States::Game || s == States::CardAnim) && !table->IsDragging();
+}
+
+bool PatienceManager::IsRefreshButtonLive() const {
+    const States s = CurrentState();
+    const bool pausedAfterWin = _dealWon && s == States::GeneralWait;
+    return (IsPlayButtonLive() || pausedAfterWin) && !table->IsDragging();
 }
 
 void PatienceManager::CountPlay() {
@@ -207,7 +243,7 @@ void PatienceManager::CountPlay() {
 
 void PatienceManager::CountClear(int seconds) {
     _dealWon = true;
-    undoButton.SetInteractable(false);
+    if (_options.undo) undoButton.SetInteractable(false);
     saveData->ClearNum[level()] += 1;
     if (seconds >= 0 && saveData->HasBestTimes()) saveData->HighScore.Enter(seconds, TodayText());
     saveData->Save();

@@ -4,9 +4,15 @@
 // interstitial advert and the next deal. The refresh, undo and back-to-title buttons are the flow's; a game adds
 // its start buttons, its option and, where it has one, the Auto button.
 //
+// The games differ in a few switches (Options): whether a deal can be replayed and moves undone (the seeded
+// games), and whether a win shows the "Clear" overlay (the score-attack games show their result on the table and
+// move on at a tap instead). A game may add states of its own (Bowling's frame set-up and waits) after the shared
+// ones, and binds them in `bindGameStates`.
+//
 // Where it departs from the plain flow: the back-to-title question is closed at the win and its button does
-// nothing until the next deal, so the overlay can never be stranded; the replay of a won deal counts as a new
-// play; undo and Auto do nothing while cards are being dragged.
+// nothing until the next deal, so the overlay can never be stranded; the overlay hides the play buttons, so that
+// a tap where one lay is a tap on the overlay; the replay of a won deal counts as a new play; undo and Auto do
+// nothing while cards are being dragged.
 
 #include <functional>
 #include <string>
@@ -18,7 +24,21 @@
 
 namespace Tavirone::Patience {
 
-enum class States { Setup, Init, Title, BeforeGame, Game, Clear, ShowAd, GeneralWait, CardAnim };
+enum class States {
+    Setup,
+    Init,
+    Title,
+    BeforeGame,
+    Game,
+    Clear,
+    ShowAd,
+    GeneralWait,
+    CardAnim,
+    // A game's own states follow, appended, so that the shared numbers never move.
+    BeforeBowl,
+    WaitOneFrame,
+    WaitBeforeNextFrame,
+};
 
 // What the flow asks of a game's cards manager.
 class PatienceTable {
@@ -50,12 +70,20 @@ struct ClearInfo {
     bool awaited = false;  // a won game beneath takes the overlay away on the next touch
 };
 
+// The switches in which the patience games differ.
+struct FlowOptions {
+    bool undo = true;          // an undo button during play
+    bool sameDeal = true;      // the refresh dialog offers the same deal again
+    bool clearOverlay = true;  // a win loads the "Clear" overlay; else `onClear` shows it on the table
+};
+
 class PatienceManager : public GameFlow<PatienceManager, States> {
   public:
     static constexpr float ClearPauseSeconds = 0.5f;
     static constexpr const char* ClearScene = "Clear";
 
-    explicit PatienceManager(std::string gameId, std::string nameTerm);
+    using Options = FlowOptions;
+    explicit PatienceManager(std::string gameId, std::string nameTerm, Options options = {});
     static const char* StateName(States s);
 
     // Set by the game when the scene is built.
@@ -64,16 +92,25 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     RecordDialogCommon* recordDialog = nullptr;
     std::function<Reward()> reward;
     std::function<int()> level = [] { return 0; };  // the records' level of the deal being played
+    // Without the overlay: the win shown on the table (after the reward), and taken away by the tap that leaves it.
+    std::function<void()> onClear, onClearLeft;
+    // The game's own states, bound when the flow starts.
+    std::function<void(PatienceManager&)> bindGameStates;
+    const Options& GetOptions() const { return _options; }
+    // Binds a state of the game's own (or adds to a shared one); for `bindGameStates`.
+    Engine::StateMachine<PatienceManager, States>::Binder BindState(States s) { return _fsm.State(s); }
 
     RefreshDialog* refreshDialog = nullptr;
     Engine::ButtonControl refreshButton, undoButton;
-    Engine::Control header;
+    Engine::Control header, playBar;
 
     void Awake() override;
     void Start() override;
 
-    // What every start button does once it has set the game's option.
-    void StartDeal();
+    // What every start button does, on the title screen only: the game's option set, then the deal.
+    void StartDeal(const std::function<void()>& setOption = {});
+    // A button of the scene bound to one of the game's handlers.
+    void BindButton(const std::string& name, std::function<void()> handler);
     // A title button that sets the game's option, then starts.
     void BindStartButton(const std::string& name, std::function<void()> setOption = nullptr);
     // A button shown only during play that acts only while play buttons are live (the Auto button).
@@ -83,9 +120,13 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     void OnClickUndoButton();
     // Whether a play button may act now: during a deal, not after its win, not while cards are dragged.
     bool IsPlayButtonLive() const;
+    // The refresh button acts in play and in the pause after a win too, so that the won deal can be chosen again.
+    bool IsRefreshButtonLive() const;
 
     // Called by the table.
-    void SetUndoInteractable(bool on) { undoButton.SetInteractable(on); }
+    void SetUndoInteractable(bool on) {
+        if (_options.undo) undoButton.SetInteractable(on);
+    }
     // The deal's first counted move.
     void CountPlay();
     // The win: the count and, with `seconds` of play where the game keeps best times, the table.
@@ -109,6 +150,7 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     void OnCardAnim() override;
 
     std::string _nameTerm;
+    Options _options;
     bool _dealWon = false;
 };
 

@@ -49,7 +49,16 @@ std::string TodayText() {
 }
 
 PatienceSaveData::PatienceSaveData(std::string gameId, Options options)
-    : SaveDataBase(std::move(gameId)), PlayNum(options.levels, 0), ClearNum(options.levels, 0), _options(options) {}
+    : SaveDataBase(std::move(gameId)),
+      PlayNum(options.levels, 0),
+      ClearNum(options.levels, 0),
+      HighScore(!options.bestScores),
+      _options(options) {}
+
+// The table's entries: times under "HighScoreTime_<place>", scores under "HighScore_<place>", each with its date.
+static std::string PlaceName(bool scores, int place) {
+    return std::string(scores ? "HighScore_" : "HighScoreTime_") + std::to_string(place);
+}
 
 std::string PatienceSaveData::CountName(const char* name, int level) const {
     return _options.levels > 1 ? std::string(name) + "_" + std::to_string(level) : std::string(name);
@@ -60,9 +69,9 @@ void PatienceSaveData::Save() {
         SetInt(CountName("PlayNum", i), PlayNum[i]);
         SetInt(CountName("ClearNum", i), ClearNum[i]);
     }
-    if (_options.bestTimes)
+    if (_options.bestTimes || _options.bestScores)
         for (int i = 0; i < TopFive::Places; ++i) {
-            SetInt("HighScoreTime_" + std::to_string(i), HighScore.values[i]);
+            SetInt(PlaceName(_options.bestScores, i), HighScore.values[i]);
             SetString("HighScoreDate_" + std::to_string(i), HighScore.dates[i]);
         }
     if (_options.flush) Flush();
@@ -73,9 +82,9 @@ void PatienceSaveData::Load() {
         PlayNum[i] = GetInt(CountName("PlayNum", i), 0);
         ClearNum[i] = GetInt(CountName("ClearNum", i), 0);
     }
-    if (_options.bestTimes)
+    if (_options.bestTimes || _options.bestScores)
         for (int i = 0; i < TopFive::Places; ++i) {
-            HighScore.values[i] = GetInt("HighScoreTime_" + std::to_string(i), 0);
+            HighScore.values[i] = GetInt(PlaceName(_options.bestScores, i), 0);
             HighScore.dates[i] = GetString("HighScoreDate_" + std::to_string(i), TopFive::EmptyDate);
         }
 }

@@ -37,9 +37,10 @@ std::string TodayText();
 class PatienceSaveData : public SaveDataBase {
   public:
     struct Options {
-        int levels = 1;          // more than one: the counts are kept per level, as "PlayNum_<level>"
-        bool bestTimes = false;  // the five best winning times
-        bool flush = true;       // write the store to disk at every save
+        int levels = 1;           // more than one: the counts are kept per level, as "PlayNum_<level>"
+        bool bestTimes = false;   // the five best winning times
+        bool bestScores = false;  // the five best scores, highest first (the score-attack games)
+        bool flush = true;        // write the store to disk at every save
     };
     PatienceSaveData(std::string gameId, Options options);
 
@@ -48,6 +49,7 @@ class PatienceSaveData : public SaveDataBase {
 
     int Levels() const { return _options.levels; }
     bool HasBestTimes() const { return _options.bestTimes; }
+    bool HasBestScores() const { return _options.bestScores; }
     void Save() override;
     void Load() override;
     void ResetAll();

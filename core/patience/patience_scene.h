@@ -3,7 +3,8 @@
 // per-frame step runs before the table's, then the records, the dialogs, the table and the flow.
 //
 //     void KlondikeScene::Build() {
-//         auto parts = BuildPatienceScene<CardsManager>(*this, "klondike", "Klondike", {.bestTimes = true});
+//         auto parts = BuildPatienceScene<CardsManager, GameManager>(*this, "klondike", "Klondike",
+//                                                                  {.bestTimes = true});
 //         ...
 //     }
 
@@ -21,17 +22,21 @@
 
 namespace Tavirone::Patience {
 
-template <class Table>
+template <class Table, class Manager = PatienceManager>
 struct PatienceParts {
-    PatienceManager& manager;
+    Manager& manager;
     Table& cards;
     PatienceSaveData& saveData;
     PatienceRecordDialog& recordDialog;
 };
 
-template <class Table, class... TableArgs>
-PatienceParts<Table> BuildPatienceScene(Engine::Scene& scene, const std::string& gameId, const std::string& nameTerm,
-                                        PatienceSaveData::Options saveOptions, TableArgs&&... tableArgs) {
+// With the flow's switches of a game that differs from the seeded six (no same deal, no undo, no overlay).
+// `Manager` is the game's own flow when it adds handlers of its own, constructed from the game's id, its name term
+// and the switches.
+template <class Table, class Manager = PatienceManager, class... TableArgs>
+PatienceParts<Table, Manager> BuildPatienceSceneWith(Engine::Scene& scene, const std::string& gameId,
+                                                     const std::string& nameTerm, FlowOptions flowOptions,
+                                                     PatienceSaveData::Options saveOptions, TableArgs&&... tableArgs) {
     scene.Add<MouseInput>();
     scene.Add<SpriteManager>();
     scene.Add<InformationWindow>();
@@ -44,11 +49,19 @@ PatienceParts<Table> BuildPatienceScene(Engine::Scene& scene, const std::string&
     scene.Add<MainMenuDialog>();
     scene.Add<RefreshDialog>();
     auto& cards = scene.Add<Table>(std::forward<TableArgs>(tableArgs)...);
-    auto& manager = scene.Add<PatienceManager>(gameId, nameTerm);
+    auto& manager = scene.Add<Manager>(gameId, nameTerm, flowOptions);
     manager.table = &cards;
     manager.saveData = &saveData;
     manager.recordDialog = &record;
     return {manager, cards, saveData, record};
+}
+
+template <class Table, class Manager = PatienceManager, class... TableArgs>
+PatienceParts<Table, Manager> BuildPatienceScene(Engine::Scene& scene, const std::string& gameId,
+                                                 const std::string& nameTerm, PatienceSaveData::Options saveOptions,
+                                                 TableArgs&&... tableArgs) {
+    return BuildPatienceSceneWith<Table, Manager>(scene, gameId, nameTerm, FlowOptions{}, saveOptions,
+                                                  std::forward<TableArgs>(tableArgs)...);
 }
 
 }  // namespace Tavirone::Patience

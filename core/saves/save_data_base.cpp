@@ -22,9 +22,8 @@ int SaveDataBase::GetInt(const std::string& name, int fallback) const {
     return GetApp().Preferences().GetInt(Key(name), fallback);
 }
 bool SaveDataBase::GetBool(const std::string& name, bool fallback) const {
-    auto& prefs = GetApp().Preferences();
-    if (!prefs.HasKey(Key(name))) return fallback;
-    return prefs.GetInt(Key(name), 0) == 1;
+    // Absent, or a value that is no whole number, reads as the default.
+    return GetApp().Preferences().GetInt(Key(name), fallback ? 1 : 0) == 1;
 }
 bool SaveDataBase::GetBool(const std::string& name) const {
     return GetApp().Preferences().GetInt(Key(name), 0) == 1;

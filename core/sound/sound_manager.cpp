@@ -14,12 +14,12 @@ SoundManager& SoundManager::Instance() {
 }
 
 void SoundManager::Play(const std::string& key) {
-    if (!_app.Sound().Has(key)) {
-        _missing.insert(key);
+    if (!_app.Sound().Has(key)) _missing.insert(key);
+    if (!SaveDataGlobal::Instance().IsSeOn) return;
+    if (_missing.contains(key)) {
         Engine::Log::Warning("Invalid SE key: " + key);
         return;
     }
-    if (!SaveDataGlobal::Instance().IsSeOn) return;
     _app.Sound().Play(key);
 }
 

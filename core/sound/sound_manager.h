@@ -13,7 +13,8 @@ class SoundManager {
     explicit SoundManager(Engine::App& app) : _app(app) {}
     static SoundManager& Instance();
 
-    // Silent while the profile has the sound off; an unknown name is logged.
+    // Silent while the profile has the sound off, and then says nothing of an unknown name either; with the sound
+    // on an unknown name is logged.
     void Play(const std::string& key);
     void Stop();
     void SetVolume(float volume);

@@ -18,4 +18,20 @@ constexpr int Power(CardID card) {
 void SortBySuitWithPower(std::vector<CardID>& cards);
 int CountSuit(std::span<const CardID> cards, Suit suit);
 
+// The card that `value` rates highest, the first of them among equal values: how a computer player picks its play
+// from the cards it may play. Values are 0 or more; an empty list gives `none`.
+template <class Value>
+CardID FirstHighestValued(std::span<const CardID> cards, Value&& value, CardID none = CardID::SA) {
+    float best = -1;
+    CardID choice = cards.empty() ? none : cards.front();
+    for (CardID c : cards) {
+        const float v = value(c);
+        if (v > best) {
+            best = v;
+            choice = c;
+        }
+    }
+    return choice;
+}
+
 }  // namespace Tavirone::Tricks

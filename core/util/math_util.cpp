@@ -1,17 +1,17 @@
 #include "core/util/math_util.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Tavirone::MathUtil {
 
 std::string GetRatioText(int winNum, int playNum, bool isPercent) {
     const double ratio = playNum > 0 ? static_cast<double>(winNum) / playNum : 0.0;
+    // Two decimals with a half rounded away from zero (5 of 32 is 15.63 %), not to even as printf would.
+    const double hundredths = std::round((isPercent ? ratio * 100 : ratio) * 100);
     char buf[32];
-    if (isPercent)
-        std::snprintf(buf, sizeof buf, "%.2f%%", ratio * 100);
-    else
-        std::snprintf(buf, sizeof buf, "%.2f", ratio);
+    std::snprintf(buf, sizeof buf, isPercent ? "%.2f%%" : "%.2f", hundredths / 100);
     return buf;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/saves/save_data_global.h"
 #include "engine/json.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -73,7 +74,10 @@ class PlayersManagerBase : public Engine::Component {
   public:
     std::vector<ComInfo> comInfo;
     int PlayerNum = 4;
+    // The most humans a seating takes: one in single play; an online game sets its room's largest seat count.
+    int MaxManPlayerNum = 1;
     int MyUid = 0;
+    // The profile's display name, taken when the component starts; the human's seat is named with it.
     std::string PlayerName;
     std::vector<std::unique_ptr<T>> Players;
     // Online: the room's seating as this device sees it, handed over before BeginGame; empty in single play.
@@ -88,12 +92,16 @@ class PlayersManagerBase : public Engine::Component {
         return true;
     }
 
+    void Start() override { PlayerName = SaveDataGlobal::Instance().DisplayName; }
+
     virtual void BeginGame() = 0;
     virtual void BeginRound() {
         for (auto& p : Players)
             p->BeginRound();
     }
     virtual void EndGame() { Players.clear(); }
+    // Every seat's name (and whatever the game shows beside it) on the plate of its display index.
+    virtual void UpdatePlayersName() = 0;
 
   protected:
     // Single play: the human at seat 0, then one computer a seat, from profiles drawn at random, each at most
@@ -181,6 +189,8 @@ class GameInfoBase {
     bool IsLimitTime = false;
 
     bool IsOnline() const { return Mode == GameMode::Online; }
+    bool IsSingleMode() const { return Mode == GameMode::Single; }
+    bool IsOnlineMode() const { return IsOnline(); }
     // The seat numbers 0 … n − 1, `times` over.
     void FillTurnRing(int playerNum, int times = 2) {
         TurnRing.clear();

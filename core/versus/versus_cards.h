@@ -6,11 +6,27 @@
 #include <optional>
 #include <vector>
 
+#include "core/cards/card_base.h"
 #include "core/cards/cards_manager_base.h"
 #include "core/input/mouse_input.h"
 #include "engine/controls.h"
 
 namespace Tavirone {
+
+// A card of a game against the computer: the picture that a table id stands for (uid = CardID), with the mark of
+// whether the human may choose it now.
+class VersusCardData : public CardBase {
+  public:
+    static constexpr float Scale = 0.6f;
+
+    bool IsSelectable = true;
+
+    void Reset() override {
+        CardScale() = Scale;
+        CardBase::Reset();
+        IsSelectable = true;
+    }
+};
 
 // T has IsSelectable: whether the card may be chosen now.
 template <class T>
@@ -18,15 +34,16 @@ class VersusCardsManager : public CardsManagerBase<T> {
   public:
     using CardPtrs = std::vector<T*>;
 
-    // The card objects of a table's card ids, in that order (a card's uid is its id).
-    template <class Ids>
-    CardPtrs Objects(const Ids& ids) const {
+    // The card object of a table id, and those of a list of ids in their order.
+    T* Of(CardID id) const { return this->AllCards[static_cast<size_t>(id)]; }
+    CardPtrs Objects(const std::vector<CardID>& cards) const {
         CardPtrs out;
-        out.reserve(ids.size());
-        for (auto id : ids)
-            out.push_back(this->AllCards[static_cast<size_t>(id)]);
+        out.reserve(cards.size());
+        for (CardID c : cards)
+            out.push_back(Of(c));
         return out;
     }
+
     // Several cards of a hand may be selected at once.
     void SetSelected(T& card) override {
         this->ReleasePointed(card);

@@ -1,9 +1,22 @@
 #include "core/versus/versus_dialogs.h"
 
 #include "core/sound/sound_manager.h"
+#include "core/util/math_util.h"
 #include "engine/app.h"
 
 namespace Tavirone {
+
+std::vector<std::pair<std::string, std::string>> GameRecordRows(const Engine::Terms& t, int played, int won) {
+    return {{t.Text(Term::RecordGames), std::to_string(played)},
+            {t.Text(Term::RecordWins), std::to_string(won)},
+            {t.Text(Term::RecordWinRatio), MathUtil::GetRatioText(won, played, true)}};
+}
+
+ResultLine PointsLine(const std::string& name, const std::vector<int>& roundPoints, int round, int total, bool isMine) {
+    const int points =
+        round >= 1 && static_cast<int>(roundPoints.size()) >= round ? roundPoints[static_cast<size_t>(round - 1)] : 0;
+    return {{name, std::to_string(points), std::to_string(total)}, isMine};
+}
 
 void VersusProcessDialog::SetUp() {
     ProcessDialogBase::SetUp();
@@ -24,6 +37,15 @@ void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, c
                                            : winnerName + t.Text(Term::WinsTheGame);
     ShowResult(isGameEnd, isOnline, round, header, lines, t.Text(isGameEnd ? Term::GameResult : Term::RoundResult),
                message);
+}
+
+void VersusProcessDialog::ShowPointsResult(bool isGameEnd, bool isOnline, int round,
+                                           const std::vector<ResultLine>& lines, bool isMyWin,
+                                           const std::string& winnerName) {
+    auto& t = GetApp().Texts();
+    ShowResult(isGameEnd, isOnline, round,
+               {t.Text(Term::ResultPlayer), t.Text(Term::ResultRound), t.Text(Term::ResultTotal)}, lines, isMyWin,
+               winnerName);
 }
 
 void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,

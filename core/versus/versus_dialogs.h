@@ -21,6 +21,7 @@ inline constexpr const char* GameEnd = "00049";
 inline constexpr const char* YouWin = "00051";
 inline constexpr const char* WinsTheGame = "00052";
 inline constexpr const char* RoundOver = "00060";
+inline constexpr const char* WinsTheRound = "00061";  // after the round winner's name
 inline constexpr const char* YourTurn = "00105";
 inline constexpr const char* RecordGames = "VersusRecordGames";
 inline constexpr const char* RecordWins = "VersusRecordWins";
@@ -30,6 +31,9 @@ inline constexpr const char* ResultRound = "VersusResultRound";
 inline constexpr const char* ResultTotal = "VersusResultTotal";
 inline constexpr const char* Round = "VersusRound";
 }  // namespace Term
+
+// The first rows of a game's records: the games played, the games won and the share won.
+std::vector<std::pair<std::string, std::string>> GameRecordRows(const Engine::Terms& t, int played, int won);
 
 // "Round 3" and "Round 3 is over", in the language of the texts.
 inline std::string RoundLabel(const Engine::Terms& t, int round) {
@@ -81,6 +85,10 @@ struct ResultLine {
     bool isMine = false;
 };
 
+// A seat's line of a table scored in points: its name, its points in round `round` (from 1; 0 while that round is
+// not in `roundPoints`) and its total.
+ResultLine PointsLine(const std::string& name, const std::vector<int>& roundPoints, int round, int total, bool isMine);
+
 class VersusProcessDialog : public ProcessDialogBase {
   protected:
     void SetUp() override;
@@ -88,6 +96,23 @@ class VersusProcessDialog : public ProcessDialogBase {
     // end only, the header and one line a seat, the round, and at the end who won.
     void ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
                     const std::vector<ResultLine>& lines, bool isMyWin, const std::string& winnerName);
+    // The same for a table scored in points (PointsLine), under the header player, round and total.
+    void ShowPointsResult(bool isGameEnd, bool isOnline, int round, const std::vector<ResultLine>& lines, bool isMyWin,
+                          const std::string& winnerName);
+    // The points table of the seats of `pm` (each with its Name) read from the table's `seats` (each with its
+    // PointProcess and RoundPoint), the winner named at the game's end.
+    template <class Players, class Seats>
+    void ShowSeatPoints(const Players& pm, const Seats& seats, int round, bool isGameEnd, bool isOnline,
+                        int winnerUid) {
+        std::vector<ResultLine> lines;
+        for (const auto& p : pm.Players) {
+            const auto& seat = seats[static_cast<size_t>(p->Uid)];
+            lines.push_back(PointsLine(p->Name, seat.PointProcess, round, seat.RoundPoint, p->Uid == pm.MyUid));
+        }
+        const bool named = winnerUid >= 0 && winnerUid < pm.Count();
+        ShowPointsResult(isGameEnd, isOnline, round, lines, winnerUid == pm.MyUid,
+                         named ? pm.At(winnerUid).Name : std::string());
+    }
     // The same with the game's own title and message (a score sheet of two teams, a match's end).
     void ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
                     const std::vector<ResultLine>& lines, const std::string& title, const std::string& message);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/versus/player_window.h"
+#include "core/versus/versus_dialogs.h"
 #include "engine/app.h"
 #include "engine/json.h"
 #include "engine/scene.h"
@@ -74,8 +75,8 @@ class VersusDraw : public Engine::Component {
         _roundFinishInfoText = controls.Find<Engine::TextControl>("roundFinishInfoText");
     }
 
-    void SetPlayerName(int d, const std::string& name) const { _playerWindow[d].SetName(name); }
-    void SetPlayerTextColor(int d, Engine::Color c) const { _playerWindow[d].SetNameColor(c); }
+    void SetPlayerName(int d, const std::string& name) const { _playerWindow[d].SetNameText(name); }
+    void SetPlayerTextColor(int d, Engine::Color c) const { _playerWindow[d].SetNameTextColor(c); }
     void SetRoundPoint(int d, int point) const { _playerWindow[d].SetRoundPoint(point); }
     void SetActivePlayerWindow(int d, bool active) const { _playerWindow[d].SetActive(active); }
     void ClearPlayerWindow(int d) const {
@@ -100,6 +101,10 @@ class VersusDraw : public Engine::Component {
         _roundFinishInfoText.SetVisible(true);
     }
     void HideRoundFinishInfo() const { _roundFinishInfoText.SetVisible(false); }
+    // The round counter of a game of a set number of rounds: "Round 2/5".
+    void SetRound(int round, int max) const {
+        _roundText.SetText(RoundLabel(GetApp().Texts(), round) + "/" + std::to_string(max));
+    }
     static Engine::Color White() { return Engine::Color::Rgb(0xFFFFFF); }
 
     // Every card at its target at once.
@@ -107,6 +112,15 @@ class VersusDraw : public Engine::Component {
     static void FixCards(const Cards& all) {
         for (auto* c : all)
             c->SetPosition(c->ToX, c->ToY);
+    }
+    // The same with the target's scale.
+    template <class Cards>
+    static void PlaceCards(const Cards& cards) {
+        for (auto* c : cards) {
+            c->SetPosition(c->ToX, c->ToY);
+            c->SetScaleX(c->ToScaleX);
+            c->SetScaleY(c->ToScaleY);
+        }
     }
 
   protected:

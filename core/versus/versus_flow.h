@@ -16,6 +16,8 @@
 // another) for RoundEndSeconds() or until a tap, goes on to DispResult. The game gives
 // OnClickSingleSettingsGameStart().
 
+#include <type_traits>
+
 #include "core/ads/adverts.h"
 #include "core/dialogs/game_dialogs.h"
 #include "core/flow/game_flow.h"
@@ -50,8 +52,6 @@ class VersusFlow : public GameFlow<Derived, States> {
   public:
     using Base::Base;
 
-    GameMode Mode = GameMode::Single;
-
     static std::string_view StateName(States s) { return VersusStateName(s); }
 
     void Start() override {
@@ -61,7 +61,7 @@ class VersusFlow : public GameFlow<Derived, States> {
 
     // The title's single-play button.
     void OnClickSingleButton() {
-        Mode = GameMode::Single;
+        SetMode(GameMode::Single);
         AdvertsScript::Instance().RequestInterstitial();
         this->ChangeState(States::SingleSettings);
         SoundManager::Instance().Play("button3");
@@ -153,6 +153,19 @@ class VersusFlow : public GameFlow<Derived, States> {
     virtual void OnGameResultLeft(bool byNext) { (void)byNext; }
     virtual bool IsOnlineGame() const { return false; }
 
+    // The table's mode: single play, or online in a room.
+    void SetMode(GameMode mode) { TableInfo().Mode = mode; }
+    // The game's table state as every game against the computer has it: the game-info component itself, or the
+    // table it holds.
+    GameInfoBase& TableInfo() const {
+        if constexpr (std::is_base_of_v<GameInfoBase, typename Parts::GameInfo>)
+            return *_gi;
+        else if constexpr (requires { _gi->Info; })
+            return _gi->Info;
+        else
+            return _gi->table.Info;
+    }
+
     // Once no card moves: every card on its drawing layer again, and true.
     bool CardsStopped() {
         if (this->IsExistAnimation()) return false;
@@ -232,8 +245,9 @@ class VersusFlow : public GameFlow<Derived, States> {
             // Nothing of the game may land on the title: a card still flying stops where it is, untold.
             this->StopSpriteTweens();
             EndGameProcess();
-            SoundManager::Instance().Stop();
             if (IsOnlineGame()) return OnGameResultLeft(byNext);
+            // Single play cuts a jingle still playing; online the room goes on with it.
+            SoundManager::Instance().Stop();
             this->ChangeState(States::ShowAd);
             return;
         }

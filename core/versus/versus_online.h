@@ -48,7 +48,7 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
     // The title's online button.
     void OnClickOnlineButton() {
         if (this->CurrentState() != VersusStates::Title) return;
-        SetMode(GameMode::Online);
+        this->SetMode(GameMode::Online);
         _room->OnClickOnlineButton();
     }
     // The back button: online the leave-room dialog, in single play the question.
@@ -57,7 +57,7 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
         Base::OnClickBackToHomeButton();
     }
 
-    bool IsOnlineMode() const { return TableInfo().IsOnline(); }
+    bool IsOnlineMode() const { return this->TableInfo().IsOnline(); }
     bool IsOnlineMaster() const { return IsOnlineMode() && _client->IsMaster(); }
     // OnlineSeatServices, the same in every game of the rooms.
     bool BrainPlays(int uid) const override { return BrainDecides(uid); }
@@ -117,11 +117,6 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
     // A seat's player left the room (every client sees it at its own time): the game's own reaction.
     virtual void OnSeatLeft(int seat) { (void)seat; }
 
-    void SetMode(GameMode mode) {
-        this->Mode = mode;
-        TableInfo().Mode = mode;
-    }
-
     // BeforeGame: online, the room's seating goes to the seats manager (the master seats everybody and sends it);
     // false when there is none (the room emptied as the game started): the game cannot begin and goes back to the
     // room. Single play clears it.
@@ -138,7 +133,6 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
     // play's), then the drawing, the seats, the cards and the table begun, the room told and the record opened.
     // False when the game cannot begin (no seating: back to the room).
     bool BeginVersusGame() {
-        this->_pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
         if (!TakeOnlineSeating()) return false;
         this->_gd->BeginGame();
         this->_pm->BeginGame();
@@ -194,19 +188,10 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
 
     // The table's copy of the away flag and the time limit follows the online controls before the states run.
     void Update() override {
-        GameInfoBase& table = TableInfo();
+        GameInfoBase& table = this->TableInfo();
         table.LeaveTempFlag = IsOnlineMode() && _info->LeaveTempFlag;
         table.IsLimitTime = _info->IsLimitTime;
         Base::Update();
-    }
-
-    // The game's table state as every game against the computer has it: the game-info component itself, or the
-    // table it holds.
-    GameInfoBase& TableInfo() const {
-        if constexpr (std::is_base_of_v<GameInfoBase, typename Parts::GameInfo>)
-            return *this->_gi;
-        else
-            return this->_gi->Info;
     }
 
     PlayRecord _record;

@@ -39,6 +39,18 @@ enum class VersusStates {
     GeneralWait,
     CardAnim,
     // A game's own states follow in a block of its own, appended, so that the shared numbers never move.
+    // Dobon: the first card, the draw, the choice after it, the last-card call and its penalty, the card's
+    // effect, the suit after an 8, the turn's end, the round's end and the cut-in.
+    FirstCard,
+    Pass,
+    Select2,
+    WaitDeclare,
+    Penalty,
+    Judge2,
+    SelectSuit,
+    TurnEnd,
+    EndRound,
+    CutInString,
     // Napoleon: the bidding, a round nobody bid for, the nomination and the pause before the first trick.
     Candidate,
     CandidateJudge,
@@ -53,14 +65,16 @@ enum class VersusStates {
 
 constexpr std::string_view VersusStateName(VersusStates s) {
     constexpr std::string_view Names[] = {
-        "Setup",           "Init",           "Title",           "SingleSettings", "ConnectToServer",
-        "Lobby",           "SettingsOnline", "JoinRandom",      "CreateJoinRoom", "Room",
-        "BeforeGame",      "BeforeRound",    "DealCard",        "Sort",           "ChangeCards",
-        "ChangeCardsAnim", "TempDisp",       "Select",          "TurnManager",    "Judge",
-        "DispWinner",      "DispResult",     "BeforeNextRound", "ShowAd",         "LeaveRoom",
-        "Error",           "BackToTitle",    "GeneralWait",     "CardAnim",       "Candidate",
-        "CandidateJudge",  "NoCandidate",    "SearchAlmighty",  "SearchOwnJ",     "ForceCandidate",
-        "ReDeal",          "DispADC",        "BeforeGamePhase"};
+        "Setup", "Init", "Title", "SingleSettings", "ConnectToServer", "Lobby", "SettingsOnline", "JoinRandom",
+        "CreateJoinRoom", "Room", "BeforeGame", "BeforeRound", "DealCard", "Sort", "ChangeCards", "ChangeCardsAnim",
+        "TempDisp", "Select", "TurnManager", "Judge", "DispWinner", "DispResult", "BeforeNextRound", "ShowAd",
+        "LeaveRoom", "Error", "BackToTitle", "GeneralWait", "CardAnim",
+        // Dobon
+        "FirstCard", "Pass", "Select2", "WaitDeclare", "Penalty", "Judge2", "SelectSuit", "TurnEnd", "EndRound",
+        "CutInString",
+        // Napoleon
+        "Candidate", "CandidateJudge", "NoCandidate", "SearchAlmighty", "SearchOwnJ", "ForceCandidate", "ReDeal",
+        "DispADC", "BeforeGamePhase"};
     static_assert(std::size(Names) == static_cast<size_t>(VersusStates::BeforeGamePhase) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }

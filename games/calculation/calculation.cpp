@@ -102,15 +102,15 @@ bool CardsManager::IsOverFields() const {
 }
 
 void CardsManager::DetectHandClicked() {
-    if (_isDrag || Hand.empty() || IsOverFields()) return;
+    if (_drag.IsDragging() || Hand.empty() || IsOverFields()) return;
     Card& card = *Hand.front();
     if (_mouse->IsPush() && _mouse->IsOver(card)) SelectRun(PosCategory::Hand, -1, Hand, 0);
-    if (_mouse->IsDrag() && _mouse->IsOver(card) && !_invalidDrag) BeginDrag(Hand, 0);
+    if (_drag.StartsOn(*_mouse, card)) BeginDrag(Hand, 0);
 }
 
 // A waste pile takes a tap anywhere on it: the hand card goes onto it, or else its top card is selected.
 bool CardsManager::DetectFieldTopClicked() {
-    if (_isDrag) return false;
+    if (_drag.IsDragging()) return false;
     for (int p = 0; p < FieldsNum; ++p) {
         Pile& pile = Fields[p];
         if (pile.empty()) {
@@ -121,12 +121,11 @@ bool CardsManager::DetectFieldTopClicked() {
         if (MoveSelectedCards(PosCategory::Field, p)) return true;
         SelectRun(PosCategory::Field, p, pile, pile.size() - 1);
     }
-    if (_mouse->IsDrag() && !_invalidDrag)
-        for (auto& pile : Fields)
-            if (!pile.empty() && _mouse->IsOver(*pile.back())) {
-                BeginDrag(pile, pile.size() - 1);
-                break;
-            }
+    for (auto& pile : Fields)
+        if (!pile.empty() && _drag.StartsOn(*_mouse, *pile.back())) {
+            BeginDrag(pile, pile.size() - 1);
+            break;
+        }
     return false;
 }
 
@@ -154,13 +153,13 @@ bool CardsManager::MoveSelectedCards(PosCategory pos, int index) {
 
 bool CardsManager::DragAndDrop() {
     return PatienceCards::DragAndDrop(0, [this] {
-        const Card& card = *_dragCards.front();
+        const Card& card = *_drag.Cards().front();
         if (DropOnPiles(Foundations, _foundationCells, [&](int i) { return IsMovableToFoundations(i, card); })) {
             Play("card_move");
             UpdateNavigationPanel();
             return true;
         }
-        if (_dragOriginalArray != &Hand || !DropOnPiles(Fields, _fieldCells, [](int) { return true; })) return false;
+        if (_drag.From() != &Hand || !DropOnPiles(Fields, _fieldCells, [](int) { return true; })) return false;
         Play("card_move");
         return true;
     });
@@ -206,9 +205,15 @@ void CardsManager::SetCardCoord() {
 }
 
 void CalculationScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "calculation", "Calculation", {.flush = false});
-    parts.manager.reward = [] { return WinReward; };
-    parts.manager.BindStartButton("gameStartButton");
+    auto parts =
+        Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "calculation", "Calculation", {.flush = false});
+    GameManager& manager = parts.manager;
+    manager.reward = [] { return WinReward; };
+    manager.BindButton("gameStartButton", [&manager] { manager.OnClickGameStartButton(); });
+}
+
+void GameManager::OnClickGameStartButton() {
+    StartDeal();
 }
 
 }  // namespace Tavirone::Calculation

@@ -72,6 +72,12 @@ class CardsManager : public Patience::PatienceCards {
     std::array<Engine::Control, FoundationsNum> _navigationPanel;
 };
 
+class GameManager : public Patience::PatienceManager {
+  public:
+    using PatienceManager::PatienceManager;
+    void OnClickGameStartButton();
+};
+
 class CalculationScene : public Engine::Scene {
   public:
     explicit CalculationScene(Engine::App& app) : Scene(app, "Calculation") {}

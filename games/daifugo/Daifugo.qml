@@ -60,36 +60,9 @@ VersusScene {
                 }
             }
         },
-        Rectangle {
-            id: banner
-            objectName: "judgeDisplay"
-            property int kind: -1
-            readonly property real ruleWidth: Math.min(width - 32, Math.max(width * 0.5, judgeLabel.contentWidth + 96))
-            width: parent.width; height: 120
-            anchors.verticalCenter: parent.verticalCenter; anchors.verticalCenterOffset: -60
-            visible: false
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0.0; color: "#00000000" }
-                GradientStop { position: 0.1; color: "#D9101A16" }
-                GradientStop { position: 0.9; color: "#D9101A16" }
-                GradientStop { position: 1.0; color: "#00000000" }
-            }
-            // The gold rules reach a little past the words, however long they are.
-            Rectangle { width: banner.ruleWidth; height: 3; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter; y: 10 }
-            Rectangle { width: banner.ruleWidth; height: 3; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 13 }
-            Label {
-                id: judgeLabel
-                objectName: "judgeText"
-                anchors.centerIn: parent
-                width: parent.width - 80; height: 90
-                horizontalAlignment: Text.AlignHCenter
-                color: parent.kind === 0 ? "#FF8A80" : Theme.gold
-                font.pixelSize: 56
-                font.weight: Font.Black
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 28
-            }
+        EventBanner {
+            objectName: "judgeDisplay"; textName: "judgeText"; alarm: [0]
+            anchors.verticalCenterOffset: -60
         },
         RoundFinishText {}
     ]

@@ -120,16 +120,13 @@ bool AITypes::CreateFromJSON(const std::string& json, AITypes& out, std::string&
 
 // ---- scoring ----
 
+// What the rules forbid as a last play, and a remainder of only 2s and 8s, which can only go out on one of them.
 bool PossibleSet::IsRestrictedRemainCards() const {
     const GameInfo& gi = *_gi;
-    const Rank forbidden = gi.IsKakumei ? Rank::R3 : Rank::R2;
     const CardList& r = RemainCards;
-    if (gi.IsFoulRule1 && CardsUtil::IsTargetRankSet(r, forbidden)) return true;
-    if (gi.IsFoulRule2 && r.size() == 1 && r[0]->IsJoker()) return true;
-    if (gi.IsFoulRule3 && gi.IsEightCut && CardsUtil::IsTargetRankSet(r, Rank::R8)) return true;
-    if (gi.IsFoulRule1 && gi.IsFoulRule3 && gi.IsEightCut && CardsUtil::IsTargetRankSet2(r, forbidden, Rank::R8))
-        return true;
-    return false;
+    if (gi.IsRestrictedCards(r)) return true;
+    return gi.IsFoulRule1 && gi.IsFoulRule3 && gi.IsEightCut &&
+           CardsUtil::IsTargetRankSet2(r, gi.StrongestRank(), Rank::R8);
 }
 
 int PossibleSet::GetCombinationMinimum() const {

@@ -1,6 +1,7 @@
 #include "games/daifugo/cards_util.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "engine/log.h"
@@ -201,31 +202,42 @@ bool DeleteSameRank(CardList& cards, int n) {
     return false;
 }
 
+// One pack holds each suit and power once, so a run from a start card has only one way to go: the card of its
+// suit one power up, lying further on in the list. Found through a table of where each suit and power lies, in
+// one pass, the first start (in list order) whose run reaches `seqnum` cards is the one removed.
 bool DeleteStairs(CardList& cards, int seqnum) {
+    constexpr int Suits = 4, Powers = 32;
     const int count = static_cast<int>(cards.size());
-    std::vector<int> members;
-    std::function<bool(int)> extend = [&](int from) -> bool {
-        if (static_cast<int>(members.size()) == seqnum) return true;
-        const CardData* start = cards[members[0]];
-        for (int p = from; p < count; ++p) {
-            const CardData* c = cards[p];
-            if (c->IsJoker() || c->Suit != start->Suit) continue;
-            if (c->Cpower() != start->Cpower() + static_cast<int>(members.size())) continue;
-            members.push_back(p);
-            if (extend(p + 1)) return true;
-            members.pop_back();
-        }
-        return false;
+    if (seqnum <= 0 || seqnum > count) return false;
+    std::array<std::array<int, Powers>, Suits> at;
+    for (auto& row : at)
+        row.fill(-1);
+    auto slot = [](const CardData* c) {
+        const int suit = static_cast<int>(c->Suit), power = c->Cpower();
+        return suit >= 0 && suit < Suits && power >= 0 && power < Powers ? std::pair{suit, power} : std::pair{-1, -1};
     };
+    for (int i = 0; i < count; ++i) {
+        if (cards[i]->IsJoker()) continue;
+        const auto [suit, power] = slot(cards[i]);
+        if (suit >= 0 && at[suit][power] < 0) at[suit][power] = i;
+    }
+    std::vector<int> members;
     for (int s = 0; s < count; ++s) {
         if (cards[s]->IsJoker()) continue;
-        members = {s};
-        if (extend(s + 1)) {
-            std::sort(members.rbegin(), members.rend());
-            for (int m : members)
-                cards.erase(cards.begin() + m);
-            return true;
+        const auto [suit, power] = slot(cards[s]);
+        if (suit < 0) continue;
+        members.assign(1, s);
+        for (int k = 1; k < seqnum; ++k) {
+            const int p = power + k;
+            const int next = p < Powers ? at[suit][p] : -1;
+            if (next <= members.back()) break;
+            members.push_back(next);
         }
+        if (static_cast<int>(members.size()) < seqnum) continue;
+        std::sort(members.rbegin(), members.rend());
+        for (int m : members)
+            cards.erase(cards.begin() + m);
+        return true;
     }
     return false;
 }

@@ -102,6 +102,21 @@ void BM_DecisionWorstLead(benchmark::State& state) {
 }
 BENCHMARK(BM_DecisionWorstLead)->Unit(benchmark::kMicrosecond);
 
+// One suit whole and the joker: every run of every length from every card, and what is left after each of them
+// searched for runs again: the costliest lead there is. Beside it ten spades, the joker and three fives.
+void BM_DecisionWholeSuitLead(benchmark::State& state) {
+    const char* hands[] = {"S3 S4 S5 S6 S7 S8 S9 S10 SJ SQ SK SA S2 Joker",
+                           "S3 S4 S5 S6 S7 S8 S9 S10 SJ SQ Joker H5 D5 C5"};
+    auto p = Lead(hands[state.range(0)]);
+    ActionSelect a;
+    for (auto _ : state) {
+        p->seat->Brain().Select(a);
+        benchmark::DoNotOptimize(a.IsPass);
+    }
+    state.counters["candidates"] = static_cast<double>(p->seat->Brain().Candidates().size());
+}
+BENCHMARK(BM_DecisionWholeSuitLead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The first lead of seeded four-seat deals: 14 or 13 cards.
 void BM_DecisionDealtLead(benchmark::State& state) {
     static AITypes w = Load(WeightsFile);

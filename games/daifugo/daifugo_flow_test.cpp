@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "core/saves/save_data_global.h"
 #include "games/daifugo/game_manager.h"
@@ -30,6 +31,14 @@ std::vector<Testing::LookCard> OwnCards(const Testing::Look& look) {
     return own;
 }
 
+// The class texts of the plates, in drawing order.
+std::vector<std::string> Classes(const Testing::Look& look) {
+    std::vector<std::string> out;
+    for (const auto& t : look.texts)
+        if (t.name == "classText") out.push_back(t.text);
+    return out;
+}
+
 void TapCard(Harness& h, const Testing::LookCard& c) {
     h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
 }
@@ -37,7 +46,9 @@ void TapCard(Harness& h, const Testing::LookCard& c) {
 TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     Harness h({.scene = "Daifugo", .seed = 11});
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    const int expBefore = SaveDataGlobal::Instance().Experience;
+    const int expBefore = SaveDataGlobal::Instance().Experience, coinsBefore = SaveDataGlobal::Instance().Coin;
+    auto& game = *h.App().Scenes().Find("Daifugo")->Get<GameManager>();
+    std::optional<bool> won;  // read at the last result, while the seats are still there
     ASSERT_EQ(h.Press("singleButton"), "");
     h.Step(0.5);
     for (const char* b : {"playerNumSwitch[0]", "roundNumSwitch[0]", "singleSettingsGameStartButton"}) {
@@ -46,6 +57,9 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     }
     int plays = 0, passes = 0, exchanges = 0, results = 0, missed = 0;
     bool backAtTitle = false;
+    // The classes a round ends with show when the next round begins, not over its result.
+    std::vector<std::string> classesInPlay;
+    int classesChanged = 0;
     for (int step = 0; step < 20000 && !backAtTitle; ++step) {
         const auto look = h.TakeLook();
         if (look.state == "Title") {
@@ -59,6 +73,8 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
             h.Step(1);
             ASSERT_EQ(h.Press("adCloseButton"), "");
         } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
+            EXPECT_EQ(Classes(look), classesInPlay) << "result " << results + 1;
+            if (results == 2) won = game.Seats().IsGameWinner(game.Seats().MyUid);
             ASSERT_EQ(h.Press("nextRoundButton"), "");
             ++results;
         } else if (look.state == "ChangeCards" && change) {
@@ -73,6 +89,8 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
                     }
             }
         } else if (look.state == "Select" && pass) {
+            if (!classesInPlay.empty() && Classes(look) != classesInPlay) ++classesChanged;
+            classesInPlay = Classes(look);
             // Try the weakest card alone; if the table does not take it, pass.
             const auto own = OwnCards(look);
             bool played = false;
@@ -104,12 +122,16 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     EXPECT_LT(missed, 20);
     EXPECT_GT(plays, 0);
     EXPECT_GT(exchanges, 0);
+    EXPECT_GT(classesChanged, 0) << "the new classes never showed";
     auto* save = h.App().Scenes().Top()->Get<SaveData>();
     ASSERT_NE(save, nullptr);
     save->Load();
     EXPECT_EQ(save->GamePlayNum, 1);
     EXPECT_EQ(save->RoundTotalNum, 3);
-    EXPECT_GE(SaveDataGlobal::Instance().Experience, expBefore + 3);
+    // Three rounds: a winner (a shared best total too) gets 3 experience a round and 2 coins, anyone else 1 a round.
+    ASSERT_TRUE(won.has_value());
+    EXPECT_EQ(SaveDataGlobal::Instance().Experience - expBefore, *won ? 9 : 3);
+    EXPECT_EQ(SaveDataGlobal::Instance().Coin - coinsBefore, *won ? 2 : 0);
     std::cout << plays << " plays, " << passes << " passes, " << exchanges << " exchanges by touch\n";
 }
 

@@ -195,6 +195,22 @@ TEST(DaifugoOnline, WhenTheTimeRunsOutTheBrainPlaysForTheHuman) {
     EXPECT_FALSE(game.Room().Info().IsTiming());
 }
 
+// A human with a class to give cards for who does nothing: after 20 s the brain chooses them.
+TEST(DaifugoOnline, WhenTheExchangeTimeRunsOutTheBrainChooses) {
+    OnlineTable table(10);
+    table.UseScene("Daifugo", nullptr);
+    table.AddApp(101, "Slow");
+    ASSERT_TRUE(CreateRoom(table, 0, 4, 3));
+    ASSERT_TRUE(table.PressWhenReady(0, "startButton"));
+    GameManager& game = Game(table, 0);
+    // The first round plays itself out on the limit; the second begins with the exchange.
+    ASSERT_TRUE(table.StepUntil([&] { return game.Room().Info().IsTiming() && table.Is(0, "ChangeCards"); }, 400));
+    const double began = table.Now();
+    ASSERT_TRUE(table.StepUntil([&] { return !game.Room().Info().IsTiming(); }, 25));
+    EXPECT_GE(table.Now() - began, ManPlayer::OnlineLimitTimeChange - 0.1);
+    EXPECT_LE(table.Now() - began, ManPlayer::OnlineLimitTimeChange + 0.5);
+}
+
 // Screenshots of a room game between two devices, for looking at: not run by default.
 //
 //     TAVIRONE_SHOTS=DIR daifugo_online_test --gtest_also_run_disabled_tests --gtest_filter=DaifugoOnline.DISABLED_*

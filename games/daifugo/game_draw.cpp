@@ -37,8 +37,7 @@ void GameDraw::Awake() {
         _passDisplay[d] = controls.Find<Engine::TextControl>("passDisplay" + i);
         _resultDisplay[d] = controls.Find<Engine::TextControl>("resultDisplay" + i);
     }
-    _judgeDisplay = controls.Find<Engine::Control>("judgeDisplay");
-    _judgeText = controls.Find<Engine::TextControl>("judgeText", _judgeDisplay.Id());
+    _judgeDisplay.Bind(controls, "judgeDisplay", "judgeText");
     _kakumeiText = controls.Find<Engine::TextControl>("kakumeiText", _gameInfoWindow.Id());
     _tieDownText = controls.Find<Engine::TextControl>("tieDownText", _gameInfoWindow.Id());
     _elevenBackText = controls.Find<Engine::TextControl>("elevenBackText", _gameInfoWindow.Id());
@@ -189,9 +188,7 @@ void GameDraw::FixCardCoord() {
 void GameDraw::SetJudgeDisplay(JudgeType judge) {
     static constexpr const char* Texts[] = {Term::BannerKakumei, Term::BannerEightCut, Term::BannerElevenBack,
                                             Term::BannerTieDown, Term::BannerSpade3,   Term::BannerCardChange};
-    _judgeText.SetText(GetApp().Texts().Text(Texts[static_cast<int>(judge)]));
-    _judgeDisplay.SetProperty("kind", static_cast<int>(judge));
-    _judgeDisplay.SetVisible(true);
+    _judgeDisplay.Show(GetApp().Texts().Text(Texts[static_cast<int>(judge)]), static_cast<int>(judge));
 }
 
 void GameDraw::SetResultDisplay(int d, ResultType result) {
@@ -229,10 +226,6 @@ void GameDraw::HideAllFieldStatus() {
     _kakumeiText.SetVisible(false);
     _tieDownText.SetVisible(false);
     _elevenBackText.SetVisible(false);
-}
-
-void GameDraw::SetRound(int round, int max) {
-    _roundText.SetText(RoundLabel(GetApp().Texts(), round) + "/" + std::to_string(max));
 }
 
 }  // namespace Tavirone::Daifugo

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/versus/versus_banner.h"
 #include "core/versus/versus_draw.h"
 #include "engine/json.h"
 #include "engine/scene.h"
@@ -65,17 +66,16 @@ class GameDraw : public VersusDraw<PlayerWindow, 6> {
     void SetClass(int d, DaifugoClass c) { _playerWindow[d].SetClass(c); }
 
     void SetJudgeDisplay(JudgeType judge);
-    void HideJudgeDisplay() { _judgeDisplay.SetVisible(false); }
+    void HideJudgeDisplay() { _judgeDisplay.Hide(); }
     void SetResultDisplay(int d, ResultType result);
     void HideResultDisplay();
     void SetPassDisplay(int d, bool show) { _passDisplay[d].SetVisible(show); }
     void HidePassDisplay();
     void SetDispFieldStatus(FieldStatusType type, bool show);
     void HideAllFieldStatus();
-    void SetRound(int round, int max);
 
     // What the driver and the tests read.
-    std::string JudgeText() const { return _judgeDisplay.IsVisible() ? _judgeText.Text() : std::string(); }
+    std::string JudgeText() const { return _judgeDisplay.Text(); }
 
   private:
     void Respread() override;
@@ -86,8 +86,8 @@ class GameDraw : public VersusDraw<PlayerWindow, 6> {
     std::array<std::array<PlayerPosition, MaxPlayerNum>, 3> _layouts{};
     std::array<PlayerPosition, MaxPlayerNum> _pos{};
     std::array<Engine::TextControl, MaxPlayerNum> _passDisplay, _resultDisplay;
-    Engine::Control _judgeDisplay;
-    Engine::TextControl _judgeText, _kakumeiText, _tieDownText, _elevenBackText;
+    VersusBanner _judgeDisplay;
+    Engine::TextControl _kakumeiText, _tieDownText, _elevenBackText;
     CardsManager* _cm = nullptr;
     PlayersManager* _pm = nullptr;
 };

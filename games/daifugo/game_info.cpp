@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/versus/finish_order.h"
 #include "engine/app.h"
 #include "games/daifugo/cards_util.h"
 
@@ -26,14 +27,8 @@ void GameInfo::BeginRound() {
 }
 
 void GameInfo::TurnAround(const Seats& players) {
-    const int n = static_cast<int>(players.size());
-    for (int offset = 1; offset < n; ++offset) {
-        const int seat = (TurnUid + offset) % n;
-        if (!players[seat]->IsGoal) {
-            TurnUid = seat;
-            return;
-        }
-    }
+    TurnUid = NextSeatInPlay(TurnUid, static_cast<int>(players.size()),
+                             [&players](int seat) { return !players[seat]->IsGoal; });
 }
 
 void GameInfo::ClearField(const Seats& players) {
@@ -80,8 +75,12 @@ int GameInfo::GetStairsMaxCpower(CardList& cards) const {
     return StairsTop(cards, FieldStairsMaxCpower);
 }
 
+Rank GameInfo::StrongestRank() const {
+    return IsKakumei ? Rank::R3 : Rank::R2;
+}
+
 bool GameInfo::IsRestrictedCards(const CardList& cards) const {
-    const Rank forbidden = IsKakumei ? Rank::R3 : Rank::R2;
+    const Rank forbidden = StrongestRank();
     if (IsFoulRule1 && CardsUtil::IsTargetRankSet(cards, forbidden)) return true;
     if (IsFoulRule2 && cards.size() == 1 && cards[0]->IsJoker()) return true;
     if (IsFoulRule3 && IsEightCut && CardsUtil::IsTargetRankSet(cards, Rank::R8)) return true;

@@ -51,6 +51,8 @@ class GameInfo : public GameInfoBase, public Rules {
     void UpdateStairsMaxCpower(bool madeRevolution = false);
     int GetStairsMaxCpower(CardList& cards) const;
     bool IsPowerInOrder() const { return IsKakumei == IsTempKakumei; }
+    // The rank no hand may go out on under the first foul rule: the 2, or the 3 during a revolution.
+    Rank StrongestRank() const;
     bool IsRestrictedCards(const CardList& cards) const;
     // The whole legality of a selection on this table.
     bool IsLegal(const CardList& selection) const;

@@ -138,7 +138,6 @@ void GameManager::SendExchanges() {
 // ---- a game and its rounds ----
 
 void GameManager::BeforeGame_Enter() {
-    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
     if (!TakeOnlineSeating()) {
         // No seating reached this device (the room emptied as it started): back to the room.
         Engine::Log::Info("Daifugo: a game began with no seating");
@@ -408,8 +407,8 @@ void GameManager::DispResult_Enter() {
     for (const auto& p : _pm->Players) {
         p->AddPoint(n);
         p->UpdateMyClass(n);
+        // The new class shows when the next round begins (GameDraw::BeginRound), not over this result.
         _gd->SetRoundPoint(p->DispIndex, p->RoundPoint);
-        _gd->SetClass(p->DispIndex, p->MyClass);
     }
     _saveData->UpdateRecordAfterRound(_pm->Mine());
     if (gi.Round == gi.RoundNum) {

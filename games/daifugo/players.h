@@ -74,7 +74,7 @@ class PlayersManager : public PlayersManagerBase<CommonPlayer> {
 
     void BeginGame() override;
     void EndGame() override;
-    void UpdatePlayersName();
+    void UpdatePlayersName() override;
     const Seats& View() const { return _view; }
 
     bool IsGameWinner(int uid) const;

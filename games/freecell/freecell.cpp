@@ -203,12 +203,12 @@ bool CardsManager::DetectDoubleClick() {
 
 bool CardsManager::DragAndDrop() {
     return PatienceCards::DragAndDrop(Layout().IntervalField.y, [this] {
-        const Card& first = *_dragCards.front();
-        const bool one = _dragCards.size() == 1;
+        const Card& first = *_drag.Cards().front();
+        const bool one = _drag.Cards().size() == 1;
         return DropOnPiles(Field, _fieldCells,
                            [&](int c) {
                                return IsAbleToMoveToField(c, first) &&
-                                      IsAbleToMoveMultiCards(_fieldDragIndex, c, _dragCards.size(), true);
+                                      IsAbleToMoveMultiCards(_fieldDragIndex, c, _drag.Cards().size(), true);
                            }) ||
                DropOnPiles(Freecell, _freecellCells, [&](int i) { return one && Freecell[i].empty(); }) ||
                DropOnPiles(Homecell, _homecellCells, [&](int i) { return one && IsAbleToMoveToHomecell(i, first); });
@@ -249,9 +249,14 @@ void CardsManager::SetCardCoord() {
 }
 
 void FreecellScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "freecell", "Freecell", {});
-    parts.manager.reward = [] { return WinReward; };
-    parts.manager.BindStartButton("gameStartButton");
+    auto parts = Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "freecell", "Freecell", {});
+    GameManager& manager = parts.manager;
+    manager.reward = [] { return WinReward; };
+    manager.BindButton("gameStartButton", [&manager] { manager.OnClickGameStartButton(); });
+}
+
+void GameManager::OnClickGameStartButton() {
+    StartDeal();
 }
 
 }  // namespace Tavirone::Freecell

@@ -76,6 +76,12 @@ class CardsManager : public Patience::PatienceCards {
     std::array<Patience::TableCell*, HomecellNum> _homecellCells{};
 };
 
+class GameManager : public Patience::PatienceManager {
+  public:
+    using PatienceManager::PatienceManager;
+    void OnClickGameStartButton();
+};
+
 class FreecellScene : public Engine::Scene {
   public:
     explicit FreecellScene(Engine::App& app) : Scene(app, "Freecell") {}

@@ -128,9 +128,23 @@ void CardsManager::SetCardCoord() {
 }
 
 void GolfScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "golf", "Golf", {.flush = false});
-    parts.manager.reward = [] { return WinReward; };
-    parts.manager.BindStartButton("startGameButton");
+    auto parts = Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "golf", "Golf", {.flush = false});
+    GameManager& manager = parts.manager;
+    manager.reward = [] { return WinReward; };
+    manager.BindButton("startGameButton", [&manager] { manager.OnClickStartGameButton(); });
+}
+
+void GameManager::Awake() {
+    PatienceManager::Awake();
+    undoButton.OnClick([this] { OnclickUndoButton(); });
+}
+
+void GameManager::OnClickStartGameButton() {
+    StartDeal();
+}
+
+void GameManager::OnclickUndoButton() {
+    OnClickUndoButton();
 }
 
 }  // namespace Tavirone::Golf

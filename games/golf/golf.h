@@ -55,6 +55,15 @@ class CardsManager : public Patience::PatienceCards {
     Engine::TextControl _remainText;
 };
 
+// The flow with Golf's start button; its undo handler keeps the game's own spelling.
+class GameManager : public Patience::PatienceManager {
+  public:
+    using PatienceManager::PatienceManager;
+    void Awake() override;
+    void OnClickStartGameButton();
+    void OnclickUndoButton();
+};
+
 class GolfScene : public Engine::Scene {
   public:
     explicit GolfScene(Engine::App& app) : Scene(app, "Golf") {}

@@ -11,9 +11,6 @@ using CardsUtil::Power;
 
 namespace {
 
-int SuitIndex(Suit s) {
-    return static_cast<int>(s);
-}
 bool IsDiamondOrClub(CardID c) {
     return SuitOf(c) == Suit::Diamond || SuitOf(c) == Suit::Club;
 }
@@ -82,48 +79,17 @@ AIBase::AIBase(const Table& table, int uid, int aiType) : _table(table), _uid(ui
     BeginRound();
 }
 
-bool AIBase::IsRemaining(CardID card) const {
-    return _remainingFlag[SuitIndex(SuitOf(card))][static_cast<int>(RankOf(card))];
-}
-
 void AIBase::BeginRound() {
-    for (auto& suit : _remainingFlag)
-        suit.fill(true);
-    _remainingSuitNum.fill(13);
-    for (int i = 0; i < SeatCount - 1; ++i)
-        _others[i] = {(_uid + 1 + i) % SeatCount, {}};
+    const std::array<int, SeatCount - 1> others{(_uid + 1) % SeatCount, (_uid + 2) % SeatCount, (_uid + 3) % SeatCount};
+    _memory.BeginRound(others);
 }
 
 void AIBase::FirstSetAIContext() {
-    for (CardID c : _table.Seats[_uid].Cards) {
-        _remainingFlag[SuitIndex(SuitOf(c))][static_cast<int>(RankOf(c))] = false;
-        --_remainingSuitNum[SuitIndex(SuitOf(c))];
-    }
-    for (auto& o : _others)
-        for (int s = 0; s < 4; ++s)
-            o.havingSuitNum[s] = static_cast<float>(_remainingSuitNum[s]) / static_cast<float>(SeatCount - 1);
+    _memory.SeeOwnHand(_table.Seats[_uid].Cards);
 }
 
 void AIBase::SetAIContext(int uid, CardID card) {
-    const int suit = SuitIndex(SuitOf(card));
-    if (_remainingFlag[suit][static_cast<int>(RankOf(card))]) {
-        _remainingFlag[suit][static_cast<int>(RankOf(card))] = false;
-        --_remainingSuitNum[suit];
-    }
-    const Suit led = _table.Info.LeadSuit();
-    if (led != Suit::Invalid && SuitOf(card) != led)
-        for (auto& o : _others)
-            if (o.uid == uid) o.havingSuitNum[SuitIndex(led)] = -1;
-    // Every seat that may still hold a suit carries the same share of what is out.
-    for (int s = 0; s < 4; ++s) {
-        int holders = 0;
-        for (const auto& o : _others)
-            holders += o.havingSuitNum[s] > 0;
-        if (holders == 0) continue;
-        const float share = static_cast<float>(_remainingSuitNum[s]) / static_cast<float>(holders);
-        for (auto& o : _others)
-            if (o.havingSuitNum[s] > 0) o.havingSuitNum[s] = share;
-    }
+    _memory.SeePlay(uid, card, _table.Info.LeadSuit());
 }
 
 void AIBase::SetHandSummary(const Hand& hand) {
@@ -195,24 +161,17 @@ struct AIBase::Snapshot {
         const int n = Followers();
         if (n <= 0) return 0;
         for (int i = 0; i < n; ++i)
-            if (ai._others[i].havingSuitNum[SuitIndex(s)] <= 0) return 0;
-        return ai._others[n - 1].havingSuitNum[SuitIndex(s)];
+            if (ai._memory.ExpectedAt(i, s) <= 0) return 0;
+        return ai._memory.ExpectedAt(n - 1, s);
     }
     // The estimate of the first follower that may hold the suit; 0 when none may.
     float P2(Suit s) const {
         for (int i = 0; i < Followers(); ++i)
-            if (ai._others[i].havingSuitNum[SuitIndex(s)] > 0) return ai._others[i].havingSuitNum[SuitIndex(s)];
+            if (ai._memory.ExpectedAt(i, s) > 0) return ai._memory.ExpectedAt(i, s);
         return 0;
     }
-    bool OutByPower(CardID x, bool stronger) const {
-        for (int r = 0; r < 13; ++r) {
-            const CardID c = ConvertSuitRankToID(SuitOf(x), static_cast<Rank>(r));
-            if ((stronger ? Power(c) > Power(x) : Power(c) < Power(x)) && ai.IsRemaining(c)) return true;
-        }
-        return false;
-    }
-    bool StrongerOut(CardID x) const { return OutByPower(x, true); }
-    bool WeakerOut(CardID x) const { return OutByPower(x, false); }
+    bool StrongerOut(CardID x) const { return ai._memory.IsHigherOut(x); }
+    bool WeakerOut(CardID x) const { return ai._memory.IsLowerOut(x); }
     // Twos to fives of the suit in the hand, the candidate included.
     int LowCount(Suit s) const {
         const Hand& h = HandNow();
@@ -575,16 +534,7 @@ float AIBase::EvaluateCard(CardID x) {
 CardID AIBase::Select() {
     JudgeStmOtherPlayerHasPenaltyCard();
     const std::vector<CardID> selectable = _table.SelectableCards(_uid);
-    float best = -1;
-    CardID choice = selectable.empty() ? CardID::SA : selectable.front();
-    for (CardID x : selectable) {
-        const float v = EvaluateCard(x);
-        if (v > best) {
-            best = v;
-            choice = x;
-        }
-    }
-    return choice;
+    return Tricks::FirstHighestValued(selectable, [this](CardID x) { return EvaluateCard(x); });
 }
 
 }  // namespace Tavirone::Hearts

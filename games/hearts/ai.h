@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "core/tricks/card_memory.h"
 #include "games/hearts/table.h"
 
 namespace Tavirone::Hearts {
@@ -27,11 +28,6 @@ class AIBase {
         float ThresholdRemainJudge2 = 3.0f;  // otherwise more than this many
         bool TypeLowcardChallenge = true;
         static Params ForType(int aiType);
-    };
-
-    struct OtherPlayerInfo {
-        int uid = -1;
-        std::array<float, 4> havingSuitNum{};  // expected cards of each suit; -1 once known void
     };
 
     AIBase(const Table& table, int uid, int aiType);
@@ -59,9 +55,10 @@ class AIBase {
     bool IsStmMode() const { return _stmMode; }
     int StmAlertLevel() const { return _stmAlertLevel; }
     int StmAlertPlayer() const { return _stmAlertPlayer; }
-    const std::array<OtherPlayerInfo, SeatCount - 1>& Others() const { return _others; }
-    bool IsRemaining(CardID card) const;
-    int RemainingSuitNum(Suit suit) const { return _remainingSuitNum[static_cast<int>(suit)]; }
+    // The other seats in playing order from this one: expected suits ExpectedAt(0 to 2, suit).
+    const Tricks::CardMemory& Memory() const { return _memory; }
+    bool IsRemaining(CardID card) const { return _memory.IsOut(card); }
+    int RemainingSuitNum(Suit suit) const { return _memory.OutCount(suit); }
     // The value of keeping `kept` after passing, with the seat's whole hand as the one passed from.
     float EvaluateKeptHand(const Hand& kept);
     // The value of playing `card` now (after the decision's snapshot); between 0 and 1.
@@ -96,9 +93,7 @@ class AIBase {
     bool _remainSQ = true;
     int _tempWinnerUid = -1;
 
-    std::array<std::array<bool, 13>, 4> _remainingFlag{};
-    std::array<int, 4> _remainingSuitNum{};
-    std::array<OtherPlayerInfo, SeatCount - 1> _others{};
+    Tricks::CardMemory _memory;
 
     bool _stmMode = false;
     int _stmAlertLevel = 0;

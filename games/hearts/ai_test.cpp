@@ -40,8 +40,8 @@ TEST(HeartsMind, EstimatesShareWhatIsOutAndMarkVoids) {
     AIBase ai(t, 0, 0);
     ai.FirstSetAIContext();
     EXPECT_EQ(ai.RemainingSuitNum(Suit::Diamond), 12);
-    EXPECT_FLOAT_EQ(ai.Others()[0].havingSuitNum[2], 4.0f);
-    EXPECT_FLOAT_EQ(ai.Others()[0].havingSuitNum[0], 1.0f / 3.0f) << "a real division";
+    EXPECT_FLOAT_EQ(ai.Memory().ExpectedAt(0, Suit::Diamond), 4.0f);
+    EXPECT_FLOAT_EQ(ai.Memory().ExpectedAt(0, Suit::Spade), 1.0f / 3.0f) << "a real division";
     // Seat 1 leads a club, seat 2 discards a heart: seat 2 is void in clubs, the others share what is out.
     t.Info.Tricks.BeginRound(1);
     t.Info.IsHeartBreak = true;
@@ -49,9 +49,9 @@ TEST(HeartsMind, EstimatesShareWhatIsOutAndMarkVoids) {
     ai.SetAIContext(1, CardID::C3);
     ASSERT_TRUE(t.Info.Tricks.Play(2, CardID::H5, H("H5"), [](auto, auto, auto&) { return true; }));
     ai.SetAIContext(2, CardID::H5);
-    EXPECT_FLOAT_EQ(ai.Others()[1].havingSuitNum[3], -1.0f);
-    EXPECT_FLOAT_EQ(ai.Others()[0].havingSuitNum[3], 12.0f / 2.0f);
-    EXPECT_FLOAT_EQ(ai.Others()[2].havingSuitNum[3], 12.0f / 2.0f);
+    EXPECT_FLOAT_EQ(ai.Memory().ExpectedAt(1, Suit::Club), -1.0f);
+    EXPECT_FLOAT_EQ(ai.Memory().ExpectedAt(0, Suit::Club), 12.0f / 2.0f);
+    EXPECT_FLOAT_EQ(ai.Memory().ExpectedAt(2, Suit::Club), 12.0f / 2.0f);
     EXPECT_FALSE(ai.IsRemaining(CardID::H5));
     EXPECT_EQ(ai.RemainingSuitNum(Suit::Heart), 12);
 }
@@ -144,10 +144,10 @@ TEST(HeartsMind, LeadsASideSuitTheOthersStillHold) {
     AIBase ai(t, 0, 0);
     ai.FirstSetAIContext();
     t.Info.Tricks.BeginRound(0);
-    EXPECT_FLOAT_EQ(ai.Others()[2].havingSuitNum[2], 4.0f);
+    EXPECT_FLOAT_EQ(ai.Memory().ExpectedAt(2, Suit::Diamond), 4.0f);
     EXPECT_GE(ai.EvaluateCard(CardID::D2), 0.8f);
     EXPECT_LE(ai.EvaluateCard(CardID::D2), 1.0f);
-    EXPECT_FLOAT_EQ(ai.Others()[2].havingSuitNum[3], 3.0f);
+    EXPECT_FLOAT_EQ(ai.Memory().ExpectedAt(2, Suit::Club), 3.0f);
     // a = half of the five of clubs = (1 + 8/12) / 2, so the value stays under 0.8 * 0.834 + 0.2.
     EXPECT_LT(ai.EvaluateCard(CardID::C5), 0.8f * (1.0f + 8.0f / 12.0f) / 2.0f + 0.2f + 1e-6f);
 }

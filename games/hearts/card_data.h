@@ -1,13 +1,14 @@
 #pragma once
-// A Hearts card on the screen: the shared card of the games against the computer.
+// A Hearts card on the screen. The table holds which card lies where by its id; this is the picture that id
+// stands for (uid = CardID), with the mark of whether the human may choose it now.
 
 #include <vector>
 
-#include "core/versus/selectable_card.h"
+#include "core/versus/versus_cards.h"
 
 namespace Tavirone::Hearts {
 
-using CardData = SelectableCard;
+using CardData = VersusCardData;
 using CardList = std::vector<CardData*>;
 
 }  // namespace Tavirone::Hearts

@@ -25,7 +25,6 @@ class CardsManager : public VersusCardsManager<CardData> {
     void EndGame() override;
     void SetSortingOrderAll();
 
-    CardData* Of(CardID id) const { return AllCards[static_cast<size_t>(id)]; }
     CardList HandOf(int seat) const;
     CardList HavingsOf(int seat) const;
     CardData* FieldOf(int seat) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/util/math_util.h"
 #include "engine/app.h"
 #include "games/hearts/game_info.h"
 #include "games/hearts/players_manager.h"
@@ -41,12 +40,9 @@ void OnlineSettingsDialog::Start() {
 void RecordDialog::ReflectRecord() {
     const SaveData& s = *_saveData;
     auto& t = GetApp().Texts();
-    ShowRows({
-        {t.Text(Tavirone::Term::RecordGames), std::to_string(s.GamePlayNum)},
-        {t.Text(Tavirone::Term::RecordWins), std::to_string(s.GameWinNum)},
-        {t.Text(Tavirone::Term::RecordWinRatio), MathUtil::GetRatioText(s.GameWinNum, s.GamePlayNum, true)},
-        {t.Text(Term::MoonCount), std::to_string(s.ShootTheMoonNum)},
-    });
+    auto rows = GameRecordRows(t, s.GamePlayNum, s.GameWinNum);
+    rows.push_back({t.Text(Term::MoonCount), std::to_string(s.ShootTheMoonNum)});
+    ShowRows(rows);
 }
 
 void ProcessDialog::Start() {
@@ -56,22 +52,8 @@ void ProcessDialog::Start() {
 
 void ProcessDialog::CreateProcess() {
     const Table& table = _gi->table;
-    const GameInfo& info = table.Info;
-    auto& t = GetApp().Texts();
-    std::vector<ResultLine> lines;
-    for (const auto& p : _pm->Players) {
-        const Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
-        const int round = info.Round >= 1 && static_cast<int>(seat.PointProcess.size()) >= info.Round
-                              ? seat.PointProcess[static_cast<size_t>(info.Round - 1)]
-                              : 0;
-        lines.push_back({{p->Name, std::to_string(round), std::to_string(seat.RoundPoint)}, p->Uid == _pm->MyUid});
-    }
-    const int winner = info.GameWinnerUid;
-    ShowResult(info.IsGameEnd(), _gi->IsOnline(), info.Round,
-               {t.Text(Tavirone::Term::ResultPlayer), t.Text(Tavirone::Term::ResultRound),
-                t.Text(Tavirone::Term::ResultTotal)},
-               lines, winner == _pm->MyUid,
-               winner >= 0 && winner < _pm->Count() ? _pm->At(winner).Name : std::string());
+    ShowSeatPoints(*_pm, table.Seats, table.Info.Round, table.Info.IsGameEnd(), _gi->IsOnline(),
+                   table.Info.GameWinnerUid);
 }
 
 }  // namespace Tavirone::Hearts

@@ -66,7 +66,7 @@ void GameDraw::BeginRound() {
 
 void GameDraw::EndGame() {
     HideTable();
-    StopRoutine("heartBreak");
+    GetApp().Tweens().Kill(_heartBreakFade);
     _heartBreakImage.SetVisible(false);
 }
 
@@ -104,36 +104,29 @@ void GameDraw::SetCardCoord(bool firstSet) {
                 c->ToY = _dp.PlayerWindow[d].y + PenaltyOffsetY;
                 c->ToScaleX = c->ToScaleY = PenaltyScale;
             } else {
+                // The rest of a taken trick goes into the taker's plate (the layout puts Havings there), shrinking
+                // as it goes: it stays on the table and never crosses another seat's pieces or the banner.
                 c->ToX = _dp.Havings[d].x;
                 c->ToY = _dp.Havings[d].y;
-                c->ToScaleX = c->ToScaleY = s;
+                c->ToScaleX = c->ToScaleY = 0;
             }
         }
     }
 }
 
 void GameDraw::FixCardCoord() {
-    for (CardData* c : _cm->AllCards) {
-        c->SetPosition(c->ToX, c->ToY);
-        c->SetScaleX(c->ToScaleX);
-        c->SetScaleY(c->ToScaleY);
-    }
+    PlaceCards(_cm->AllCards);
 }
 
+// The picture fades out in a tween that counts, so that the table waits for it before the next card is played.
 void GameDraw::DispHeartBreak() {
-    StopRoutine("heartBreak");
-    StartRoutine(FadeHeartBreak(), "heartBreak");
-}
-
-Engine::Routine GameDraw::FadeHeartBreak() {
-    const double start = GetApp().Time();
+    auto& tweens = GetApp().Tweens();
+    tweens.Kill(_heartBreakFade);
     _heartBreakImage.SetOpacity(1);
     _heartBreakImage.SetVisible(true);
-    for (double t = 0; t < 1; t = (GetApp().Time() - start) / HeartBreakFadeSeconds) {
-        _heartBreakImage.SetOpacity(static_cast<float>(1 - t));
-        co_await Engine::NextFrame();
-    }
-    _heartBreakImage.SetVisible(false);
+    _heartBreakFade = tweens.Value(Life(), 1, 0, [this](float a) { _heartBreakImage.SetOpacity(a); },
+                                   {.duration = static_cast<float>(HeartBreakFadeSeconds),
+                                    .onComplete = [this] { _heartBreakImage.SetVisible(false); }});
 }
 
 }  // namespace Tavirone::Hearts

@@ -50,9 +50,9 @@ class GameDraw : public VersusDraw<PointsPlayerWindow, SeatCount> {
     void Respread() override;
     // The layout spread over the screen's height.
     void SetDrawPosition();
-    Engine::Routine FadeHeartBreak();
     DrawPosition _layout, _dp;
     Engine::Control _heartBreakImage;
+    Engine::TweenManager::Id _heartBreakFade = 0;
     Engine::TextControl _limitText;
     CardsManager* _cm = nullptr;
     PlayersManager* _pm = nullptr;

@@ -56,7 +56,6 @@ void GameManager::Awake() {
 
 void GameManager::OnClickSingleSettingsGameStart() {
     _singleSettingsDialog->ReflectSettings();
-    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
     GetTable().Info.SetRules(_saveData->GetRules());
     SetMode(GameMode::Single);
     _singleSettingsDialog->Close();

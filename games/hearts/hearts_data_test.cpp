@@ -8,28 +8,16 @@
 #include "games/hearts/terms.h"
 #include "tests/data_files.h"
 #include "tests/engine_stubs.h"
+#include "tests/profile_checks.h"
 
 namespace Tavirone::Hearts {
 namespace {
 
 TEST(HeartsData, TwelveComputerProfiles) {
-    const auto data = Engine::Json::Parse(Testing::ReadDataFile("Hearts/data.json"));
-    for (const char* lang : Engine::Terms::Languages) {
-        const auto profiles = ReadComInfos(data["comInfo"], lang);
-        ASSERT_EQ(profiles.size(), 12u) << lang;
-        std::set<int> types;
-        std::set<std::string> names;
-        for (size_t i = 0; i < profiles.size(); ++i) {
-            EXPECT_EQ(profiles[i].uid, static_cast<int>(i));
-            types.insert(profiles[i].aiType);
-            names.insert(profiles[i].label);
-        }
-        EXPECT_EQ(types.size(), 12u);
-        EXPECT_EQ(*types.begin(), 0);
-        EXPECT_EQ(*types.rbegin(), 11);
-        EXPECT_EQ(names.size(), 12u) << "every profile has its own name in " << lang;
-        EXPECT_EQ(names.count(""), 0u);
-    }
+    const std::set<int> types = Testing::CheckedProfileTypes("Hearts/data.json", 12);
+    EXPECT_EQ(types.size(), 12u);
+    EXPECT_EQ(*types.begin(), 0);
+    EXPECT_EQ(*types.rbegin(), 11);
 }
 
 TEST(HeartsData, TermsInBothLanguagesAndRulesPages) {

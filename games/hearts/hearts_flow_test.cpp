@@ -22,11 +22,11 @@ bool HasDialog(const Testing::Look& look, const std::string& name) {
     return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
 }
 
-using Testing::OwnCards;
-using Testing::TapCard;
-
 struct GamePlayed {
     int plays = 0, passes = 0, results = 0, greyedTurns = 0, refused = 0;
+    // Looks after the deal at which a card showed over the banner or off the window's side (the deal itself comes in
+    // from the side).
+    int cardsAstray = 0;
     std::set<std::string> sounds;
     bool backAtTitle = false, sawAdvert = false;
 };
@@ -45,9 +45,18 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
         h.Step(0.5);
     }
     const std::string yourTurn = h.App().Texts().Text("00105");
-    auto& [plays, passes, results, greyedTurns, refused, sounds, backAtTitle, sawAdvert] = g;
+    auto& [plays, passes, results, greyedTurns, refused, cardsAstray, sounds, backAtTitle, sawAdvert] = g;
+    const double bannerBottom = h.ToWindow({0, 568 - 100}).y;
+    const double width = h.ToWindow({320, 0}).x;
     for (int step = 0; step < 40000 && !backAtTitle; ++step) {
         const auto look = h.TakeLook();
+        for (const auto& c : look.cards)
+            if (look.state != "DealCard" && c.rect[2] > 1 &&
+                (c.rect[1] < bannerBottom - 1 || c.rect[0] < -1 || c.rect[0] + c.rect[2] > width + 1)) {
+                if (cardsAstray++ == 0)
+                    ADD_FAILURE() << "in " << look.state << ": " << c.id << " at " << c.rect[0] << "," << c.rect[1];
+                break;
+            }
         sounds.insert(look.sounds.begin(), look.sounds.end());
         if (look.state == "Title") {
             backAtTitle = true;
@@ -68,7 +77,7 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             EXPECT_EQ(h.Press("nextRoundButton"), "");
             ++results;
         } else if (look.state == "ChangeCards" && change) {
-            const auto own = OwnCards(h, look);
+            const auto own = Testing::OwnCardsOf(h, look);
             int selected = 0;
             for (const auto& c : own)
                 selected += c.selected;
@@ -80,12 +89,12 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             } else {
                 for (const auto& c : own)
                     if (!c.selected) {
-                        TapCard(h, c);
+                        Testing::TapCardTop(h, c);
                         break;
                     }
             }
         } else if (look.state == "Select" && bar && bar->text == yourTurn) {
-            const auto own = OwnCards(h, look);
+            const auto own = Testing::OwnCardsOf(h, look);
             const Testing::LookCard* playable = nullptr;
             bool anyGreyed = false;
             for (const auto& c : own) {
@@ -101,12 +110,12 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             // A greyed card does not play.
             for (const auto& c : own)
                 if (c.greyed) {
-                    TapCard(h, c);
+                    Testing::TapCardTop(h, c);
                     h.Step(0.05);
                     refused += h.TakeLook().state == "Select";
                     break;
                 }
-            TapCard(h, *playable);
+            Testing::TapCardTop(h, *playable);
             ++plays;
         }
         h.Step(0.1);
@@ -120,7 +129,8 @@ TEST(HeartsFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     const int expBefore = SaveDataGlobal::Instance().Experience;
     const int coinBefore = SaveDataGlobal::Instance().Coin;
     const GamePlayed g = PlayByTouch(h);
-    const auto& [plays, passes, results, greyedTurns, refused, sounds, backAtTitle, sawAdvert] = g;
+    const auto& [plays, passes, results, greyedTurns, refused, cardsAstray, sounds, backAtTitle, sawAdvert] = g;
+    EXPECT_EQ(cardsAstray, 0) << "a taken trick stays on the table";
     ASSERT_TRUE(backAtTitle) << "the game did not come back to the title: it stands in " << h.TakeLook().state
                              << " after " << results << " results";
     EXPECT_TRUE(sawAdvert);
@@ -148,6 +158,19 @@ TEST(HeartsFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
         EXPECT_EQ(coins, LoseReward.Coin);
     }
     std::cout << results << " rounds, " << plays << " plays, " << passes << " passes by touch\n";
+}
+
+// The picture of broken hearts fades for a second, and the table waits for it: the next card is not played over it.
+TEST(HeartsFlow, TheTableWaitsForTheBrokenHeartsToFade) {
+    Harness h({.scene = "Hearts", .seed = 5});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }, 5));
+    Engine::App::Scope scope(h.App());
+    auto& draw = *h.App().Scenes().Find("Hearts")->Get<GameDraw>();
+    draw.DispHeartBreak();
+    h.Step(0.9);
+    EXPECT_TRUE(h.TakeLook().tweening) << "the fade counts as a tween the table waits for";
+    h.Step(0.2);
+    EXPECT_FALSE(h.TakeLook().tweening);
 }
 
 // Not a check: HEARTS_SHOTS=DIR writes the moments of play in both languages and at both sizes, for looking at.

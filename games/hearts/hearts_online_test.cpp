@@ -156,6 +156,42 @@ TEST(HeartsOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
     EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.1);
 }
 
+// Back from the lobby, the single-play button plays alone again: nothing of the online mode is left.
+TEST(HeartsOnline, SinglePlayAfterTheLobbyIsSinglePlay) {
+    OnlineTable t(6);
+    t.UseScene("Hearts", nullptr);
+    t.AddApp(61, "Ann");
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+    ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 12));
+    EXPECT_TRUE(Game(t, 0).IsOnlineMode());
+    ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+    ASSERT_TRUE(t.PressWhenReady(0, "singleButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::SingleSettings; }, 2));
+    EXPECT_FALSE(Game(t, 0).IsOnlineMode());
+}
+
+// A full server turns Hearts away with its own words, not those of a dropped connection.
+TEST(HeartsOnline, AFullServerSaysSo) {
+    Rooms::ServiceOptions options;
+    options.MaxClients = 1;
+    OnlineTable t(8, {}, options);
+    t.UseScene("Hearts", nullptr);
+    t.AddRaw("First");
+    t.Step(0.5);
+    t.AddApp(81, "Ann");
+    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+    ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
+    ASSERT_TRUE(t.StepUntil([&] { return LostCause(t, 0) != 0; }, 12));
+    t.Step(0.5);
+    const auto look = t.App(0).TakeLook();
+    const auto* message = look.Text("messageText");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text, t.App(0).App().Texts().Text("10039"));
+    EXPECT_EQ(StateOf(t, 0), States::Title);
+}
+
 // A game left for the room while its round's result shows: the table goes with it, and the room dialog stands alone.
 TEST(HeartsOnline, LeavingAGameForTheRoomClosesItsResultTable) {
     OnlineTable t(9);

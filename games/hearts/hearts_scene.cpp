@@ -15,10 +15,7 @@ std::string EveryCardOnce(const CardsManager& cards, const GameInfoComponent& in
         piles.push_back(cards.HavingsOf(s));
         if (CardData* f = cards.FieldOf(s)) piles.push_back({f});
     }
-    std::vector<const CardList*> refs;
-    for (const auto& p : piles)
-        refs.push_back(&p);
-    return EachCardOnce(refs, CardsInDeck);
+    return EachCardOnce(piles, CardsInDeck);
 }
 
 }  // namespace

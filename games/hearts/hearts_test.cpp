@@ -227,42 +227,42 @@ TEST(HeartsTable, PlayEffectsAndTrickTaking) {
 }
 
 TEST(HeartsTable, MoonScoringAndRoundEnd) {
-    // Seat 0 holds every heart and the queen and leads from the top: it takes everything.
+    // Round 4 (no pass, dealer 0): seat 1 leads, holds every heart and leads one each trick; nobody else holds a
+    // heart, so seat 1 takes every trick, and seat 2 throws it the queen as soon as it may. Seat 1 takes all 26.
     const std::array<Hand, SeatCount> hands = {
-        H("HA HK HQ HJ H10 H9 H8 H7 H6 H5 H4 H3 H2"), H("SA SK SQ SJ S10 S9 S8 S7 S6 S5 S4 S3 S2"),
-        H("DA DK DQ DJ D10 D9 D8 D7 D6 D5 D4 D3 D2"), H("CA CK CQ CJ C10 C9 C8 C7 C6 C5 C4 C3 C2")};
+        H("DA DK DQ DJ D10 D9 D8 D7 D6 D5 D4 D3 D2"), H("HA HK HQ HJ H10 H9 H8 H7 H6 H5 H4 H3 H2"),
+        H("SA SK SQ SJ S10 S9 S8 S7 S6 S5 S4 S3 S2"), H("CA CK CQ CJ C10 C9 C8 C7 C6 C5 C4 C3 C2")};
     for (bool moon : {true, false}) {
+        SCOPED_TRACE(moon ? "with the moon rule" : "without it");
         Rules rules;
         rules.IsShootTheMoon = moon;
         rules.IsFirstLeadClub2 = false;
         Table t = Dealt(hands, rules, 4);
-        t.SetFirstLeader();  // the seat after dealer 0: seat 1 leads spades
+        t.SetFirstLeader();
         ASSERT_EQ(t.Info.TurnUid(), 1);
-        // Seat 1 leads the queen only after the first trick: feed seat 0 the queen by leading spades low.
         while (!t.IsRoundOver()) {
             const int leader = t.Info.TurnUid();
+            ASSERT_EQ(leader, 1) << "seat 1 takes every trick";
             for (int k = 0; k < SeatCount; ++k) {
                 const int seat = (leader + k) % 4;
                 const auto playable = t.SelectableCards(seat);
                 ASSERT_FALSE(playable.empty());
-                // Seat 0 always plays its highest heart; the spade seat plays the queen once it may.
                 CardID c = playable.front();
-                if (seat == 1 && Tricks::Holds(playable, CardID::SQ)) c = CardID::SQ;
+                if (seat == 2 && Tricks::Holds(playable, CardID::SQ)) c = CardID::SQ;
                 ASSERT_TRUE(t.Play(seat, c));
             }
             t.JudgeTrick();
             t.GatherTrick();
         }
         t.EndRound();
-        int sum = 0;
-        for (const Seat& s : t.Seats)
-            sum += s.Point;
-        if (t.Info.ShootTheMoonPlayer >= 0) {
-            EXPECT_TRUE(moon);
-            EXPECT_EQ(t.Seats[t.Info.ShootTheMoonPlayer].Point, 0);
-            EXPECT_EQ(sum, 3 * AllPenaltyPoints);
+        if (moon) {
+            EXPECT_EQ(t.Info.ShootTheMoonPlayer, 1);
+            for (int s = 0; s < SeatCount; ++s)
+                EXPECT_EQ(t.Seats[s].Point, s == 1 ? 0 : AllPenaltyPoints) << "seat " << s;
         } else {
-            EXPECT_EQ(sum, AllPenaltyPoints);
+            EXPECT_EQ(t.Info.ShootTheMoonPlayer, -1);
+            for (int s = 0; s < SeatCount; ++s)
+                EXPECT_EQ(t.Seats[s].Point, s == 1 ? AllPenaltyPoints : 0) << "seat " << s;
         }
         for (const Seat& s : t.Seats) {
             EXPECT_EQ(s.RoundPoint, s.Point);

@@ -6,22 +6,17 @@
 #include <string>
 
 #include "games/hearts/table.h"
+#include "tests/card_text.h"
 
 namespace Tavirone::Hearts::Testing {
 
 inline Hand H(const std::string& text) {
-    Hand out;
-    EXPECT_TRUE(ParseCardNames(text, out)) << text;
-    return out;
+    return Tavirone::Testing::CardsOf(text);
 }
 
 // A deal order that gives seat s exactly hands[s] (13 cards each), in that order.
 inline std::vector<int> OrderFor(const std::array<Hand, SeatCount>& hands) {
-    std::vector<int> order;
-    for (int i = 0; i < HandSize; ++i)
-        for (int s = 0; s < SeatCount; ++s)
-            order.push_back(static_cast<int>(hands[s][i]));
-    return order;
+    return Tavirone::Testing::DealOrderFor(hands);
 }
 
 // A table after the deal of the given hands in round `round`, with the given rules.

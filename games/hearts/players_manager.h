@@ -54,7 +54,7 @@ class PlayersManager : public PlayersManagerBase<CommonPlayer> {
     // The dealer drawn, the seats made (the human at seat 0 in single play; online from the room's seating), the
     // plates filled.
     void BeginGame() override;
-    void UpdatePlayersName();
+    void UpdatePlayersName() override;
     ComPlayer& Com(int uid) const { return static_cast<ComPlayer&>(At(uid)); }
 
     // The computer's wait for a play.

@@ -1,5 +1,6 @@
 #include "games/klondike/klondike.h"
 
+#include "core/patience/column_steps.h"
 #include "core/patience/patience_scene.h"
 #include "core/sound/sound_manager.h"
 
@@ -150,7 +151,7 @@ bool CardsManager::DetectDiscardClicked() {
     if (Discard.empty()) return false;
     Card& top = *Discard.back();
     if (_mouse->IsPush() && _mouse->IsOver(top)) SelectRun(PosCategory::Discard, 0, Discard, Discard.size() - 1);
-    if (!_isDrag && _mouse->IsDrag() && _mouse->IsDragStartPoint(top)) BeginDrag(Discard, Discard.size() - 1);
+    if (_drag.StartsOn(*_mouse, top)) BeginDrag(Discard, Discard.size() - 1);
     if (_mouse->IsDoubleClick() && _mouse->IsOver(top) && top.IsHeads() && SendToFoundation(Discard, true, false)) {
         EndDoubleTap();
         return true;
@@ -172,7 +173,7 @@ bool CardsManager::DetectTableauClicked() {
         EndDoubleTap();
         return true;
     }
-    if (!_isDrag) GrabFromColumns(Tableau, [this](int c, int i) { return Tableau[c][i]->IsHeads(); });
+    if (!_drag.IsDragging()) GrabFromColumns(Tableau, [this](int c, int i) { return Tableau[c][i]->IsHeads(); });
     return false;
 }
 
@@ -181,7 +182,7 @@ bool CardsManager::DetectFoundationsClicked() {
     if (TapCells(PosCategory::Foundations, Foundations, _foundationCells,
                  [this](int i) { return MoveSelectedCards(PosCategory::Foundations, i); }))
         return true;
-    if (!_isDrag)
+    if (!_drag.IsDragging())
         for (auto& f : Foundations)
             if (!f.empty() && DragStartIndex(f, [](int) { return true; }) >= 0) {
                 BeginDrag(f, f.size() - 1);
@@ -203,8 +204,8 @@ bool CardsManager::MoveSelectedCards(PosCategory pos, int index) {
 
 bool CardsManager::DragAndDrop() {
     return PatienceCards::DragAndDrop(Layout().IntervalTableauY, [this] {
-        const Card& first = *_dragCards.front();
-        const bool one = _dragCards.size() == 1;
+        const Card& first = *_drag.Cards().front();
+        const bool one = _drag.Cards().size() == 1;
         return DropOnPiles(Foundations, _foundationCells,
                            [&](int i) { return one && IsAbleToMoveToFoundations(i, first); }) ||
                DropOnPiles(Tableau, _tableauCells, [&](int c) { return IsAbleToMoveToTableau(c, first); });
@@ -232,9 +233,10 @@ DrawPosition CardsManager::Layout() const {
     dp.Discard = {-180, rowY};
     dp.Foundations = {0, rowY};
     dp.Tableau = {-270, rowY - h - 24 * tall};
-    dp.IntervalTableauY *= tall;
-    dp.IntervalTableauReverseY *= tall;
     dp.limitFieldY = TableFloor();
+    // The steps grow until six covered cards under a run from King to Ace take the free height.
+    Patience::GrowSteps(dp.IntervalTableauReverseY, dp.IntervalTableauY, dp.Tableau.y - h / 2 - dp.limitFieldY, 6, 13,
+                        {MostReverseStep, MostStep});
     return dp;
 }
 
@@ -256,13 +258,30 @@ void CardsManager::SetCardCoord() {
 // --- Scene ---------------------------------------------------------------------------------------------------
 
 void KlondikeScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "klondike", "Klondike", {.bestTimes = true});
+    auto parts =
+        Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "klondike", "Klondike", {.bestTimes = true});
     CardsManager& cards = parts.cards;
-    Patience::PatienceManager& manager = parts.manager;
+    GameManager& manager = parts.manager;
     manager.reward = [&cards] { return cards.IsTurnUp3Cards ? TurnThreeReward : TurnOneReward; };
-    manager.BindStartButton("flip1StartButton", [&cards] { cards.IsTurnUp3Cards = false; });
-    manager.BindStartButton("flip3StartButton", [&cards] { cards.IsTurnUp3Cards = true; });
-    manager.BindPlayButton("autoButton", [&cards] { cards.Auto(); });
+    manager.BindButton("flip1StartButton", [&manager] { manager.OnClickFlip1StartButton(); });
+    manager.BindButton("flip3StartButton", [&manager] { manager.OnClickFlip3StartButton(); });
+    manager.BindPlayButton("autoButton", [&manager] { manager.OnClickAutoButton(); });
+}
+
+CardsManager& GameManager::Cards() const {
+    return *GetScene().Get<CardsManager>();
+}
+
+void GameManager::OnClickFlip1StartButton() {
+    StartDeal([this] { Cards().IsTurnUp3Cards = false; });
+}
+
+void GameManager::OnClickFlip3StartButton() {
+    StartDeal([this] { Cards().IsTurnUp3Cards = true; });
+}
+
+void GameManager::OnClickAutoButton() {
+    if (IsPlayButtonLive()) Cards().Auto();
 }
 
 }  // namespace Tavirone::Klondike

@@ -31,6 +31,7 @@ struct DrawPosition {
 class CardsManager : public Patience::PatienceCards {
   public:
     static constexpr int FoundationsNum = 4, TableauNum = 7;
+    static constexpr float MostReverseStep = 28, MostStep = 56;  // the column steps on the tallest screens
     static constexpr float ResetDiscardSec = 0.5f, ResetDiscardStagger = 0.005f;
 
     CardsManager();
@@ -67,6 +68,18 @@ class CardsManager : public Patience::PatienceCards {
     Patience::TableCell* _poolCell = nullptr;
     std::array<Patience::TableCell*, FoundationsNum> _foundationCells{};
     std::array<Patience::TableCell*, TableauNum> _tableauCells{};
+};
+
+// The flow with Klondike's title buttons (one card or three) and its Auto button.
+class GameManager : public Patience::PatienceManager {
+  public:
+    using PatienceManager::PatienceManager;
+    void OnClickFlip1StartButton();
+    void OnClickFlip3StartButton();
+    void OnClickAutoButton();
+
+  private:
+    CardsManager& Cards() const;
 };
 
 class KlondikeScene : public Engine::Scene {

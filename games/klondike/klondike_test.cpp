@@ -105,6 +105,73 @@ TEST(Klondike, WonByTouchFromTitleToTheNextDeal) {
     EXPECT_TRUE(r.EveryCardOnce(52));
 }
 
+// The "Clear" overlay takes every tap, those where the clock and the play buttons lay under it too: none of them
+// may keep it up or act beneath it.
+TEST(Klondike, TheWinOverlayGoesAtATapWhereverThePlayBarLay) {
+    KlondikeRig r;
+    r.Start("flip1StartButton");
+    std::vector<std::pair<std::string, Engine::Vec2>> spots;
+    {
+        const auto look = r.h.TakeLook();
+        for (const char* name : {"refreshButton", "undoButton", "autoButton"}) {
+            const auto* c = look.Control(name);
+            ASSERT_NE(c, nullptr) << name;
+            spots.push_back({name, {float(c->rect[0] + c->rect[2] / 2), float(c->rect[1] + c->rect[3] / 2)}});
+        }
+        const auto* clock = look.Text("timeText");
+        ASSERT_NE(clock, nullptr);
+        spots.push_back(
+            {"timeText", {float(clock->rect[0] + clock->rect[2] / 2), float(clock->rect[1] + clock->rect[3] / 2)}});
+    }
+    for (const auto& [name, spot] : spots) {
+        SCOPED_TRACE(name);
+        auto& k = r.K();
+        for (auto* p : k.Piles())
+            p->clear();
+        for (int s = 0; s < 4; ++s)
+            for (int rank = 0; rank < 13; ++rank)
+                k.Foundations[s].push_back(k.AllCards[Uid(static_cast<Suit>(s), rank)]);
+        ASSERT_TRUE(r.h.StepUntil([&] { return r.h.App().Scenes().Find("Clear") != nullptr; }, 3));
+        r.h.Step(0.5);
+        r.h.Tap(spot.x, spot.y);
+        ASSERT_TRUE(r.h.StepUntil([&] { return r.h.App().Scenes().Find("Clear") == nullptr; }, 2)) << "still up";
+        for (int i = 0; i < 600 && r.State() != "Game"; ++i)
+            if (r.h.Press("adCloseButton").empty()) r.h.Frame();
+        ASSERT_TRUE(r.WaitQuiet());
+        const auto look = r.h.TakeLook();
+        EXPECT_TRUE(look.dialogs.empty());
+        EXPECT_FALSE(look.Control("undoButton")->enabled);
+    }
+}
+
+// On a taller screen the covered cards and the runs stand further apart: a long column (six covered cards under a
+// run from King to Ace) grows until it takes most of the free height, never past it, up to the most steps.
+TEST(Klondike, ColumnStepsGrowWithTheFreeHeight) {
+    for (auto [w, hgt] : {std::pair{640, 1136}, {1080, 2400}, {1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        Rig r("Klondike", 1, "en", w, hgt);
+        r.Start("flip1StartButton");
+        Engine::App::Scope scope(r.h.App());
+        const DrawPosition dp = r.Cards<CardsManager>().Layout();
+        const float down = dp.IntervalTableauReverseY, up = dp.IntervalTableauY;
+        EXPECT_GE(down, 14);
+        EXPECT_GE(up, 40);
+        EXPECT_LE(down, CardsManager::MostReverseStep);
+        EXPECT_LE(up, CardsManager::MostStep);
+        const float room = dp.Tableau.y - CardBase::ActualHeight() / 2 - dp.limitFieldY;
+        const float longColumn = 6 * down + 12 * up;
+        if (down > 14 || up > 40) {
+            EXPECT_LE(longColumn, room + 0.5f);
+        }
+        if (down < CardsManager::MostReverseStep || up < CardsManager::MostStep) {
+            EXPECT_GE(longColumn, 0.9f * room);
+        }
+        // The deal's columns use the steps.
+        const auto& column = r.Cards<CardsManager>().Tableau[6];
+        EXPECT_FLOAT_EQ(column[0]->ToY - column[1]->ToY, down);
+    }
+}
+
 TEST(Klondike, TurningThreeFansTheNewGroup) {
     KlondikeRig r;
     r.Start("flip3StartButton");

@@ -1,13 +1,13 @@
 #pragma once
-// A Napoleon card on the screen: the shared card of the games against the computer.
+// A Napoleon card on the screen: the shared card of the games against the computer (uid = CardID, the Joker 52).
 
 #include <vector>
 
-#include "core/versus/selectable_card.h"
+#include "core/versus/versus_cards.h"
 
 namespace Tavirone::Napoleon {
 
-using CardData = SelectableCard;
+using CardData = VersusCardData;
 using CardList = std::vector<CardData*>;
 
 }  // namespace Tavirone::Napoleon

@@ -26,7 +26,6 @@ class CardsManager : public VersusCardsManager<CardData> {
     void EndGame() override;
     void SetSortingOrderAll();
 
-    CardData* Of(CardID id) const { return AllCards[static_cast<size_t>(id)]; }
     CardList HandOf(int seat) const;
     CardList PicturesOf(int seat) const;
     CardList DiscardsOf(int seat) const;

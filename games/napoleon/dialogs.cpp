@@ -135,7 +135,7 @@ void ProcessDialog::CreateProcess() {
             isMyWin = p->Uid == _pm->MyUid;
         }
     }
-    ShowResult(table.IsGameEnd(), _gi->IsOnline(), table.Round,
+    ShowResult(table.IsGameEnd(), _gi->IsOnlineMode(), table.Round,
                {t.Text(Tavirone::Term::ResultPlayer), t.Text(Term::ResultRole), t.Text(Tavirone::Term::ResultRound),
                 t.Text(Tavirone::Term::ResultTotal)},
                lines, isMyWin, winner);

@@ -83,7 +83,6 @@ void GameManager::Awake() {
 
 void GameManager::OnClickSingleSettingsGameStart() {
     _singleSettingsDialog->ReflectSettings();
-    _pm->PlayerName = SaveDataGlobal::Instance().DisplayName;
     GetTable().GameRules = _saveData->GetRules();
     SetMode(GameMode::Single);
     _singleSettingsDialog->Close();

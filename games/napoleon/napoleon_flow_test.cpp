@@ -28,9 +28,6 @@ GameManager& Game(Harness& h) {
     return *h.App().Scenes().Find("Napoleon")->Get<GameManager>();
 }
 
-using Testing::OwnCards;
-using Testing::TapCard;
-
 // From the home tile to the title of the game.
 void LaunchFromHome(Harness& h) {
     ASSERT_TRUE(Testing::ReachScene(h, "Launcher", 5));
@@ -98,7 +95,7 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             take(look.Control("passButton") ? "bidding" : "forced");
             EXPECT_EQ(h.Press("candidateButton"), "");
         } else if (look.state == "ChangeCards" && look.Control("discardButton")) {
-            const auto own = OwnCards(h, look);
+            const auto own = Testing::OwnCardsOf(h, look);
             EXPECT_EQ(own.size(), static_cast<size_t>(HandSize + WidowSize)) << "the widow joined the hand";
             int selected = 0;
             for (const auto& c : own)
@@ -111,12 +108,12 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             } else {
                 for (const auto& c : own)
                     if (!c.selected) {
-                        TapCard(h, c);
+                        Testing::TapCardTop(h, c);
                         break;
                     }
             }
         } else if (look.state == "Select" && bar && bar->text == yourTurn) {
-            const auto own = OwnCards(h, look);
+            const auto own = Testing::OwnCardsOf(h, look);
             const Testing::LookCard* playable = nullptr;
             for (const auto& c : own)
                 if (!c.greyed && !playable) playable = &c;
@@ -125,7 +122,7 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
                 break;
             }
             take("play");
-            TapCard(h, *playable);
+            Testing::TapCardTop(h, *playable);
             ++g.plays;
         }
         h.Step(0.1);

@@ -66,7 +66,7 @@ class PlayersManager : public PlayersManagerBase<CommonPlayer> {
     // The seats made (the human at seat 0 in single play; online from the room's seating), the first bidder
     // drawn, the plates filled.
     void BeginGame() override;
-    void UpdatePlayersName();
+    void UpdatePlayersName() override;
     ComPlayer& Com(int uid) const { return static_cast<ComPlayer&>(At(uid)); }
 
     // The computer's waits: a bid and a play.

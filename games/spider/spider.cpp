@@ -1,5 +1,6 @@
 #include "games/spider/spider.h"
 
+#include "core/patience/column_steps.h"
 #include "core/patience/patience_scene.h"
 #include "core/sound/sound_manager.h"
 #include "core/widgets/information_window.h"
@@ -14,7 +15,7 @@ constexpr float MessageSec = 3;
 constexpr int TopBonusOrder = 200;
 }  // namespace
 
-CardsManager::CardsManager() : PatienceCards({.cardScale = 0.44444f, .thresholdLapover = 600, .flyBackTime = 0.1f}) {}
+CardsManager::CardsManager() : PatienceCards({.cardScale = CardScale, .thresholdLapover = 600, .flyBackTime = 0.1f}) {}
 
 void CardsManager::Awake() {
     PatienceCards::Awake();
@@ -59,14 +60,18 @@ bool CardsManager::JudgeClear() const {
     return _discardCount == DiscardNum && Discard[DiscardNum - 1].size() == 13;
 }
 
+GameLevel CardsManager::Level() const {
+    return GetScene().Get<GameManager>()->GameLevel;
+}
+
 // --- Deal ----------------------------------------------------------------------------------------------------
 
 void CardsManager::DealCards() {
     const std::vector<int> order = BeginDeal(AllCardNum);
     for (int k = 0; k < AllCardNum; ++k) {
         Suit suit = Suit::Spade;
-        if (Level == GameLevel::Normal) suit = (k % 26) < 13 ? Suit::Spade : Suit::Heart;
-        if (Level == GameLevel::Hard) suit = static_cast<Suit>((k % 52) / 13);
+        if (Level() == GameLevel::Normal) suit = (k % 26) < 13 ? Suit::Spade : Suit::Heart;
+        if (Level() == GameLevel::Hard) suit = static_cast<Suit>((k % 52) / 13);
         AllCards[k]->Initialize(suit, static_cast<Rank>(k % 13), k);
         AllCards[k]->SetSprite(*GetScene().Get<SpriteManager>());
         AllCards[k]->Reset();
@@ -112,7 +117,7 @@ DoState CardsManager::Do() {
 
 // A column ending in a run of one suit from King to Ace gives it up.
 bool CardsManager::CheckAtoK() {
-    if (_isDrag || _discardCount >= DiscardNum) return false;
+    if (_drag.IsDragging() || _discardCount >= DiscardNum) return false;
     for (auto& column : Field) {
         const int n = static_cast<int>(column.size());
         if (n < 13 || column.back()->Rank != Rank::Ace || !IsDragable(static_cast<int>(&column - Field.data()), n - 13))
@@ -174,7 +179,7 @@ bool CardsManager::MoveSelectedCards(int index) {
 
 bool CardsManager::DragAndDrop() {
     return PatienceCards::DragAndDrop(Layout().IntervalFieldYDefault, [this] {
-        const Card& first = *_dragCards.front();
+        const Card& first = *_drag.Cards().front();
         return DropOnPiles(Field, _fieldCells, [&](int c) { return IsAbleToMoveToField(c, first); });
     });
 }
@@ -197,13 +202,15 @@ void CardsManager::SetSortingOrderAll() {
 DrawPosition CardsManager::Layout() const {
     DrawPosition dp;
     const float h = CardHeight(), tall = Tallness();
-    dp.Field = {-288, TableTop() - h / 2 - 12 * tall};
+    // Ten columns across the width, a few units apart and clear of the edges.
+    dp.Field = {-dp.IntervalFieldX * (FieldNum - 1) / 2, TableTop() - h / 2 - 12 * tall};
     const float bottomY = TableFloor() + h / 2 + 8 * tall;
-    dp.Pool = {288, bottomY};
-    dp.Discard = {-288, bottomY};
-    dp.IntervalFieldYDefault *= tall;
-    dp.IntervalFieldYReverse *= tall;
+    dp.Pool = {-dp.Field.x, bottomY};
+    dp.Discard = {dp.Field.x, bottomY};
     dp.limitFieldY = bottomY + h / 2 + 12 * tall;
+    // The steps grow until five covered cards under a whole suit take the free height.
+    Patience::GrowSteps(dp.IntervalFieldYReverse, dp.IntervalFieldYDefault, dp.Field.y - h / 2 - dp.limitFieldY, 5, 13,
+                        {MostReverseStep, MostStep});
     return dp;
 }
 
@@ -211,7 +218,9 @@ void CardsManager::SetCardCoord() {
     const DrawPosition dp = Layout();
     for (int i = 0; i < FieldNum; ++i) {
         const float x = dp.Field.x + dp.IntervalFieldX * i;
+        // The cell that takes touches is smaller than a card; the outline shows a card's place.
         PlaceCell(*_fieldCells[i], x, dp.Field.y, 0.8f);
+        _fieldCells[i]->outline->scale = {_tuning.cardScale, _tuning.cardScale};
         LayOutColumn(Field[i], x, dp.Field.y, dp.limitFieldY, dp.IntervalFieldYReverse, dp.IntervalFieldYDefault,
                      Patience::StepRounding::Down);
     }
@@ -222,15 +231,26 @@ void CardsManager::SetCardCoord() {
 }
 
 void SpiderScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "spider", "Spider", {.levels = 3});
-    CardsManager& cards = parts.cards;
-    auto& manager = parts.manager;
+    auto parts = Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "spider", "Spider", {.levels = 3});
+    GameManager& manager = parts.manager;
     parts.recordDialog.levelTerms = {"SpiderEasy", "SpiderNormal", "SpiderHard"};
-    manager.level = [&cards] { return static_cast<int>(cards.Level); };
-    manager.reward = [&cards] { return Rewards[static_cast<int>(cards.Level)]; };
-    manager.BindStartButton("easyStartButton", [&cards] { cards.Level = GameLevel::Easy; });
-    manager.BindStartButton("normalStartButton", [&cards] { cards.Level = GameLevel::Normal; });
-    manager.BindStartButton("hardStartButton", [&cards] { cards.Level = GameLevel::Hard; });
+    manager.level = [&manager] { return static_cast<int>(manager.GameLevel); };
+    manager.reward = [&manager] { return Rewards[static_cast<int>(manager.GameLevel)]; };
+    manager.BindButton("easyStartButton", [&manager] { manager.OnClickEasyStartButton(); });
+    manager.BindButton("normalStartButton", [&manager] { manager.OnClickNormalStartButton(); });
+    manager.BindButton("hardStartButton", [&manager] { manager.OnClickHardStartButton(); });
+}
+
+void GameManager::OnClickEasyStartButton() {
+    StartDeal([this] { GameLevel = Spider::GameLevel::Easy; });
+}
+
+void GameManager::OnClickNormalStartButton() {
+    StartDeal([this] { GameLevel = Spider::GameLevel::Normal; });
+}
+
+void GameManager::OnClickHardStartButton() {
+    StartDeal([this] { GameLevel = Spider::GameLevel::Hard; });
 }
 
 }  // namespace Tavirone::Spider

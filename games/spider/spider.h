@@ -24,7 +24,7 @@ enum class GameLevel { Easy = 0, Normal = 1, Hard = 2 };
 
 struct DrawPosition {
     Engine::Vec2 Field, Pool, Discard;
-    float IntervalFieldX = 64, IntervalFieldYDefault = 26, IntervalFieldYReverse = 10;
+    float IntervalFieldX = 63, IntervalFieldYDefault = 26, IntervalFieldYReverse = 10;
     float IntervalPool = -14, IntervalDiscard = 14;
     float limitFieldY = -350;
 };
@@ -32,12 +32,16 @@ struct DrawPosition {
 class CardsManager : public Patience::PatienceCards {
   public:
     static constexpr int AllCardNum = 104, FieldNum = 10, PoolNum = 5, DiscardNum = 8;
+    // Cards 60 units wide, so that ten columns 63 apart leave a gap between them and at the edges.
+    static constexpr float CardScale = 0.41667f;
+    static constexpr float MostReverseStep = 24, MostStep = 40;  // the column steps on the tallest screens
     static constexpr float DealSec = 0.5f, DealStagger = 0.1f, CompleteSec = 0.5f, CompleteStagger = 0.05f;
 
     CardsManager();
     void Awake() override;
 
-    GameLevel Level = GameLevel::Easy;
+    // The level of the deal, the flow's (the start buttons set it).
+    GameLevel Level() const;
     std::array<Pile, PoolNum> Pool;  // dealt rows stay, empty
     std::array<Pile, FieldNum> Field;
     std::array<Pile, DiscardNum> Discard;  // the first DiscardCount() hold the suits that have left
@@ -71,6 +75,17 @@ class CardsManager : public Patience::PatienceCards {
     int _poolIndex = PoolNum - 1;
     int _discardCount = 0;
     std::array<Patience::TableCell*, FieldNum> _fieldCells{};
+};
+
+// The flow with Spider's three level buttons. The level chosen stays for every deal until the player goes back to
+// the title and chooses again.
+class GameManager : public Patience::PatienceManager {
+  public:
+    using PatienceManager::PatienceManager;
+    Spider::GameLevel GameLevel = Spider::GameLevel::Easy;
+    void OnClickEasyStartButton();
+    void OnClickNormalStartButton();
+    void OnClickHardStartButton();
 };
 
 class SpiderScene : public Engine::Scene {

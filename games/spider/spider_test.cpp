@@ -87,12 +87,21 @@ bool PlayOneMove(Rig& r, CardsManager& s) {
 TEST(Spider, LevelsGiveTheirSuits) {
     const struct {
         const char* button;
+        GameLevel level;
         int suits;
-    } cases[] = {{"easyStartButton", 1}, {"normalStartButton", 2}, {"hardStartButton", 4}};
+    } cases[] = {{"easyStartButton", GameLevel::Easy, 1},
+                 {"normalStartButton", GameLevel::Normal, 2},
+                 {"hardStartButton", GameLevel::Hard, 4}};
     for (const auto& c : cases) {
         Rig r("Spider");
         r.Start(c.button);
         auto& s = r.Cards<CardsManager>();
+        auto& flow = *r.Scene().Get<GameManager>();
+        EXPECT_EQ(flow.GameLevel, c.level) << c.button;
+        // The level is chosen on the title screen only.
+        flow.OnClickEasyStartButton();
+        flow.OnClickHardStartButton();
+        EXPECT_EQ(flow.GameLevel, c.level) << c.button;
         std::map<int, int> count;
         for (const Card* card : s.AllCards)
             count[static_cast<int>(card->CardID)] += 1;
@@ -207,15 +216,29 @@ TEST(Spider, WonByTouchFromTitleToTheNextDeal) {
 }
 
 // The ten columns fill the width of the table exactly, on every screen.
-TEST(Spider, TenColumnsFillTheWidthOnEveryScreen) {
-    for (auto [w, hgt] : {std::pair{640, 1136}, {1080, 2400}, {1536, 2048}}) {
+// The ten columns fill the width with a gap between each two and at the edges, an empty column's outline is a
+// card's place, and on a taller screen the covered cards stand further apart.
+TEST(Spider, TenColumnsStandApartAcrossTheWidthAndTheirStepsGrowWithTheHeight) {
+    float lastStep = 0;
+    for (auto [w, hgt] : {std::pair{640, 1136}, {1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
         Rig r("Spider", 1, "en", w, hgt);
         r.Start("easyStartButton");
         Engine::App::Scope scope(r.h.App());
         auto& s = r.Cards<CardsManager>();
-        const float half = CardBase::ActualWidth() / 2;
-        EXPECT_NEAR(s.Field.front().back()->X() - half, -320, 0.5f) << w << "x" << hgt;
-        EXPECT_NEAR(s.Field.back().back()->X() + half, 320, 0.5f) << w << "x" << hgt;
+        const float width = CardBase::ActualWidth();
+        EXPECT_GE(s.Field.front().back()->X() - width / 2, -318);
+        EXPECT_LE(s.Field.back().back()->X() + width / 2, 318);
+        for (int c = 1; c < CardsManager::FieldNum; ++c)
+            EXPECT_GE(s.Field[c].back()->X() - s.Field[c - 1].back()->X() - width, 2)
+                << "columns " << c - 1 << ", " << c;
+        const auto& outline = *r.Cell("FieldCol[0]").outline;
+        EXPECT_FLOAT_EQ(outline.scale.x, CardsManager::CardScale);
+        EXPECT_FLOAT_EQ(outline.scale.y, CardsManager::CardScale);
+        const float step = s.Field[0][0]->ToY - s.Field[0][1]->ToY;  // between two face-down cards
+        EXPECT_GE(step, 14);
+        EXPECT_GT(step, lastStep);
+        lastStep = step;
     }
 }
 

@@ -76,7 +76,7 @@ int CardsManager::FoundationFor(const Card& card) const {
 }
 
 bool CardsManager::ToFoundation(Pile& column, int foundation, bool countsPlay) {
-    MoveTop(column, Foundations[foundation], AnimationSec, true);
+    MoveTop(column, Foundations[foundation]);
     if (countsPlay) StartGame();
     SoundManager::Instance().Play("card_move");
     return true;
@@ -100,7 +100,7 @@ bool CardsManager::DetectFieldsClicked() {
             return true;
         }
     }
-    if (!_isDrag) GrabFromColumns(Fields, [this](int c, int i) { return Fields[c][i]->IsHeads(); });
+    if (!_drag.IsDragging()) GrabFromColumns(Fields, [this](int c, int i) { return Fields[c][i]->IsHeads(); });
     return false;
 }
 
@@ -111,17 +111,17 @@ bool CardsManager::DetectFoundationsClicked() {
 
 bool CardsManager::MoveSelectedCards(PosCategory pos, int index) {
     if (pos == PosCategory::Foundations)
-        return MoveSelectionOnto(
-            pos, index, Foundations[index],
-            [&](const Card& card) { return OneSelected() && IsAbleToMoveToFoundations(index, card); }, true);
+        return MoveSelectionOnto(pos, index, Foundations[index], [&](const Card& card) {
+            return OneSelected() && IsAbleToMoveToFoundations(index, card);
+        });
     return MoveSelectionOnto(pos, index, Fields[index],
                              [&](const Card& card) { return IsAbleToMoveToFields(index, card); });
 }
 
 bool CardsManager::DragAndDrop() {
     return PatienceCards::DragAndDrop(Layout().IntervalFields.y, [this] {
-        const Card& first = *_dragCards.front();
-        const bool one = _dragCards.size() == 1;
+        const Card& first = *_drag.Cards().front();
+        const bool one = _drag.Cards().size() == 1;
         return DropOnPiles(Foundations, _foundationCells,
                            [&](int i) { return one && IsAbleToMoveToFoundations(i, first); }) ||
                DropOnPiles(Fields, _fieldCells, [&](int c) { return IsAbleToMoveToFields(c, first); });
@@ -161,11 +161,28 @@ void CardsManager::SetCardCoord() {
 }
 
 void YukonScene::Build() {
-    auto parts = Patience::BuildPatienceScene<CardsManager>(*this, "yukon", "Yukon", {.bestTimes = true});
-    CardsManager& cards = parts.cards;
-    parts.manager.reward = [] { return WinReward; };
-    parts.manager.BindStartButton("startGameButton");
-    parts.manager.BindPlayButton("autoButton", [&cards] { cards.Auto(); });
+    auto parts = Patience::BuildPatienceScene<CardsManager, GameManager>(*this, "yukon", "Yukon", {.bestTimes = true});
+    GameManager& manager = parts.manager;
+    manager.reward = [] { return WinReward; };
+    manager.BindButton("startGameButton", [&manager] { manager.OnClickStartGameButton(); });
+    manager.BindPlayButton("autoButton", [&manager] { manager.OnClickAutoButton(); });
+}
+
+void GameManager::Awake() {
+    PatienceManager::Awake();
+    undoButton.OnClick([this] { OnclickUndoButton(); });
+}
+
+void GameManager::OnClickStartGameButton() {
+    StartDeal();
+}
+
+void GameManager::OnClickAutoButton() {
+    if (IsPlayButtonLive()) GetScene().Get<CardsManager>()->Auto();
+}
+
+void GameManager::OnclickUndoButton() {
+    OnClickUndoButton();
 }
 
 }  // namespace Tavirone::Yukon

@@ -60,6 +60,16 @@ class CardsManager : public Patience::PatienceCards {
     std::array<Patience::TableCell*, FieldsNum> _fieldCells{};
 };
 
+// The flow with Yukon's start and Auto buttons; its undo handler keeps the game's own spelling.
+class GameManager : public Patience::PatienceManager {
+  public:
+    using PatienceManager::PatienceManager;
+    void Awake() override;
+    void OnClickStartGameButton();
+    void OnClickAutoButton();
+    void OnclickUndoButton();
+};
+
 class YukonScene : public Engine::Scene {
   public:
     explicit YukonScene(Engine::App& app) : Scene(app, "Yukon") {}

@@ -104,6 +104,50 @@ TEST(Yukon, AutoSendsUpOnlyWhatTheLowestFoundationAllows) {
     EXPECT_FALSE(y.HasStarted());
 }
 
+// Every move of this game tweens below the others' priority: a card going up, by tap, double tap or Auto, flies on
+// the plain animation layer.
+TEST(Yukon, CardsGoingUpFlyOnThePlainAnimationLayer) {
+    Rig r("Yukon");
+    r.Start("startGameButton");
+    auto& y = r.Cards<CardsManager>();
+    for (auto* p : y.Piles())
+        p->clear();
+    for (int rank = 0; rank < 3; ++rank) {
+        Card& c = CardOf(y, Suit::Spade, rank);
+        c.SetIsHeads(true);
+        y.Fields[2 - rank].push_back(&c);
+    }
+    for (Card* c : y.AllCards)
+        c->SetVisible(true);
+    y.SetCardCoord();
+    y.FixCardCoord();
+    auto expectPlainFlight = [&](const Card& card, const char* how) {
+        bool seen = false;
+        for (int i = 0; i < 30 && !seen; ++i) {
+            r.h.Frame();
+            Engine::App::Scope scope(r.h.App());
+            if (card.SortingLayerName() == "Animation") seen = true;
+            EXPECT_NE(card.SortingLayerName(), "AnimationUp") << how;
+            EXPECT_FALSE(card.IsAnimationPriority) << how;
+        }
+        EXPECT_TRUE(seen) << how << ": no flight seen";
+        r.WaitQuiet();
+    };
+    Card& ace = CardOf(y, Suit::Spade, 0);
+    r.DoubleTap(ace);
+    expectPlainFlight(ace, "double tap");
+    ASSERT_EQ(y.Foundations[0].size(), 1u);
+    Card& two = CardOf(y, Suit::Spade, 1);
+    r.Press("autoButton");
+    expectPlainFlight(two, "Auto");
+    ASSERT_EQ(y.Foundations[0].size(), 2u);
+    Card& three = CardOf(y, Suit::Spade, 2);
+    r.Tap(three);
+    r.Tap(r.Cell("FoundationsCol[0]"));
+    expectPlainFlight(three, "tap on the foundation");
+    EXPECT_EQ(y.Foundations[0].size(), 3u);
+}
+
 TEST(Yukon, WonByTouchFromTitleToTheNextDeal) {
     Rig r("Yukon");
     auto& profile = SaveDataGlobal::Instance();

@@ -274,6 +274,7 @@ TEST(OnlineLayer, ALostConnectionClosesEveryOnlineDialogAndReturnsToTheTitle) {
     const auto look = table.App(1).TakeLook();
     EXPECT_EQ(look.dialogs, (std::vector<std::string>{"connectionErrorDialog"}));
     EXPECT_EQ(TextOf(table.App(1), "titleText"), Term(table.App(1), "10033"));
+    EXPECT_EQ(TextOf(table.App(1), "messageText"), Term(table.App(1), "10034"));
     EXPECT_FALSE(look.Control("leaveTempButton"));
     table.Step(3);
     EXPECT_FALSE(leftoverRan);
@@ -298,6 +299,9 @@ TEST(OnlineLayer, AnUnreachableServerGivesTheConnectionErrorWithinTenSeconds) {
     ASSERT_TRUE(table.StepUntil([&] { return DialogOpen(table.App(0), "connectionErrorDialog"); }, 12));
     EXPECT_LE(table.Now() - start, 10);
     EXPECT_TRUE(table.InState(0, States::Title));
+    // It never connected, so it says so rather than that a connection was lost.
+    table.Step(0.5);
+    EXPECT_EQ(TextOf(table.App(0), "messageText"), Term(table.App(0), "OnlineConnectFailed"));
     EXPECT_FALSE(table.App(0).TakeLook().Control("loadingWindow"));
 }
 

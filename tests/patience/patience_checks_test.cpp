@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/random.h"
 #include "tests/patience/patience_rig.h"
 
@@ -83,12 +85,8 @@ TEST_P(EveryPatienceGame, UndoToTheStartGivesTheDealAndSameDealRepeatsIt) {
         (void)r.h.Press("undoButton");
         r.WaitQuiet(2);
     }
-    // A card uncovered by the first move shows face up once a quiet frame has passed.
-    auto back = PileUids(t);
-    EXPECT_EQ(back.size(), dealt.size());
-    for (size_t p = 0; p < back.size(); ++p)
-        for (size_t k = 0; k < back[p].size() && k < dealt[p].size(); ++k)
-            EXPECT_EQ(back[p][k] / 2, dealt[p][k] / 2) << "pile " << p << " card " << k;
+    // Every pile holds the dealt cards again, in their order and on the side they were dealt.
+    EXPECT_EQ(PileUids(t), dealt);
     r.Press("refreshButton");
     r.Press("sameGameButton");
     ASSERT_TRUE(r.WaitQuiet());
@@ -127,6 +125,7 @@ TEST(PatienceFlow, ReplayOfAWonDealCountsAsANewPlay) {
     r.Start("startGameButton");
     auto& t = r.Table();
     auto& pool = *t.Piles()[0];
+    const auto dealt = PileUids(t);
     r.Tap(*pool.back());
     r.WaitQuiet();
     EXPECT_EQ(r.Save().PlayNum[0], 1);
@@ -134,18 +133,24 @@ TEST(PatienceFlow, ReplayOfAWonDealCountsAsANewPlay) {
     r.Press("refreshButton");
     r.Press("sameGameButton");
     r.WaitQuiet();
+    EXPECT_EQ(PileUids(t), dealt);
     r.Tap(*pool.back());
     r.WaitQuiet();
     EXPECT_EQ(r.Save().PlayNum[0], 1);
-    // A won deal replayed counts again: the win is marked, then the same deal is asked for before the overlay.
-    r.Manager().CountClear();
-    r.Manager().IsSameGame = true;
-    r.Manager().IsRefresh = true;
-    r.WaitQuiet();
+    // The deal is won (the last column card goes up), and in the pause before the overlay the player asks for
+    // this deal again: the next deal is the same one, and its first move counts a new play.
+    for (auto* p : t.Piles())
+        if (p != t.Piles()[0] && p != t.Piles()[1]) p->clear();
+    ASSERT_TRUE(r.h.StepUntil([&] { return r.Manager().IsDealWon(); }, 1));
+    EXPECT_EQ(r.State(), "GeneralWait");
+    r.Press("refreshButton");
+    r.Press("sameGameButton");
+    r.FinishWonDeal();
+    EXPECT_EQ(PileUids(t), dealt);
     r.Tap(*pool.back());
     r.WaitQuiet();
     EXPECT_EQ(r.Save().PlayNum[0], 2);
-    EXPECT_LE(r.Save().ClearNum[0], r.Save().PlayNum[0]);
+    EXPECT_EQ(r.Save().ClearNum[0], 1);
 }
 
 TEST(PatienceFlow, TheWinClosesTheQuestionAboutLeavingAndItsButtonWaits) {
@@ -167,6 +172,34 @@ TEST(PatienceFlow, TheWinClosesTheQuestionAboutLeavingAndItsButtonWaits) {
 TEST(PatienceFlow, TimerShowsTheGameTimeInTheOverlayAndBestTimes) {
     EXPECT_EQ(ClockText(61), "1:01");
     EXPECT_EQ(ClockText(6000), "99:59");
+    // Klondike times its deals: the clock starts at the first move, runs in the play bar, and the win shows the
+    // time in the overlay and enters it into the best times.
+    Rig r("Klondike");
+    r.Start("flip1StartButton");
+    EXPECT_EQ(r.h.TakeLook().Text("timeText")->text, "0:00");
+    r.h.Step(5);
+    EXPECT_EQ(r.h.TakeLook().Text("timeText")->text, "0:00");  // not before the first move
+    r.Tap(r.Cell("PoolCol"));
+    r.WaitQuiet();
+    r.h.Step(61);
+    EXPECT_EQ(r.h.TakeLook().Text("timeText")->text, "1:01");
+    auto& piles = r.Table().Piles();
+    std::vector<Card*> all;
+    for (auto* p : piles) {
+        all.insert(all.end(), p->begin(), p->end());
+        p->clear();
+    }
+    // Klondike lists its stock and waste, then its four foundations; each takes one suit, Ace to King.
+    std::sort(all.begin(), all.end(), [](const Card* a, const Card* b) { return a->Uid < b->Uid; });
+    for (size_t i = 0; i < all.size(); ++i)
+        piles[2 + i / 13]->push_back(all[i]);
+    ASSERT_TRUE(r.h.StepUntil([&] { return r.h.App().Scenes().Find("Clear") != nullptr; }, 3));
+    const std::string detail = r.h.TakeLook().Text("clearDetail")->text;
+    EXPECT_NE(detail.find(" 1:01"), std::string::npos) << detail;
+    EXPECT_EQ(r.Save().HighScore.values[0], 61);
+    Engine::App::Scope scope(r.h.App());
+    EXPECT_EQ(r.Save().HighScore.dates[0], TodayText());
+
     TopFive t;
     EXPECT_EQ(t.Enter(90, "2024/01/01"), 0);
     EXPECT_EQ(t.Enter(60, "2024/01/02"), 0);

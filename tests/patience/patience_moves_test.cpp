@@ -30,10 +30,11 @@ namespace {
 using Tavirone::Testing::Look;
 using Tavirone::Testing::LookCard;
 
-// Taps: select, then tap the target. OneTap: one tap is the whole move (Golf, and the stocks).
-enum class Gesture { Taps, Drag, DoubleTap, OneTap };
-constexpr int GestureCount = 4;
-const char* const GestureNames[GestureCount] = {"tap and tap", "drag", "double tap", "one tap"};
+// Taps: select, then tap the target. OneTap: one tap is the whole move (Golf, and the stocks). Flick: a drag whose
+// first movement already leaves the card behind, as a quick finger's does.
+enum class Gesture { Taps, Drag, DoubleTap, OneTap, Flick };
+constexpr int GestureCount = 5;
+const char* const GestureNames[GestureCount] = {"tap and tap", "drag", "double tap", "one tap", "flick"};
 
 using UidPiles = std::vector<std::vector<int>>;
 
@@ -62,6 +63,8 @@ struct Move {
     const TableCell* toCell = nullptr;
     const TableCell* tapCell = nullptr;
     std::function<void(UidPiles&)> stock;
+    // A move that only some positions offer and that each game's run must make at least once.
+    const char* kind = nullptr;
 };
 
 struct Offers {
@@ -71,8 +74,12 @@ struct Offers {
 
     void Add(std::initializer_list<Gesture> gestures, const Pile& from, size_t index, const Pile& to,
              const TableCell* toCell = nullptr) {
-        for (Gesture g : gestures)
+        for (Gesture g : gestures) {
             moves.push_back({.gesture = g, .from = &from, .index = index, .to = &to, .toCell = toCell});
+            if (g == Gesture::Drag)
+                moves.push_back(
+                    {.gesture = Gesture::Flick, .from = &from, .index = index, .to = &to, .toCell = toCell});
+        }
     }
     void Stock(const Pile* tapPile, const TableCell* tapCell, std::function<void(UidPiles&)> change) {
         moves.push_back({.gesture = Gesture::OneTap,
@@ -173,7 +180,17 @@ void FreecellMoves(Rig& r, Offers& o) {
         const int first = FirstTaking(4, [&](int h) { return f.IsAbleToMoveToHomecell(h, card); });
         for (int h = 0; h < 4; ++h)
             if (f.IsAbleToMoveToHomecell(h, card)) o.Add({G::Drag}, from, i, f.Homecell[h], o.Cell("HomecellCol", h));
-        if (first >= 0) o.Add({G::DoubleTap}, from, i, f.Homecell[first]);
+        if (first >= 0) {
+            o.Add({G::DoubleTap}, from, i, f.Homecell[first]);
+            return;
+        }
+        // With no home cell for it, a column's card goes to the first empty free cell and a free cell's card onto
+        // the first column that takes it.
+        const int to = column >= 0 ? FirstTaking(4, [&](int c) { return f.Freecell[c].empty(); })
+                                   : FirstTaking(8, [&](int t) { return f.IsAbleToMoveToField(t, card); });
+        if (to < 0) return;
+        o.Add({G::DoubleTap}, from, i, column >= 0 ? f.Freecell[to] : f.Field[to]);
+        o.moves.back().kind = column >= 0 ? "double tap to a free cell" : "double tap onto a column";
     };
     for (int c = 0; c < 8; ++c)
         for (size_t i = 0; i < f.Field[c].size(); ++i)
@@ -235,6 +252,7 @@ struct Game {
     size_t cards;
     std::vector<Gesture> gestures;
     void (*moves)(Rig&, Offers&);
+    std::vector<std::string> kinds = {};
 };
 void PrintTo(const Game& g, std::ostream* os) {
     *os << g.scene;
@@ -243,16 +261,21 @@ const Game Games[] = {
     {"Klondike",
      {"flip1StartButton", "flip3StartButton"},
      52,
-     {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::OneTap},
+     {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::OneTap, Gesture::Flick},
      KlondikeMoves},
-    {"Yukon", {"startGameButton"}, 52, {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap}, YukonMoves},
-    {"Freecell", {"gameStartButton"}, 52, {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap}, FreecellMoves},
+    {"Yukon", {"startGameButton"}, 52, {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::Flick}, YukonMoves},
+    {"Freecell",
+     {"gameStartButton"},
+     52,
+     {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::Flick},
+     FreecellMoves,
+     {"double tap to a free cell", "double tap onto a column"}},
     {"Spider",
      {"easyStartButton", "normalStartButton", "hardStartButton"},
      104,
-     {Gesture::Taps, Gesture::Drag, Gesture::OneTap},
+     {Gesture::Taps, Gesture::Drag, Gesture::OneTap, Gesture::Flick},
      SpiderMoves},
-    {"Calculation", {"gameStartButton"}, 52, {Gesture::Taps, Gesture::Drag}, CalculationMoves},
+    {"Calculation", {"gameStartButton"}, 52, {Gesture::Taps, Gesture::Drag, Gesture::Flick}, CalculationMoves},
     {"Golf", {"startGameButton"}, 52, {Gesture::OneTap}, GolfMoves},
 };
 
@@ -365,7 +388,8 @@ bool Make(Rig& r, const Move& m, const std::string& where) {
             TapAt(r, *target);
             return true;
         }
-        case Gesture::Drag: {
+        case Gesture::Drag:
+        case Gesture::Flick: {
             const auto target = TargetPoint(r, look, m);
             if (!target) return false;
             const LookCard* before = nullptr;
@@ -390,7 +414,7 @@ bool Make(Rig& r, const Move& m, const std::string& where) {
                         return;
                     }
                 },
-                *grab);
+                *grab, m.gesture == Gesture::Flick ? Rig::Pace::Flick : Rig::Pace::Finger);
             EXPECT_EQ(astray, 0) << where << ": the dragged card left the finger in " << astray << " of " << frame
                                  << " frames, first " << first;
             return true;
@@ -410,6 +434,7 @@ TEST_P(EveryLegalMove, IsMadeByEachGestureAndTheDraggedCardStaysUnderTheFinger) 
     const Game g = GetParam();
     const int deals = FromEnvironment("TAVIRONE_SEEDS", 3), movesPerDeal = FromEnvironment("TAVIRONE_MOVES", 40);
     int made[GestureCount] = {}, unreachable = 0, positions = 0, won = 0, stuck = 0;
+    std::map<std::string, int> madeKinds;
     for (int deal = 0; deal < deals; ++deal) {
         const uint32_t seed = 100 + deal;
         Rig r(g.scene, seed);
@@ -465,6 +490,7 @@ TEST_P(EveryLegalMove, IsMadeByEachGestureAndTheDraggedCardStaysUnderTheFinger) 
             const UidPiles got = Uids(t);
             ASSERT_EQ(got, want) << where << ": not the move that was made" << Difference(want, got);
             ++made[static_cast<int>(m.gesture)];
+            if (m.kind) ++madeKinds[m.kind];
 
             r.WaitQuiet(5);
             ASSERT_TRUE(r.EveryCardOnce(g.cards)) << where;
@@ -481,11 +507,15 @@ TEST_P(EveryLegalMove, IsMadeByEachGestureAndTheDraggedCardStaysUnderTheFinger) 
     s << g.scene << ": " << deals << " deals, " << positions << " positions;";
     for (Gesture ge : g.gestures)
         s << " " << GestureNames[static_cast<int>(ge)] << " " << made[static_cast<int>(ge)] << ",";
+    for (const auto& [kind, count] : madeKinds)
+        s << " " << kind << " " << count << ",";
     s << " " << unreachable << " out of reach; " << won << " deals won, " << stuck << " with no move left";
     std::cout << s.str() << "\n";
     for (Gesture ge : g.gestures)
         EXPECT_GT(made[static_cast<int>(ge)], 0)
             << g.scene << ": no move made by " << GestureNames[static_cast<int>(ge)];
+    for (const auto& kind : g.kinds)
+        EXPECT_GT(madeKinds[kind], 0) << g.scene << ": no " << kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(Patience, EveryLegalMove, ::testing::ValuesIn(Games),

@@ -65,7 +65,7 @@ void Rig::DoubleTap(const Card& card) {
     h.Frame();
 }
 void Rig::Drag(const Card& card, Engine::Vec2 toWorld, const std::function<void(Engine::Vec2)>& eachMove,
-               std::optional<Engine::Vec2> grabWorld) {
+               std::optional<Engine::Vec2> grabWorld, Pace pace) {
     const auto b = card.Bounds();
     const Engine::Vec2 grab = grabWorld.value_or(Engine::Vec2{b.center.x, b.Top() - 6});
     const auto from = h.ToWindow(grab);
@@ -74,13 +74,22 @@ void Rig::Drag(const Card& card, Engine::Vec2 toWorld, const std::function<void(
         h.Move(x, y);
         if (eachMove) eachMove({static_cast<float>(x), static_cast<float>(y)});
     };
-    // A first small step that stays on the card, then about twenty pixels a frame, as a finger moves.
     const double length = std::hypot(to.x - from.x, to.y - from.y);
-    const int moves = std::max(8, static_cast<int>(length / 20));
     h.Down(from.x, from.y);
-    if (length > 0) move(from.x + (to.x - from.x) * 4 / length, from.y + (to.y - from.y) * 4 / length);
-    for (int i = 1; i <= moves; ++i)
-        move(from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves);
+    if (pace == Pace::Flick) {
+        // The first step leaves the card: more than a card's diagonal, in the move's direction, wherever it leads.
+        const auto corner = h.ToWindow({b.Right(), b.Top()}), other = h.ToWindow({b.Left(), b.Bottom()});
+        const double card = std::hypot(corner.x - other.x, corner.y - other.y) * 1.2;
+        const double ux = length > 0 ? (to.x - from.x) / length : 0, uy = length > 0 ? (to.y - from.y) / length : -1;
+        move(from.x + ux * card, from.y + uy * card);
+        move((from.x + ux * card + to.x) / 2, (from.y + uy * card + to.y) / 2);
+        move(to.x, to.y);
+    } else {
+        const int moves = std::max(8, static_cast<int>(length / 20));
+        if (length > 0) move(from.x + (to.x - from.x) * 4 / length, from.y + (to.y - from.y) * 4 / length);
+        for (int i = 1; i <= moves; ++i)
+            move(from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves);
+    }
     h.Up();
     h.Frame();
 }

@@ -45,8 +45,11 @@ class Rig {
     void DoubleTap(const Card& card);
     // Grabs the card (at `grabWorld`, else near its top edge) and moves the finger until the card's centre would
     // lie at `toWorld`, then lifts it; `eachMove` sees every frame of the move, with the finger in window pixels.
+    // A finger's pace is a small first step and then about twenty pixels a frame; a flick's first step is longer
+    // than a card, and it takes three steps in all.
+    enum class Pace { Finger, Flick };
     void Drag(const Card& card, Engine::Vec2 toWorld, const std::function<void(Engine::Vec2 finger)>& eachMove = {},
-              std::optional<Engine::Vec2> grabWorld = {});
+              std::optional<Engine::Vec2> grabWorld = {}, Pace pace = Pace::Finger);
     void Press(const std::string& control);
     const TableCell& Cell(const std::string& name);
 

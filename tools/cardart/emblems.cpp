@@ -131,11 +131,12 @@ const std::map<std::string, Motif>& Motifs() {
              const SuitMark suits[] = {SuitMark::Spade, SuitMark::Heart, SuitMark::Diamond, SuitMark::Club};
              for (int row = 0; row < 4; ++row) {
                  for (int col = 0; col < 5; ++col) {
-                     const double x = 48 + col * 40, y = 44 + row * 56;
+                     // Four rows of cards 34 wide, centred in the tile.
+                     const double x = 48 + col * 40, y = 50 + row * 52;
                      if (col == 2) {
-                         MiniCard(s, x, y + 12, 38, 0, "7", suits[row]);
+                         MiniCard(s, x, y, 34, 0, "7", suits[row]);
                      } else if (std::abs(col - 2) == 1 && (row + col) % 2 == 0) {
-                         MiniCard(s, x, y + 12, 38, 0, col < 2 ? "6" : "8", suits[row]);
+                         MiniCard(s, x, y, 34, 0, col < 2 ? "6" : "8", suits[row]);
                      }
                  }
              }

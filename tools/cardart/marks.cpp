@@ -88,24 +88,27 @@ Svg FaceSetShopImage(const std::string& setId) {
     return svg;
 }
 
-Svg BackShopImage(const std::string& backId) {
+namespace {
+// One back standing upright on the tile, as every back is shown.
+template <typename Draw>
+Svg OneBack(Draw draw) {
     Svg svg(ShopSize, ShopSize);
-    const BackDesign* back = FindBack(backId);
-    if (back == nullptr) return svg;
-    PlaceCard(svg, ShopSize / 2, 192, 0.9, 0, [&] { DrawBack(svg, *back); });
+    PlaceCard(svg, ShopSize / 2, 192, 0.9, 0, [&] { draw(svg); });
     return svg;
 }
+}  // namespace
 
+Svg BackShopImage(const std::string& backId) {
+    const BackDesign* back = FindBack(backId);
+    if (back == nullptr) return Svg(ShopSize, ShopSize);
+    return OneBack([&](Svg& svg) { DrawBack(svg, *back); });
+}
+
+// The default back is each face set's own; the tile shows the default set's, alone like the others.
 Svg OwnBackShopImage() {
-    Svg svg(ShopSize, ShopSize);
-    const char* ids[] = {"c000", "c014", "c011"};
-    for (int i = 0; i < 3; ++i) {
-        const FaceSet* set = FindSet(ids[i]);
-        if (set == nullptr) continue;
-        PlaceCard(svg, ShopSize / 2 + FanShift[i], FanBase, FanScale, FanAngle[i],
-                  [&] { DrawFace(svg, *set, OwnBackId); });
-    }
-    return svg;
+    const FaceSet* set = FindSet("c011");
+    if (set == nullptr) return Svg(ShopSize, ShopSize);
+    return OneBack([&](Svg& svg) { DrawFace(svg, *set, OwnBackId); });
 }
 
 }  // namespace Tavirone::Tools

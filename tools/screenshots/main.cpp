@@ -1,6 +1,7 @@
 // tavirone-screenshots: a screenshot of every screen and dialog of every scene, in both languages and at the
 // sizes we hold to, for looking at. It finds the dialogs itself: from each scene as it opens it presses every
-// control once, and every control of what that opened once more, and keeps a picture of each new sight.
+// control once, and every control of what that opened once more, and keeps a picture of each new sight. A text
+// that does not fit its place there is printed as it is found.
 //
 //     tavirone-screenshots OUT_DIR [--size 640x1136 ...] [--scene Store ...]
 
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
                     if (!seen.insert(Sight(h)).second) return false;
                     h.Shot((out / (FileName(name) + suffix)).string());
                     ++written;
+                    for (const auto& cut : Testing::CutTexts(h))
+                        std::printf("cut text in %s%s: %s\n", FileName(name).c_str(), suffix.c_str(), cut.c_str());
                     return true;
                 };
                 // Every sight up to three presses deep from the scene as it opens.

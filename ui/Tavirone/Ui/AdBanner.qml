@@ -17,21 +17,24 @@ Rectangle {
     border.width: 2
     Picture { id: art; x: 12; y: 10; width: 80; height: 80; image: banner.image }
     Label {
-        x: art.x + art.width + 14; y: 8
-        width: parent.width - x - 84; height: 40
+        objectName: "adHeadlineText"
+        x: art.x + art.width + 14; y: 6
+        width: parent.width - x - 84; height: 34
         text: banner.headline
         font.weight: Font.Bold
     }
     Label {
-        x: art.x + art.width + 14; y: 50
-        width: parent.width - x - 84; height: 42
+        objectName: "adBodyText"
+        // Two lines of small text under the headline, inside the banner's 100.
+        x: art.x + art.width + 14; y: 40
+        width: parent.width - x - 14; height: 58
         text: banner.body
         font.pixelSize: Theme.textSmall
         color: Theme.inkSoft
         wrapMode: Text.Wrap
         maximumLineCount: 2
-        fontSizeMode: Text.VerticalFit
-        minimumPixelSize: 20
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 26
     }
     Rectangle {
         anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10

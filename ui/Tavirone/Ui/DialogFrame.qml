@@ -77,6 +77,7 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             Column { id: column; width: flick.width; spacing: Theme.spacing }
+            ScrollHint { parent: flick }
         }
         Row {
             id: footerRow

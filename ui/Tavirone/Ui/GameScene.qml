@@ -45,9 +45,12 @@ SceneRoot {
             font.pixelSize: Theme.textBody
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            maximumLineCount: 2
-            // Two lines of body text fit the header's height.
+            // Two lines of body text fit the header's height; a long message, or one beside the away toggle,
+            // takes smaller type rather than losing its end.
             lineHeight: 0.9
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 20
+            elide: Text.ElideNone
         }
     }
 

@@ -4,16 +4,26 @@ import Tavirone.Ui
 // A seat's name plate on the table of a game against the computer: the name, the game total and the turn
 // highlight; a game adds its own texts inside. With `pointsBesideName` the total stands right of the name on the
 // top line and the lower part is free for what the game lays on the plate.
-Rectangle {
+Item {
     id: plate
+    // The turn look and the plain one are the game's to set (isTurn, panelColor, borderColor).
     property bool isTurn: false
+    property color panelColor: "#64000000"
+    property color borderColor: "#80DBDBDB"
     property bool pointsBesideName: false
     default property alias extras: extrasHolder.data
-    width: 176; height: 76; radius: 12
-    color: isTurn ? "#32000000" : "#64000000"
-    border.width: isTurn ? 4 : 1
-    border.color: isTurn ? Theme.gold : "#40FFFFFF"
+    width: 176; height: 76
     visible: false
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: plate.panelColor
+        border.width: plate.isTurn ? 4 : 1
+        border.color: plate.borderColor
+        // The software renderer draws an upright rounded box from pieces whose joins show as square lines in the
+        // corners once the screen is scaled by a fraction; a box turned by a hair it draws as one shape.
+        rotation: 0.001
+    }
     Label {
         objectName: "nameText"
         x: 10; y: plate.pointsBesideName ? 2 : 4

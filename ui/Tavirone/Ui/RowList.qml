@@ -12,4 +12,5 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     Column { id: column; width: list.width; spacing: 8 }
+    ScrollHint { parent: list }
 }

@@ -1,0 +1,64 @@
+#include "games/spades/score_sheet.h"
+
+#include "core/versus/versus_dialogs.h"
+#include "games/spades/terms.h"
+
+namespace Tavirone::Spades {
+
+namespace {
+
+std::string MemberBid(const Seat& s) {
+    if (s.Bid == NilBid) return s.IsDoubleNil ? Term::DoubleNilText : Term::NilText;
+    return std::to_string(s.Bid);
+}
+std::string Pair(const std::string& a, const std::string& b) {
+    return a + " / " + b;
+}
+std::string Result(const TeamInfo& t, size_t index) {
+    return std::to_string(t.ScoreProcess[index]) + " (" + std::to_string(t.BagProcess[index]) + ")";
+}
+
+}  // namespace
+
+std::string BidText(int bid, bool isDoubleNil) {
+    if (bid < 0) return {};
+    if (bid == NilBid) return isDoubleNil ? Term::DoubleNilText : Term::NilText;
+    return Term::BidPrefix + std::to_string(bid);
+}
+
+ScoreSheet MakeScoreSheet(const Table& table) {
+    ScoreSheet sheet;
+    const bool over = table.Info.IsGameEnd();
+    sheet.TitleTerm = over ? Tavirone::Term::GameResult : Tavirone::Term::RoundResult;
+    sheet.ButtonTerm = over ? Tavirone::Term::GameEnd : Tavirone::Term::NextRound;
+    if (over) sheet.MessageTerm = table.Info.GameWinnerTeam == Table::MyTeamIndex ? Term::WeWon : Term::TheyWon;
+    const int round = table.Info.Round;
+    sheet.CurrentRound = round;
+    sheet.PrevRound = round > 1 ? round - 1 : 0;
+    for (size_t t = 0; t < TeamCount; ++t) {
+        const TeamInfo& team = table.Teams[t];
+        TeamSheet& col = sheet.Teams[t];
+        col.Members = team.Member;
+        const Seat& a = table.Seats[static_cast<size_t>(team.Member[0])];
+        const Seat& b = table.Seats[static_cast<size_t>(team.Member[1])];
+        if (team.HasNilMember(table.Seats)) {
+            col.Bid = Pair(MemberBid(a), MemberBid(b));
+            col.Made = Pair(std::to_string(a.Made), std::to_string(b.Made));
+            col.Score = Pair(std::to_string(a.SingleScore), std::to_string(b.SingleScore));
+        } else {
+            col.Bid = std::to_string(a.Bid + b.Bid);
+            col.Made = std::to_string(a.Made + b.Made);
+            col.Score = std::to_string(a.SingleScore);
+        }
+        col.BagPenalty = team.BagBurst != 0 ? std::to_string(team.BagBurst) : std::string{};
+        col.RoundScore = std::to_string(team.Score);
+        col.RoundBag = std::to_string(team.Bag);
+        // The lists hold one entry a scored round; a total not yet scored is left empty rather than read past them.
+        const auto scored = static_cast<int>(team.ScoreProcess.size());
+        if (round > 1 && scored >= round - 1) col.PrevRoundResult = Result(team, static_cast<size_t>(round - 2));
+        if (round >= 1 && scored >= round) col.CurrentRoundResult = Result(team, static_cast<size_t>(round - 1));
+    }
+    return sheet;
+}
+
+}  // namespace Tavirone::Spades

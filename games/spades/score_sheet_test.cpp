@@ -1,0 +1,94 @@
+#include "games/spades/score_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include "core/versus/versus_dialogs.h"
+#include "games/spades/spades_test_util.h"
+#include "games/spades/terms.h"
+
+namespace Tavirone::Spades {
+namespace {
+
+using Testing::BidAll;
+using Testing::BySuit;
+using Testing::Dealt;
+
+// Seat 0 holds every spade and takes all thirteen tricks.
+void PlayRound(Table& t, const std::array<int, SeatCount>& bids) {
+    BidAll(t, bids);
+    Testing::PlayOutWithFirstPlayableCards(t);
+    ASSERT_TRUE(t.EndRound());
+}
+
+TEST(SpadesScoreSheet, SeatWindowBids) {
+    EXPECT_EQ(BidText(-1, false), "");
+    EXPECT_EQ(BidText(0, false), "Nil");
+    EXPECT_EQ(BidText(0, true), "Double Nil");
+    EXPECT_EQ(BidText(4, false), "Bid: 4");
+}
+
+TEST(SpadesScoreSheet, NilMembersOneByOneOthersTogether) {
+    Table t = Dealt(BySuit());
+    PlayRound(t, {2, 0, 0, 5});
+    ScoreSheet s = MakeScoreSheet(t);
+    EXPECT_STREQ(s.TitleTerm, Tavirone::Term::RoundResult);
+    EXPECT_STREQ(s.ButtonTerm, Tavirone::Term::NextRound);
+    EXPECT_EQ(s.MessageTerm, nullptr);
+    EXPECT_EQ(s.PrevRound, 0) << "no previous round in the first";
+    EXPECT_EQ(s.CurrentRound, 1);
+    const TeamSheet& ours = s.Teams[0];
+    EXPECT_EQ(ours.Members, (std::array<int, 2>{0, 2}));
+    EXPECT_EQ(ours.Bid, "2 / Nil");
+    EXPECT_EQ(ours.Made, "13 / 0");
+    EXPECT_EQ(ours.Score, "31 / 100") << "the contract, then the nil";
+    EXPECT_EQ(ours.BagPenalty, "-100") << "eleven bags";
+    EXPECT_EQ(ours.RoundScore, "31");
+    EXPECT_EQ(ours.RoundBag, "11");
+    EXPECT_EQ(ours.PrevRoundResult, "");
+    EXPECT_EQ(ours.CurrentRoundResult, "31 (1)");
+    const TeamSheet& theirs = s.Teams[1];
+    EXPECT_EQ(theirs.Bid, "Nil / 5");
+    EXPECT_EQ(theirs.Made, "0 / 0");
+    EXPECT_EQ(theirs.Score, "100 / -50");
+    EXPECT_EQ(theirs.BagPenalty, "") << "no penalty, no text";
+    EXPECT_EQ(theirs.CurrentRoundResult, "50 (0)");
+
+    ASSERT_TRUE(t.BeginRound(Testing::OrderFor(BySuit())));
+    PlayRound(t, {3, 2, 1, 1});
+    s = MakeScoreSheet(t);
+    EXPECT_EQ(s.PrevRound, 1);
+    EXPECT_EQ(s.CurrentRound, 2);
+    EXPECT_EQ(s.Teams[0].Bid, "4") << "no nil: the partnership's bid";
+    EXPECT_EQ(s.Teams[0].Made, "13");
+    EXPECT_EQ(s.Teams[0].Score, "49");
+    EXPECT_EQ(s.Teams[0].BagPenalty, "-100") << "one carried and nine new";
+    EXPECT_EQ(s.Teams[0].PrevRoundResult, "31 (1)");
+    EXPECT_EQ(s.Teams[0].CurrentRoundResult, "-20 (0)");
+    EXPECT_EQ(s.Teams[1].Score, "-30");
+    EXPECT_EQ(s.Teams[1].CurrentRoundResult, "20 (0)");
+}
+
+TEST(SpadesScoreSheet, BothNilAndTheGamesEnd) {
+    Table t = Dealt(BySuit());
+    t.Teams[1].TotalScore = 560;
+    PlayRound(t, {1, 0, 1, 0});
+    ScoreSheet s = MakeScoreSheet(t);
+    EXPECT_EQ(s.Teams[1].Bid, "Nil / Nil");
+    EXPECT_EQ(s.Teams[1].Score, "100 / 100");
+    EXPECT_STREQ(s.TitleTerm, Tavirone::Term::GameResult);
+    EXPECT_STREQ(s.ButtonTerm, Tavirone::Term::GameEnd);
+    EXPECT_STREQ(s.MessageTerm, Term::TheyWon) << "760 against -69";
+    t.Info.GameWinnerTeam = 0;
+    EXPECT_STREQ(MakeScoreSheet(t).MessageTerm, Term::WeWon);
+}
+
+TEST(SpadesScoreSheet, NoTotalsBeforeTheRoundIsScored) {
+    Table t = Dealt(BySuit());
+    BidAll(t, {1, 1, 1, 1});
+    const ScoreSheet s = MakeScoreSheet(t);
+    EXPECT_EQ(s.Teams[0].CurrentRoundResult, "");
+    EXPECT_EQ(s.Teams[0].PrevRoundResult, "");
+}
+
+}  // namespace
+}  // namespace Tavirone::Spades
