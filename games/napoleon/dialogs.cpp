@@ -90,24 +90,23 @@ void RecordDialog::ReflectRecord() {
     auto role = [&t](const char* roleTerm, const char* what) {
         return t.Text(roleTerm) + t.Text(Term::RecordJoin) + t.Text(what);
     };
-    ShowRows({
-        {t.Text(Tavirone::Term::RecordGames), std::to_string(s.GamePlayNum)},
-        {t.Text(Tavirone::Term::RecordWins), std::to_string(s.GameWinNum)},
-        {t.Text(Tavirone::Term::RecordWinRatio), ratio(s.GameWinNum, s.GamePlayNum)},
-        {t.Text(Term::RecordPointAverage), average},
-        {t.Text(Term::RecordRounds), std::to_string(s.RoundTotalNum)},
-        {t.Text(Term::RecordRoundWins), std::to_string(s.RoundWinNum)},
-        {t.Text(Term::RecordRoundWinRatio), ratio(s.RoundWinNum, s.RoundTotalNum)},
-        {role(Term::Napoleon, Term::RecordPlayed), std::to_string(s.NapoleonNum)},
-        {role(Term::Napoleon, Term::RecordWon), std::to_string(s.NapoleonWin)},
-        {role(Term::Napoleon, Term::RecordWinRatio), ratio(s.NapoleonWin, s.NapoleonNum)},
-        {role(Term::Adjutant, Term::RecordPlayed), std::to_string(s.AdcNum)},
-        {role(Term::Adjutant, Term::RecordWon), std::to_string(s.AdcWin)},
-        {role(Term::Adjutant, Term::RecordWinRatio), ratio(s.AdcWin, s.AdcNum)},
-        {role(Term::Allied, Term::RecordPlayed), std::to_string(s.AlliedNum)},
-        {role(Term::Allied, Term::RecordWon), std::to_string(s.AlliedWin)},
-        {role(Term::Allied, Term::RecordWinRatio), ratio(s.AlliedWin, s.AlliedNum)},
-    });
+    auto rows = GameRecordRows(t, s.GamePlayNum, s.GameWinNum);
+    rows.insert(rows.end(), {
+                                {t.Text(Term::RecordPointAverage), average},
+                                {t.Text(Term::RecordRounds), std::to_string(s.RoundTotalNum)},
+                                {t.Text(Term::RecordRoundWins), std::to_string(s.RoundWinNum)},
+                                {t.Text(Term::RecordRoundWinRatio), ratio(s.RoundWinNum, s.RoundTotalNum)},
+                                {role(Term::Napoleon, Term::RecordPlayed), std::to_string(s.NapoleonNum)},
+                                {role(Term::Napoleon, Term::RecordWon), std::to_string(s.NapoleonWin)},
+                                {role(Term::Napoleon, Term::RecordWinRatio), ratio(s.NapoleonWin, s.NapoleonNum)},
+                                {role(Term::Adjutant, Term::RecordPlayed), std::to_string(s.AdcNum)},
+                                {role(Term::Adjutant, Term::RecordWon), std::to_string(s.AdcWin)},
+                                {role(Term::Adjutant, Term::RecordWinRatio), ratio(s.AdcWin, s.AdcNum)},
+                                {role(Term::Allied, Term::RecordPlayed), std::to_string(s.AlliedNum)},
+                                {role(Term::Allied, Term::RecordWon), std::to_string(s.AlliedWin)},
+                                {role(Term::Allied, Term::RecordWinRatio), ratio(s.AlliedWin, s.AlliedNum)},
+                            });
+    ShowRows(rows);
 }
 
 void ProcessDialog::Start() {

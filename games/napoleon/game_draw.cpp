@@ -164,7 +164,7 @@ void GameDraw::Respread() {
 
 void GameDraw::BeginRound() {
     const Table& table = _gi->table;
-    _roundText.SetText(RoundLabel(GetApp().Texts(), table.Round) + "/" + std::to_string(table.GameRules.RoundNum));
+    SetRound(table.Round, table.GameRules.RoundNum);
     ClearTurnHighlights();
     ShowGameState(false);
     ClearNapoleonInfo();
@@ -231,11 +231,7 @@ void GameDraw::SetCardCoord(bool firstSet) {
 }
 
 void GameDraw::FixCardCoord() {
-    for (CardData* c : _cm->AllCards) {
-        c->SetPosition(c->ToX, c->ToY);
-        c->SetScaleX(c->ToScaleX);
-        c->SetScaleY(c->ToScaleY);
-    }
+    PlaceCards(_cm->AllCards);
 }
 
 void GameDraw::UpdateDrawPosition() {
