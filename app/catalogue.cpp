@@ -11,6 +11,8 @@
 #include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
 #include "games/napoleon/game_manager.h"
+#include "games/sevens/game_manager.h"
+#include "games/spades/game_manager.h"
 #include "games/spider/spider.h"
 #include "games/yukon/yukon.h"
 #include "launcher/launcher.h"
@@ -49,6 +51,8 @@ const Engine::SceneRegistry& Catalogue() {
         r.Add(Scene<Hearts::HeartsScene>("Hearts", "scenes/hearts/Hearts.qml"));
         r.Add(Scene<Napoleon::NapoleonScene>("Napoleon", "scenes/napoleon/Napoleon.qml"));
         r.Add(Scene<Dobon::DobonScene>("Dobon", "scenes/dobon/Dobon.qml"));
+        r.Add(Scene<Spades::SpadesScene>("Spades", "scenes/spades/Spades.qml"));
+        r.Add(Scene<Sevens::SevensScene>("Sevens", "scenes/sevens/Sevens.qml"));
 
         r.Add(Scene<Patience::ClearScene>("Clear", "scenes/clear/Clear.qml"));
 
@@ -57,6 +61,8 @@ const Engine::SceneRegistry& Catalogue() {
         games.push_back({"hearts", "Hearts", GameFamily::Versus, true, "Emblem/hearts", "HeartsTitle"});
         games.push_back({"napoleon", "Napoleon", GameFamily::Versus, true, "Emblem/napoleon", "NapoleonTitle"});
         games.push_back({"dobon", "Dobon", GameFamily::Versus, false, "Emblem/dobon", "DobonTitle"});
+        games.push_back({"spades", "Spades", GameFamily::Versus, false, "Emblem/spades", "SpadesTitle"});
+        games.push_back({"sevens", "Sevens", GameFamily::Versus, true, "Emblem/sevens", "SevensTitle"});
         AddPatience<Klondike::KlondikeScene>(r, games, "klondike", "Klondike");
         AddPatience<Yukon::YukonScene>(r, games, "yukon", "Yukon");
         AddPatience<Freecell::FreecellScene>(r, games, "freecell", "Freecell");

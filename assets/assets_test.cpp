@@ -89,12 +89,14 @@ TEST(Assets, EveryGameHasAnEmblemAndEveryIconExists) {
         ExpectDrawableSvg(DataDir() / "Emblem" / (std::string(game) + ".svg"), "0 0 256 256");
     }
     for (const char* icon :
-         {"coin",        "lock",         "online",       "back",         "menu",           "sound",
-          "record",      "rules",        "undo",         "auto",         "refresh",        "settings",
-          "store",       "person",       "mail",         "info",         "close",          "prev",
-          "next",        "ruleEightCut", "ruleTieDown2", "ruleTieDown3", "ruleElevenBack", "ruleMiyakoOchi",
-          "ruleSpade3",  "ruleMoon",     "ruleLimit40",  "ruleLimit50",  "ruleLimit60",    "ruleLimit70",
-          "ruleLimit80", "ruleLimit90",  "ruleLimit100", "ruleFirstTwo", "ruleN20"}) {
+         {"coin",           "lock",           "online",         "back",           "menu",           "sound",
+          "record",         "rules",          "undo",           "auto",           "refresh",        "settings",
+          "store",          "person",         "mail",           "info",           "close",          "prev",
+          "next",           "ruleEightCut",   "ruleTieDown2",   "ruleTieDown3",   "ruleElevenBack", "ruleMiyakoOchi",
+          "ruleSpade3",     "ruleMoon",       "ruleLimit40",    "ruleLimit50",    "ruleLimit60",    "ruleLimit70",
+          "ruleLimit80",    "ruleLimit90",    "ruleLimit100",   "ruleJoker",      "ruleAkSequence", "ruleAkRestriction",
+          "rulePassLimit1", "rulePassLimit2", "rulePassLimit3", "rulePassLimit4", "rulePassLimit5", "ruleFirstTwo",
+          "ruleN20"}) {
         ExpectDrawableSvg(DataDir() / "Icon" / (std::string(icon) + ".svg"), "0 0 96 96");
     }
     ExpectDrawableSvg(DataDir() / "Icon/app.svg", "0 0 256 256");

@@ -29,6 +29,9 @@ class SpritePainterNode : public QSGRenderNode {
 
     std::vector<Item>& Items() { return _items; }
     void SetBounds(const QRectF& bounds) { _bounds = bounds; }
+    // The layer's own rectangle, the design column: nothing is painted outside it, where on a wide window no item
+    // of the scene is redrawn and a card passing by would leave its trail.
+    void SetClip(const QRectF& clip) { _clip = clip; }
 
     void render(const RenderState*) override {
         auto* painter = static_cast<QPainter*>(
@@ -41,6 +44,9 @@ class SpritePainterNode : public QSGRenderNode {
             // Each image has the size in pixels that it covers: copied to whole pixels, never resampled.
             const qreal dpr = painter->device()->devicePixelRatio();
             painter->setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+            const QRectF clip = transform.mapRect(_clip);
+            painter->setClipRect(QRectF(clip.x() * dpr, clip.y() * dpr, clip.width() * dpr, clip.height() * dpr),
+                                 Qt::IntersectClip);
             for (const Item& item : _items) {
                 const QRectF r = transform.mapRect(item.rect);
                 painter->setOpacity(base * item.alpha);
@@ -48,6 +54,7 @@ class SpritePainterNode : public QSGRenderNode {
             }
         } else {
             painter->setWorldTransform(transform, true);
+            painter->setClipRect(_clip, Qt::IntersectClip);
             painter->setRenderHint(QPainter::SmoothPixmapTransform);
             for (const Item& item : _items) {
                 painter->setOpacity(base * item.alpha);
@@ -63,7 +70,7 @@ class SpritePainterNode : public QSGRenderNode {
   private:
     QQuickWindow* _window;
     std::vector<Item> _items;
-    QRectF _bounds;
+    QRectF _bounds, _clip;
 };
 
 SpriteLayer::SpriteLayer(QQuickItem* parent) : QQuickItem(parent) {
@@ -157,7 +164,10 @@ QSGNode* SpriteLayer::UpdatePainter(QSGNode* old) {
         bounds |= _placed[i].rect;
     }
     // A little margin: the edges of a smoothly scaled image may reach into the next pixel.
-    node->SetBounds(bounds.isEmpty() ? QRectF() : bounds.adjusted(-2, -2, 2, 2));
+    const QRectF own(0, 0, width(), height());
+    node->SetClip(own);
+    bounds = bounds.adjusted(-2, -2, 2, 2).intersected(own);
+    node->SetBounds(bounds.isEmpty() ? QRectF() : bounds);
     node->markDirty(QSGNode::DirtyMaterial);
     return node;
 }

@@ -145,6 +145,12 @@ bool ReturnToTitle(Harness& h, const std::string& scene, std::string& why) {
             continue;
         }
         why = h.Press(press);
+        // The waiting overlay of a connection covers everything until the connection is made or given up.
+        if (why.find("covered by \"loadingWindow\"") != std::string::npos) {
+            h.Step(0.5);
+            last.clear();
+            continue;
+        }
         if (!why.empty()) return false;
         last = press;
         h.Step(0.3);

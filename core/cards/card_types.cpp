@@ -53,4 +53,33 @@ bool IsFullDeckOrder(std::span<const int> order, int jokers) {
     return true;
 }
 
+bool HoldsCard(const std::vector<CardID>& hand, CardID card) {
+    return std::find(hand.begin(), hand.end(), card) != hand.end();
+}
+
+bool TakeCard(std::vector<CardID>& hand, CardID card) {
+    const auto it = std::find(hand.begin(), hand.end(), card);
+    if (it == hand.end()) return false;
+    hand.erase(it);
+    return true;
+}
+
+void SortBySuit(std::vector<CardID>& cards) {
+    std::stable_sort(cards.begin(), cards.end());
+}
+
+void SortByRank(std::vector<CardID>& cards) {
+    std::stable_sort(cards.begin(), cards.end(), [](CardID a, CardID b) {
+        if (RankOf(a) != RankOf(b)) return RankOf(a) < RankOf(b);
+        return SuitOf(a) < SuitOf(b);
+    });
+}
+
+void SortCards(std::vector<CardID>& cards, SortType type) {
+    if (type == SortType::Suit)
+        SortBySuit(cards);
+    else
+        SortByRank(cards);
+}
+
 }  // namespace Tavirone

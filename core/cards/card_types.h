@@ -98,6 +98,17 @@ bool ParseCardNames(const std::string& text, std::vector<CardID>& out);
 // does.
 bool IsFullDeckOrder(std::span<const int> order, int jokers = 0);
 
+// A hand of plain card ids: whether it holds a card, and the card taken out of it (false when it is not there).
+bool HoldsCard(const std::vector<CardID>& hand, CardID card);
+bool TakeCard(std::vector<CardID>& hand, CardID card);
+// The two orders a hand of plain card ids is shown in, as the rummy games' sort button switches them: by suit
+// (spades, hearts, diamonds, clubs, the joker last) and then rank, ace first; or by rank, ace first and the joker
+// last, and then suit. Equal cards keep their order.
+enum class SortType { Rank = 0, Suit = 1 };
+void SortBySuit(std::vector<CardID>& cards);
+void SortByRank(std::vector<CardID>& cards);
+void SortCards(std::vector<CardID>& cards, SortType type);
+
 // Suit names and rank labels as the games join them into card names.
 extern const char* const StrSuit[5];
 extern const char* const StrRank[14];

@@ -44,6 +44,14 @@ std::vector<CardID> CardsOf(CardMask mask);
 inline int CountOf(CardMask mask) {
     return std::popcount(mask);
 }
+// What the cards of a mask are worth, by the game's value of one card.
+template <class PointOf>
+int PointsOf(CardMask cards, PointOf pointOf) {
+    int sum = 0;
+    for (; cards != 0; cards &= cards - 1)
+        sum += pointOf(static_cast<CardID>(std::countr_zero(cards)));
+    return sum;
+}
 
 // The best split found: its dead wood and its melds, slot by slot in the order they were taken (empty slots 0).
 template <int Slots>

@@ -14,7 +14,7 @@ void OnlineGameClientBase::AddMoveReader(int code, MoveReader reader) {
 }
 
 void OnlineGameClientBase::Awake() {
-    GetApp().AddPump(Life(), [this] {
+    GetApp().AddPump(_pumpLife, [this] {
         if (!_connection) return;
         _connection->client->Tick(GetApp().Time());
         _connection->client->Service();

@@ -171,6 +171,9 @@ class OnlineGameClientBase : public Engine::Component {
     int SeatCountOfRoom() const;
 
     std::unique_ptr<Rooms::Connection> _connection;
+    // The connection is serviced for as long as the component lives: a game stopped on its way back to the title
+    // (StopEverything of every component) must not stop the service of a connection being made.
+    Engine::Lifetime _pumpLife;
     Rooms::IClientListener* _listener = nullptr;
     std::vector<std::pair<int, MoveReader>> _readers;
     bool _seated = false;                    // a seating has named this client: its game's events are kept

@@ -44,6 +44,19 @@ bool MatchScore::BeginNextRound() {
     return true;
 }
 
+void CountMatchRound(MatchRecords& r, int roundWinner, int matchWinner, int gameWinner, int humanUid) {
+    ++r.RoundPlayNum;
+    r.RoundWinNum += roundWinner >= 0 && roundWinner == humanUid;
+    if (matchWinner >= 0) {
+        ++r.MatchPlayNum;
+        r.MatchWinNum += matchWinner == humanUid;
+    }
+    if (gameWinner >= 0) {
+        ++r.GamePlayNum;
+        r.GameWinNum += gameWinner == humanUid;
+    }
+}
+
 int MatchScore::Representative(std::span<const int> seats, int localSeat) {
     if (seats.empty()) return -1;
     if (std::find(seats.begin(), seats.end(), localSeat) != seats.end()) return localSeat;

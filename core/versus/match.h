@@ -15,6 +15,20 @@ struct MatchSeat {
     int WinMatch = 0;               // matches won in this game
 };
 
+// The six counters of the local player that every game of matches keeps; a game adds its own beside them.
+struct MatchRecords {
+    int GamePlayNum = 0;
+    int GameWinNum = 0;
+    int MatchPlayNum = 0;
+    int MatchWinNum = 0;
+    int RoundPlayNum = 0;
+    int RoundWinNum = 0;
+    bool operator==(const MatchRecords&) const = default;
+};
+// One round into the counters: played, won when `roundWinner` is the human; a match and a game counted when the
+// round named their winner (-1 while they go on), and won when that winner is the human.
+void CountMatchRound(MatchRecords& records, int roundWinner, int matchWinner, int gameWinner, int humanUid);
+
 class MatchScore {
   public:
     int Match = 0;     // the match being played, from 0

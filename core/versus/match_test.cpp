@@ -61,5 +61,19 @@ TEST(MatchScore, ShownAndAddedPointsAndTiedWinners) {
     EXPECT_EQ(MatchScore::Representative({}, 0), -1);
 }
 
+// Rounds of one game as the human at seat 1 sees them: a drawn round, a round won, a round that ends a match won
+// by another seat, and the last round, which ends the game in the human's favour.
+TEST(MatchScore, TheSixCountersOfTheLocalPlayer) {
+    MatchRecords r;
+    CountMatchRound(r, -1, -1, -1, 1);
+    CountMatchRound(r, 1, -1, -1, 1);
+    CountMatchRound(r, 0, 0, -1, 1);
+    CountMatchRound(r, 1, 1, 1, 1);
+    EXPECT_EQ(r, (MatchRecords{1, 1, 2, 1, 4, 2}));
+    MatchRecords none;
+    CountMatchRound(none, -1, -1, -1, -1);
+    EXPECT_EQ(none.RoundWinNum, 0) << "a drawn round is nobody's win, with or without a local player";
+}
+
 }  // namespace
 }  // namespace Tavirone

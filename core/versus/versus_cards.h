@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cards/card_base.h"
+#include "core/cards/card_types.h"
 #include "core/cards/cards_manager_base.h"
 #include "core/input/mouse_input.h"
 #include "engine/controls.h"
@@ -43,6 +44,13 @@ class VersusCardsManager : public CardsManagerBase<T> {
             out.push_back(Of(c));
         return out;
     }
+    // A game's end: every card as made, and hidden.
+    void HideAllCards() {
+        for (T* c : this->AllCards) {
+            c->Reset();
+            c->SetVisible(false);
+        }
+    }
 
     // Several cards of a hand may be selected at once.
     void SetSelected(T& card) override {
@@ -63,12 +71,17 @@ class VersusCardsManager : public CardsManagerBase<T> {
         return n;
     }
     // The card of the hand under the finger, searched from the top card down: it is pointed when it may be
-    // chosen; a card that may not, or no card, releases the pointed card and answers nothing.
+    // chosen (`mayChoose(card)`, else its IsSelectable); a card that may not, or no card, releases the pointed
+    // card and answers nothing.
     T* PointedIn(const CardPtrs& hand, const MouseInput& mouse) {
+        return PointedIn(hand, mouse, [](const T& c) { return c.IsSelectable; });
+    }
+    template <class MayChoose>
+    T* PointedIn(const CardPtrs& hand, const MouseInput& mouse, MayChoose mayChoose) {
         for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
             T* c = *it;
             if (!mouse.IsOver(*c)) continue;
-            if (c->IsSelectable) {
+            if (mayChoose(*c)) {
                 this->SetPointed(*c);
                 return c;
             }

@@ -1,5 +1,7 @@
 #include "core/versus/versus_dialogs.h"
 
+#include <cctype>
+
 #include "core/sound/sound_manager.h"
 #include "core/util/math_util.h"
 #include "engine/app.h"
@@ -16,6 +18,11 @@ ResultLine PointsLine(const std::string& name, const std::vector<int>& roundPoin
     const int points =
         round >= 1 && static_cast<int>(roundPoints.size()) >= round ? roundPoints[static_cast<size_t>(round - 1)] : 0;
     return {{name, std::to_string(points), std::to_string(total)}, isMine};
+}
+
+ButtonSwitch* AddRuleSwitch(Engine::Scene& scene, const std::string& prefix, std::string name) {
+    if (prefix.empty() && !name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return &scene.Add<ButtonSwitch>(prefix + name);
 }
 
 void VersusProcessDialog::SetUp() {

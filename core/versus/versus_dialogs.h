@@ -79,6 +79,15 @@ class VersusSettingsDialog : public SettingsDialogBase<T> {
     Engine::SliderControl _gameSpeedSlider;
 };
 
+// A round's entry of a list kept round by round (a seat's points of each round), 0 before it is written.
+inline int RoundEntry(const std::vector<int>& perRound, int round) {
+    return round >= 1 && static_cast<int>(perRound.size()) >= round ? perRound[static_cast<size_t>(round - 1)] : 0;
+}
+
+// A switch of a rule dialog, added to the scene: "playerNumSwitch" for "PlayerNumSwitch" alone, and
+// "onlinePlayerNumSwitch" after the prefix of the room-creation dialog's copy.
+ButtonSwitch* AddRuleSwitch(Engine::Scene& scene, const std::string& prefix, std::string name);
+
 // One seat's line of the result table.
 struct ResultLine {
     std::vector<std::string> cells;

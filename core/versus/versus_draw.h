@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "core/versus/player_window.h"
@@ -34,23 +35,45 @@ struct TableSpread {
     Engine::Vec2 Point(Engine::Vec2 p) const { return {p.x, Y(p.y)}; }
     // A point of the seat whose plate stands at `plateY`: it moves with the plate.
     Engine::Vec2 WithPlate(Engine::Vec2 p, float plateY) const { return {p.x, p.y + Y(plateY) - plateY}; }
+    // A trick table's layout, one point a seat in each of CardBase, Havings, PlayerWindow and Field: a seat's hand
+    // and pile move with its plate, the plates and the trick's cards spread with the table.
+    template <class Layout>
+    Layout TrickSeats(const Layout& layout) const {
+        Layout out = layout;
+        for (size_t d = 0; d < std::size(layout.PlayerWindow); ++d) {
+            const float plateY = layout.PlayerWindow[d].y;
+            out.CardBase[d] = WithPlate(layout.CardBase[d], plateY);
+            out.Havings[d] = WithPlate(layout.Havings[d], plateY);
+            out.PlayerWindow[d] = Point(layout.PlayerWindow[d]);
+            out.Field[d] = Point(layout.Field[d]);
+        }
+        return out;
+    }
 };
 
-// Reading a table layout of a game's data: a point is [x, y]; a list holds exactly N entries (one a seat, or one
-// a place), each read by `read`.
+// A point of a table layout: [x, y].
 inline Engine::Vec2 LayoutPoint(const Engine::Json& j) {
     return {j[0].AsFloat(), j[1].AsFloat()};
 }
-inline float LayoutFloat(const Engine::Json& j) {
-    return j.AsFloat();
-}
+// A table layout's list of one value a screen seat: exactly N entries, each read by `read`.
 template <class T, size_t N, class Read>
-bool ReadLayoutList(const Engine::Json& list, std::array<T, N>& into, Read read) {
+bool ReadLayoutSeats(const Engine::Json& list, std::array<T, N>& into, Read read) {
     if (!list.IsArray() || list.Size() != N) return false;
-    for (size_t i = 0; i < N; ++i)
-        into[i] = read(list[static_cast<int>(i)]);
+    for (size_t d = 0; d < N; ++d)
+        into[d] = read(list[static_cast<int>(d)]);
     return true;
 }
+
+// The human's hand in rows of seven, each row `RowStep` below the one before: where the card at hand position `j`
+// lies, from the place of the first card and the step between cards of a row.
+struct HandGrid {
+    static constexpr int RowLength = 7;
+    static constexpr float RowStep = 126;
+    static Engine::Vec2 Place(Engine::Vec2 first, float interval, int j) {
+        return {first.x + interval * static_cast<float>(j % RowLength),
+                first.y - RowStep * static_cast<float>(j / RowLength)};
+    }
+};
 
 template <class Window, int MaxPlayers>
 class VersusDraw : public Engine::Component {
@@ -79,10 +102,11 @@ class VersusDraw : public Engine::Component {
     void SetPlayerTextColor(int d, Engine::Color c) const { _playerWindow[d].SetNameTextColor(c); }
     void SetRoundPoint(int d, int point) const { _playerWindow[d].SetRoundPoint(point); }
     void SetActivePlayerWindow(int d, bool active) const { _playerWindow[d].SetActive(active); }
+    // The plate emptied: no name, white, and a total of 0 where the plate shows one.
     void ClearPlayerWindow(int d) const {
         SetPlayerName(d, "");
         SetPlayerTextColor(d, White());
-        SetRoundPoint(d, 0);
+        if constexpr (requires(const Window& w) { w.SetRoundPoint(0); }) SetRoundPoint(d, 0);
     }
     // On: this plate alone carries the highlight; off: only this plate loses it.
     void SetTurnPlayerWindow(int d, bool isTurn) const {
@@ -107,35 +131,27 @@ class VersusDraw : public Engine::Component {
     }
     static Engine::Color White() { return Engine::Color::Rgb(0xFFFFFF); }
 
-    // Every card at its target at once.
-    template <class Cards>
-    static void FixCards(const Cards& all) {
-        for (auto* c : all)
-            c->SetPosition(c->ToX, c->ToY);
+    // The spread has moved the human's hand by `by`: its cards follow as one, so that the gaps the cards already
+    // played have left stay where they are.
+    template <class Players, class Cards>
+    static void MoveOwnHand(const Players& pm, const Cards& cm, float by) {
+        for (const auto& p : pm.Players)
+            if (p->DispIndex == 0)
+                for (auto* c : cm.HandOf(p->Uid))
+                    c->ToY += by;
     }
-    // The same with the target's scale.
+    // Every card at its target at once; with `scale`, at its target scale too.
     template <class Cards>
-    static void PlaceCards(const Cards& cards) {
-        for (auto* c : cards) {
+    static void FixCards(const Cards& all, bool scale = false) {
+        for (auto* c : all) {
             c->SetPosition(c->ToX, c->ToY);
+            if (!scale) continue;
             c->SetScaleX(c->ToScaleX);
             c->SetScaleY(c->ToScaleY);
         }
     }
 
   protected:
-    // A layout by seat spread over the screen's height: each seat's hand and taken pile move with its plate, its
-    // played card on its own. The layout has CardBase, Havings, PlayerWindow and Field, one point a seat.
-    template <class Layout>
-    void SpreadSeats(const Layout& from, Layout& to) const {
-        for (size_t d = 0; d < from.PlayerWindow.size(); ++d) {
-            const float plateY = from.PlayerWindow[d].y;
-            to.CardBase[d] = _spread.WithPlate(from.CardBase[d], plateY);
-            to.Havings[d] = _spread.WithPlate(from.Havings[d], plateY);
-            to.PlayerWindow[d] = _spread.Point(from.PlayerWindow[d]);
-            to.Field[d] = _spread.Point(from.Field[d]);
-        }
-    }
     TableSpread CurrentSpread() const { return TableSpread::For(GetApp().Touches().Fit().halfHeight); }
     // The spread has changed while the table is shown: the game puts its plates, marks and cards again.
     virtual void Respread() = 0;
@@ -150,6 +166,15 @@ class VersusDraw : public Engine::Component {
             _playerWindow[d].SetActive(true);
         }
         _gameInfoWindow.SetVisible(true);
+    }
+    // The spread has changed under a table whose human hand keeps its gaps: the plates to `placeOf`, and the
+    // human's cards by `by`, as much as the hand's first place moved; the game then lays out the rest.
+    template <class Cards>
+    void MovePlatesAndOwnHand(const std::function<Engine::Vec2(int)>& placeOf, const Cards& own, float by) const {
+        for (int d = 0; d < _playerNum; ++d)
+            _playerWindow[d].SetPosition(placeOf(d));
+        for (auto* c : own)
+            c->ToY += by;
     }
     // A game's end: the plates, the info bar and the round-end text hidden.
     void HideTable() const {

@@ -172,6 +172,17 @@ class VersusFlow : public GameFlow<Derived, States> {
         _cm->SetSortingOrderAll();
         return true;
     }
+    // Every seat's hand from the deck to its place, card j after j × `delayPerCard`, face up for this device's
+    // human only.
+    void DealHands(float time, float delayPerCard) {
+        for (const auto& p : _pm->Players) {
+            const auto hand = _cm->HandOf(p->Uid);
+            for (auto* c : hand)
+                c->SetIsHeads(p->IsMan());
+            _cm->AnimateHand(hand, time, delayPerCard);
+        }
+        SoundManager::Instance().Play("card_kubaru");
+    }
     bool IsTapped() const { return this->GetMouseInput() && this->GetMouseInput()->IsPush(); }
     // A timed display ends after `seconds`, or earlier on a tap.
     bool IsShownFor(double seconds) const { return this->StateElapsed() >= seconds || IsTapped(); }

@@ -159,6 +159,19 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
         return _room->DealWhenReady(shuffle);
     }
 
+    // BeforeRound, every frame until it answers true: the next deal once it is here (at once in single play and on
+    // the master), recorded, the seats' round begun, the cards dealt on the table and the round shown.
+    bool BeginRoundOnDeal(int deckSize) {
+        auto order = NextDeal(deckSize);
+        if (!order) return false;
+        _record.AddDeal(*order);
+        this->_pm->BeginRound();
+        this->_cm->ReceivedOrder = std::move(*order);
+        this->_cm->BeginRound();
+        this->_gi->Sync();
+        this->_gd->BeginRound();
+        return true;
+    }
     // The brain decides for a seat not this device's human: single play, or online one decided here (a computer
     // seat or a departed player's, on the master) for which nothing has arrived.
     bool BrainDecides(int seat) const { return !IsOnlineMode() || _client->ShouldBrainDecide(seat); }

@@ -51,6 +51,12 @@ enum class VersusStates {
     TurnEnd,
     EndRound,
     CutInString,
+    // Spades: each seat's double-nil decision, its bid, and the turn passed on between bids.
+    SelectDoubleNil,
+    SelectBid,
+    TurnManagerBid,
+    // Sevens: the four sevens go to the table.
+    Send7,
     // Napoleon: the bidding, a round nobody bid for, the nomination and the pause before the first trick.
     Candidate,
     CandidateJudge,
@@ -72,6 +78,10 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         // Dobon
         "FirstCard", "Pass", "Select2", "WaitDeclare", "Penalty", "Judge2", "SelectSuit", "TurnEnd", "EndRound",
         "CutInString",
+        // Spades
+        "SelectDoubleNil", "SelectBid", "TurnManagerBid",
+        // Sevens
+        "Send7",
         // Napoleon
         "Candidate", "CandidateJudge", "NoCandidate", "SearchAlmighty", "SearchOwnJ", "ForceCandidate", "ReDeal",
         "DispADC", "BeforeGamePhase"};

@@ -46,13 +46,6 @@ bool FindGroup(ValueCounts& counts, int from, int left) {
 
 }  // namespace
 
-void SortByRank(CardList& cards) {
-    std::stable_sort(cards.begin(), cards.end(), [](CardID a, CardID b) {
-        if (RankOf(a) != RankOf(b)) return RankOf(a) < RankOf(b);
-        return SuitOf(a) < SuitOf(b);
-    });
-}
-
 bool IsTakeLayoffField(std::span<const CardID> field) {
     return std::all_of(field.begin(), field.end(), [&](CardID c) { return Point(c) == Point(field.front()); });
 }

@@ -55,7 +55,7 @@ constexpr bool IsLittleCasino(CardID card) {
 namespace CardsUtil {
 
 // Ascending by rank, equal ranks in suit order (spade, heart, diamond, club).
-void SortByRank(CardList& cards);
+using Tavirone::SortByRank;
 
 // A table place holding one card is a single card; two or more make a pile. A pile of one value throughout is a
 // pile of equals, any other pile a sum pile.

@@ -44,8 +44,8 @@ VersusScene {
     ]
 
     front: [
-        Repeater { model: 6; Badge { objectName: "passDisplay[" + index + "]"; text: terms.t("DaifugoMarkPass") } },
-        Repeater { model: 6; Badge { objectName: "resultDisplay[" + index + "]" } },
+        Repeater { model: 6; SeatBadge { objectName: "passDisplay[" + index + "]"; text: terms.t("DaifugoMarkPass") } },
+        Repeater { model: 6; SeatBadge { objectName: "resultDisplay[" + index + "]" } },
         GameInfoBar {
             Repeater {
                 model: [["kakumeiText", "DaifugoLampKakumei", Theme.red], ["tieDownText", "DaifugoLampTieDown", "#1565C0"], ["elevenBackText", "DaifugoLampElevenBack", "#6A1B9A"]]

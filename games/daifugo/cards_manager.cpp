@@ -42,10 +42,7 @@ void CardsManager::EndRound() {
 }
 
 void CardsManager::EndGame() {
-    for (CardData* c : AllCards) {
-        c->Reset();
-        c->SetVisible(false);
-    }
+    HideAllCards();
     Discard.clear();
     if (_pm)
         for (auto& p : _pm->Players) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/saves/save_data_global.h"
+#include "games/daifugo/cards_manager.h"
 #include "games/daifugo/game_manager.h"
 #include "games/daifugo/save_data.h"
 #include "tests/harness.h"
@@ -49,6 +50,8 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     const int expBefore = SaveDataGlobal::Instance().Experience, coinsBefore = SaveDataGlobal::Instance().Coin;
     auto& game = *h.App().Scenes().Find("Daifugo")->Get<GameManager>();
     std::optional<bool> won;  // read at the last result, while the seats are still there
+    // A card still flying when the game ends stops where it is, and what it would have done on landing never runs.
+    bool landedAfterTheEnd = false;
     ASSERT_EQ(h.Press("singleButton"), "");
     h.Step(0.5);
     for (const char* b : {"playerNumSwitch[0]", "roundNumSwitch[0]", "singleSettingsGameStartButton"}) {
@@ -74,7 +77,12 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
             ASSERT_EQ(h.Press("adCloseButton"), "");
         } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
             EXPECT_EQ(Classes(look), classesInPlay) << "result " << results + 1;
-            if (results == 2) won = game.Seats().IsGameWinner(game.Seats().MyUid);
+            if (results == 2) {
+                won = game.Seats().IsGameWinner(game.Seats().MyUid);
+                auto* cm = h.App().Scenes().Find("Daifugo")->Get<CardsManager>();
+                h.App().Tweens().Move(cm->AllCards.front()->Renderer(), {0, 0, 0},
+                                      {.duration = 30, .onComplete = [&] { landedAfterTheEnd = true; }});
+            }
             ASSERT_EQ(h.Press("nextRoundButton"), "");
             ++results;
         } else if (look.state == "ChangeCards" && change) {
@@ -118,6 +126,8 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
         h.Step(0.1);
     }
     ASSERT_TRUE(backAtTitle) << "the game did not come back to the title";
+    h.Step(31);
+    EXPECT_FALSE(landedAfterTheEnd);
     EXPECT_EQ(results, 3);
     EXPECT_LT(missed, 20);
     EXPECT_GT(plays, 0);

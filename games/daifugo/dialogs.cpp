@@ -1,7 +1,6 @@
 #include "games/daifugo/dialogs.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/sound/sound_manager.h"
 #include "core/util/math_util.h"
@@ -11,11 +10,7 @@
 namespace Tavirone::Daifugo {
 
 void RuleSwitches::Add(Engine::Scene& scene, const std::string& prefix) {
-    // "playerNumSwitch" alone, "onlinePlayerNumSwitch" after a prefix.
-    auto add = [&](std::string name) {
-        if (prefix.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-        return &scene.Add<ButtonSwitch>(prefix + name);
-    };
+    auto add = [&](const char* name) { return AddRuleSwitch(scene, prefix, name); };
     playerNumSwitch = add("PlayerNumSwitch");
     roundNumSwitch = add("RoundNumSwitch");
     tieDownCountSwitch = add("TieDownCountSwitch");
@@ -137,9 +132,7 @@ void ProcessDialog::CreateProcess() {
     auto& t = GetApp().Texts();
     std::vector<ResultLine> lines;
     for (const auto& p : _pm->Players) {
-        const int round = gi.Round >= 1 && static_cast<int>(p->PointProcess.size()) >= gi.Round
-                              ? p->PointProcess[static_cast<size_t>(gi.Round - 1)]
-                              : 0;
+        const int round = RoundEntry(p->PointProcess, gi.Round);
         lines.push_back({{p->Name, GameInfo::DaifugoClassToString(p->MyClass), std::to_string(round),
                           std::to_string(p->RoundPoint)},
                          p->Uid == _pm->MyUid});

@@ -32,11 +32,7 @@ void GameDraw::Awake() {
     _pm = GetScene().Get<PlayersManager>();
     VersusDraw::Awake();
     auto& controls = GetScene().Controls();
-    for (int d = 0; d < MaxPlayerNum; ++d) {
-        const std::string i = "[" + std::to_string(d) + "]";
-        _passDisplay[d] = controls.Find<Engine::TextControl>("passDisplay" + i);
-        _resultDisplay[d] = controls.Find<Engine::TextControl>("resultDisplay" + i);
-    }
+    _marks.Bind(controls);
     _judgeDisplay.Bind(controls, "judgeDisplay", "judgeText");
     _kakumeiText = controls.Find<Engine::TextControl>("kakumeiText", _gameInfoWindow.Id());
     _tieDownText = controls.Find<Engine::TextControl>("tieDownText", _gameInfoWindow.Id());
@@ -84,10 +80,8 @@ void GameDraw::SetDrawPosition() {
 }
 
 void GameDraw::PlaceMarks() {
-    for (int d = 0; d < PlayerNum(); ++d) {
-        _passDisplay[d].SetPosition(_pos[d].pass);
-        _resultDisplay[d].SetPosition(_pos[d].result);
-    }
+    for (int d = 0; d < PlayerNum(); ++d)
+        _marks.Place(d, _pos[d].pass, _pos[d].result);
 }
 
 void GameDraw::BeginGame() {
@@ -134,10 +128,7 @@ void GameDraw::EndRound() {
 
 void GameDraw::EndGame() {
     HideTable();
-    for (int d = 0; d < MaxPlayerNum; ++d) {
-        _passDisplay[d].SetVisible(false);
-        _resultDisplay[d].SetVisible(false);
-    }
+    _marks.HideAll();
     HideJudgeDisplay();
     HideAllFieldStatus();
 }
@@ -155,8 +146,9 @@ void GameDraw::SetCardCoord(bool firstSet) {
                 c->ToY = pos.deal.y;
                 c->ToScaleX = c->ToScaleY = s * OtherHandScale;
             } else if (firstSet) {
-                c->ToX = pos.deal.x + pos.dealInterval * static_cast<float>(j % OwnRowLength);
-                c->ToY = pos.deal.y - OwnRowStep * static_cast<float>(j / OwnRowLength);
+                const Engine::Vec2 at = HandGrid::Place(pos.deal, pos.dealInterval, static_cast<int>(j));
+                c->ToX = at.x;
+                c->ToY = at.y;
                 c->ToScaleX = c->ToScaleY = s;
             }
         }
@@ -193,19 +185,15 @@ void GameDraw::SetJudgeDisplay(JudgeType judge) {
 
 void GameDraw::SetResultDisplay(int d, ResultType result) {
     static constexpr const char* Texts[] = {Term::MarkGoal, Term::MarkFoul, Term::MarkMiyakoOchi};
-    _resultDisplay[d].SetText(GetApp().Texts().Text(Texts[static_cast<int>(result)]));
-    _resultDisplay[d].SetProperty("kind", static_cast<int>(result));
-    _resultDisplay[d].SetVisible(true);
+    _marks.ShowResult(d, GetApp().Texts().Text(Texts[static_cast<int>(result)]), static_cast<int>(result));
 }
 
 void GameDraw::HideResultDisplay() {
-    for (int d = 0; d < PlayerNum(); ++d)
-        _resultDisplay[d].SetVisible(false);
+    _marks.HideResults();
 }
 
 void GameDraw::HidePassDisplay() {
-    for (int d = 0; d < PlayerNum(); ++d)
-        _passDisplay[d].SetVisible(false);
+    _marks.HidePasses();
 }
 
 void GameDraw::SetDispFieldStatus(FieldStatusType type, bool show) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/versus/seat_marks.h"
 #include "core/versus/versus_banner.h"
 #include "core/versus/versus_draw.h"
 #include "engine/json.h"
@@ -47,8 +48,6 @@ class PlayerWindow : public PointsPlayerWindow {
 class GameDraw : public VersusDraw<PlayerWindow, 6> {
   public:
     static constexpr float OtherHandScale = 0.3333f;
-    static constexpr int OwnRowLength = 7;
-    static constexpr float OwnRowStep = 126;
     static constexpr float DiscardX = 600;
 
     void Awake() override;
@@ -69,7 +68,7 @@ class GameDraw : public VersusDraw<PlayerWindow, 6> {
     void HideJudgeDisplay() { _judgeDisplay.Hide(); }
     void SetResultDisplay(int d, ResultType result);
     void HideResultDisplay();
-    void SetPassDisplay(int d, bool show) { _passDisplay[d].SetVisible(show); }
+    void SetPassDisplay(int d, bool show) { _marks.ShowPass(d, show); }
     void HidePassDisplay();
     void SetDispFieldStatus(FieldStatusType type, bool show);
     void HideAllFieldStatus();
@@ -85,7 +84,7 @@ class GameDraw : public VersusDraw<PlayerWindow, 6> {
     int PlayerNum() const;
     std::array<std::array<PlayerPosition, MaxPlayerNum>, 3> _layouts{};
     std::array<PlayerPosition, MaxPlayerNum> _pos{};
-    std::array<Engine::TextControl, MaxPlayerNum> _passDisplay, _resultDisplay;
+    SeatMarks<MaxPlayerNum> _marks;
     VersusBanner _judgeDisplay;
     Engine::TextControl _kakumeiText, _tieDownText, _elevenBackText;
     CardsManager* _cm = nullptr;

@@ -137,7 +137,7 @@ void GameDraw::SetCardCoord() {
 }
 
 void GameDraw::FixCardCoord() {
-    PlaceCards(_cm->AllCards);
+    FixCards(_cm->AllCards, true);
 }
 
 void GameDraw::DispSuitImage(Suit suit) {

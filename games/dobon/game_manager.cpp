@@ -329,7 +329,7 @@ void GameManager::TurnEnd_Enter() {
         for (CardData* c : _cm->PoolCards())
             c->SetIsHeads(false);
         _gd->SetCardCoord();
-        GameDraw::PlaceCards(_cm->PoolCards());
+        GameDraw::FixCards(_cm->PoolCards(), true);
         _cm->SetSortingOrderAll();
     }
     BeginTimedState();

@@ -5,18 +5,6 @@
 
 namespace Tavirone::Dobon {
 
-namespace {
-
-bool Holds(const Hand& hand, CardID card) {
-    return std::find(hand.begin(), hand.end(), card) != hand.end();
-}
-
-void Remove(Hand& hand, CardID card) {
-    hand.erase(std::find(hand.begin(), hand.end(), card));
-}
-
-}  // namespace
-
 void GameInfo::BeginGame(int initialTurnUid) {
     Round = 0;
     GameWinnerUid = -1;
@@ -152,20 +140,20 @@ std::optional<StepReport> Table::CallDobon(int seat) {
 
 std::optional<StepReport> Table::Play(int seat, CardID card) {
     if (!IsSelectable(seat, card)) return std::nullopt;
-    Remove(TurnSeat().Cards, card);
+    TakeCard(TurnSeat().Cards, card);
     Field.push_back(card);
     return Judge();
 }
 
 std::optional<StepReport> Table::PlayQueens(int seat, CardID target) {
-    if (!IsMultiQueens(seat) || RankOf(target) != Rank::Queen || !Holds(HandOf(seat), target)) return std::nullopt;
+    if (!IsMultiQueens(seat) || RankOf(target) != Rank::Queen || !HoldsCard(HandOf(seat), target)) return std::nullopt;
     Hand& hand = TurnSeat().Cards;
     Hand queens;
     for (CardID c : hand)
         if (RankOf(c) == Rank::Queen && c != target) queens.push_back(c);
     queens.push_back(target);
     for (CardID q : queens) {
-        Remove(hand, q);
+        TakeCard(hand, q);
         Field.push_back(q);
     }
     return Judge();

@@ -13,9 +13,6 @@ constexpr int Ranks = 13;
 int RankIndex(CardID c) {
     return static_cast<int>(RankOf(c));
 }
-int SuitIndex(CardID c) {
-    return static_cast<int>(SuitOf(c));
-}
 
 constexpr CardMask SuitBits = (CardMask{1} << Ranks) - 1;
 
@@ -99,30 +96,7 @@ int CardsPoint(std::span<const CardID> cards) {
 }
 
 int CardsPoint(CardMask cards) {
-    int sum = 0;
-    while (cards != 0) {
-        sum += PointOf(static_cast<CardID>(std::countr_zero(cards)));
-        cards &= cards - 1;
-    }
-    return sum;
-}
-
-void SortBySuit(Hand& cards) {
-    std::stable_sort(cards.begin(), cards.end(), [](CardID a, CardID b) { return a < b; });
-}
-
-void SortByRank(Hand& cards) {
-    std::stable_sort(cards.begin(), cards.end(), [](CardID a, CardID b) {
-        if (RankIndex(a) != RankIndex(b)) return RankIndex(a) < RankIndex(b);
-        return SuitIndex(a) < SuitIndex(b);
-    });
-}
-
-void Sort(Hand& cards, SortType type) {
-    if (type == SortType::Suit)
-        SortBySuit(cards);
-    else
-        SortByRank(cards);
+    return Melds::PointsOf(cards, [](CardID c) { return PointOf(c); });
 }
 
 bool IsRun(std::span<const CardID> cards) {

@@ -40,7 +40,7 @@ using Hand = std::vector<CardID>;
 using MeldLists = std::array<Hand, MeldSlots>;  // a seat's melds, slot by slot
 using Melds::CardMask;
 
-enum class SortType { Rank = 0, Suit = 1 };
+using ::Tavirone::SortType;
 
 namespace CardsUtil {
 
@@ -52,11 +52,9 @@ constexpr int PointOf(CardID card) {
 int CardsPoint(std::span<const CardID> cards);
 int CardsPoint(CardMask cards);
 
-// By suit (spades, hearts, diamonds, clubs), then rank, ace first.
-void SortBySuit(Hand& cards);
-// By rank, ace first, then suit.
-void SortByRank(Hand& cards);
-void Sort(Hand& cards, SortType type);
+// The hand orders of the sort button (core/cards).
+using ::Tavirone::SortByRank;
+using ::Tavirone::SortBySuit;
 
 // Three or more cards of one suit in sequence, in any order; the ace is low only.
 bool IsRun(std::span<const CardID> cards);

@@ -5,17 +5,6 @@
 
 namespace Tavirone::GinRummy {
 
-namespace {
-
-bool Holds(const Hand& hand, CardID card) {
-    return std::find(hand.begin(), hand.end(), card) != hand.end();
-}
-void Remove(Hand& hand, CardID card) {
-    hand.erase(std::find(hand.begin(), hand.end(), card));
-}
-
-}  // namespace
-
 void Table::BeginGame(int dealer, int matchNum, int myUid) {
     Info = GameInfo{};
     Info.DealerUid = ((dealer % SeatCount) + SeatCount) % SeatCount;
@@ -66,7 +55,7 @@ bool Table::BeginRound(std::span<const int> order) {
 
 void Table::FirstSort() {
     for (Seat& s : Seats) {
-        if (s.KeepSorted) CardsUtil::Sort(s.Cards, s.Sort);
+        if (s.KeepSorted) SortCards(s.Cards, s.Sort);
         s.DeadWoodPoint = CardsUtil::GetDeadWood(s.Cards);
     }
 }
@@ -104,8 +93,8 @@ std::optional<DrawReport> Table::Draw(int seat, ActionDrawCard::ActionType actio
 std::optional<DiscardReport> Table::DiscardCard(int seat, CardID card) {
     if (_phase != Phase::Select || seat != Info.TurnUid) return std::nullopt;
     Seat& s = Seats[static_cast<size_t>(seat)];
-    if (!Holds(s.Cards, card)) return std::nullopt;
-    Remove(s.Cards, card);
+    if (!HoldsCard(s.Cards, card)) return std::nullopt;
+    TakeCard(s.Cards, card);
     Discard.push_back(card);
     AfterHandChange(seat);
     s.DeadWoodPoint = CardsUtil::GetDeadWood(s.Cards);
@@ -129,7 +118,7 @@ std::optional<CardID> Table::Knock(int seat) {
     if (!CanKnock(seat)) return std::nullopt;
     Seat& s = Seats[static_cast<size_t>(seat)];
     const CardID card = s.Cards[static_cast<size_t>(s.KnockableDiscardIndex)];
-    Remove(s.Cards, card);
+    TakeCard(s.Cards, card);
     Discard.push_back(card);
     _phase = Phase::OpenKnocker;
     return card;
@@ -137,7 +126,7 @@ std::optional<CardID> Table::Knock(int seat) {
 
 void Table::SortHand(int seat) {
     Seat& s = Seats[static_cast<size_t>(seat)];
-    CardsUtil::Sort(s.Cards, s.Sort);
+    SortCards(s.Cards, s.Sort);
 }
 
 void Table::ToggleSort(int seat) {
@@ -160,7 +149,7 @@ std::optional<OpenReport> Table::LayOut(int seat) {
     for (int i = 0; i < MeldSlots; ++i) {
         Hand& slot = s.SetCards[static_cast<size_t>(i)];
         for (CardID c : melds[static_cast<size_t>(i)]) {
-            Remove(s.Cards, c);
+            TakeCard(s.Cards, c);
             slot.push_back(c);
         }
         CardsUtil::SortByRank(slot);
@@ -195,7 +184,7 @@ std::optional<CardsUtil::Layoff> Table::Stick() {
         _phase = Phase::Judge;
         return std::nullopt;
     }
-    Remove(defender.Cards, layoff->card);
+    TakeCard(defender.Cards, layoff->card);
     Hand& meld = knocker.SetCards[static_cast<size_t>(layoff->meldIndex)];
     if (layoff->atFront)
         meld.insert(meld.begin(), layoff->card);
@@ -275,19 +264,10 @@ bool Table::HoldsEveryCardOnce() const {
 
 void CountRound(RecordCounts& r, const Table& table, int humanUid) {
     const GameInfo& info = table.Info;
-    ++r.RoundPlayNum;
-    if (info.WinnerUid == humanUid) {
-        ++r.RoundWinNum;
-        if (table.Seats[static_cast<size_t>(humanUid)].DeadWoodPoint == 0) ++r.GinNum;
-    }
-    if (info.MatchWinnerUid >= 0) {
-        r.MatchWinNum += info.MatchWinnerUid == humanUid;
-        ++r.MatchPlayNum;
-    }
-    if (info.GameWinnerUid >= 0) {
-        r.GameWinNum += info.GameWinnerUid == humanUid;
-        ++r.GamePlayNum;
-    }
+    CountMatchRound(r, info.WinnerUid, info.MatchWinnerUid, info.GameWinnerUid, humanUid);
+    if (info.WinnerUid >= 0 && info.WinnerUid == humanUid &&
+        table.Seats[static_cast<size_t>(humanUid)].DeadWoodPoint == 0)
+        ++r.GinNum;
 }
 
 }  // namespace Tavirone::GinRummy

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "core/versus/match.h"
 #include "games/ginrummy/rules.h"
 
 namespace Tavirone::GinRummy {
@@ -148,13 +149,7 @@ class Table {
 };
 
 // The records a game keeps, counted from the table after each hand's accounting.
-struct RecordCounts {
-    int GamePlayNum = 0;
-    int GameWinNum = 0;
-    int MatchPlayNum = 0;
-    int MatchWinNum = 0;
-    int RoundPlayNum = 0;
-    int RoundWinNum = 0;
+struct RecordCounts : MatchRecords {
     int GinNum = 0;  // hands the human won with no dead wood left: a gin, or a defence that laid off everything
     bool operator==(const RecordCounts&) const = default;
 };

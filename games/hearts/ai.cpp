@@ -504,7 +504,7 @@ void AIBase::TakeSnapshot() {
     _remainSQ = IsRemaining(CardID::SQ);
 }
 
-float AIBase::EvaluateCard(CardID x) {
+float AIBase::TacticValue(CardID x) {
     TakeSnapshot();
     SetStmAlertLevel();
     const Hand& hand = _table.Seats[_uid].Cards;
@@ -525,10 +525,19 @@ float AIBase::EvaluateCard(CardID x) {
         return lead   ? FirstFit(MoonLeadTactics, mind, card)
                : rear ? FirstFit(MoonRearTactics, mind, card)
                       : FirstFit(MoonBetweenTactics, mind, card);
-    const float a = lead   ? FirstFit(LeadTactics, mind, card)
-                    : rear ? FirstFit(RearTactics, mind, card)
-                           : FirstFit(BetweenTactics, mind, card);
-    return MathUtil::WeightedAverage({a, 80.0f, RestValue(rest), 20.0f});
+    return lead   ? FirstFit(LeadTactics, mind, card)
+           : rear ? FirstFit(RearTactics, mind, card)
+                  : FirstFit(BetweenTactics, mind, card);
+}
+
+float AIBase::EvaluateCard(CardID x) {
+    const float a = TacticValue(x);
+    if (_stmMode) return a;
+    const Hand& hand = _table.Seats[_uid].Cards;
+    const auto at = std::find(hand.begin(), hand.end(), x);
+    if (at == hand.end()) return 0;
+    return MathUtil::WeightedAverage(
+        {a, 80.0f, RestValue(Without(hand, static_cast<size_t>(at - hand.begin()))), 20.0f});
 }
 
 CardID AIBase::Select() {

@@ -63,6 +63,8 @@ class AIBase {
     float EvaluateKeptHand(const Hand& kept);
     // The value of playing `card` now (after the decision's snapshot); between 0 and 1.
     float EvaluateCard(CardID card);
+    // The value the seat's first fitting tactic gives the card, before the rest of the hand is counted in.
+    float TacticValue(CardID card);
     void SetStmModeForTest(bool on) { _stmMode = on; }
 
     struct Snapshot;

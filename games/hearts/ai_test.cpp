@@ -165,5 +165,55 @@ TEST(HeartsMind, MiddleSeatNeverTakesTheQueen) {
     EXPECT_TRUE(choice == CardID::S2 || choice == CardID::S3) << CardName(choice);
 }
 
+// Fixed positions and the value the seat's tactic gives one card: a changed weight or a reordered row shows here.
+// Seat 0 decides; the others' cards are put on the table as written.
+TEST(HeartsMind, TacticValuesInFixedPositions) {
+    struct Case {
+        const char* what;
+        const char* hand;
+        int leader;
+        const char* before;  // the cards played before seat 0, in turn from the leader
+        bool broken, moon;
+        CardID card;
+        float value;
+    };
+    const float low6 = 8.0f / 12, low9 = 5.0f / 12;  // low-card value (13 - strength) / 12: the two 1, the ace 0
+    const Case cases[] = {
+        {"middle seat, hearts on the table, taken with a low card", "H6 H3 S2 S3 S4 S5 S6 D2 D3 D4 D5 D6 D7", 2,
+         "H4 H2", true, false, CardID::H6, low6 / 10 + 0.1f},
+        {"middle seat, hearts on the table: toss a heart under them", "H6 H3 S2 S3 S4 S5 S6 D2 D3 D4 D5 D6 D7", 2,
+         "H4 H5", true, false, CardID::H3, 0.5f},
+        {"last seat, hearts on the table, taken only if it must", "H6 S2 S3 S4 S5 S6 S7 D2 D3 D4 D5 D6 D7", 1,
+         "H4 H2 H3", true, false, CardID::H6, 0.1f},
+        {"middle seat, the first trick is clean: take it", "C9 C2 S2 S3 S4 S5 S6 D2 D3 D4 D5 D6 D7", 2, "C5 C3", false,
+         false, CardID::C9, 0.5f},
+        {"middle seat, hearts unbroken: a heart goes at 0.3 while a high one stays",
+         "H9 HK S2 S3 S4 S5 S6 C2 C3 C4 C5 C6 C7", 2, "D5 D3", false, false, CardID::H9, 0.3f},
+        {"moon, last seat, a clean trick is not needed: go low", "C9 S2 S3 S4 S5 S6 S7 D2 D3 D4 D5 D6 D7", 1,
+         "C5 C3 C4", false, true, CardID::C9, low9},
+        {"moon, middle seat, every trick must be won", "C2 C9 S2 S3 S4 S5 S6 D2 D3 D4 D5 D6 D7", 2, "C5 C3", false,
+         true, CardID::C2, 0.0f},
+        {"moon, last seat, points taken as cheaply as possible", "H6 S2 S3 S4 S5 S6 S7 D2 D3 D4 D5 D6 D7", 1,
+         "H4 H2 H3", true, true, CardID::H6, 0.9f * low6 + 0.1f},
+    };
+    auto any = [](auto, auto, auto&) { return true; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Table t = Dealt(Hands(c.hand), {}, 4);
+        t.Info.IsHeartBreak = c.broken;
+        AIBase ai(t, 0, 0);
+        ai.FirstSetAIContext();
+        ai.SetStmModeForTest(c.moon);
+        t.Info.Tricks.BeginRound(c.leader);
+        int seat = c.leader;
+        for (CardID played : H(c.before)) {
+            ASSERT_TRUE(t.Info.Tricks.Play(seat, played, H(CardName(played)), any));
+            seat = (seat + 1) % SeatCount;
+        }
+        ASSERT_EQ(seat, 0) << "seat 0 decides";
+        EXPECT_NEAR(ai.TacticValue(c.card), c.value, 1e-5f);
+    }
+}
+
 }  // namespace
 }  // namespace Tavirone::Hearts

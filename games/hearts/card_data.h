@@ -1,14 +1,12 @@
 #pragma once
-// A Hearts card on the screen. The table holds which card lies where by its id; this is the picture that id
-// stands for (uid = CardID), with the mark of whether the human may choose it now.
+// A Hearts card on the screen: the shared trick card (uid = CardID, with the mark of whether the human may choose
+// it now).
 
-#include <vector>
-
-#include "core/versus/versus_cards.h"
+#include "core/tricks/trick_table_cards.h"
 
 namespace Tavirone::Hearts {
 
-using CardData = VersusCardData;
-using CardList = std::vector<CardData*>;
+using CardData = Tricks::TrickCard;
+using CardList = Tricks::TrickCardList;
 
 }  // namespace Tavirone::Hearts

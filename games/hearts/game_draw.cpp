@@ -21,18 +21,18 @@ void GameDraw::Awake() {
 }
 
 bool GameDraw::ReadLayout(const Engine::Json& layout) {
-    const bool read = ReadLayoutList(layout["CardBase"], _layout.CardBase, LayoutPoint) &&
-                      ReadLayoutList(layout["Field"], _layout.Field, LayoutPoint) &&
-                      ReadLayoutList(layout["Havings"], _layout.Havings, LayoutPoint) &&
-                      ReadLayoutList(layout["PlayerWindow"], _layout.PlayerWindow, LayoutPoint) &&
-                      ReadLayoutList(layout["IntervalCard"], _layout.IntervalCard, LayoutFloat);
+    const bool read = ReadLayoutSeats(layout["CardBase"], _layout.CardBase, LayoutPoint) &&
+                      ReadLayoutSeats(layout["Field"], _layout.Field, LayoutPoint) &&
+                      ReadLayoutSeats(layout["Havings"], _layout.Havings, LayoutPoint) &&
+                      ReadLayoutSeats(layout["PlayerWindow"], _layout.PlayerWindow, LayoutPoint) &&
+                      ReadLayoutSeats(layout["IntervalCard"], _layout.IntervalCard,
+                                      [](const Engine::Json& j) { return j.AsFloat(); });
     SetDrawPosition();
     return read;
 }
 
 void GameDraw::SetDrawPosition() {
-    _dp = _layout;
-    SpreadSeats(_layout, _dp);
+    _dp = _spread.TrickSeats(_layout);
 }
 
 void GameDraw::BeginGame() {
@@ -44,14 +44,8 @@ void GameDraw::BeginGame() {
 void GameDraw::Respread() {
     const float ownWas = _dp.CardBase[0].y;
     SetDrawPosition();
-    for (int d = 0; d < SeatCount; ++d)
-        _playerWindow[d].SetPosition(_dp.PlayerWindow[d]);
-    // The human's hand keeps its gaps: every card moves by as much as the hand's first place did.
-    const float by = _dp.CardBase[0].y - ownWas;
-    for (const auto& p : _pm->Players)
-        if (p->DispIndex == 0)
-            for (CardData* c : _cm->HandOf(p->Uid))
-                c->ToY += by;
+    MovePlatesAndOwnHand([this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; }, _cm->HandOf(_pm->MyUid),
+                         _dp.CardBase[0].y - ownWas);
     SetCardCoord(false);
     FixCardCoord();
 }
@@ -85,8 +79,9 @@ void GameDraw::SetCardCoord(bool firstSet) {
                 c->ToY = _dp.CardBase[d].y;
                 c->ToScaleX = c->ToScaleY = s * OtherHandScale;
             } else if (firstSet) {
-                c->ToX = _dp.CardBase[0].x + _dp.IntervalCard[0] * static_cast<float>(j % OwnRowLength);
-                c->ToY = _dp.CardBase[0].y - OwnRowStep * static_cast<float>(j / OwnRowLength);
+                const Engine::Vec2 at = HandGrid::Place(_dp.CardBase[0], _dp.IntervalCard[0], static_cast<int>(j));
+                c->ToX = at.x;
+                c->ToY = at.y;
                 c->ToScaleX = c->ToScaleY = s;
             }
             // The human's hand keeps its gaps during play: a card that leaves it leaves its place empty.
@@ -115,7 +110,7 @@ void GameDraw::SetCardCoord(bool firstSet) {
 }
 
 void GameDraw::FixCardCoord() {
-    PlaceCards(_cm->AllCards);
+    FixCards(_cm->AllCards, true);
 }
 
 // The picture fades out in a tween that counts, so that the table waits for it before the next card is played.

@@ -26,8 +26,6 @@ struct DrawPosition {
 class GameDraw : public VersusDraw<PointsPlayerWindow, SeatCount> {
   public:
     static constexpr float OtherHandScale = 0.3333f;
-    static constexpr int OwnRowLength = 7;
-    static constexpr float OwnRowStep = 126;
     // Cards that changed hands in the pass stand this much above the others until play begins.
     static constexpr float ChangedRise = 3;
     // The taken penalty cards lie in a row on the seat's plate.

@@ -144,25 +144,11 @@ void GameManager::BeforeRound_Enter() {
 }
 // Online a guest waits here for the master's deal.
 void GameManager::BeforeRound_Update() {
-    auto order = NextDeal(CardsInDeck);
-    if (!order) return;
-    _record.AddDeal(*order);
-    _pm->BeginRound();
-    _cm->ReceivedOrder = std::move(*order);
-    _cm->BeginRound();
-    _gi->Sync();
-    _gd->BeginRound();
-    ChangeState(States::DealCard);
+    if (BeginRoundOnDeal(CardsInDeck)) ChangeState(States::DealCard);
 }
 
 void GameManager::DealCard_Enter() {
-    for (const auto& p : _pm->Players) {
-        const CardList hand = _cm->HandOf(p->Uid);
-        for (CardData* c : hand)
-            c->SetIsHeads(p->IsMan());
-        _cm->AnimateHand(hand, DealTime, DealDelayPerCard);
-    }
-    SoundManager::Instance().Play("card_kubaru");
+    DealHands(DealTime, DealDelayPerCard);
 }
 
 void GameManager::Sort_Enter() {

@@ -46,13 +46,14 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     }
     const std::string yourTurn = h.App().Texts().Text("00105");
     auto& [plays, passes, results, greyedTurns, refused, cardsAstray, sounds, backAtTitle, sawAdvert] = g;
-    const double bannerBottom = h.ToWindow({0, 568 - 100}).y;
-    const double width = h.ToWindow({320, 0}).x;
+    // The banner is the top 100 units of the design column; the column may be narrower than the window.
+    const double unit = h.ToWindow({1, 0}).x - h.ToWindow({0, 0}).x;
+    const double bannerBottom = 100 * unit, left = h.ToWindow({-320, 0}).x, width = h.ToWindow({320, 0}).x;
     for (int step = 0; step < 40000 && !backAtTitle; ++step) {
         const auto look = h.TakeLook();
         for (const auto& c : look.cards)
             if (look.state != "DealCard" && c.rect[2] > 1 &&
-                (c.rect[1] < bannerBottom - 1 || c.rect[0] < -1 || c.rect[0] + c.rect[2] > width + 1)) {
+                (c.rect[1] < bannerBottom - 1 || c.rect[0] < left - 1 || c.rect[0] + c.rect[2] > width + 1)) {
                 if (cardsAstray++ == 0)
                     ADD_FAILURE() << "in " << look.state << ": " << c.id << " at " << c.rect[0] << "," << c.rect[1];
                 break;

@@ -37,10 +37,9 @@ bool AwayButtonShown(OnlineTable& t, size_t i) {
 
 // Online, then into a room: made from the settings dialog (the shortest game) or joined at random.
 std::string EnterRoom(OnlineTable& t, size_t i, bool create) {
-    return Testing::EnterVersusRoom<GameManager>(
-        t, i,
-        create ? std::vector<std::string>{"createRoomButton", "onlineLimitSwitch[0]", "settingsFinishedButton"}
-               : std::vector<std::string>{});
+    return t.EnterRoomBy(
+        i, create ? std::vector<std::string>{"createRoomButton", "onlineLimitSwitch[0]", "settingsFinishedButton"}
+                  : std::vector<std::string>{"joinRandomButton"});
 }
 
 // A player at the table: after a pause of its own it passes three cards or plays one by touch, as a finger would;
@@ -209,19 +208,12 @@ TEST(HeartsOnline, LeavingAGameForTheRoomClosesItsResultTable) {
             return false;
         },
         300));
-    auto open = [&] { return t.App(0).TakeLook().dialogs; };
-    const auto during = open();
+    const auto during = t.App(0).TakeLook().dialogs;
     ASSERT_EQ(during.size(), 1u) << "only the result table is open";
-    const std::string resultTable = during.front();
-    // The leave-room dialog opens under the table; its back-to-room button, as a finger would press it once the
-    // table were out of the way.
-    Game(t, 0).OnClickBackToHomeButton();
-    ASSERT_TRUE(t.StepUntil([&] { return open().size() == 2; }, 2));
-    t.App(0).App().Scenes().Find("Hearts")->Get<LeaveRoomDialog>()->onBackToRoom();
-    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 5));
-    t.Step(1);
-    const auto after = open();
-    EXPECT_EQ(std::count(after.begin(), after.end(), resultTable), 0) << resultTable << " still open over the room";
+    const auto after = t.BackToTheRoom<GameManager>(0);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(std::count(after->begin(), after->end(), during.front()), 0)
+        << during.front() << " still open over the room";
 }
 
 // A seated player whose client sends what the table does not allow: every other client ends the game as a lost

@@ -4,22 +4,6 @@
 
 namespace Tavirone::Hearts {
 
-namespace {
-
-// During a round every card lies in exactly one hand, trick or taken pile; between games none is dealt.
-std::string EveryCardOnce(const CardsManager& cards, const GameInfoComponent& info) {
-    if (info.table.Info.Round == 0 || cards.AllCards.size() != CardsInDeck) return {};
-    std::vector<CardList> piles;
-    for (int s = 0; s < SeatCount; ++s) {
-        piles.push_back(cards.HandOf(s));
-        piles.push_back(cards.HavingsOf(s));
-        if (CardData* f = cards.FieldOf(s)) piles.push_back({f});
-    }
-    return EachCardOnce(piles, CardsInDeck);
-}
-
-}  // namespace
-
 void HeartsScene::Build() {
     AddVersusServices(*this);
     AddOnlineServices(*this);
@@ -41,7 +25,7 @@ void HeartsScene::Build() {
     Add<PlayersManager>();
     Add<GameDraw>();
     Add<GameManager>();
-    Add<CardInvariant>([&cards, &info] { return EveryCardOnce(cards, info); });
+    Add<CardInvariant>([&cards, &info] { return cards.EveryCardOnce(info.table.Info.Round > 0); });
 }
 
 }  // namespace Tavirone::Hearts

@@ -43,8 +43,6 @@ class PlayerWindow : public PointsPlayerWindow {
 class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
   public:
     static constexpr float OtherHandScale = 0.3333f;
-    static constexpr int OwnRowLength = 7;
-    static constexpr float OwnRowStep = 126;
     // The taken picture cards lie in a row on the seat's plate, all twenty centred on it.
     static constexpr float PictureScale = 0.25f;
     static constexpr float PictureStep = 9, PictureOffsetY = -24;

@@ -34,10 +34,9 @@ bool IsOpen(OnlineTable& t, size_t i, const std::string& dialog) {
 
 // Online, then into a room: made from the settings dialog (the shortest game) or joined at random.
 std::string EnterRoom(OnlineTable& t, size_t i, bool create) {
-    return Testing::EnterVersusRoom<GameManager>(
-        t, i,
-        create ? std::vector<std::string>{"createRoomButton", "onlineRoundNumSwitch[0]", "settingsFinishedButton"}
-               : std::vector<std::string>{});
+    return t.EnterRoomBy(
+        i, create ? std::vector<std::string>{"createRoomButton", "onlineRoundNumSwitch[0]", "settingsFinishedButton"}
+                  : std::vector<std::string>{"joinRandomButton"});
 }
 
 // A player at the table: after a pause of its own it bids, passes, puts three cards back or plays one by touch,

@@ -4,28 +4,6 @@
 
 namespace Tavirone::Napoleon {
 
-namespace {
-
-// During a round every card lies in exactly one hand, the widow, the trick or a taken pile; between games none is
-// dealt.
-std::string EveryCardOnce(const CardsManager& cards, const GameInfoComponent& info) {
-    if (info.table.Round == 0 || cards.AllCards.size() != DeckSize) return {};
-    std::vector<CardList> piles;
-    for (int s = 0; s < SeatCount; ++s) {
-        piles.push_back(cards.HandOf(s));
-        piles.push_back(cards.PicturesOf(s));
-        piles.push_back(cards.DiscardsOf(s));
-        if (CardData* f = cards.FieldOf(s)) piles.push_back({f});
-    }
-    piles.push_back(cards.Central());
-    std::vector<const CardList*> refs;
-    for (const auto& p : piles)
-        refs.push_back(&p);
-    return EachCardOnce(refs, DeckSize);
-}
-
-}  // namespace
-
 void NapoleonScene::Build() {
     AddVersusServices(*this);
     AddOnlineServices(*this);
@@ -43,12 +21,12 @@ void NapoleonScene::Build() {
     Add<ProcessDialog>();
     Add<CandidateDialog>();
     Add<SaveData>();
-    auto& info = Add<GameInfoComponent>();
+    Add<GameInfoComponent>();
     auto& cards = Add<CardsManager>();
     Add<PlayersManager>();
     Add<GameDraw>();
     Add<GameManager>();
-    Add<CardInvariant>([&cards, &info] { return EveryCardOnce(cards, info); });
+    Add<CardInvariant>([&cards] { return cards.EveryCardOnce(); });
 }
 
 }  // namespace Tavirone::Napoleon

@@ -68,8 +68,8 @@ struct Box {
     float x, y, w, h;
     bool Overlaps(const Box& o) const { return std::abs(x - o.x) * 2 < w + o.w && std::abs(y - o.y) * 2 < h + o.h; }
     bool OnScreen() const {
-        // The screen is 640 x 1136 about its centre; the banner keeps the top 100.
-        return x - w / 2 >= -320 && x + w / 2 <= 320 && y - h / 2 >= -568 && y + h / 2 <= 468;
+        // The screen is 640 x 1136 about its centre; the banner, the header and the round bar keep the top 226.
+        return x - w / 2 >= -320 && x + w / 2 <= 320 && y - h / 2 >= -568 && y + h / 2 <= 342;
     }
 };
 
@@ -81,7 +81,8 @@ constexpr int MostCards = 14;           // four seats with the joker: 53 cards, 
 constexpr float OwnCard[] = {86, 120};  // the local hand, at the game's card scale
 constexpr float SmallCard[] = {22, 30};
 constexpr float FieldCard[] = {36, 50};
-constexpr float Plate[] = {150, 44};  // a name plate with its pass count
+constexpr float Plate[] = {150, 60};  // a name plate with its pass count
+constexpr float OwnPlateWidth = 216;  // the human's, for the long name a new player starts with
 constexpr float OwnRowStep = 126;
 
 // The fullest table: all 52 cells, fourteen cards in the local hand and in every other, with their name plates.
@@ -105,7 +106,8 @@ TEST(SevensData, TheFullestTableFitsTheScreenWithoutOverlaps) {
     own.push_back({at("CardBase", 0, 0) + step * 6, at("CardBase", 0, 1) - 2 * OwnRowStep, OwnCard[0], OwnCard[1]});
     std::vector<Box> fans, plates;
     for (int d = 0; d < MaxPlayerNum; ++d) {
-        plates.push_back({at("PlayerWindow", d, 0), at("PlayerWindow", d, 1), Plate[0], Plate[1]});
+        plates.push_back(
+            {at("PlayerWindow", d, 0), at("PlayerWindow", d, 1), d == 0 ? OwnPlateWidth : Plate[0], Plate[1]});
         if (d == 0) continue;
         const float width = l["IntervalCard"][d].AsFloat() * (MostCards - 1) + SmallCard[0];
         fans.push_back(

@@ -1,8 +1,8 @@
 #pragma once
 // The computer seat's side of the turn contract: the flow calls a phase's Begin once, its Do every frame until it
 // answers 1 with the decision made, then its End. The double-nil decision is taken at once; a bid and a play wait
-// the think time of the game speed first. The human seat that the scene adds derives from it, so that its mind is
-// told what happens like the others'.
+// the think time of the game speed first. The human seat derives from it and answers the phases itself, so that
+// its mind is told what happens like the others'.
 
 #include <functional>
 #include <string>
@@ -34,26 +34,31 @@ class ComPlayer : public PlayerBase {
     // The seat's own decisions back to none, and its mind to a full pack.
     void BeginRound() override;
 
-    void SelectDoubleNilBegin() {}
-    int SelectDoubleNilDo();
-    void SelectDoubleNilEnd() {}
+    virtual void SelectDoubleNilBegin() {}
+    virtual int SelectDoubleNilDo();
+    virtual void SelectDoubleNilEnd() {}
     // The double nil declared in this round's decision.
     bool IsDoubleNil() const { return _isDoubleNil; }
 
-    void SelectBidBegin();
+    virtual void SelectBidBegin();
     // 1 once Bid() holds the bid: at once after a double nil (0), else after the think time.
-    int SelectBidDo();
-    void SelectBidEnd() {}
+    virtual int SelectBidDo();
+    virtual void SelectBidEnd() {}
     int Bid() const { return _bid; }
 
-    void SelectBegin();
-    int SelectDo(ActionSelect& action);
-    void SelectEnd() {}
+    virtual void SelectBegin();
+    virtual int SelectDo(ActionSelect& action);
+    virtual void SelectEnd() {}
 
     void FirstSetAIContext() { _ai.FirstSetAIContext(); }
     void SetAIContextBid(int uid, int bid, bool isDoubleNil) { _ai.SetAIContextBid(uid, bid, isDoubleNil); }
     void SetAIContext(int uid, CardID card) { _ai.SetAIContext(uid, card); }
     void SetAIContext2(int uid, int made) { _ai.SetAIContext2(uid, made); }
+
+  protected:
+    // The decisions of this round, written by the seat that answers its own phases.
+    bool _isDoubleNil = false;
+    int _bid = -1;
 
   private:
     int _aiType;
@@ -63,8 +68,6 @@ class ComPlayer : public PlayerBase {
     std::function<int()> _gameSpeed;
     double _selectStartTime = 0;
     float _waitSecond = 0;
-    bool _isDoubleNil = false;
-    int _bid = -1;
 };
 
 }  // namespace Tavirone::Spades

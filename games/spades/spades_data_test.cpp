@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/json.h"
+#include "games/spades/game_draw.h"
 #include "games/spades/layout.h"
 #include "games/spades/save_data.h"
 #include "games/spades/terms.h"
@@ -20,10 +21,11 @@ TEST(SpadesData, TwelveComputerProfilesOneOfEachType) {
               (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
-// A card's box at its centre; cards on the table are 86 by 120.
-Engine::Bounds CardAt(Engine::Vec2 c) {
-    return {c, {43, 60}};
+// A card's box at its centre; cards on the table are 86 by 120, the computer hands and the piles a third of that.
+Engine::Bounds CardAt(Engine::Vec2 c, float scale = 1) {
+    return {c, {43 * scale, 60 * scale}};
 }
+constexpr float Small = GameDraw::OtherHandScale;
 bool Inside(const Engine::Bounds& b) {
     // Below the banner, which has the top 100 units to itself.
     return b.Left() >= -320 && b.Right() <= 320 && b.Bottom() >= -568 && b.Top() <= 468;
@@ -38,14 +40,14 @@ TEST(SpadesData, LayoutKeepsFullHandsOnTheTableAndClearOfTheTrick) {
     ASSERT_TRUE(ReadDrawPosition(data["layout"], dp));
     for (int d = 0; d < SeatCount; ++d) {
         for (int a = 0; a < HandSize; ++a) {
-            const Engine::Bounds card = CardAt(HandCardTarget(dp, d, a));
+            const Engine::Bounds card = CardAt(HandCardTarget(dp, d, a), d == 0 ? 1 : Small);
             EXPECT_TRUE(Inside(card)) << "place " << d << " card " << a;
             for (int f = 0; f < SeatCount; ++f)
                 EXPECT_FALSE(Overlap(card, CardAt(dp.Field[static_cast<size_t>(f)])))
                     << "place " << d << " card " << a << " covers the trick card of place " << f;
         }
         EXPECT_TRUE(Inside(CardAt(dp.Field[static_cast<size_t>(d)])));
-        EXPECT_TRUE(Inside(CardAt(dp.Havings[static_cast<size_t>(d)]))) << "the piles lie face up on the table";
+        EXPECT_TRUE(Inside(CardAt(dp.Havings[static_cast<size_t>(d)], Small))) << "the piles lie face up on the table";
         for (int e = d + 1; e < SeatCount; ++e)
             EXPECT_FALSE(Overlap(CardAt(dp.Field[static_cast<size_t>(d)]), CardAt(dp.Field[static_cast<size_t>(e)])));
     }

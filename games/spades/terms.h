@@ -20,10 +20,11 @@ constexpr const char* SheetRoundScore = "SpadesSheetRoundScore";
 constexpr const char* SheetRoundBags = "SpadesSheetRoundBags";
 constexpr const char* InfoScore = "SpadesInfoScore";
 constexpr const char* InfoBags = "SpadesInfoBags";
+constexpr const char* PlateTricks = "SpadesPlateTricks";  // beside the tricks a seat has taken
 
 constexpr const char* All[] = {DoubleNilOrLook, ChooseBid,      WeWon,     TheyWon,   Title,      DoubleNilButton,
                                LookCardButton,  BidNilButton,   SheetBid,  SheetMade, SheetScore, SheetBagPenalty,
-                               SheetRoundScore, SheetRoundBags, InfoScore, InfoBags};
+                               SheetRoundScore, SheetRoundBags, InfoScore, InfoBags,  PlateTricks};
 
 // Shown as they stand.
 constexpr const char* NilText = "Nil";

@@ -11,11 +11,12 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/online/online_dialogs.h"
 #include "core/saves/save_data_global.h"
-#include "core/versus/versus_states.h"
 #include "engine/app.h"
 #include "engine/random.h"
 #include "rooms/memory_transport.h"
@@ -77,12 +78,17 @@ class OnlineTable {
             Rooms::EventPayload payload;
         };
         std::vector<Event> events;
+        // Every room record the lobby has sent this client, changes included, once it has joined the lobby.
+        std::vector<Rooms::RoomRecord> rooms;
         explicit Raw(Rooms::MemoryNetwork& network) : transport(network), client(transport, "memory://rooms") {
             transport.Attach(client);
             client.SetListener(this);
         }
         void OnRoomJoined() override { joined = true; }
         void OnEvent(int code, const Rooms::EventPayload& payload, int) override { events.push_back({code, payload}); }
+        void OnRoomListUpdate(const std::vector<Rooms::RoomRecord>& list) override {
+            rooms.insert(rooms.end(), list.begin(), list.end());
+        }
         void OnJoinRandomFailed(int code, const std::string&) override { failures.push_back(code); }
         void OnJoinRoomFailed(int code, const std::string&) override { failures.push_back(code); }
     };
@@ -169,6 +175,30 @@ class OnlineTable {
         if (!GoOnline(i) || !PressWhenReady(i, "joinRandomButton")) return false;
         return StepUntil([&] { return InState(i, Toy::States::Room); }, 12);
     }
+    // A game's way into a room: online, then these presses in the lobby (a room's settings and its finish
+    // button, or the random join). Empty once in the room, else why not.
+    std::string EnterRoomBy(size_t i, const std::vector<std::string>& presses) {
+        if (!StepUntil([&] { return Is(i, "Title"); }, 5) || !PressWhenReady(i, "onlineButton"))
+            return "no online button";
+        if (!StepUntil([&] { return InState(i, Toy::States::Lobby); }, 12)) return "no lobby: " + State(i);
+        for (const auto& p : presses)
+            if (!PressWhenReady(i, p)) return "cannot press " + p + ": " + Press(i, p);
+        if (!StepUntil([&] { return InState(i, Toy::States::Room); }, 12)) return "no room";
+        return "";
+    }
+    // A game left for its room while a dialog of its own shows: the back button, then the leave-room dialog's way
+    // back to the room, as a finger would press it once the game's dialog were out of the way. The dialogs open
+    // once the room shows; nothing when the room did not come.
+    template <class M>
+    std::optional<std::vector<std::string>> BackToTheRoom(size_t i) {
+        const size_t before = _apps[i]->TakeLook().dialogs.size();
+        Manager<M>(i).OnClickBackToHomeButton();
+        if (!StepUntil([&] { return _apps[i]->TakeLook().dialogs.size() == before + 1; }, 2)) return std::nullopt;
+        _apps[i]->App().Scenes().Find(_scene)->template Get<LeaveRoomDialog>()->onBackToRoom();
+        if (!StepUntil([&] { return InState(i, Toy::States::Room); }, 5)) return std::nullopt;
+        Step(1);
+        return _apps[i]->TakeLook().dialogs;
+    }
 
   private:
     std::string _scene = "Toy";
@@ -203,24 +233,6 @@ struct SimGame {
     std::function<std::vector<std::string>(OnlineTable&, size_t)> history;
     std::function<std::vector<int>(OnlineTable&, size_t)> finalPoints;
 };
-
-// A game on the versus flow from its title into a room: online, then a room made through the settings dialog with
-// `createPresses` (the last its finish button), or joined at random when there are none. Empty once in the room,
-// else why not.
-template <class Manager>
-std::string EnterVersusRoom(OnlineTable& t, size_t i, const std::vector<std::string>& createPresses) {
-    auto state = [&] { return t.Manager<Manager>(i).CurrentState(); };
-    const std::vector<std::string> presses =
-        createPresses.empty() ? std::vector<std::string>{"joinRandomButton"} : createPresses;
-    if (!t.StepUntil([&] { return state() == VersusStates::Title; }, 5) || !t.PressWhenReady(i, "onlineButton"))
-        return "no online button";
-    if (!t.StepUntil([&] { return state() == VersusStates::Lobby; }, 12))
-        return std::string("no lobby: ") + std::string(VersusStateName(state()));
-    for (const auto& p : presses)
-        if (!t.PressWhenReady(i, p)) return "cannot press " + p + ": " + t.Press(i, p);
-    if (!t.StepUntil([&] { return state() == VersusStates::Room; }, 12)) return "no room";
-    return "";
-}
 
 // What a game on the versus flow answers alike (VersusOnlineFlow): whether it has seats, its role, a lost
 // connection's cause, and its record of what it applied. The game fills in the rest.

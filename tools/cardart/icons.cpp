@@ -84,7 +84,20 @@ void LimitIcon(Svg& svg, const std::string& digits) {
     DrawText(svg, t, x + dash + gap, y, Ivory, style);
 }
 
-// The rules of a room, as its lobby row and room dialog show them: Daifugo's, Hearts', then Napoleon's.
+// A pass limit as a rule icon: two pause bars over the number of passes a round allows.
+void PassLimitIcon(Svg& svg, const std::string& digits) {
+    Solid(svg, Path().RoundRect(36, 6, 8, 22, 2));
+    Solid(svg, Path().RoundRect(52, 6, 8, 22, 2));
+    Rank(svg, digits, S / 2, 60, 46);
+}
+
+// An ace and a king side by side, the rows' two ends.
+void AceKing(Svg& svg, double y) {
+    Rank(svg, "A", 28, y, 36);
+    Rank(svg, "K", 68, y, 36);
+}
+
+// The rules of a room, as its lobby row and room dialog show them: Daifugo's, Hearts', Sevens', then Napoleon's.
 bool DrawRuleIcon(Svg& svg, const std::string& name) {
     const double c = S / 2;
     if (name == "ruleEightCut") {
@@ -119,6 +132,19 @@ bool DrawRuleIcon(Svg& svg, const std::string& name) {
         Rank(svg, "20", c, c, 40);
     } else if (name.rfind("ruleLimit", 0) == 0) {
         LimitIcon(svg, name.substr(9));
+    } else if (name == "ruleJoker") {
+        Solid(svg, StarPath(c, c, 38, 16));
+    } else if (name == "ruleAkSequence") {
+        // The ends of a row joined: a bridge from the ace to the king.
+        AceKing(svg, 62);
+        Lines(svg, Path().Arc(c, 40, 22, 180, 360));
+    } else if (name == "ruleAkRestriction") {
+        // Past the join the row goes one way only.
+        AceKing(svg, 36);
+        Lines(svg, Path().MoveTo(16, 74).LineTo(70, 74));
+        Solid(svg, Path().Polygon({{84, 74}, {66, 62}, {66, 86}}));
+    } else if (name.rfind("rulePassLimit", 0) == 0) {
+        PassLimitIcon(svg, name.substr(13));
     } else {
         return false;
     }
@@ -210,12 +236,15 @@ void DrawIcon(Svg& svg, const std::string& name) {
 
 const std::vector<std::string>& IconNames() {
     static const std::vector<std::string> names = {
-        "coin",        "lock",         "online",       "back",         "menu",           "sound",
-        "record",      "rules",        "undo",         "auto",         "refresh",        "settings",
-        "store",       "person",       "mail",         "info",         "close",          "prev",
-        "next",        "ruleEightCut", "ruleTieDown2", "ruleTieDown3", "ruleElevenBack", "ruleMiyakoOchi",
-        "ruleSpade3",  "ruleMoon",     "ruleLimit40",  "ruleLimit50",  "ruleLimit60",    "ruleLimit70",
-        "ruleLimit80", "ruleLimit90",  "ruleLimit100", "ruleFirstTwo", "ruleN20"};
+        "coin", "lock", "online", "back", "menu", "sound", "record", "rules", "undo", "auto", "refresh", "settings",
+        "store", "person", "mail", "info", "close", "prev", "next", "ruleEightCut", "ruleTieDown2", "ruleTieDown3",
+        "ruleElevenBack", "ruleMiyakoOchi", "ruleSpade3", "ruleMoon", "ruleLimit40", "ruleLimit50", "ruleLimit60",
+        "ruleLimit70", "ruleLimit80", "ruleLimit90", "ruleLimit100",
+        // Sevens
+        "ruleJoker", "ruleAkSequence", "ruleAkRestriction", "rulePassLimit1", "rulePassLimit2", "rulePassLimit3",
+        "rulePassLimit4", "rulePassLimit5",
+        // Napoleon
+        "ruleFirstTwo", "ruleN20"};
     return names;
 }
 

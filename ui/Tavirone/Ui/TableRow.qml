@@ -24,9 +24,16 @@ Rectangle {
         return widths
     }
     onCellsChanged: if (parent && parent.measure) Qt.callLater(parent.measure)
+    // A text of two lines makes its row taller.
+    readonly property real tallest: {
+        let h = 0
+        for (let i = 0; i < repeater.count; ++i)
+            if (repeater.itemAt(i)) h = Math.max(h, repeater.itemAt(i).implicitHeight)
+        return h
+    }
 
     width: parent ? parent.width : 400
-    height: 56
+    height: Math.max(56, tallest + 8)
     radius: 8
     color: style === "header" ? Theme.action : style === "highlight" ? "#33FFD700" : style === "total" ? Theme.ivoryDeep : "transparent"
     Row {

@@ -1,8 +1,9 @@
 import QtQuick
 import Tavirone.Ui
 
-// A seat's mark (pass, out, foul, fallen): a word on a small plate, coloured by its kind. It lies on the lower
-// line of the seat's name plate, over its class and total, leaving the name and the seat's cards in view.
+// A seat's mark in a game that plays on until one seat is left (its pass; its result, kind 0 and up, each its own
+// colour): a word on a small plate. It lies beside or on the lower line of the seat's name plate, leaving the name
+// in view.
 Rectangle {
     id: badge
     property string controlKind: "text"

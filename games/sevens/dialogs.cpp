@@ -1,0 +1,120 @@
+#include "games/sevens/dialogs.h"
+
+#include "core/util/math_util.h"
+#include "engine/app.h"
+#include "games/sevens/game_info.h"
+#include "games/sevens/players_manager.h"
+#include "games/sevens/terms.h"
+
+namespace Tavirone::Sevens {
+
+void RuleSwitches::Add(Engine::Scene& scene, const std::string& prefix) {
+    auto add = [&](const char* name) { return AddRuleSwitch(scene, prefix, name); };
+    playerNumSwitch = add("PlayerNumSwitch");
+    roundNumSwitch = add("RoundNumSwitch");
+    passLimitSwitch = add("PassLimitSwitch");
+    userJokerSwitch = add("UserJokerSwitch");
+    akSequenceSwitch = add("AkSequenceSwitch");
+    akRestrictionSwitch = add("AkRestrictionSwitch");
+}
+
+void RuleSwitches::Show(const Rules& r) const {
+    ShowListValue(*playerNumSwitch, Rules::PlayerNumList, r.PlayerNum);
+    ShowListValue(*roundNumSwitch, Rules::RoundList, r.RoundNum);
+    ShowListValue(*passLimitSwitch, Rules::PassLimitList, r.PassLimit);
+    userJokerSwitch->SetIsOn(r.UseJoker);
+    akSequenceSwitch->SetIsOn(r.AkSequence);
+    akRestrictionSwitch->SetIsOn(r.AkRestriction);
+}
+
+Rules RuleSwitches::Read() const {
+    Rules r;
+    r.PlayerNum = ReadListValue(*playerNumSwitch, Rules::PlayerNumList);
+    r.RoundNum = ReadListValue(*roundNumSwitch, Rules::RoundList);
+    r.PassLimit = ReadListValue(*passLimitSwitch, Rules::PassLimitList);
+    r.UseJoker = userJokerSwitch->IsOn();
+    r.AkSequence = akSequenceSwitch->IsOn();
+    r.AkRestriction = akRestrictionSwitch->IsOn();
+    return r;
+}
+
+void SingleSettingsDialog::Open() {
+    SetSpeed(_saveData->GameSpeed);
+    rules.Show(_saveData->GetRules());
+    VersusSettingsDialog::Open();
+}
+
+void SingleSettingsDialog::ShowDefaults() {
+    SetSpeed(DefaultGameSpeed);
+    rules.Show(Rules{});
+}
+
+void SingleSettingsDialog::ReflectSettings() {
+    SaveData& s = *_saveData;
+    s.GameSpeed = Speed();
+    s.SetRules(rules.Read());
+    s.Save();
+}
+
+void OnlineSettingsDialog::Start() {
+    OnlineSettingsDialogBase::Start();
+    _gi = GetScene().Get<GameInfoComponent>();
+}
+
+void OnlineSettingsDialog::Open() {
+    rules.Show(Rules{});
+    OnlineSettingsDialogBase::Open();
+}
+
+void OnlineSettingsDialog::OnClickSettingsFinished() {
+    _gi->rules = rules.Read();
+    OnlineSettingsDialogBase::OnClickSettingsFinished();
+}
+
+void OnlineSettingsDialog::OnClickInitializeSettingsButton() {
+    rules.Show(Rules{});
+    OnlineSettingsDialogBase::OnClickInitializeSettingsButton();
+}
+
+void RecordDialog::ReflectRecord() {
+    const SaveData& s = *_saveData;
+    auto& t = GetApp().Texts();
+    auto n = [](int v) { return std::to_string(v); };
+    ShowRows({
+        {t.Text(Tavirone::Term::RecordGames), n(s.GamePlayNum)},
+        {t.Text(Tavirone::Term::RecordWins), n(s.GameWinNum)},
+        {t.Text(Tavirone::Term::RecordWinRatio), MathUtil::GetRatioText(s.GameWinNum, s.GamePlayNum, true)},
+        {t.Text(Term::RecordRounds), n(s.RoundPlayNum)},
+        {t.Text(Term::RecordRoundWins), n(s.RoundWinNum)},
+        {t.Text(Term::RecordRoundWinRatio), MathUtil::GetRatioText(s.RoundWinNum, s.RoundPlayNum, true)},
+    });
+}
+
+void ProcessDialog::Start() {
+    _pm = GetScene().Get<PlayersManager>();
+    _gi = GetScene().Get<GameInfoComponent>();
+}
+
+// One line a seat in seat order: this round's points and the total; at the game's end the first seat in seat
+// order that holds the first place is named, or the human is told it has won.
+void ProcessDialog::CreateProcess() {
+    const Table& table = _gi->table;
+    const GameInfo& info = table.Info;
+    auto& t = GetApp().Texts();
+    std::vector<ResultLine> lines;
+    int winner = -1;
+    for (const auto& p : _pm->Players) {
+        if (p->Uid >= table.PlayerNum()) continue;
+        const Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
+        const int round = RoundEntry(seat.PointProcess, info.Round);
+        lines.push_back({{p->Name, std::to_string(round), std::to_string(seat.RoundPoint)}, p->Uid == _pm->MyUid});
+        if (winner < 0 && seat.TotalRanking == 1) winner = p->Uid;
+    }
+    const bool mine = _pm->MyUid < table.PlayerNum() && table.Seats[static_cast<size_t>(_pm->MyUid)].TotalRanking == 1;
+    ShowResult(info.IsGameEnd(), _gi->IsOnline(), info.Round,
+               {t.Text(Tavirone::Term::ResultPlayer), t.Text(Tavirone::Term::ResultRound),
+                t.Text(Tavirone::Term::ResultTotal)},
+               lines, mine, winner >= 0 ? _pm->At(winner).Name : std::string());
+}
+
+}  // namespace Tavirone::Sevens

@@ -1,0 +1,68 @@
+#pragma once
+// Sevens' dialogs in the shared frames: the single-play rules and speed, a room's rules, the records, and the
+// round table.
+
+#include <string>
+
+#include "core/online/online_dialogs.h"
+#include "core/versus/versus_dialogs.h"
+#include "games/sevens/save_data.h"
+
+namespace Tavirone::Sevens {
+
+class PlayersManager;
+class GameInfoComponent;
+
+// The seat count and the five rule switches, as both rule dialogs show them.
+struct RuleSwitches {
+    ButtonSwitch *playerNumSwitch = nullptr, *roundNumSwitch = nullptr, *passLimitSwitch = nullptr,
+                 *userJokerSwitch = nullptr, *akSequenceSwitch = nullptr, *akRestrictionSwitch = nullptr;
+    // The switches of the scene, named with `prefix` ("online" for the room-creation dialog's copy).
+    void Add(Engine::Scene& scene, const std::string& prefix);
+    void Show(const Rules& rules) const;
+    Rules Read() const;
+};
+
+class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
+  public:
+    RuleSwitches rules;
+    void Open() override;
+    void ReflectSettings() override;
+
+  protected:
+    void ShowDefaults() override;
+};
+
+// The rules of a room about to be made: they open on the defaults, never on the saved single-play choices, and go
+// to the table only, for that room.
+class OnlineSettingsDialog : public OnlineSettingsDialogBase {
+  public:
+    RuleSwitches rules;
+    void Start() override;
+    void Open() override;
+    void OnClickSettingsFinished() override;
+    void OnClickInitializeSettingsButton() override;
+
+  private:
+    GameInfoComponent* _gi = nullptr;
+};
+
+class RecordDialog : public RecordDialogBase<SaveData> {
+  public:
+    void ReflectRecord() override;
+    void ResetRecord() override { _saveData->ResetRecord(); }
+};
+
+class ProcessDialog : public VersusProcessDialog {
+  public:
+    void Start() override;
+
+  protected:
+    void CreateProcess() override;
+
+  private:
+    PlayersManager* _pm = nullptr;
+    GameInfoComponent* _gi = nullptr;
+};
+
+}  // namespace Tavirone::Sevens

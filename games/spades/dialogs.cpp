@@ -1,0 +1,81 @@
+#include "games/spades/dialogs.h"
+
+#include <algorithm>
+
+#include "core/util/math_util.h"
+#include "engine/app.h"
+#include "games/spades/game_info.h"
+#include "games/spades/players_manager.h"
+#include "games/spades/score_sheet.h"
+#include "games/spades/terms.h"
+
+namespace Tavirone::Spades {
+
+namespace {
+
+constexpr size_t HeaderNameChars = 8;
+
+}  // namespace
+
+void SingleSettingsDialog::Open() {
+    SetSpeed(_saveData->GameSpeed);
+    VersusSettingsDialog::Open();
+}
+
+void SingleSettingsDialog::ReflectSettings() {
+    _saveData->GameSpeed = std::clamp(Speed(), MinGameSpeed, MaxGameSpeed);
+    _saveData->Save();
+}
+
+void RecordDialog::ReflectRecord() {
+    const SaveData& s = *_saveData;
+    auto& t = GetApp().Texts();
+    ShowRows({
+        {t.Text(Tavirone::Term::RecordGames), std::to_string(s.GamePlayNum)},
+        {t.Text(Tavirone::Term::RecordWins), std::to_string(s.GameWinNum)},
+        {t.Text(Tavirone::Term::RecordWinRatio), MathUtil::GetRatioText(s.GameWinNum, s.GamePlayNum, true)},
+    });
+}
+
+void ProcessDialog::Start() {
+    _pm = GetScene().Get<PlayersManager>();
+    _gi = GetScene().Get<GameInfoComponent>();
+}
+
+void ProcessDialog::CreateProcess() {
+    const ScoreSheet sheet = MakeScoreSheet(_gi->table);
+    auto& t = GetApp().Texts();
+    // The partners' names one above the other, a long one cut short, so that the row names keep their room.
+    auto names = [this](const TeamSheet& team) {
+        std::string out;
+        for (int seat : team.Members)
+            if (seat < _pm->Count())
+                out += (out.empty() ? "" : "\n") + NameInMessage(_pm->At(seat).Name, HeaderNameChars);
+        return out;
+    };
+    const auto& [a, b] = sheet.Teams;
+    // A partnership shown member by member has each member's value on a line of its own.
+    auto stacked = [](std::string value) {
+        for (size_t at = value.find(" / "); at != std::string::npos; at = value.find(" / ", at))
+            value.replace(at, 3, " /\n");
+        return value;
+    };
+    auto row = [&stacked](std::string label, const std::string& x, const std::string& y, bool mine = false) {
+        return ResultLine{{std::move(label), stacked(x), stacked(y)}, mine};
+    };
+    auto roundLabel = [&t](int round) { return round > 0 ? RoundLabel(t, round) : std::string(); };
+    const std::vector<ResultLine> lines{
+        row(t.Text(Term::SheetBid), a.Bid, b.Bid),
+        row(t.Text(Term::SheetMade), a.Made, b.Made),
+        row(t.Text(Term::SheetScore), a.Score, b.Score),
+        row(t.Text(Term::SheetBagPenalty), a.BagPenalty, b.BagPenalty),
+        row(t.Text(Term::SheetRoundScore), a.RoundScore, b.RoundScore),
+        row(t.Text(Term::SheetRoundBags), a.RoundBag, b.RoundBag),
+        row(roundLabel(sheet.PrevRound), a.PrevRoundResult, b.PrevRoundResult),
+        row(roundLabel(sheet.CurrentRound), a.CurrentRoundResult, b.CurrentRoundResult, true),
+    };
+    ShowResult(_gi->table.Info.IsGameEnd(), false, sheet.CurrentRound, {"", names(a), names(b)}, lines,
+               t.Text(sheet.TitleTerm), sheet.MessageTerm ? t.Text(sheet.MessageTerm) : std::string());
+}
+
+}  // namespace Tavirone::Spades

@@ -1,0 +1,42 @@
+#pragma once
+// Spades' dialogs in the shared frames: the computer's speed before a game, the records, and the score sheet of
+// the two partnerships after every round.
+
+#include "core/versus/versus_dialogs.h"
+#include "games/spades/save_data.h"
+
+namespace Tavirone::Spades {
+
+class PlayersManager;
+class GameInfoComponent;
+
+class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
+  public:
+    void Open() override;
+    void ReflectSettings() override;
+
+  protected:
+    void ShowDefaults() override { SetSpeed(DefaultGameSpeed); }
+};
+
+class RecordDialog : public RecordDialogBase<SaveData> {
+  public:
+    void ReflectRecord() override;
+    void ResetRecord() override { _saveData->ResetRecord(); }
+};
+
+// The sheet: a header of both partnerships' names, then one row a line of the round's scoring, then the totals
+// after the previous round and after this one.
+class ProcessDialog : public VersusProcessDialog {
+  public:
+    void Start() override;
+
+  protected:
+    void CreateProcess() override;
+
+  private:
+    PlayersManager* _pm = nullptr;
+    GameInfoComponent* _gi = nullptr;
+};
+
+}  // namespace Tavirone::Spades

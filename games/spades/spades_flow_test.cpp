@@ -1,0 +1,284 @@
+// A whole single-play game by touch on the real scene: from the title through the settings, every seat's double
+// nil and bid, the tricks and the score sheets to the saved record, the reward and the advert; and the way back
+// to the title from a wait and from an open score sheet.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "core/saves/save_data_global.h"
+#include "games/spades/game_manager.h"
+#include "games/spades/save_data.h"
+#include "tests/harness.h"
+
+namespace Tavirone::Spades {
+namespace {
+
+using Testing::Harness;
+
+bool HasDialog(const Testing::Look& look, const std::string& name) {
+    return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
+}
+
+const GameManager& Manager(Harness& h) {
+    return *h.App().Scenes().Find("Spades")->Get<GameManager>();
+}
+
+// The human's own cards: full size and low on the screen (the trick and the piles lie above them).
+std::vector<Testing::LookCard> OwnCards(Harness& h, const Testing::Look& look) {
+    const double low = h.ToWindow({0, -250}).y;
+    const double fullWidth = h.ToWindow({80, 0}).x - h.ToWindow({0, 0}).x;
+    std::vector<Testing::LookCard> own;
+    for (const auto& c : look.cards)
+        if (c.rect[2] > fullWidth && c.rect[1] > low) own.push_back(c);
+    return own;
+}
+
+void TapCard(Harness& h, const Testing::LookCard& c) {
+    h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
+}
+
+// Sets the speed slider to its quickest by dragging it past its right end.
+void QuickestSpeed(Harness& h) {
+    const auto slider = h.TakeLook().Control("gameSpeedSlider");
+    ASSERT_TRUE(slider);
+    const auto& r = slider->rect;
+    h.Drag(r[0] + r[2] / 2, r[1] + r[3] / 2, r[0] + r[2] + 40, r[1] + r[3] / 2);
+}
+
+struct GamePlayed {
+    int plays = 0, bids = 0, results = 0, greyedTurns = 0, refused = 0, doubleNils = 0, faceDownAtChoice = 0;
+    std::set<std::string> sounds;
+    bool backAtTitle = false, sawAdvert = false;
+};
+
+// Plays the game as a player would: in the first round double nil, later a bid of nil or of a few tricks. With
+// `shots`, writes a picture of each kind of moment the first time it comes.
+GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
+    GamePlayed g;
+    std::set<std::string> shot;
+    auto take = [&](const std::string& what) {
+        if (shots.empty() || !shot.insert(what).second) return;
+        h.Shot(shots + "/Spades-play-" + what + "-" + h.App().Texts().Language() + ".png");
+    };
+    EXPECT_EQ(h.Press("singleButton"), "");
+    h.Step(0.5);
+    take("settings");
+    QuickestSpeed(h);
+    EXPECT_EQ(h.Press("singleSettingsGameStartButton"), "");
+    h.Step(0.5);
+    const std::string yourTurn = h.App().Texts().Text("00105");
+    for (int step = 0; step < 60000 && !g.backAtTitle; ++step) {
+        const auto look = h.TakeLook();
+        g.sounds.insert(look.sounds.begin(), look.sounds.end());
+        if (look.state == "Title") {
+            g.backAtTitle = true;
+            break;
+        }
+        const auto* bar = look.Text("informationText");
+        if (look.state == "DispWinner") take("round-end");
+        if (look.Control("adCloseButton")) {
+            h.Step(1);
+            EXPECT_EQ(h.Press("adCloseButton"), "");
+            g.sawAdvert = true;
+        } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
+            h.Step(0.5);
+            take(Manager(h).GetTable().Info.IsGameEnd() ? "game-result" : "result");
+            EXPECT_EQ(h.Press("nextRoundButton"), "");
+            ++g.results;
+        } else if (look.Control("lookCardButton")) {
+            take("double-nil");
+            bool anyUp = false;
+            for (const auto& c : OwnCards(h, look))
+                anyUp = anyUp || c.faceUp;
+            g.faceDownAtChoice += !anyUp;
+            const bool doubleNil = Manager(h).GetTable().Info.Round == 1;
+            EXPECT_EQ(h.Press(doubleNil ? "doubleNilButton" : "lookCardButton"), "");
+            g.doubleNils += doubleNil;
+            g.bids += doubleNil;
+        } else if (look.Control("bidButton[0]")) {
+            take("bid");
+            const int round = Manager(h).GetTable().Info.Round;
+            EXPECT_EQ(h.Press("bidButton[" + std::to_string(round % 3 == 0 ? 0 : 3) + "]"), "");
+            ++g.bids;
+        } else if (look.state == "Select" && bar && bar->text == yourTurn) {
+            const auto own = OwnCards(h, look);
+            const Testing::LookCard* playable = nullptr;
+            bool anyGreyed = false;
+            for (const auto& c : own) {
+                anyGreyed = anyGreyed || c.greyed;
+                if (!c.greyed && !playable) playable = &c;
+            }
+            g.greyedTurns += anyGreyed;
+            take(anyGreyed ? "greyed" : "play");
+            if (!playable) {
+                ADD_FAILURE() << "a turn always has a card to play";
+                break;
+            }
+            // A greyed card does not play.
+            for (const auto& c : own)
+                if (c.greyed) {
+                    TapCard(h, c);
+                    h.Step(0.05);
+                    g.refused += h.TakeLook().state == "Select";
+                    break;
+                }
+            TapCard(h, *playable);
+            ++g.plays;
+        }
+        h.Step(0.1);
+    }
+    return g;
+}
+
+TEST(SpadesFlow, AWholeGameByTouchFromTheHomeTileEndsInTheRecordAndTheReward) {
+    Harness h({.scene = "Launcher", .seed = 3});
+    h.Step(1);
+    ASSERT_EQ(h.Press("launchSpades"), "");
+    ASSERT_TRUE(h.StepUntil([&] {
+        const auto look = h.TakeLook();
+        return !look.scenes.empty() && look.scenes.back() == "Spades" && look.state == "Title";
+    }));
+    h.Step(1);  // the scene's fade-in
+    const int expBefore = SaveDataGlobal::Instance().Experience;
+    const int coinBefore = SaveDataGlobal::Instance().Coin;
+    const GamePlayed g = PlayByTouch(h);
+    ASSERT_TRUE(g.backAtTitle) << "the game did not come back to the title: it stands in " << h.TakeLook().state
+                               << " after " << g.results << " results";
+    EXPECT_TRUE(g.sawAdvert);
+    EXPECT_GE(g.results, 1);
+    EXPECT_EQ(g.bids, g.results) << "the human bids once a round";
+    EXPECT_EQ(g.doubleNils, 1);
+    EXPECT_EQ(g.faceDownAtChoice, g.results) << "the hand is hidden until the human has chosen";
+    EXPECT_EQ(g.plays, 13 * g.results) << "the human plays one card in each of the thirteen tricks of a round";
+    EXPECT_GT(g.greyedTurns, 0);
+    EXPECT_GT(g.refused, 0);
+    for (const char* s : {"card_send", "spades_bid", "spades_nil", "heartbreak", "card_move"})
+        EXPECT_TRUE(g.sounds.count(s)) << s;
+
+    auto* save = h.App().Scenes().Find("Spades")->Get<SaveData>();
+    ASSERT_NE(save, nullptr);
+    save->Load();
+    EXPECT_EQ(save->GamePlayNum, 1);
+    EXPECT_EQ(save->GameSpeed, MaxGameSpeed) << "the settings were saved";
+    const int exp = SaveDataGlobal::Instance().Experience - expBefore;
+    const int coins = SaveDataGlobal::Instance().Coin - coinBefore;
+    if (save->GameWinNum == 1) {
+        EXPECT_EQ(exp, WinReward.Exp);
+        EXPECT_EQ(coins, WinReward.Coin);
+    } else {
+        EXPECT_EQ(save->GameWinNum, 0);
+        EXPECT_EQ(exp, LoseReward.Exp);
+        EXPECT_EQ(coins, LoseReward.Coin);
+    }
+    std::cout << g.results << " rounds, " << g.plays << " plays by touch\n";
+}
+
+// Starts a game at the quickest speed and steps until `state`, the human looking at its cards and bidding 3.
+bool PlayUntil(Harness& h, const std::string& state, double maxSeconds = 120) {
+    if (h.Press("singleButton") != "") return false;
+    h.Step(0.5);
+    if (h.Press("singleSettingsGameStartButton") != "") return false;
+    return h.StepUntil(
+        [&] {
+            const auto look = h.TakeLook();
+            if (look.Control("lookCardButton")) h.Press("lookCardButton");
+            if (look.Control("bidButton[3]")) h.Press("bidButton[3]");
+            return look.state == state;
+        },
+        maxSeconds);
+}
+
+// In the human's turn, a tap on its first card that may be played.
+void PlayFirstCardOnMyTurn(Harness& h, const Testing::Look& look) {
+    const auto* bar = look.Text("informationText");
+    if (look.state != "Select" || !bar || bar->text != h.App().Texts().Text("00105")) return;
+    for (const auto& c : OwnCards(h, look))
+        if (!c.greyed) return TapCard(h, c);
+}
+
+void AskBackToTitle(Harness& h) {
+    ASSERT_EQ(h.Press("backToTitleButton"), "");
+    h.Step(0.3);
+    ASSERT_TRUE(HasDialog(h.TakeLook(), "commonYesNoDialog"));
+}
+
+// Yes to the back button's question: every dialog gone and the title shown.
+void ConfirmBackToTitle(Harness& h) {
+    ASSERT_EQ(h.Press("yesButton"), "");
+    h.Step(3);
+    const auto look = h.TakeLook();
+    EXPECT_EQ(look.state, "Title");
+    EXPECT_EQ(look.dialogs, std::vector<std::string>{});
+    EXPECT_TRUE(look.Control("singleButton"));
+}
+
+// A yes given during a wait is not undone by the wait's end: after the last bid and after a trick's fourth card.
+TEST(SpadesFlow, BackToTitleDuringAWaitEndsTheGame) {
+    for (const bool afterBids : {true, false}) {
+        SCOPED_TRACE(afterBids ? "after the last bid" : "after a trick's fourth card");
+        Harness h({.scene = "Spades", .seed = 4});
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        const int expBefore = SaveDataGlobal::Instance().Experience;
+        ASSERT_TRUE(PlayUntil(h, "GeneralWait"));
+        if (!afterBids) {
+            ASSERT_TRUE(h.StepUntil(
+                [&] {
+                    const auto look = h.TakeLook();
+                    PlayFirstCardOnMyTurn(h, look);
+                    return look.state == "GeneralWait" && Manager(h).GetTable().IsAllPlayerLead();
+                },
+                60));
+        }
+        AskBackToTitle(h);
+        ConfirmBackToTitle(h);
+        h.Step(5);
+        EXPECT_EQ(h.TakeLook().state, "Title") << "the game went on";
+        auto* save = h.App().Scenes().Find("Spades")->Get<SaveData>();
+        save->Load();
+        EXPECT_EQ(save->GamePlayNum, 0) << "a game left counts no play";
+        EXPECT_EQ(SaveDataGlobal::Instance().Experience, expBefore);
+    }
+}
+
+// A yes that comes after the round-end banner has given way to the score sheet closes the sheet with the game.
+TEST(SpadesFlow, BackToTitleClosesTheScoreSheet) {
+    Harness h({.scene = "Spades", .seed = 4});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    ASSERT_TRUE(PlayUntil(h, "Select"));
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            const auto look = h.TakeLook();
+            PlayFirstCardOnMyTurn(h, look);
+            return look.state == "DispWinner";
+        },
+        300));
+    AskBackToTitle(h);
+    h.Step(4);
+    const auto look = h.TakeLook();
+    ASSERT_EQ(look.state, "DispResult") << "the banner's time ran out under the question";
+    ASSERT_TRUE(HasDialog(look, "processDialog"));
+    ConfirmBackToTitle(h);
+}
+
+// Whole games in both languages on a design-sized phone, a tall phone and a tablet; with SPADES_SHOTS set, a
+// picture of each moment of play goes there for looking at.
+TEST(SpadesFlow, PlaysWholeGamesInBothLanguagesAtThreeSizes) {
+    const char* dir = std::getenv("SPADES_SHOTS");
+    for (const char* lang : Engine::Terms::Languages)
+        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+            Harness h({.scene = "Spades", .seed = 8, .language = lang, .width = w, .height = ht});
+            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+            std::string sub;
+            if (dir) {
+                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
+                std::filesystem::create_directories(sub);
+            }
+            EXPECT_TRUE(PlayByTouch(h, sub).backAtTitle) << lang << " " << w;
+        }
+}
+
+}  // namespace
+}  // namespace Tavirone::Spades
