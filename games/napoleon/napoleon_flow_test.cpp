@@ -83,6 +83,7 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             EXPECT_EQ(h.Press("nextRoundButton"), "");
             ++g.results;
         } else if (HasDialog(look, "candidateDialog") && look.Control("declareButton")) {
+            if (!shots.empty()) h.Step(0.5);  // the dialog's fade-in over
             take("declaration");
             EXPECT_EQ(h.Press("declareButton"), "");
             ++g.bids;
