@@ -1,5 +1,6 @@
 #include "games/napoleon/cards_manager.h"
 
+#include "engine/log.h"
 #include "games/napoleon/game_draw.h"
 #include "games/napoleon/game_info.h"
 
@@ -39,6 +40,11 @@ bool CardsManager::Deal(std::span<const int> order, bool isReDeal) {
     SetSortingOrderAll();
     _gd->SetCardCoord(true);
     return true;
+}
+
+void CardsManager::BeginRound() {
+    if (!Deal(ReceivedOrder, false)) Engine::Log::Error("Napoleon: a deal the table refuses");
+    ReceivedOrder.clear();
 }
 
 void CardsManager::SetSortingOrderAll() {

@@ -3,6 +3,7 @@
 // taken picture cards, the other cards taken and the widow; a deal of the table's order onto the card objects.
 
 #include <span>
+#include <vector>
 
 #include "core/tricks/trick_table_cards.h"
 #include "games/napoleon/card_data.h"
@@ -17,13 +18,17 @@ class CardsManager : public Tricks::TrickCardsManager<Table, SeatCount> {
   public:
     static constexpr int FieldOrder = 200, CentralOrder = 100;
 
+    // The order of the round's deal, as the flow received or drew it.
+    std::vector<int> ReceivedOrder;
+
     CardsManager() : TrickCardsManager(FieldOrder) {}
     void Awake() override;
     void BeginGame() override {}
     // The round's deal, or a new deal of the same round after nobody bid: every card reset and face down at the
     // deck, the table dealt from `order`, the targets set. False when the table refuses the order.
     bool Deal(std::span<const int> order, bool isReDeal);
-    void BeginRound() override {}
+    // The round's first deal, from ReceivedOrder.
+    void BeginRound() override;
     // The trick cards' layers, and the other taken cards with the picture cards, the widow under the trick.
     void SetSortingOrderAll();
 

@@ -114,13 +114,8 @@ void GameDraw::Awake() {
 }
 
 bool GameDraw::ReadLayout(const Engine::Json& layout) {
-    const bool read = ReadLayoutSeats(layout["CardBase"], _layout.CardBase, LayoutPoint) &&
-                      ReadLayoutSeats(layout["Field"], _layout.Field, LayoutPoint) &&
-                      ReadLayoutSeats(layout["Havings"], _layout.Havings, LayoutPoint) &&
-                      ReadLayoutSeats(layout["PlayerWindow"], _layout.PlayerWindow, LayoutPoint) &&
-                      ReadLayoutSeats(layout["Central"], _layout.Central, LayoutPoint) &&
-                      ReadLayoutSeats(layout["IntervalCard"], _layout.IntervalCard,
-                                      [](const Engine::Json& j) { return j.AsFloat(); });
+    const bool read =
+        ReadTrickLayout(layout, _layout) && ReadLayoutSeats(layout["Central"], _layout.Central, LayoutPoint);
     SetDrawPosition();
     return read;
 }

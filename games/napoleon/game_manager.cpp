@@ -198,17 +198,8 @@ void GameManager::BeforeRound_Enter() {
 
 // Online a guest waits here for the master's deal.
 void GameManager::BeforeRound_Update() {
-    auto order = NextDeal(DeckSize);
-    if (!order) return;
-    _pm->BeginRound();
-    if (!_cm->Deal(*order, false)) {
-        Engine::Log::Error("Napoleon: a deal the table refuses");
-        return;
-    }
-    _record.AddDeal(*order);
+    if (!BeginRoundOnDeal(DeckSize)) return;
     _memory->BeginRound();
-    _gi->Sync();
-    _gd->BeginRound();
     ChangeState(States::DealCard);
 }
 
