@@ -4,6 +4,7 @@
 #include "core/flow/game_catalogue.h"
 #include "core/patience/clear_scene.h"
 #include "games/calculation/calculation.h"
+#include "games/couple/couple.h"
 #include "games/daifugo/game_manager.h"
 #include "games/dobon/game_manager.h"
 #include "games/freecell/freecell.h"
@@ -11,9 +12,12 @@
 #include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
 #include "games/napoleon/game_manager.h"
+#include "games/pyramid/pyramid.h"
 #include "games/sevens/game_manager.h"
 #include "games/spades/game_manager.h"
 #include "games/spider/spider.h"
+#include "games/ten/ten.h"
+#include "games/yotsuba/yotsuba.h"
 #include "games/yukon/yukon.h"
 #include "launcher/launcher.h"
 #include "store/store.h"
@@ -69,6 +73,10 @@ const Engine::SceneRegistry& Catalogue() {
         AddPatience<Spider::SpiderScene>(r, games, "spider", "Spider");
         AddPatience<Calculation::CalculationScene>(r, games, "calculation", "Calculation");
         AddPatience<Golf::GolfScene>(r, games, "golf", "Golf");
+        AddPatience<Pyramid::PyramidScene>(r, games, "pyramid", "Pyramid");
+        AddPatience<Couple::CoupleScene>(r, games, "couple", "Couple");
+        AddPatience<Ten::TenScene>(r, games, "ten", "Ten");
+        AddPatience<Yotsuba::YotsubaScene>(r, games, "yotsuba", "Yotsuba");
         GameCatalogue::Set(std::move(games));
         return r;
     }();

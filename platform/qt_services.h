@@ -52,15 +52,18 @@ class RecordingSound : public Engine::ISound {
   public:
     explicit RecordingSound(const FileResources& resources) : _resources(resources) {}
     bool Play(const std::string& name) override;
-    void StopAll() override {}
+    void StopAll() override { ++_stops; }
     void SetVolume(float volume) override { _volume = volume; }
     bool Has(const std::string& name) const override;
     std::vector<std::string> TakePlayed();
+    // How often everything playing was cut.
+    int Stops() const { return _stops; }
     float Volume() const { return _volume; }
 
   private:
     const FileResources& _resources;
     std::vector<std::string> _played;
+    int _stops = 0;
     float _volume = 1;
 };
 

@@ -377,6 +377,10 @@ std::vector<std::string> Harness::SceneErrors() const {
     return _host->App().Scenes().Errors();
 }
 
+int Harness::SoundStops() {
+    return _host->Recorder() ? _host->Recorder()->Stops() : 0;
+}
+
 Look Harness::TakeLook() {
     Engine::App::Scope scope(App());
     QCoreApplication::processEvents();

@@ -113,6 +113,8 @@ class Harness {
     void Resize(int width, int height);
 
     Look TakeLook();
+    // How often all sound was cut since the start.
+    int SoundStops();
     QImage Shot();
     bool Shot(const std::string& file);
 

@@ -96,6 +96,11 @@ void PatienceCards::BeginGame() {
     if (_tuning.timer) _timeText.SetVisible(true);
 }
 
+void PatienceCards::StopCardTweens() {
+    for (Card* c : AllCards)
+        GetApp().Tweens().Kill(*c->Renderer());
+}
+
 void PatienceCards::EndGame() {
     for (Card* c : AllCards)
         c->SetVisible(false);

@@ -161,6 +161,7 @@ class PatienceCards : public CardsManagerBase<Card>, public PatienceTable {
     void BeginGame() override;
     void EndGame() override;
     void ReleasePointedAll() override { CardsManagerBase::ReleasePointedAll(); }
+    void StopCardTweens() override;
     bool IsDragging() const override { return _drag.IsDragging(); }
     bool CanUndo() const override { return _histories.size() >= 2; }
     void Undo() override;

@@ -99,6 +99,7 @@ Engine::ButtonControl PatienceManager::BindPlayButton(const std::string& name, s
 }
 
 void PatienceManager::BeforeGame_Enter() {
+    table->StopCardTweens();
     table->BeginGame();
     table->DealCards();
     _dealWon = false;

@@ -52,6 +52,8 @@ class PatienceTable {
     virtual void Undo() = 0;
     virtual void EndGame() = 0;  // every card, cell and display hidden
     virtual void ReleasePointedAll() = 0;
+    // Every card's tweens stopped without their callbacks, so that none of an abandoned deal runs on into the next.
+    virtual void StopCardTweens() {}
     virtual bool IsDragging() const = 0;
     virtual bool CanUndo() const = 0;
     // Lines for the win overlay beyond the reward: the time, say.

@@ -1,7 +1,8 @@
 #pragma once
 // The order in which seats leave a round that plays on until one seat is left: a seat that empties its hand takes
-// the next place from the front, a seat put out for a foul the next place from the back, and the last seat still in
-// play the place after those who went out. The turn goes round the seats still in play.
+// the next place from the front, a seat put out for a foul the next place from the back, a seat that falls (as a
+// deposed leader may) the very last place, and the last seat still in play the place after those who went out. The
+// turn goes round the seats still in play.
 
 #include <cstddef>
 #include <vector>
@@ -24,6 +25,7 @@ class FinishOrder {
     struct Seat {
         bool IsGoal = false;
         bool IsFoul = false;
+        bool IsFallen = false;
         int Ranking = -1;  // 1 for the first place, -1 until placed
     };
 
@@ -33,7 +35,9 @@ class FinishOrder {
     int PlayerNum() const { return static_cast<int>(_seats.size()); }
     const Seat& operator[](int seat) const { return _seats[static_cast<std::size_t>(seat)]; }
     bool IsSeat(int seat) const { return seat >= 0 && seat < PlayerNum(); }
-    bool IsInPlay(int seat) const { return IsSeat(seat) && !_seats[seat].IsGoal && !_seats[seat].IsFoul; }
+    bool IsInPlay(int seat) const {
+        return IsSeat(seat) && !_seats[seat].IsGoal && !_seats[seat].IsFoul && !_seats[seat].IsFallen;
+    }
     int InPlayCount() const {
         int n = 0;
         for (int s = 0; s < PlayerNum(); ++s)
@@ -42,6 +46,7 @@ class FinishOrder {
     }
     int GoalCount() const { return Count(&Seat::IsGoal); }
     int FoulCount() const { return Count(&Seat::IsFoul); }
+    int FallenCount() const { return Count(&Seat::IsFallen); }
 
     // The first seat after `from`, round the table, that is still in play; `from` itself when there is none.
     int NextInPlay(int from) const {
@@ -58,8 +63,18 @@ class FinishOrder {
     // The seat was put out: the next place from the back. -1, with nothing changed, for a seat not in play.
     int Foul(int seat) {
         if (!IsInPlay(seat)) return -1;
-        _seats[seat].Ranking = PlayerNum() - FoulCount();
+        _seats[seat].Ranking = PlayerNum() - FoulCount() - FallenCount();
         _seats[seat].IsFoul = true;
+        return _seats[seat].Ranking;
+    }
+    // The seat fell: the very last place, whenever it falls; those put out before it move up one place. -1, with
+    // nothing changed, for a seat not in play.
+    int Fall(int seat) {
+        if (!IsInPlay(seat)) return -1;
+        for (Seat& s : _seats)
+            if (s.IsFoul || s.IsFallen) --s.Ranking;
+        _seats[seat].Ranking = PlayerNum();
+        _seats[seat].IsFallen = true;
         return _seats[seat].Ranking;
     }
     // The one seat left in play takes the place after those who went out, and stays unmarked. -1 while more than

@@ -22,5 +22,19 @@ TEST(FinishOrder, PlacesFromTheFrontAndTheBackAndTheLastSeat) {
     EXPECT_FALSE(f[2].IsGoal);
 }
 
+// A fallen seat takes the last place whenever it falls: a foul before it moves up, a foul after it stands above it.
+TEST(FinishOrder, AFallenSeatIsLastAndTheFoulsStandAboveIt) {
+    FinishOrder f;
+    f.BeginRound(5);
+    EXPECT_EQ(f.Foul(2), 5);
+    EXPECT_EQ(f.Goal(1), 1);
+    EXPECT_EQ(f.Fall(0), 5);
+    EXPECT_EQ(f[2].Ranking, 4) << "the earlier foul moved up";
+    EXPECT_EQ(f.Fall(0), -1);
+    EXPECT_EQ(f.Foul(3), 3);
+    EXPECT_EQ(f.PlaceLast(), 2);
+    EXPECT_EQ(f.NextInPlay(4), 4);
+}
+
 }  // namespace
 }  // namespace Tavirone

@@ -26,6 +26,8 @@ class SeatMarks {
         _pass[d].SetPosition(pass);
         _result[d].SetPosition(result);
     }
+    // A compact pass mark is as wide as its word, for one that stands beside its plate rather than on it.
+    void SetPassCompact(int d, bool compact) const { _pass[d].SetProperty("compact", compact); }
     void ShowPass(int d, bool show) const { _pass[d].SetVisible(show); }
     void ShowResult(int d, const std::string& text, int kind) const {
         _result[d].SetText(text);

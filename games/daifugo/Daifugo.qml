@@ -46,6 +46,13 @@ VersusScene {
     front: [
         Repeater { model: 6; SeatBadge { objectName: "passDisplay[" + index + "]"; text: terms.t("DaifugoMarkPass") } },
         Repeater { model: 6; SeatBadge { objectName: "resultDisplay[" + index + "]" } },
+        Repeater {
+            model: 2
+            ExchangeTag {
+                objectName: "exchangeMark[" + index + "]"
+                text: terms.t(kind === 0 ? "DaifugoMarkGives" : "DaifugoMarkCame")
+            }
+        },
         GameInfoBar {
             Repeater {
                 model: [["kakumeiText", "DaifugoLampKakumei", Theme.red], ["tieDownText", "DaifugoLampTieDown", "#1565C0"], ["elevenBackText", "DaifugoLampElevenBack", "#6A1B9A"]]

@@ -2,6 +2,7 @@
 
 #include "games/daifugo/game_draw.h"
 #include "games/daifugo/players.h"
+#include "games/daifugo/referee.h"
 
 namespace Tavirone::Daifugo {
 
@@ -22,15 +23,12 @@ void CardsManager::BeginRound() {
     }
     ShuffleIndices = ReceivedOrder.size() == PackSize ? ReceivedOrder : GetApp().Rng().ShuffledIndices(PackSize);
     ReceivedOrder.clear();
-    const int n = static_cast<int>(_pm->Players.size());
-    int seat = _gi->Info.TurnUid;
+    Deal(AllCards, ShuffleIndices, _pm->View(), _gi->Info.TurnUid);
     for (int index : ShuffleIndices) {
         CardData* c = AllCards[static_cast<size_t>(index)];
         c->SetIsHeads(false);
         c->SetVisible(true);
         c->SetPosition(DeckX, 0);
-        _pm->Players[static_cast<size_t>(seat)]->Cards.push_back(c);
-        seat = (seat + 1) % n;
     }
     SetSortingOrderAll();
     _gd->SetCardCoord(true);

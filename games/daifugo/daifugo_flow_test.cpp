@@ -63,6 +63,10 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     // The classes a round ends with show when the next round begins, not over its result.
     std::vector<std::string> classesInPlay;
     int classesChanged = 0;
+    // Sound is cut once, as the last result is left, and not between rounds.
+    const auto stops = [&] { return h.SoundStops(); };
+    const int stopsAtStart = stops();
+    int stopsAtTheLastResult = -1;
     for (int step = 0; step < 20000 && !backAtTitle; ++step) {
         const auto look = h.TakeLook();
         if (look.state == "Title") {
@@ -78,6 +82,7 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
         } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
             EXPECT_EQ(Classes(look), classesInPlay) << "result " << results + 1;
             if (results == 2) {
+                stopsAtTheLastResult = stops();
                 won = game.Seats().IsGameWinner(game.Seats().MyUid);
                 auto* cm = h.App().Scenes().Find("Daifugo")->Get<CardsManager>();
                 h.App().Tweens().Move(cm->AllCards.front()->Renderer(), {0, 0, 0},
@@ -129,6 +134,8 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     h.Step(31);
     EXPECT_FALSE(landedAfterTheEnd);
     EXPECT_EQ(results, 3);
+    EXPECT_EQ(stopsAtTheLastResult, stopsAtStart);
+    EXPECT_EQ(stops(), stopsAtStart + 1);
     EXPECT_LT(missed, 20);
     EXPECT_GT(plays, 0);
     EXPECT_GT(exchanges, 0);
@@ -143,6 +150,76 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     EXPECT_EQ(SaveDataGlobal::Instance().Experience - expBefore, *won ? 9 : 3);
     EXPECT_EQ(SaveDataGlobal::Instance().Coin - coinsBefore, *won ? 2 : 0);
     std::cout << plays << " plays, " << passes << " passes, " << exchanges << " exchanges by touch\n";
+}
+
+// The exchange tags of the look that are shown, by the uid of the card each lies on (-1 on none).
+std::map<int, std::string> ExchangeTags(const Testing::Look& look) {
+    std::map<int, std::string> tags;
+    for (const auto& t : look.texts) {
+        if (t.name != "exchangeTagText") continue;
+        const double x = t.rect[0] + t.rect[2] / 2, y = t.rect[1] + t.rect[3] / 2;
+        int on = -1;
+        for (const auto& c : look.cards)
+            if (x > c.rect[0] && x < c.rect[0] + c.rect[2] && y > c.rect[1] && y < c.rect[1] + c.rect[3]) on = c.uid;
+        tags[on] = t.text;
+    }
+    return tags;
+}
+
+// The human's cards that change hands in the exchange, by uid.
+std::map<int, std::string> Changed(const PlayersManager& pm, const std::string& word) {
+    std::map<int, std::string> out;
+    for (const CardData* c : pm.Mine().Cards)
+        if (c->IsChanged) out[c->Uid] = word;
+    return out;
+}
+
+// A human who passes every turn ends the first round last, and in the second gives its two strongest cards. Those
+// wear a tag while they wait to go, and the two that come from the Daifugo wear another; neither is the selection's
+// gold frame, which no card of the hand shows.
+TEST(DaifugoFlow, TheDaihinminsCardsToGiveAndThoseReceivedAreTaggedNotSelected) {
+    Harness h({.scene = "Daifugo", .seed = 5});
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+    ASSERT_EQ(h.Press("singleButton"), "");
+    h.Step(0.5);
+    for (const char* b : {"playerNumSwitch[0]", "roundNumSwitch[0]", "singleSettingsGameStartButton"}) {
+        ASSERT_EQ(h.Press(b), "") << b;
+        h.Step(0.2);
+    }
+    const auto& pm = *h.App().Scenes().Find("Daifugo")->Get<PlayersManager>();
+    auto frames = [](const Testing::Look& look) {
+        int framed = 0;
+        for (const auto& c : OwnCards(look))
+            framed += c.selected;
+        return framed;
+    };
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            const auto look = h.TakeLook();
+            if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) h.Press("nextRoundButton");
+            if (look.state == "Select" && look.Control("passButton") && look.Control("passButton")->enabled)
+                h.Press("passButton");
+            return look.state == "ChangeCards" && look.Control("changeButton") && !look.tweening;
+        },
+        600));
+    ASSERT_EQ(pm.Mine().MyClass, DaifugoClass::Daihinmin);
+    h.Step(0.1);
+    const auto giving = h.TakeLook();
+    EXPECT_EQ(Changed(pm, "Goes").size(), 2u);
+    EXPECT_EQ(ExchangeTags(giving), Changed(pm, "Goes"));
+    EXPECT_EQ(frames(giving), 0);
+
+    ASSERT_EQ(h.Press("changeButton"), "");
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "TempDisp"; }, 10));
+    h.Step(0.1);
+    const auto received = h.TakeLook();
+    EXPECT_EQ(Changed(pm, "New").size(), 2u);
+    EXPECT_EQ(ExchangeTags(received), Changed(pm, "New"));
+    EXPECT_EQ(frames(received), 0);
+    // Once play begins the tags are gone.
+    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state != "TempDisp"; }, 10));
+    h.Step(0.1);
+    EXPECT_EQ(ExchangeTags(h.TakeLook()), (std::map<int, std::string>{}));
 }
 
 // A desktop window made taller in the middle of a round: the table spreads into the new height, the human's hand

@@ -133,6 +133,49 @@ TEST_F(Rules, ARunThatMakesARevolutionForgetsTheRunItBeat) {
     EXPECT_EQ(gi.FieldStairsMaxCpower, Card("C9")->Power);
 }
 
+// The banners a play sets off, in the order they show, one after another: a revolution before its eight-cut, an
+// eight-cut in place of the 11-back and tie-down it would also make, the spade 3 last.
+TEST_F(Rules, TheBannersOfAPlayQueueInTheirOrder) {
+    const struct {
+        std::vector<const char*> before;  // plays on the table, by seats 1, 2, ...
+        const char* play;                 // then seat 0's
+        bool elevenBack, spade3;
+        std::vector<JudgeType> banners;
+    } cases[] = {
+        {{}, "S4", false, false, {}},
+        {{"S7"}, "H8 D8 C8 S8", false, false, {JudgeType::Kakumei, JudgeType::EightCut}},
+        {{"H5 D5"}, "HJ DJ", true, false, {JudgeType::ElevenBack, JudgeType::TieDown}},
+        {{"H5 D5"}, "H8 D8", true, false, {JudgeType::EightCut}},
+        {{"Joker"}, "S3", false, true, {JudgeType::Spade3}},
+    };
+    for (const auto& c : cases) {
+        GameInfo gi;
+        gi.TieDownCount = 2;
+        gi.IsElevenBack = c.elevenBack;
+        gi.IsSpade3WinJoker = c.spade3;
+        std::vector<std::unique_ptr<ComPlayer>> owned;
+        Seats seats;
+        for (int i = 0; i < 4; ++i) {
+            owned.push_back(std::make_unique<ComPlayer>(i, "p", gi, nullptr, 0, 0, i));
+            seats.push_back(owned.back().get());
+        }
+        Referee referee(gi, seats);
+        gi.BeginGame(4);
+        gi.BeginRound();
+        referee.BeginRound();
+        for (size_t b = 0; b < c.before.size(); ++b) {
+            CommonPlayer& p = *seats[b + 1];
+            p.Cards = Hand(std::string(c.before[b]) + " C4 C6");
+            referee.Put(p, {false, Hand(c.before[b])});
+            referee.Judge(p, false);
+        }
+        seats[0]->Cards = Hand(std::string(c.play) + " DK SK");
+        referee.Put(*seats[0], {false, Hand(c.play)});
+        EXPECT_EQ(referee.Judge(*seats[0], false).queue, c.banners) << c.play;
+        CardData::Normal();
+    }
+}
+
 TEST_F(Rules, ForbiddenFinishingCards) {
     GameInfo gi;
     EXPECT_TRUE(gi.IsRestrictedCards(Hand("S2 Joker")));

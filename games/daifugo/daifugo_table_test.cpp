@@ -1,7 +1,8 @@
 // The table at the screen sizes we hold to, with four, five and six seats: the cards are drawn where the table
-// says, and every seat's plays, name plate, pass mark and hand stand clear of every other seat's, and its plays
-// clear of its own plate and mark. With DAIFUGO_SHOTS=DIR it also writes pictures of the table's banners, lamps
-// and marks in both languages, for looking at (a disabled test: run it with --gtest_also_run_disabled_tests).
+// says, and every seat's plays, name plate, pass mark, hand and exchange tags stand clear of every other seat's,
+// its plays clear of its own plate and mark, and the human's pass mark clear of its plate and cards. With
+// DAIFUGO_SHOTS=DIR it also writes pictures of the table's banners, lamps and marks in both languages, for looking at
+// (a disabled test: run it with --gtest_also_run_disabled_tests).
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,9 @@ std::vector<SeatPieces> Pieces(Harness& h) {
         seats[d]["plate"] = Testing::ItemRect(h, "Daifugo", "playerWindow[" + std::to_string(d) + "]");
         seats[d]["mark"] = Testing::ItemRect(h, "Daifugo", "passDisplay[" + std::to_string(d) + "]");
     }
+    // The exchange tags lie on the human's cards.
+    for (const char* tag : {"exchangeMark[0]", "exchangeMark[1]"})
+        seats[0]["tags"] = seats[0]["tags"].Union(Testing::ItemRect(h, "Daifugo", tag));
     return seats;
 }
 
@@ -105,6 +109,16 @@ void ShowPassMarks(Harness& h, bool show) {
     h.Step(0.05);
 }
 
+// The first and the last of the human's cards tagged as come in the exchange, where they lie now.
+void TagTwoOwnCards(Harness& h) {
+    const Scene s = Parts(h);
+    CardList& own = s.pm->Mine().Cards;
+    for (CardData* c : own)
+        c->IsChanged = c == own.front() || c == own.back();
+    s.gd->MarkExchange(own, ExchangeMark::Came);
+    h.Step(0.05);
+}
+
 TEST(DaifugoTable, NoSeatsPiecesMeetAnotherSeatsAtAnySize) {
     for (const Testing::ScreenSize size : Testing::TableSizes)
         for (int seats = 4; seats <= 6; ++seats) {
@@ -116,16 +130,23 @@ TEST(DaifugoTable, NoSeatsPiecesMeetAnotherSeatsAtAnySize) {
             // Four of a kind with the joker, then a long run: the widest plays a seat makes.
             for (const size_t cards : {5u, 8u}) {
                 GrowPlays(h, cards);
+                TagTwoOwnCards(h);
                 auto pieces = Pieces(h);
+                ASSERT_FALSE(pieces[0]["tags"].Empty());
                 for (SeatPieces& p : pieces) {
                     for (const char* kind : {"plays", "plate", "mark"})
                         ASSERT_FALSE(p[kind].Empty()) << kind;
                     EXPECT_TRUE(p["plays"].x >= 0 && p["plays"].x + p["plays"].w <= size.w)
                         << "a play leaves the window";
                 }
-                // A seat's mark lies on its plate, over its class; its plays keep off both.
+                // Another seat's mark lies on its plate, over its class; its plays keep off both. The human's
+                // mark stands beside its plate, leaving its class and points in view, and off its hand.
                 EXPECT_EQ(Overlaps(pieces, {{"plays", "plate"}, {"plays", "mark"}}), std::vector<std::string>{})
                     << cards << " cards a play";
+                EXPECT_FALSE(pieces[0]["mark"].Meets(pieces[0]["plate"]));
+                const auto look = h.TakeLook();
+                for (int uid : OwnHand(h))
+                    EXPECT_FALSE(pieces[0]["mark"].Meets(Testing::CardRect(look, uid))) << "card " << uid;
             }
         }
 }
@@ -168,8 +189,10 @@ TEST(DaifugoTable, DISABLED_PicturesOfTheMarksAndBanners) {
     const char* dir = std::getenv("DAIFUGO_SHOTS");
     if (!dir) GTEST_SKIP() << "DAIFUGO_SHOTS is not set";
     std::filesystem::create_directories(dir);
+    // A phone, a tall phone and a tablet.
+    constexpr Testing::ScreenSize sizes[] = {{640, 1136}, {1080, 2400}, {1536, 2048}};
     for (const char* lang : Engine::Terms::Languages)
-        for (const Testing::ScreenSize size : Testing::TableSizes)
+        for (const Testing::ScreenSize size : sizes)
             for (int seats = 4; seats <= 6; ++seats) {
                 Harness h({.scene = "Daifugo", .seed = 7, .language = lang, .width = size.w, .height = size.h});
                 ASSERT_TRUE(StartGame(h, seats));
@@ -185,9 +208,11 @@ TEST(DaifugoTable, DISABLED_PicturesOfTheMarksAndBanners) {
                     s.gd->SetDispFieldStatus(type, true);
                 s.gd->SetTurnPlayerWindow(2, true);
                 ShowPassMarks(h, true);
+                TagTwoOwnCards(h);
                 h.Step(0.1);
                 h.Shot(name + "-pass.png");
                 ShowPassMarks(h, false);
+                s.gd->HideExchangeMarks();
                 for (int d = 0; d < seats; ++d)
                     s.gd->SetResultDisplay(d, static_cast<ResultType>(d % 3));
                 s.gd->SetJudgeDisplay(JudgeType::Kakumei);

@@ -33,6 +33,8 @@ void GameDraw::Awake() {
     VersusDraw::Awake();
     auto& controls = GetScene().Controls();
     _marks.Bind(controls);
+    for (int k = 0; k < ExchangeMarkNum; ++k)
+        _exchangeMark[k] = controls.Find<Engine::TextControl>("exchangeMark[" + std::to_string(k) + "]");
     _judgeDisplay.Bind(controls, "judgeDisplay", "judgeText");
     _kakumeiText = controls.Find<Engine::TextControl>("kakumeiText", _gameInfoWindow.Id());
     _tieDownText = controls.Find<Engine::TextControl>("tieDownText", _gameInfoWindow.Id());
@@ -80,8 +82,11 @@ void GameDraw::SetDrawPosition() {
 }
 
 void GameDraw::PlaceMarks() {
-    for (int d = 0; d < PlayerNum(); ++d)
+    for (int d = 0; d < PlayerNum(); ++d) {
+        // The human's pass mark stands beside its plate, so that its own class and total stay in view.
+        _marks.SetPassCompact(d, d == 0);
         _marks.Place(d, _pos[d].pass, _pos[d].result);
+    }
 }
 
 void GameDraw::BeginGame() {
@@ -120,6 +125,7 @@ void GameDraw::BeginRound() {
 
 void GameDraw::EndRound() {
     HideJudgeDisplay();
+    HideExchangeMarks();
     HideResultDisplay();
     HidePassDisplay();
     HideAllFieldStatus();
@@ -130,6 +136,7 @@ void GameDraw::EndGame() {
     HideTable();
     _marks.HideAll();
     HideJudgeDisplay();
+    HideExchangeMarks();
     HideAllFieldStatus();
 }
 
@@ -194,6 +201,26 @@ void GameDraw::HideResultDisplay() {
 
 void GameDraw::HidePassDisplay() {
     _marks.HidePasses();
+}
+
+void GameDraw::MarkExchange(const CardList& cards, ExchangeMark kind) {
+    // Across the foot of the card, clear of its corner index.
+    const float footUp = CardBase::ActualHeight() / 2 - 22;
+    int k = 0;
+    for (const CardData* c : cards) {
+        if (!c->IsChanged || k == ExchangeMarkNum) continue;
+        const Engine::TextControl& mark = _exchangeMark[k++];
+        mark.SetProperty("kind", static_cast<int>(kind));
+        mark.SetPosition({c->X(), c->Y() - footUp});
+        mark.SetVisible(true);
+    }
+    for (; k < ExchangeMarkNum; ++k)
+        _exchangeMark[k].SetVisible(false);
+}
+
+void GameDraw::HideExchangeMarks() {
+    for (const Engine::TextControl& mark : _exchangeMark)
+        mark.SetVisible(false);
 }
 
 void GameDraw::SetDispFieldStatus(FieldStatusType type, bool show) {

@@ -21,6 +21,8 @@ class PlayersManager;
 
 enum class FieldBase { Center = 0, Right = 1, Left = 2 };
 enum class FieldStatusType { Kakumei = 0, TieDown = 1, ElevenBack = 2 };
+// The tag on one of the human's cards in the class exchange: it goes to the other seat, or it has just come.
+enum class ExchangeMark { Gives = 0, Came = 1 };
 
 struct PlayerPosition {
     Engine::Vec2 deal, field, information, pass, result;
@@ -70,6 +72,10 @@ class GameDraw : public VersusDraw<PlayerWindow, 6> {
     void HideResultDisplay();
     void SetPassDisplay(int d, bool show) { _marks.ShowPass(d, show); }
     void HidePassDisplay();
+    // Tags the human's cards among `cards` that changed hands (IsChanged), at most two, where they lie now; the
+    // other tags are hidden.
+    void MarkExchange(const CardList& cards, ExchangeMark kind);
+    void HideExchangeMarks();
     void SetDispFieldStatus(FieldStatusType type, bool show);
     void HideAllFieldStatus();
 
@@ -85,6 +91,8 @@ class GameDraw : public VersusDraw<PlayerWindow, 6> {
     std::array<std::array<PlayerPosition, MaxPlayerNum>, 3> _layouts{};
     std::array<PlayerPosition, MaxPlayerNum> _pos{};
     SeatMarks<MaxPlayerNum> _marks;
+    static constexpr int ExchangeMarkNum = 2;
+    std::array<Engine::TextControl, ExchangeMarkNum> _exchangeMark;
     VersusBanner _judgeDisplay;
     Engine::TextControl _kakumeiText, _tieDownText, _elevenBackText;
     CardsManager* _cm = nullptr;

@@ -191,17 +191,8 @@ void GameManager::Sort_Enter() {
 
 void GameManager::Sort_Update() {
     if (!CardsStopped()) return;
-    GameInfo& gi = _gi->Info;
-    const bool first = gi.Round == 1;
-    for (const auto& p : _pm->Players) {
-        const bool pick = first ? std::any_of(p->Cards.begin(), p->Cards.end(),
-                                              [](const CardData* c) { return c->CardID == CardID::D3; })
-                                : p->MyClass == DaifugoClass::Daihinmin;
-        if (pick) {
-            gi.TurnUid = p->Uid;
-            break;
-        }
-    }
+    _referee->ChooseFirstTurn();
+    const bool first = _gi->Info.Round == 1;
     _gd->SetTurnPlayerWindow(TurnPlayer().DispIndex, true);
     ChangeState(first ? States::Select : States::ChangeCards);
 }
@@ -231,6 +222,9 @@ void GameManager::ChangeCards_Update() {
         }
         all = all && p->ChangeFinishFlag;
     }
+    // The human's cards chosen to go, those chosen for it by its class too, wear their tag.
+    if (const CommonPlayer& me = _pm->Mine(); me.IsMan() && !me.ChangeFinishFlag)
+        _gd->MarkExchange(me.Cards, ExchangeMark::Gives);
     // Each seat goes out once, as soon as it is decided, also one decided by a master that has just taken over.
     SendExchanges();
     if (!all) return;
@@ -245,6 +239,7 @@ void GameManager::ChangeCards_Update() {
 }
 
 void GameManager::ChangeCards_Exit() {
+    _gd->HideExchangeMarks();
     for (const auto& p : _pm->Players)
         p->ChangeCardsEnd();
 }
@@ -266,16 +261,16 @@ void GameManager::ChangeCardsAnim_Update() {
 
 void GameManager::TempDisp_Enter() {
     for (const auto& p : _pm->Players)
-        for (CardData* c : p->Cards) {
+        for (CardData* c : p->Cards)
             c->SetIsHeads(p->IsMan());
-            // The cards that changed hands stand marked while they are shown.
-            if (c->IsChanged && p->IsMan()) c->SetFrameSelected();
-        }
     BeginTimedState();
 }
 
 void GameManager::TempDisp_Update() {
+    // The cards that came to the human stand tagged while they are shown; the tags follow a resized table.
+    if (const CommonPlayer& me = _pm->Mine(); me.IsMan()) _gd->MarkExchange(me.Cards, ExchangeMark::Came);
     if (StateElapsed() <= ExchangeShowSeconds && !IsTapped()) return;
+    _gd->HideExchangeMarks();
     for (const auto& p : _pm->Players)
         for (CardData* c : p->Cards) {
             c->IsChanged = false;
@@ -402,11 +397,8 @@ void GameManager::DispWinner_Enter() {
 
 void GameManager::DispResult_Enter() {
     GameInfo& gi = _gi->Info;
-    _referee->CompleteRanking();
-    const int n = _pm->PlayerNum;
+    _referee->ScoreRound();
     for (const auto& p : _pm->Players) {
-        p->AddPoint(n);
-        p->UpdateMyClass(n);
         // The new class shows when the next round begins (GameDraw::BeginRound), not over this result.
         _gd->SetRoundPoint(p->DispIndex, p->RoundPoint);
     }

@@ -17,10 +17,17 @@ bool IsLoneJoker(const CardList& cards) {
 
 }  // namespace
 
+void Deal(const CardList& all, const std::vector<int>& order, const Seats& seats, int startSeat) {
+    const int n = static_cast<int>(seats.size());
+    int seat = startSeat;
+    for (int index : order) {
+        seats[static_cast<size_t>(seat)]->Cards.push_back(all[static_cast<size_t>(index)]);
+        seat = (seat + 1) % n;
+    }
+}
+
 void Referee::BeginRound() {
-    IdOrder.assign(_players.size(), -1);
-    FoulPlayerUids.clear();
-    MiyakoOchiFlag = false;
+    _finish.BeginRound(static_cast<int>(_players.size()));
 }
 
 void Referee::Put(CommonPlayer& player, const ActionSelect& action) {
@@ -43,7 +50,6 @@ void Referee::Put(CommonPlayer& player, const ActionSelect& action) {
 JudgeResult Referee::Judge(CommonPlayer& player, bool wasPass) {
     JudgeResult r;
     GameInfo& gi = _gi;
-    const int n = static_cast<int>(_players.size());
     if (wasPass) {
         if (gi.PassCount >= gi.ClearCount - 1) {
             r.clearFlag = true;
@@ -98,18 +104,14 @@ JudgeResult Referee::Judge(CommonPlayer& player, bool wasPass) {
         r.wentOut = true;
         player.IsGoal = true;
         if (gi.IsRestrictedCards(field)) {
-            FoulPlayerUids.push_back(player.Uid);
+            _finish.Foul(player.Uid);
             player.IsFoul = true;
             player.Ranking = -1;
             r.foul = true;
             r.sounds.push_back("foul");
             Engine::Log::Info("上がり禁止札を出した");
         } else {
-            auto free = std::find(IdOrder.begin(), IdOrder.end(), -1);
-            if (free != IdOrder.end()) {
-                *free = player.Uid;
-                player.Ranking = static_cast<int>(free - IdOrder.begin());
-            }
+            player.Ranking = _finish.Goal(player.Uid) - 1;
             r.sounds.push_back("goal");
             Engine::Log::Info("あがり");
         }
@@ -119,11 +121,9 @@ JudgeResult Referee::Judge(CommonPlayer& player, bool wasPass) {
                 if (p->MyClass != DaifugoClass::Daifugo || p->IsGoal) continue;
                 p->IsGoal = true;
                 p->IsMiyakoOchi = true;
-                p->Ranking = n - 1;
-                IdOrder[static_cast<size_t>(n - 1)] = p->Uid;
+                p->Ranking = _finish.Fall(p->Uid) - 1;
                 --gi.CurrentPlayerNum;
                 gi.ClearCount = gi.CurrentPlayerNum;
-                MiyakoOchiFlag = true;
                 r.fallenUid = p->Uid;
                 r.sounds.push_back("foul");
                 Engine::Log::Info("都落ち");
@@ -167,17 +167,34 @@ void Referee::PassTurn(const JudgeResult& result) {
     if (!result.samePlayerTurn) _gi.TurnAround(_players);
 }
 
-void Referee::CompleteRanking() {
-    const int n = static_cast<int>(_players.size());
-    // The first to foul takes the lowest free place, later fouls the places above it, and whoever is left stands
-    // just above them all; the fouls are placed even when nobody is left.
-    int k = MiyakoOchiFlag ? -2 : -1;
-    for (int uid : FoulPlayerUids) {
-        _players[static_cast<size_t>(uid)]->Ranking = n + k;
-        --k;
+void Referee::ChooseFirstTurn() {
+    const bool first = _gi.Round == 1;
+    for (const CommonPlayer* p : _players) {
+        const bool pick = first ? std::any_of(p->Cards.begin(), p->Cards.end(),
+                                              [](const CardData* c) { return c->CardID == CardID::D3; })
+                                : p->MyClass == DaifugoClass::Daihinmin;
+        if (pick) {
+            _gi.TurnUid = p->Uid;
+            return;
+        }
     }
+}
+
+void Referee::ScoreRound() {
+    CompleteRanking();
+    const int n = static_cast<int>(_players.size());
+    for (CommonPlayer* p : _players) {
+        p->AddPoint(n);
+        p->UpdateMyClass(n);
+    }
+}
+
+void Referee::CompleteRanking() {
+    // The first to foul has the lowest place free, later fouls the places above it, a fallen Daifugo the very
+    // last, and whoever is left stands just above them all; the fouls are placed even when nobody is left.
+    _finish.PlaceLast();
     for (CommonPlayer* p : _players)
-        if (!p->IsGoal) p->Ranking = n + k;
+        p->Ranking = _finish[p->Uid].Ranking - 1;
 }
 
 CommonPlayer* Referee::GetPlayerSendTo(const CommonPlayer& player) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/versus/finish_order.h"
 #include "games/daifugo/game_info.h"
 
 namespace Tavirone::Daifugo {
@@ -27,15 +28,16 @@ struct JudgeResult {
     std::vector<std::string> sounds;
 };
 
+// Deals the cards of `all` in `order` one at a time, starting with `startSeat` and going up round the seats.
+void Deal(const CardList& all, const std::vector<int>& order, const Seats& seats, int startSeat);
+
 class Referee {
   public:
     Referee(GameInfo& gi, const Seats& players) : _gi(gi), _players(players) {}
 
-    std::vector<int> IdOrder;  // finishing place → seat; −1 while free
-    std::vector<int> FoulPlayerUids;
-    bool MiyakoOchiFlag = false;
-
     void BeginRound();
+    // The round's first turn: the holder of the diamond 3 in the first round, the Daihinmin after.
+    void ChooseFirstTurn();
     // Puts the decision on the table (a pass only counts).
     void Put(CommonPlayer& player, const ActionSelect& action);
     JudgeResult Judge(CommonPlayer& player, bool wasPass);
@@ -45,6 +47,9 @@ class Referee {
     void PassTurn(const JudgeResult& result);
     // Places those who have not gone out and those who fouled.
     void CompleteRanking();
+    // The round's end: everyone placed, the points of each place added, and the class each seat takes into the
+    // next round.
+    void ScoreRound();
 
     // The seat that receives this seat's cards in the exchange, or null for a Heimin.
     CommonPlayer* GetPlayerSendTo(const CommonPlayer& player) const;
@@ -54,6 +59,7 @@ class Referee {
   private:
     GameInfo& _gi;
     const Seats& _players;
+    FinishOrder _finish;  // the places, given as seats leave the round
 };
 
 }  // namespace Tavirone::Daifugo

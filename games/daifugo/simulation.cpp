@@ -61,15 +61,6 @@ Pack::Pack() {
     }
 }
 
-void Deal(const CardList& all, const std::vector<int>& order, const Seats& seats, int startSeat) {
-    const int n = static_cast<int>(seats.size());
-    int seat = startSeat;
-    for (int index : order) {
-        seats[static_cast<size_t>(seat)]->Cards.push_back(all[static_cast<size_t>(index)]);
-        seat = (seat + 1) % n;
-    }
-}
-
 SimResult SimulateGame(const Pack& pack, const AITypes& params, const SimOptions& options, Engine::Random& rng) {
     SimResult result;
     const int n = static_cast<int>(options.seats.size());
@@ -115,19 +106,8 @@ SimResult SimulateGame(const Pack& pack, const AITypes& params, const SimOptions
         gi.BeginRound();
         referee.BeginRound();
         Deal(pack.All(), rng.ShuffledIndices(PackSize), seats, gi.TurnUid);
-        if (gi.Round == 1) {
-            for (CommonPlayer* p : seats)
-                if (std::any_of(p->Cards.begin(), p->Cards.end(),
-                                [](const CardData* c) { return c->CardID == CardID::D3; })) {
-                    gi.TurnUid = p->Uid;
-                    break;
-                }
-        } else {
-            for (CommonPlayer* p : seats)
-                if (p->MyClass == DaifugoClass::Daihinmin) {
-                    gi.TurnUid = p->Uid;
-                    break;
-                }
+        referee.ChooseFirstTurn();
+        if (gi.Round > 1) {
             for (CommonPlayer* p : seats) {
                 p->ChangeCardsBegin();
                 p->ChangeCardsDo();
@@ -175,12 +155,10 @@ SimResult SimulateGame(const Pack& pack, const AITypes& params, const SimOptions
             }
         }
         result.turns += turns;
-        referee.CompleteRanking();
+        referee.ScoreRound();
         std::vector<int> ranking;
         int sum = 0;
         for (CommonPlayer* p : seats) {
-            p->AddPoint(n);
-            p->UpdateMyClass(n);
             ranking.push_back(p->Ranking);
             sum += p->PointProcess.back();
         }

@@ -47,9 +47,6 @@ class Pack {
     CardList _all;
 };
 
-// Deals the cards in `order` one at a time, starting with `startSeat` and going up round the seats.
-void Deal(const CardList& all, const std::vector<int>& order, const Seats& seats, int startSeat);
-
 SimResult SimulateGame(const Pack& pack, const AITypes& params, const SimOptions& options, Engine::Random& rng);
 
 }  // namespace Tavirone::Daifugo

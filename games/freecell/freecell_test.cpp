@@ -1,5 +1,7 @@
 #include "games/freecell/freecell.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/saves/save_data_global.h"
@@ -140,8 +142,9 @@ TEST(Freecell, PeekLowersTheCardsAboveACoveredCardAndTheSameTouchPutsThemBack) {
 }
 
 // Columns are never squeezed: on each screen the longest column, a covered card peeked at, ends above the play
-// bar, and every covered card still shows its index (the top 48 of its 200).
-TEST(Freecell, TheLongestColumnWithThePeekFitsOnEveryScreen) {
+// bar, and every covered card still shows its index (the top 48 of its 200); on a taller screen the steps grow.
+TEST(Freecell, TheLongestColumnWithThePeekFitsOnEveryScreenAndStepsGrowWithTheHeight) {
+    std::vector<float> steps;
     for (auto [w, hgt] : {std::pair{640, 1136}, {1080, 2400}, {1536, 2048}}) {
         Rig r("Freecell", 1, "en", w, hgt);
         r.Start("gameStartButton");
@@ -152,7 +155,10 @@ TEST(Freecell, TheLongestColumnWithThePeekFitsOnEveryScreen) {
                              Patience::PatienceCards::PeekDrop - cardHeight / 2;
         EXPECT_GE(lowest, -r.h.App().Touches().Fit().halfHeight + 112) << w << "x" << hgt;
         EXPECT_GE(dp.IntervalField.y, cardHeight * 48 / 200) << w << "x" << hgt;
+        steps.push_back(dp.IntervalField.y);
     }
+    // The tall phone has a fifth more free height than the short one, in design units.
+    EXPECT_GT(steps[1], steps[0] * 1.15f);
 }
 
 }  // namespace

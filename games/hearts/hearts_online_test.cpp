@@ -131,6 +131,16 @@ TEST(HeartsOnline, TwoPlayersPlayOneRoomToTheEnd) {
     for (const auto& p : Game(t, 1).Seats().Players)
         coms += p->IsNet() && p->PlayerId < 0;
     EXPECT_EQ(coms, 2) << "a guest sees the computer seats as the master's";
+    // Online the room goes on with whatever plays: leaving the last result cuts no sound.
+    ASSERT_TRUE(t.StepUntil(
+        [&] {
+            for (size_t i = 0; i < 2; ++i)
+                Act(t, i, humans[i], rng);
+            return StateOf(t, 0) != States::DispResult && StateOf(t, 1) != States::DispResult;
+        },
+        60));
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(t.App(i).SoundStops(), 0) << "client " << i;
 }
 
 // In a room with the time limit, the computer decides for a player who does nothing: the pass after 20 s, a play

@@ -7,13 +7,15 @@ import Tavirone.Ui
 GameScene {
     id: scene
     property bool hasClock: false
+    property bool hasUndo: true
     property alias extraButtons: extraRow.data
     readonly property int step: 128 + 12
 
     playButtons: [
         Item {
             height: 84
-            width: (scene.hasClock ? scene.step : 0) + 2 * scene.step + extraRow.width - (extraRow.width > 0 ? 0 : 12)
+            width: (scene.hasClock ? scene.step : 0) + (scene.hasUndo ? 2 : 1) * scene.step + extraRow.width
+                   - (extraRow.width > 0 ? 0 : 12)
             Rectangle {
                 x: 0
                 visible: scene.hasClock
@@ -44,14 +46,16 @@ GameScene {
                 text: terms.t("PatienceDeal")
             }
             PlayButton {
+                id: undo
                 objectName: "undoButton"
+                visible: scene.hasUndo
                 x: refresh.x + scene.step
                 icon: "Icon/undo"
                 text: terms.t("PatienceUndo")
             }
             Item {
                 id: extraRow
-                x: refresh.x + 2 * scene.step
+                x: refresh.x + (scene.hasUndo ? 2 : 1) * scene.step
                 height: 84
                 width: childrenRect.width
             }
