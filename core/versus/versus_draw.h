@@ -87,6 +87,15 @@ struct HandGrid {
     }
 };
 
+// Where the card at hand position `j` of screen seat `d` lies on a trick table: the human's hand (seat 0) in rows
+// of seven, every other seat's in one row from its CardBase, IntervalCard apart.
+template <class Layout>
+Engine::Vec2 TrickHandPlace(const Layout& dp, int d, int j) {
+    if (d == 0) return HandGrid::Place(dp.CardBase[0], dp.IntervalCard[0], j);
+    const auto seat = static_cast<size_t>(d);
+    return {dp.CardBase[seat].x + dp.IntervalCard[seat] * static_cast<float>(j), dp.CardBase[seat].y};
+}
+
 template <class Window, int MaxPlayers>
 class VersusDraw : public Engine::Component {
   public:

@@ -67,20 +67,14 @@ void GameDraw::SetCardCoord(bool firstSet) {
         const Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
         const CardList hand = _cm->HandOf(p->Uid);
         for (size_t j = 0; j < hand.size(); ++j) {
-            CardData* c = hand[j];
-            const auto k = static_cast<float>(j);
-            if (d != 0) {
-                c->ToX = _dp.CardBase[d].x + _dp.IntervalCard[d] * k;
-                c->ToY = _dp.CardBase[d].y;
-                c->ToScaleX = c->ToScaleY = s * OtherHandScale;
-            } else if (firstSet) {
-                const Engine::Vec2 at = HandGrid::Place(_dp.CardBase[0], _dp.IntervalCard[0], static_cast<int>(j));
-                c->ToX = at.x;
-                c->ToY = at.y;
-                c->ToScaleX = c->ToScaleY = s;
-            }
             // The human's hand keeps its gaps during play: a card that leaves it leaves its place empty.
-            if ((d != 0 || firstSet) && seat.IsChanged(static_cast<CardID>(c->Uid))) c->ToY += ChangedRise;
+            if (d != 0 || firstSet) {
+                CardData* c = hand[j];
+                const Engine::Vec2 at = TrickHandPlace(_dp, d, static_cast<int>(j));
+                c->ToX = at.x;
+                c->ToY = at.y + (seat.IsChanged(static_cast<CardID>(c->Uid)) ? ChangedRise : 0.0f);
+                c->ToScaleX = c->ToScaleY = d == 0 ? s : s * OtherHandScale;
+            }
         }
         if (CardData* f = _cm->FieldOf(p->Uid)) {
             f->ToX = _dp.Field[d].x;

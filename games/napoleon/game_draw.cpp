@@ -181,17 +181,12 @@ void GameDraw::SetCardCoord(bool firstSet) {
         const CardList hand = _cm->HandOf(p->Uid);
         for (size_t j = 0; j < hand.size(); ++j) {
             CardData* c = hand[j];
-            const auto k = static_cast<float>(j);
-            if (d != 0) {
-                c->ToX = _dp.CardBase[d].x + _dp.IntervalCard[d] * k;
-                c->ToY = _dp.CardBase[d].y;
-                c->ToScaleX = c->ToScaleY = s * OtherHandScale;
-            } else if (firstSet) {
-                // Rows of seven: ten cards fill 7 and 3, thirteen with the widow 7 and 6.
-                const Engine::Vec2 at = HandGrid::Place(_dp.CardBase[0], _dp.IntervalCard[0], static_cast<int>(j));
+            // The human's in rows of seven: ten cards fill 7 and 3, thirteen with the widow 7 and 6.
+            if (d != 0 || firstSet) {
+                const Engine::Vec2 at = TrickHandPlace(_dp, d, static_cast<int>(j));
                 c->ToX = at.x;
                 c->ToY = at.y;
-                c->ToScaleX = c->ToScaleY = s;
+                c->ToScaleX = c->ToScaleY = d == 0 ? s : s * OtherHandScale;
             }
             // During play the human's hand keeps its gaps: a card that leaves it leaves its place empty.
         }
