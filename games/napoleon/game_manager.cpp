@@ -147,7 +147,7 @@ void GameManager::SendPlay(int uid, CardID card) {
     SendMove(EventCode::Select, WriteSelect(uid, card));
 }
 
-// ---- helpers ----
+// ---- the turn and the hands on the screen ----
 
 void GameManager::HighlightTurn() {
     _gi->Sync();
