@@ -5,8 +5,8 @@
 #include "core/patience/clear_scene.h"
 #include "games/bowling/bowling.h"
 #include "games/calculation/calculation.h"
-#include "games/concentration/game_manager.h"
 #include "games/casino/game_manager.h"
+#include "games/concentration/game_manager.h"
 #include "games/couple/couple.h"
 #include "games/daifugo/game_manager.h"
 #include "games/dobon/game_manager.h"
@@ -16,6 +16,7 @@
 #include "games/golf/golf.h"
 #include "games/hearts/game_manager.h"
 #include "games/klondike/klondike.h"
+#include "games/napoleon/game_manager.h"
 #include "games/pokersolitaire/pokersolitaire.h"
 #include "games/pyramid/pyramid.h"
 #include "games/sevenbridge/game_manager.h"
@@ -60,6 +61,7 @@ const Engine::SceneRegistry& Catalogue() {
 
         r.Add(Scene<Daifugo::DaifugoScene>("Daifugo", "scenes/daifugo/Daifugo.qml"));
         r.Add(Scene<Hearts::HeartsScene>("Hearts", "scenes/hearts/Hearts.qml"));
+        r.Add(Scene<Napoleon::NapoleonScene>("Napoleon", "scenes/napoleon/Napoleon.qml"));
         r.Add(Scene<Dobon::DobonScene>("Dobon", "scenes/dobon/Dobon.qml"));
         r.Add(Scene<Spades::SpadesScene>("Spades", "scenes/spades/Spades.qml"));
         r.Add(Scene<Sevens::SevensScene>("Sevens", "scenes/sevens/Sevens.qml"));
@@ -75,6 +77,7 @@ const Engine::SceneRegistry& Catalogue() {
         std::vector<GameEntry> games;
         games.push_back({"daifugo", "Daifugo", GameFamily::Versus, true, "Emblem/daifugo", "GameDaifugo"});
         games.push_back({"hearts", "Hearts", GameFamily::Versus, true, "Emblem/hearts", "HeartsTitle"});
+        games.push_back({"napoleon", "Napoleon", GameFamily::Versus, true, "Emblem/napoleon", "NapoleonTitle"});
         games.push_back({"dobon", "Dobon", GameFamily::Versus, false, "Emblem/dobon", "DobonTitle"});
         games.push_back({"spades", "Spades", GameFamily::Versus, false, "Emblem/spades", "SpadesTitle"});
         games.push_back({"sevens", "Sevens", GameFamily::Versus, true, "Emblem/sevens", "SevensTitle"});

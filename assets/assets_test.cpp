@@ -131,7 +131,9 @@ TEST(Assets, EveryGameHasAnEmblemAndEveryIconExists) {
                              "rulePassLimit5",
                              "ruleGoalByDiscard",
                              "ruleRestrictFirstLap",
-                             "ruleMeldAfterClaim"}) {
+                             "ruleMeldAfterClaim",
+                             "ruleFirstTwo",
+                             "ruleN20"}) {
         ExpectDrawableSvg(DataDir() / "Icon" / (std::string(icon) + ".svg"), "0 0 96 96");
     }
     ExpectDrawableSvg(DataDir() / "Icon/app.svg", "0 0 256 256");

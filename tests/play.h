@@ -79,4 +79,20 @@ inline bool StartSingleGame(Harness& h, std::vector<std::string> choices, const 
     return h.StepUntil([&] { return h.TakeLook().state == turnState; }, 20);
 }
 
+// The human's own cards in a game against the computer: face up, full size, low on the table and inside the
+// window (the cards a seat took lie below it). Found through ToWindow, so one test plays at every size.
+inline std::vector<LookCard> OwnCardsOf(Harness& h, const Look& look) {
+    const double bottom = 2 * h.ToWindow({0, 0}).y, low = h.ToWindow({0, -200}).y;
+    const double fullWidth = h.ToWindow({80, 0}).x - h.ToWindow({0, 0}).x;
+    std::vector<LookCard> own;
+    for (const auto& c : look.cards)
+        if (c.faceUp && c.rect[2] > fullWidth && c.rect[1] > low && c.rect[1] + c.rect[3] <= bottom) own.push_back(c);
+    return own;
+}
+
+// A tap on a card, near its top where no other card of the hand covers it.
+inline void TapCardTop(Harness& h, const LookCard& c) {
+    h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
+}
+
 }  // namespace Tavirone::Testing

@@ -201,6 +201,23 @@ const std::deque<OnlineGameClientBase::Move>* OnlineGameClientBase::Queue(int se
     return const_cast<OnlineGameClientBase*>(this)->Queue(seat);
 }
 
+std::deque<OnlineGameClientBase::Move>* OnlineGameClientBase::SeatlessQueueFor(int seat) {
+    if (!_hasCurrent) return nullptr;
+    auto& q = _buffers.front().seatless;
+    while (!q.empty() && !IsSenderOf(seat, q.front())) {
+        Engine::Log::Info("a move from the wrong player was dropped");
+        q.pop_front();
+    }
+    return &q;
+}
+
+bool OnlineGameClientBase::IsSenderOf(int seat, const Move& move) const {
+    if (seat < 0 || seat >= static_cast<int>(_seating.size())) return false;
+    const auto& s = _seating[seat];
+    if (!s.isCom && s.pid == LocalNumber()) return false;  // nobody else decides this client's seat
+    return move.fromMaster || (!s.isCom && s.pid == move.sender);
+}
+
 bool OnlineGameClientBase::HasMove(int seat) const {
     const auto* q = Queue(seat);
     return q && !q->empty();
@@ -272,6 +289,11 @@ void OnlineGameClientBase::ReceiveMove(int code, const Rooms::EventPayload& payl
     if (!moves) return Engine::Log::Info("a malformed move was dropped");
     const bool fromMaster = sender == Room()->MasterNumber;
     const int me = LocalNumber();
+    auto& buffer = _buffers.back();
+    if (moves->size() == 1 && moves->front().seat == SeatMove::NoSeat) {
+        buffer.seatless.push_back({code, std::move(moves->front().value), sender, fromMaster});
+        return;
+    }
     for (const auto& m : *moves) {
         if (m.seat < 0 || m.seat >= static_cast<int>(_seating.size())) return;
         const auto& seat = _seating[m.seat];
@@ -279,7 +301,6 @@ void OnlineGameClientBase::ReceiveMove(int code, const Rooms::EventPayload& payl
         if (!own && !fromMaster) return Engine::Log::Info("a move from the wrong player was dropped");
         if (!seat.isCom && seat.pid == me) return;  // nobody else decides this client's seat
     }
-    auto& buffer = _buffers.back();
     for (auto& m : *moves)
         buffer.queues[m.seat].push_back({code, std::move(m.value)});
 }

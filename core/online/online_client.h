@@ -32,9 +32,12 @@ namespace Online {
 using SeatType = PlayerCategory;
 }  // namespace Online
 
-// A move read from an event: the seat it is for and what the game made of it.
+// A move read from an event: the seat it is for and what the game made of it. A move that names no seat (a
+// widow's exchange, made by whoever holds the role) has `seat` NoSeat: it is kept in its deal's buffer and taken
+// for the seat the game names (TakeSeatlessMove), its sender checked then.
 struct SeatMove {
-    int seat = -1;
+    static constexpr int NoSeat = -1;
+    int seat = NoSeat;
     std::any value;
 };
 // Reads one code's payload into one move per seat it covers; nothing when malformed.
@@ -122,6 +125,21 @@ class OnlineGameClientBase : public Engine::Component {
         q->pop_front();
         return out;
     }
+    // The oldest move that named no seat, taken for `seat`: it counts only from that seat's player or the
+    // master (any other is dropped); one of another code, or one that fails the check, ends the game.
+    template <class T>
+    std::optional<T> TakeSeatlessMove(int seat, int code, const std::function<bool(const T&)>& acceptable = {}) {
+        auto* q = SeatlessQueueFor(seat);
+        if (!q || q->empty()) return std::nullopt;
+        const T* value = std::any_cast<T>(&q->front().value);
+        if (q->front().code != code || !value || (acceptable && !acceptable(*value))) {
+            BadMove("a move for seat " + std::to_string(seat) + " does not fit");
+            return std::nullopt;
+        }
+        T out = *value;
+        q->pop_front();
+        return out;
+    }
     // This client decides for the seat now: its own, or as master a computer seat or one whose player left.
     bool IsDecidedHere(int seat) const;
     // The computer brain decides for the seat here: it is decided here, not by this device's human, and nothing
@@ -133,12 +151,18 @@ class OnlineGameClientBase : public Engine::Component {
     struct Move {
         int code = 0;
         std::any value;
+        int sender = 0;           // kept for a move that names no seat, checked when it is taken
+        bool fromMaster = false;  // its sender was the master when it arrived
     };
     struct DealBuffer {
         std::vector<int> order;
         std::vector<std::deque<Move>> queues;
+        std::deque<Move> seatless;
     };
     std::deque<Move>* Queue(int seat);
+    // The current deal's moves that named no seat, those not from `seat`'s player or the master dropped first.
+    std::deque<Move>* SeatlessQueueFor(int seat);
+    bool IsSenderOf(int seat, const Move& move) const;
     const std::deque<Move>* Queue(int seat) const;
     int PendingDeals() const;
     void OpenBuffer(std::vector<int> order);

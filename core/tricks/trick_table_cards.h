@@ -45,11 +45,13 @@ class TrickCardsManager : public VersusCardsManager<TrickCard> {
         }
     }
 
-    // Every card lies in exactly one hand, trick or pile of taken tricks: an empty text, or what is wrong. Only
-    // while a round is dealt (`dealt`); between games no card is anywhere.
-    std::string EveryCardOnce(bool dealt) const {
-        if (!dealt || AllCards.size() != CardsInDeck) return {};
-        std::vector<TrickCardList> piles;
+    // Every card, jokers too, lies in exactly one hand, trick, pile of taken tricks or one of the game's `more`
+    // places: an empty text, or what is wrong. Only while a round is dealt (`dealt`); between games no card is
+    // anywhere.
+    std::string EveryCardOnce(bool dealt, std::vector<TrickCardList> more = {}) const {
+        const size_t deck = CardsInDeck + static_cast<size_t>(_createJokerNum);
+        if (!dealt || AllCards.size() != deck) return {};
+        std::vector<TrickCardList> piles = std::move(more);
         for (int s = 0; s < SeatCount; ++s) {
             piles.push_back(HandOf(s));
             piles.push_back(HavingsOf(s));
@@ -58,7 +60,7 @@ class TrickCardsManager : public VersusCardsManager<TrickCard> {
         std::vector<const TrickCardList*> refs;
         for (const auto& p : piles)
             refs.push_back(&p);
-        return EachCardOnce(refs, CardsInDeck);
+        return EachCardOnce(refs, static_cast<int>(deck));
     }
 
     void EndGame() override { this->HideAllCards(); }

@@ -2,12 +2,15 @@
 // The cards of a game against the computer as the human handles them: the card under the finger that may be
 // chosen, several cards of a hand selected at once, and the moves that lay a hand out.
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/cards/card_base.h"
 #include "core/cards/card_types.h"
 #include "core/cards/cards_manager_base.h"
 #include "core/input/mouse_input.h"
+#include "engine/controls.h"
 
 namespace Tavirone {
 
@@ -102,6 +105,50 @@ class VersusCardsManager : public CardsManagerBase<T> {
             c->SetPosition(at.x, at.y);
             c->SetScaleX(CardBase::CardScale() * scale);
             c->SetScaleY(CardBase::CardScale() * scale);
+        }
+    }
+    // The human chooses `count` cards of the hand by touch and confirms them with a button: a tap marks or unmarks a
+    // card, and the button is usable exactly while `count` are marked. Once the button has been pressed (`pressed`)
+    // with that many, the marked cards in hand order, still marked; a press with another count is forgotten.
+    std::optional<CardPtrs> ChooseByTouch(const CardPtrs& hand, const MouseInput& mouse,
+                                          const Engine::ButtonControl& button, bool& pressed, int count) {
+        T* pointed = PointedIn(hand, mouse);
+        if (!pressed) {
+            if (mouse.IsPush() && pointed) {
+                ToggleSelected(*pointed);
+                button.SetInteractable(SelectedCount(hand) == count);
+            }
+            return std::nullopt;
+        }
+        if (SelectedCount(hand) != count) {
+            pressed = false;
+            return std::nullopt;
+        }
+        CardPtrs chosen;
+        for (T* c : hand)
+            if (c->IsSelected) chosen.push_back(c);
+        return chosen;
+    }
+    // The human's play by one tap. Begin: no card pointed, and the cards of the hand that may not be played greyed.
+    void BeginTapPlay(const CardPtrs& hand, const std::function<bool(const T&)>& isPlayable) {
+        this->SetMousePointedUid(-1);
+        for (T* c : hand) {
+            c->IsSelectable = isPlayable(*c);
+            if (!c->IsSelectable) this->SetUnselectable(*c);
+        }
+    }
+    // The playable card tapped, pointed no longer; null while there is none.
+    T* TappedToPlay(const CardPtrs& hand, const MouseInput& mouse) {
+        T* pointed = PointedIn(hand, mouse);
+        if (!mouse.IsPush() || !pointed) return nullptr;
+        this->ReleasePointed(*pointed);
+        return pointed;
+    }
+    // Every card playable and undimmed again.
+    void EndTapPlay() {
+        for (T* c : this->AllCards) {
+            c->IsSelectable = true;
+            this->ReleaseUnselectable(*c);
         }
     }
     // Every card of the hand to its target, card j after j × `delayPerCard` seconds.

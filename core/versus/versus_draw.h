@@ -64,6 +64,18 @@ bool ReadLayoutSeats(const Engine::Json& list, std::array<T, N>& into, Read read
     return true;
 }
 
+// A trick table's layout of one entry a screen seat: the CardBase, Field, Havings and PlayerWindow points and the
+// IntervalCard steps.
+template <class Layout>
+bool ReadTrickLayout(const Engine::Json& layout, Layout& into) {
+    return ReadLayoutSeats(layout["CardBase"], into.CardBase, LayoutPoint) &&
+           ReadLayoutSeats(layout["Field"], into.Field, LayoutPoint) &&
+           ReadLayoutSeats(layout["Havings"], into.Havings, LayoutPoint) &&
+           ReadLayoutSeats(layout["PlayerWindow"], into.PlayerWindow, LayoutPoint) &&
+           ReadLayoutSeats(layout["IntervalCard"], into.IntervalCard,
+                           [](const Engine::Json& j) { return j.AsFloat(); });
+}
+
 // The human's hand in rows of seven, each row `RowStep` below the one before: where the card at hand position `j`
 // lies, from the place of the first card and the step between cards of a row.
 struct HandGrid {
@@ -74,6 +86,15 @@ struct HandGrid {
                 first.y - RowStep * static_cast<float>(j / RowLength)};
     }
 };
+
+// Where the card at hand position `j` of screen seat `d` lies on a trick table: the human's hand (seat 0) in rows
+// of seven, every other seat's in one row from its CardBase, IntervalCard apart.
+template <class Layout>
+Engine::Vec2 TrickHandPlace(const Layout& dp, int d, int j) {
+    if (d == 0) return HandGrid::Place(dp.CardBase[0], dp.IntervalCard[0], j);
+    const auto seat = static_cast<size_t>(d);
+    return {dp.CardBase[seat].x + dp.IntervalCard[seat] * static_cast<float>(j), dp.CardBase[seat].y};
+}
 
 template <class Window, int MaxPlayers>
 class VersusDraw : public Engine::Component {

@@ -129,6 +129,20 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
         this->ChangeState(VersusStates::Room);
         return false;
     }
+    // BeforeGame's entry of a game whose parts all begin alike: the seats from the room's seating (or single
+    // play's), then the drawing, the seats, the cards and the table begun, the room told and the record opened.
+    // False when the game cannot begin (no seating: back to the room).
+    bool BeginVersusGame() {
+        if (!TakeOnlineSeating()) return false;
+        this->_gd->BeginGame();
+        this->_pm->BeginGame();
+        this->_cm->BeginGame();
+        this->_gi->BeginGame();
+        OnlineGameBegun();
+        _record.BeginGame();
+        SoundManager::Instance().Play("button2");
+        return true;
+    }
     // BeforeGame, once the seats are made.
     void OnlineGameBegun() {
         if (IsOnlineMode()) _room->OnBeforeGame();

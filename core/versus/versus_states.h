@@ -79,6 +79,16 @@ enum class VersusStates {
     PongChow,
     PongChow2,
     Open,
+    // Napoleon: the bidding, a round nobody bid for, the nomination and the pause before the first trick.
+    Candidate,
+    CandidateJudge,
+    NoCandidate,
+    SearchAlmighty,
+    SearchOwnJ,
+    ForceCandidate,
+    ReDeal,
+    DispADC,
+    BeforeGamePhase,
 };
 
 constexpr std::string_view VersusStateName(VersusStates s) {
@@ -101,8 +111,11 @@ constexpr std::string_view VersusStateName(VersusStates s) {
         // Casino
         "TakeBuild", "IsEnd", "DealCard2",
         // Seven Bridge
-        "FirstSort", "DrawCard", "IsGoal", "IsGoal2", "WaitPongChow", "PongChow", "PongChow2", "Open"};
-    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::Open) + 1, "one name a state");
+        "FirstSort", "DrawCard", "IsGoal", "IsGoal2", "WaitPongChow", "PongChow", "PongChow2", "Open",
+        // Napoleon
+        "Candidate", "CandidateJudge", "NoCandidate", "SearchAlmighty", "SearchOwnJ", "ForceCandidate", "ReDeal",
+        "DispADC", "BeforeGamePhase"};
+    static_assert(std::size(Names) == static_cast<size_t>(VersusStates::BeforeGamePhase) + 1, "one name a state");
     return Names[static_cast<int>(s)];
 }
 

@@ -31,42 +31,10 @@ Rules RuleSwitches::Read() const {
             Rules::Limits[static_cast<size_t>(limit)]};
 }
 
-void SingleSettingsDialog::Open() {
-    SetSpeed(_saveData->GameSpeed);
-    Show(_saveData->GetRules());
-    VersusSettingsDialog::Open();
-}
-
-void SingleSettingsDialog::ShowDefaults() {
-    SetSpeed(DefaultGameSpeed);
-    Show(SaveData::DefaultRules());
-}
-
-void SingleSettingsDialog::ReflectSettings() {
-    SaveData& s = *_saveData;
-    s.GameSpeed = std::clamp(Speed(), MinGameSpeed, MaxGameSpeed);
-    s.SetRules(Read());
-    s.Save();
-}
-
 void OnlineSettingsDialog::Start() {
     OnlineSettingsDialogBase::Start();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
-void OnlineSettingsDialog::Open() {
-    Show(SaveData::DefaultRules());
-    OnlineSettingsDialogBase::Open();
-}
-
-void OnlineSettingsDialog::OnClickSettingsFinished() {
-    _gi->table.Info.SetRules(Read());
-    OnlineSettingsDialogBase::OnClickSettingsFinished();
-}
-
-void OnlineSettingsDialog::OnClickInitializeSettingsButton() {
-    Show(SaveData::DefaultRules());
-    OnlineSettingsDialogBase::OnClickInitializeSettingsButton();
+    auto* gi = GetScene().Get<GameInfoComponent>();
+    applyRules = [gi](const Rules& rules) { gi->table.Info.SetRules(rules); };
 }
 
 void RecordDialog::ReflectRecord() {

@@ -3,6 +3,7 @@
 // round table.
 
 #include "core/online/online_dialogs.h"
+#include "core/versus/rule_dialogs.h"
 #include "core/versus/versus_dialogs.h"
 #include "games/hearts/save_data.h"
 
@@ -19,26 +20,12 @@ struct RuleSwitches {
     Rules Read() const;
 };
 
-class SingleSettingsDialog : public VersusSettingsDialog<SaveData>, public RuleSwitches {
-  public:
-    void Open() override;
-    void ReflectSettings() override;
+using SingleSettingsDialog = RuleSettingsDialog<SaveData, RuleSwitches, DefaultGameSpeed, MinGameSpeed, MaxGameSpeed>;
 
-  protected:
-    void ShowDefaults() override;
-};
-
-// The rules of a room about to be made: they open on the defaults, never on the saved single-play choices, and go
-// to the table only, for that room.
-class OnlineSettingsDialog : public OnlineSettingsDialogBase, public RuleSwitches {
+// The rules of a room about to be made.
+class OnlineSettingsDialog : public RuleOnlineSettingsDialog<SaveData, RuleSwitches> {
   public:
     void Start() override;
-    void Open() override;
-    void OnClickSettingsFinished() override;
-    void OnClickInitializeSettingsButton() override;
-
-  private:
-    GameInfoComponent* _gi = nullptr;
 };
 
 class RecordDialog : public RecordDialogBase<SaveData> {

@@ -9,22 +9,6 @@
 
 namespace Tavirone::Hearts {
 
-namespace {
-
-template <class T, class Read>
-bool ReadSeats(const Engine::Json& list, std::array<T, SeatCount>& into, Read read) {
-    if (!list.IsArray() || list.Size() != SeatCount) return false;
-    for (int d = 0; d < SeatCount; ++d)
-        into[static_cast<size_t>(d)] = read(list[d]);
-    return true;
-}
-
-Engine::Vec2 Point(const Engine::Json& j) {
-    return {j[0].AsFloat(), j[1].AsFloat()};
-}
-
-}  // namespace
-
 void GameDraw::Awake() {
     VersusDraw::Awake();
     _cm = GetScene().Get<CardsManager>();
@@ -37,11 +21,7 @@ void GameDraw::Awake() {
 }
 
 bool GameDraw::ReadLayout(const Engine::Json& layout) {
-    const bool read =
-        ReadSeats(layout["CardBase"], _layout.CardBase, Point) && ReadSeats(layout["Field"], _layout.Field, Point) &&
-        ReadSeats(layout["Havings"], _layout.Havings, Point) &&
-        ReadSeats(layout["PlayerWindow"], _layout.PlayerWindow, Point) &&
-        ReadSeats(layout["IntervalCard"], _layout.IntervalCard, [](const Engine::Json& j) { return j.AsFloat(); });
+    const bool read = ReadTrickLayout(layout, _layout);
     SetDrawPosition();
     return read;
 }
@@ -87,20 +67,14 @@ void GameDraw::SetCardCoord(bool firstSet) {
         const Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
         const CardList hand = _cm->HandOf(p->Uid);
         for (size_t j = 0; j < hand.size(); ++j) {
-            CardData* c = hand[j];
-            const auto k = static_cast<float>(j);
-            if (d != 0) {
-                c->ToX = _dp.CardBase[d].x + _dp.IntervalCard[d] * k;
-                c->ToY = _dp.CardBase[d].y;
-                c->ToScaleX = c->ToScaleY = s * OtherHandScale;
-            } else if (firstSet) {
-                const Engine::Vec2 at = HandGrid::Place(_dp.CardBase[0], _dp.IntervalCard[0], static_cast<int>(j));
-                c->ToX = at.x;
-                c->ToY = at.y;
-                c->ToScaleX = c->ToScaleY = s;
-            }
             // The human's hand keeps its gaps during play: a card that leaves it leaves its place empty.
-            if ((d != 0 || firstSet) && seat.IsChanged(static_cast<CardID>(c->Uid))) c->ToY += ChangedRise;
+            if (d != 0 || firstSet) {
+                CardData* c = hand[j];
+                const Engine::Vec2 at = TrickHandPlace(_dp, d, static_cast<int>(j));
+                c->ToX = at.x;
+                c->ToY = at.y + (seat.IsChanged(static_cast<CardID>(c->Uid)) ? ChangedRise : 0.0f);
+                c->ToScaleX = c->ToScaleY = d == 0 ? s : s * OtherHandScale;
+            }
         }
         if (CardData* f = _cm->FieldOf(p->Uid)) {
             f->ToX = _dp.Field[d].x;

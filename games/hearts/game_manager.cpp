@@ -135,14 +135,7 @@ void GameManager::PrepareAllForPlay() {
 // ---- a game and its rounds ----
 
 void GameManager::BeforeGame_Enter() {
-    if (!TakeOnlineSeating()) return;
-    _gd->BeginGame();
-    _pm->BeginGame();
-    _cm->BeginGame();
-    _gi->BeginGame();
-    OnlineGameBegun();
-    _record.BeginGame();
-    SoundManager::Instance().Play("button2");
+    BeginVersusGame();
 }
 
 // Hearts' rooms show no round: the master always writes 1.

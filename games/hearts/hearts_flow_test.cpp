@@ -11,6 +11,7 @@
 #include "games/hearts/game_manager.h"
 #include "games/hearts/save_data.h"
 #include "tests/harness.h"
+#include "tests/play.h"
 
 namespace Tavirone::Hearts {
 namespace {
@@ -19,20 +20,6 @@ using Testing::Harness;
 
 bool HasDialog(const Testing::Look& look, const std::string& name) {
     return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
-}
-
-// The human's own cards: face up, full size, low on the table and inside the window (the cards it took lie below).
-std::vector<Testing::LookCard> OwnCards(Harness& h, const Testing::Look& look) {
-    const double bottom = 2 * h.ToWindow({0, 0}).y, low = h.ToWindow({0, -200}).y;
-    const double fullWidth = h.ToWindow({80, 0}).x - h.ToWindow({0, 0}).x;
-    std::vector<Testing::LookCard> own;
-    for (const auto& c : look.cards)
-        if (c.faceUp && c.rect[2] > fullWidth && c.rect[1] > low && c.rect[1] + c.rect[3] <= bottom) own.push_back(c);
-    return own;
-}
-
-void TapCard(Harness& h, const Testing::LookCard& c) {
-    h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
 }
 
 struct GamePlayed {
@@ -91,7 +78,7 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             EXPECT_EQ(h.Press("nextRoundButton"), "");
             ++results;
         } else if (look.state == "ChangeCards" && change) {
-            const auto own = OwnCards(h, look);
+            const auto own = Testing::OwnCardsOf(h, look);
             int selected = 0;
             for (const auto& c : own)
                 selected += c.selected;
@@ -103,12 +90,12 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             } else {
                 for (const auto& c : own)
                     if (!c.selected) {
-                        TapCard(h, c);
+                        Testing::TapCardTop(h, c);
                         break;
                     }
             }
         } else if (look.state == "Select" && bar && bar->text == yourTurn) {
-            const auto own = OwnCards(h, look);
+            const auto own = Testing::OwnCardsOf(h, look);
             const Testing::LookCard* playable = nullptr;
             bool anyGreyed = false;
             for (const auto& c : own) {
@@ -124,12 +111,12 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             // A greyed card does not play.
             for (const auto& c : own)
                 if (c.greyed) {
-                    TapCard(h, c);
+                    Testing::TapCardTop(h, c);
                     h.Step(0.05);
                     refused += h.TakeLook().state == "Select";
                     break;
                 }
-            TapCard(h, *playable);
+            Testing::TapCardTop(h, *playable);
             ++plays;
         }
         h.Step(0.1);

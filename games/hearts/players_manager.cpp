@@ -28,10 +28,6 @@ CardList ManPlayer::MyHand() const {
     return _cm.HandOf(Uid);
 }
 
-CardData* ManPlayer::GetMousePointed() {
-    return _cm.PointedIn(MyHand(), _mouse);
-}
-
 bool ManPlayer::IsBrainsTurn() const {
     return IsBrainsTurnForHuman(_online);
 }
@@ -55,26 +51,14 @@ int ManPlayer::ChangeCardsDo() {
         _gi.changeButton.SetVisible(false);
         return ComPlayer::ChangeCardsDo();
     }
-    CardData* pointed = GetMousePointed();
-    if (!_gi.IsChangeCards) {
-        if (_mouse.IsPush() && pointed) {
-            _cm.ToggleSelected(*pointed);
-            _gi.changeButton.SetInteractable(CardsManager::SelectedCount(hand) == PassCount);
-        }
-        return 0;
-    }
-    // The button only takes three; a press that came with another count waits for a fourth tap or a release.
-    if (CardsManager::SelectedCount(hand) != PassCount) {
-        _gi.IsChangeCards = false;
-        return 0;
-    }
+    const auto chosen = _cm.ChooseByTouch(hand, _mouse, _gi.changeButton, _gi.IsChangeCards, PassCount);
+    if (!chosen) return 0;
     ChangeAction.Action = ActionSelect::ActionType::Lead;
     ChangeAction.ChangeCards.clear();
-    for (CardData* c : hand)
-        if (c->IsSelected) {
-            _cm.ReleaseSelected(*c);
-            ChangeAction.ChangeCards.push_back(static_cast<CardID>(c->Uid));
-        }
+    for (CardData* c : *chosen) {
+        _cm.ReleaseSelected(*c);
+        ChangeAction.ChangeCards.push_back(static_cast<CardID>(c->Uid));
+    }
     _gi.changeButton.SetVisible(false);
     return 1;
 }
@@ -86,11 +70,8 @@ void ManPlayer::ChangeCardsEnd() {
 }
 
 void ManPlayer::SelectBegin() {
-    _cm.SetMousePointedUid(-1);
-    for (CardData* c : MyHand()) {
-        c->IsSelectable = _table.IsSelectable(Uid, static_cast<CardID>(c->Uid));
-        if (!c->IsSelectable) _cm.SetUnselectable(*c);
-    }
+    _cm.BeginTapPlay(MyHand(),
+                     [this](const CardData& c) { return _table.IsSelectable(Uid, static_cast<CardID>(c.Uid)); });
     if (auto* bar = InformationWindow::Instance()) bar->Set(PlayPrompt);
     if (_online) _online->BeginTimedDecision(OnlineLimitTimeSelect);
 }
@@ -101,20 +82,16 @@ int ManPlayer::SelectDo(ActionSelect& action) {
         action.TargetCard = DecidePlay();
         return 1;
     }
-    CardData* pointed = GetMousePointed();
-    if (!_mouse.IsPush() || !pointed) return 0;
-    _cm.ReleasePointed(*pointed);
-    action.TargetCard = static_cast<CardID>(pointed->Uid);
+    const CardData* tapped = _cm.TappedToPlay(MyHand(), _mouse);
+    if (!tapped) return 0;
+    action.TargetCard = static_cast<CardID>(tapped->Uid);
     if (_online) _online->SendPlay(Uid, action.TargetCard);
     return 1;
 }
 
 void ManPlayer::SelectEnd() {
     if (_online) _online->EndTimedDecision();
-    for (CardData* c : _cm.AllCards) {
-        c->IsSelectable = true;
-        _cm.ReleaseUnselectable(*c);
-    }
+    _cm.EndTapPlay();
     if (auto* bar = InformationWindow::Instance()) bar->Clear();
 }
 

@@ -38,7 +38,6 @@ class ManPlayer : public ComPlayer {
 
   private:
     CardList MyHand() const;
-    CardData* GetMousePointed();
     // Online, the brain decides for the human who stepped away or whose time ran out.
     bool IsBrainsTurn() const;
     GameInfoComponent& _gi;

@@ -19,19 +19,14 @@
 #include <span>
 #include <vector>
 
+#include "core/versus/seats.h"
 #include "games/napoleon/table.h"
 
 namespace Tavirone::Napoleon {
 
-// Seconds a computer seat thinks, by game speed 1 to 9; the fallback for any other speed, and the fixed wait of
-// the online master.
-struct ThinkTimes {
-    std::array<float, 9> BySpeed;
-    float Fallback;
-    float OnlineMaster;
-};
-constexpr ThinkTimes CandidateThinkTimes{{3.0f, 2.5f, 2.0f, 1.7f, 1.5f, 1.3f, 1.2f, 1.0f, 0.8f}, 0.5f, 0.1f};
-constexpr ThinkTimes SelectThinkTimes{{1.0f, 0.8f, 0.5f, 0.3f, 0.2f, 0.15f, 0.1f, 0.08f, 0.05f}, 0.02f, 0.02f};
+// Seconds a computer seat thinks over a bid, by game speed 1 to 9; the fallback for any other speed, and the fixed
+// wait of the online master. A play takes the table most games use (StandardThinkTable).
+inline constexpr ThinkTable CandidateThinkTable{{3.0f, 2.5f, 2.0f, 1.7f, 1.5f, 1.3f, 1.2f, 1.0f, 0.8f}, 0.5f, 0.1f};
 
 // The computer type used when the computer plays for a human seat.
 constexpr int AltComType = 0;

@@ -5,6 +5,7 @@
 #include "core/versus/seats.h"
 #include "engine/json.h"
 #include "games/napoleon/ai.h"
+#include "games/napoleon/game_draw.h"
 #include "games/napoleon/save_data.h"
 #include "games/napoleon/terms.h"
 #include "tests/data_files.h"
@@ -50,11 +51,13 @@ TEST(NapoleonData, TableLayout) {
     EXPECT_GE(x0 - 43, -320);
     EXPECT_LE(x0 + 6 * step + 43, 320);
     EXPECT_GE(layout["CardBase"][0][1].AsFloat() - 126 - 60, -568);
-    // Taken picture cards run from 67 left to 104 right of each plate and stay on the screen.
+    // All twenty taken picture cards, in their row centred on each plate, stay on the screen.
+    const float first = GameDraw::PictureOffsetX, last = first + GameDraw::PictureStep * (PictureCardCount - 1);
+    const float half = 144 * GameDraw::PictureScale / 2;
     for (size_t d = 0; d < 5; ++d) {
         const float x = layout["PlayerWindow"][d][0].AsFloat();
-        EXPECT_GE(x - 67 - 18, -320) << d;
-        EXPECT_LE(x + 104 + 18, 320) << d;
+        EXPECT_GE(x + first - half, -320) << d;
+        EXPECT_LE(x + last + half, 320) << d;
     }
 }
 

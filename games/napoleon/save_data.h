@@ -6,7 +6,7 @@
 
 namespace Tavirone::Napoleon {
 
-constexpr int DefaultGameSpeed = 5;
+constexpr int DefaultGameSpeed = 5, MinGameSpeed = 1, MaxGameSpeed = 9;
 
 // Experience and coins paid when a game ends: more for the game's winner, by the number of rounds.
 struct Reward {

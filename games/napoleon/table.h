@@ -148,6 +148,8 @@ class Table {
 
     // The trick being played, 0 to 9.
     int Trick() const { return Tricks.TrickNumber() - 1; }
+    // The seat's card in the current trick, or null.
+    const CardID* Field(int seat) const { return Tricks.Current().CardOf(seat); }
     // The round now being played is the game's last.
     bool IsGameEnd() const { return Round == GameRules.RoundNum; }
     JudgeContext Judging() const;

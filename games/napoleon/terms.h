@@ -51,6 +51,13 @@ constexpr const char* RecordPointAverage = "NapoleonRecordPointAverage";
 constexpr const char* RecordPlayed = "NapoleonRecordPlayed";
 constexpr const char* RecordWon = "NapoleonRecordWon";
 constexpr const char* RecordWinRatio = "NapoleonRecordWinRatio";
+constexpr const char* SideWins = "NapoleonSideWins";
+constexpr const char* SideLoses = "NapoleonSideLoses";
+constexpr const char* AdcRevealed = "NapoleonAdcRevealed";
+constexpr const char* ResultRole = "NapoleonResultRole";
+constexpr const char* DialogTrump = "NapoleonDialogTrump";
+constexpr const char* Cancel = "NapoleonCancel";
+constexpr const char* RecordJoin = "NapoleonRecordJoin";  // between a role and what is counted of it
 
 constexpr const char* All[] = {Napoleon,
                                Adjutant,
@@ -99,6 +106,13 @@ constexpr const char* All[] = {Napoleon,
                                RecordPointAverage,
                                RecordPlayed,
                                RecordWon,
-                               RecordWinRatio};
+                               RecordWinRatio,
+                               SideWins,
+                               SideLoses,
+                               AdcRevealed,
+                               ResultRole,
+                               DialogTrump,
+                               Cancel,
+                               RecordJoin};
 
 }  // namespace Tavirone::Napoleon::Term

@@ -97,8 +97,8 @@ void AceKing(Svg& svg, double y) {
     Rank(svg, "K", 68, y, 36);
 }
 
-// The rules of a room, as its lobby row and room dialog show them: Daifugo's, then Hearts', Sevens' and Seven
-// Bridge's.
+// The rules of a room, as its lobby row and room dialog show them: Daifugo's, Hearts', Sevens', Seven Bridge's,
+// then Napoleon's.
 bool DrawRuleIcon(Svg& svg, const std::string& name) {
     const double c = S / 2;
     if (name == "ruleEightCut") {
@@ -121,6 +121,16 @@ bool DrawRuleIcon(Svg& svg, const std::string& name) {
     } else if (name == "ruleMoon") {
         // A crescent moon: the outer arc of one disc and, back, the arc of a smaller disc that bites into it.
         Solid(svg, Path().Arc(46, 50, 32, 22, 266.92).Arc(60, 40, 27, -125.6, -305.48, true).Close());
+    } else if (name == "ruleFirstTwo") {
+        // No same-suit two in the first trick: a struck-out two, a ringed one beside it.
+        svg.Draw(Path().Circle(22, 22, 15), Stroke(Ivory, 4));
+        Rank(svg, "1", 22, 22, 18);
+        Rank(svg, "2", c + 10, c + 6, 58);
+        svg.Draw(Path().MoveTo(30, 86).LineTo(86, 26), Stroke(Gold, 7));
+    } else if (name == "ruleN20") {
+        // Taking all twenty wins only on a bid of twenty: the twenty in a ring.
+        svg.Draw(Path().Circle(c, c, 40), Stroke(Gold, 6));
+        Rank(svg, "20", c, c, 40);
     } else if (name.rfind("ruleLimit", 0) == 0) {
         LimitIcon(svg, name.substr(9));
     } else if (name == "ruleJoker") {
@@ -251,7 +261,9 @@ const std::vector<std::string>& IconNames() {
         "ruleJoker", "ruleAkSequence", "ruleAkRestriction", "rulePassLimit1", "rulePassLimit2", "rulePassLimit3",
         "rulePassLimit4", "rulePassLimit5",
         // Seven Bridge
-        "ruleGoalByDiscard", "ruleRestrictFirstLap", "ruleMeldAfterClaim"};
+        "ruleGoalByDiscard", "ruleRestrictFirstLap", "ruleMeldAfterClaim",
+        // Napoleon
+        "ruleFirstTwo", "ruleN20"};
     return names;
 }
 
