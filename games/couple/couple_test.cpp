@@ -68,13 +68,7 @@ struct Fixed {
         : r("Couple", 1, language), g(Start(r, dealt)) {}
     static CardsManager& Start(Rig& r, const std::vector<CardID>& dealt) {
         r.Start("startGameButton");
-        auto& g = r.Cards<CardsManager>();
-        g.UseDealOrderOnce(DealtInOrder(dealt));
-        r.Press("refreshButton");
-        r.Press("newGameButton");
-        EXPECT_TRUE(r.WaitQuiet());
-        r.h.Step(1);  // the dialog fades out
-        return g;
+        return Patience::Testing::NewDeal<CardsManager>(r, DealtInOrder(dealt));
     }
     void Deal(int n) {
         for (int i = 0; i < n; ++i) {

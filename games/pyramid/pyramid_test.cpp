@@ -67,13 +67,7 @@ struct Fixed {
     Fixed() : g(Start(r)) {}
     static CardsManager& Start(Rig& r) {
         r.Start("startGameButton");
-        auto& g = r.Cards<CardsManager>();
-        g.UseDealOrderOnce(Order(FixedPyramid, FixedStock));
-        r.Press("refreshButton");
-        r.Press("newGameButton");
-        EXPECT_TRUE(r.WaitQuiet());
-        r.h.Step(1);  // the dialog fades out
-        return g;
+        return Patience::Testing::NewDeal<CardsManager>(r, Order(FixedPyramid, FixedStock));
     }
     Card& Bottom(int i) { return *g.Slot(6, i).front(); }
     Card& Joker(int k) { return *g.AllCards[52 + k]; }

@@ -65,13 +65,7 @@ std::vector<int> FixedDeal(std::vector<CardID> sets) {
 }
 
 CardsManager& NewDeal(Rig& r, const std::vector<int>& order) {
-    auto& g = r.Cards<CardsManager>();
-    g.UseDealOrderOnce(order);
-    r.Press("refreshButton");
-    r.Press("newGameButton");
-    EXPECT_TRUE(r.WaitQuiet());
-    r.h.Step(1);  // the dialog fades out
-    return g;
+    return Patience::Testing::NewDeal<CardsManager>(r, order);
 }
 
 // The rules as the player reads them, apart from the game: two number cards that make ten, or a suit's four

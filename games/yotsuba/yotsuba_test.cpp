@@ -76,13 +76,7 @@ std::vector<int> FixedDeal() {
 }
 
 CardsManager& NewDeal(Rig& r, const std::vector<int>& order) {
-    auto& g = r.Cards<CardsManager>();
-    g.UseDealOrderOnce(order);
-    r.Press("refreshButton");
-    r.Press("newGameButton");
-    EXPECT_TRUE(r.WaitQuiet());
-    r.h.Step(1);  // the dialog fades out
-    return g;
+    return Patience::Testing::NewDeal<CardsManager>(r, order);
 }
 
 // The rules as the player reads them: cards of one suit, Ace to nine, adding up to fifteen; or a suit's Jack,

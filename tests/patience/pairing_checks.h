@@ -97,6 +97,18 @@ int PlaySeededDeals(Rig& r, SetPickCards& g, int deals, Next next, Legal legal, 
     return won;
 }
 
+// A new deal in the order given, through the new-deal dialog, on a table at rest with the dialog gone.
+template <class Cards>
+Cards& NewDeal(Rig& r, const std::vector<int>& order) {
+    auto& g = r.Cards<Cards>();
+    g.UseDealOrderOnce(order);
+    r.Press("refreshButton");
+    r.Press("newGameButton");
+    EXPECT_TRUE(r.WaitQuiet());
+    r.h.Step(1);  // the dialog fades out
+    return g;
+}
+
 // The uids of a deal whose stock, bottom first, is `stock`, and whose places, in their own order, take `table`.
 inline std::vector<int> DealFor(const std::vector<CardID>& table, const std::vector<CardID>& stock) {
     std::vector<int> order;
