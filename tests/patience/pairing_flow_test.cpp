@@ -48,6 +48,13 @@ TEST_P(EveryPairingGame, BackToTheTitleWhileCardsMoveLeavesNothingBehind) {
     const auto look = r.h.TakeLook();
     EXPECT_TRUE(look.cards.empty());
     EXPECT_EQ(r.h.App().Scenes().Find("Clear"), nullptr);
+    // The title has its header, and the message bar says nothing.
+    {
+        Engine::App::Scope scope(r.h.App());
+        EXPECT_TRUE(r.Scene().Controls().Find<Engine::Control>("header").IsVisible());
+    }
+    const auto* info = look.Text("informationText");
+    EXPECT_TRUE(info == nullptr || info->text.empty()) << info->text;
     r.Start("startGameButton");
     r.h.Step(1);
     EXPECT_TRUE(RestsInPlace(Table(r)));
