@@ -1,6 +1,7 @@
 #include "core/patience/pairing_cards.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/sound/sound_manager.h"
 #include "engine/app.h"
@@ -162,7 +163,7 @@ bool SetPickCards::SelectedJudge(Card& card) {
     std::vector<CardID> chosen;
     for (const Card* c : SelectedCards())
         chosen.push_back(c->CardID);
-    switch (Judge(chosen, card.CardID)) {
+    switch (_rule(chosen, card.CardID)) {
         case Pick::Restart:
             SelectOnly(card);
             return false;
@@ -181,6 +182,23 @@ bool SetPickCards::SelectedJudge(Card& card) {
     ReleaseSelectedAll();
     SoundManager::Instance().Play("card_erace");
     return true;
+}
+
+GridPosition SetPickCards::GridLayout(int columns, Engine::Vec2 interval, float topGap, float stockGap) const {
+    const float h = CardHeight(), tall = Tallness();
+    GridPosition dp{.IntervalField = {interval.x, std::round(interval.y * tall)}};
+    dp.Field = {-0.5f * static_cast<float>(columns - 1) * interval.x, TableTop() - h / 2 - std::round(topGap * tall)};
+    dp.Pool = {0, TableFloor() + h / 2 + std::round(stockGap * tall)};
+    return dp;
+}
+
+void SetPickCards::LayOutPlace(Pile& place, const GridPosition& dp, float column, float row) {
+    LayOutPile(place, dp.Field.x + dp.IntervalField.x * column, dp.Field.y - dp.IntervalField.y * row);
+}
+
+void SetPickCards::LayOutStock(const GridPosition& dp) {
+    constexpr float Slant = 0.1f;
+    LayOutPile(Pool, dp.Pool.x, dp.Pool.y, -Slant, Slant);
 }
 
 void SetPickCards::SetSortingOrderAll() {

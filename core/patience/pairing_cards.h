@@ -68,13 +68,22 @@ enum class Pick {
     Take,     // the chosen cards and the tapped one make a set and go
 };
 
+// Where a table of places in rows and columns lies: the first place (top left), the step from place to place, and
+// the stock.
+struct GridPosition {
+    Engine::Vec2 Field, IntervalField, Pool;
+};
+
 // The games that take sets from a table kept full from the stock (Ten, Yotsuba). Each frame: the gaps are refilled
 // first, and while the new cards fly nothing is read; then a tap on a chosen card lets it go, and a tap on another
 // asks the game's rule what it does. A tap beside the cards keeps the choice. The table is won when it and the
 // stock are empty.
 class SetPickCards : public PairingCards {
   public:
-    using PairingCards::PairingCards;
+    // The game's rule: what a tap on `tapped` does to the cards chosen so far.
+    using Rule = Pick (*)(const std::vector<CardID>& chosen, CardID tapped);
+
+    explicit SetPickCards(Rule rule, Tuning tuning = {}) : PairingCards(tuning), _rule(rule) {}
 
     Pile Pool;  // the stock; the last card is the top
 
@@ -87,12 +96,18 @@ class SetPickCards : public PairingCards {
 
   protected:
     void Awake() override;
-    // The game's rule.
-    virtual Pick Judge(const std::vector<CardID>& chosen, CardID tapped) const = 0;
     // The deal: `order` onto the stock face down (the last on top), then each place from the top, face up.
     void DealFromStock(const std::vector<int>& order);
+    // A grid `columns` places wide, centred, `interval` apart (its height scaled to the screen's tallness), its top
+    // `topGap` under the header; the stock in the middle, `stockGap` above the floor, near the thumb.
+    GridPosition GridLayout(int columns, Engine::Vec2 interval, float topGap, float stockGap) const;
+    // The place at `column` and `row` of the grid (fractions shift a short row), and the stock, slanted a little.
+    void LayOutPlace(Pile& place, const GridPosition& dp, float column, float row);
+    void LayOutStock(const GridPosition& dp);
 
   private:
+    Rule _rule;
+
     bool FieldUpdate();
     bool DetectMouseClicked(Card* tapped);
     bool SelectedJudge(Card& card);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 #include "core/flow/card_invariant.h"
 #include "core/saves/save_data_global.h"
@@ -68,13 +70,7 @@ struct Fixed {
         : r("Couple", 1, language), g(Start(r, dealt)) {}
     static CardsManager& Start(Rig& r, const std::vector<CardID>& dealt) {
         r.Start("startGameButton");
-        auto& g = r.Cards<CardsManager>();
-        g.UseDealOrderOnce(DealtInOrder(dealt));
-        r.Press("refreshButton");
-        r.Press("newGameButton");
-        EXPECT_TRUE(r.WaitQuiet());
-        r.h.Step(1);  // the dialog fades out
-        return g;
+        return Patience::Testing::NewDeal<CardsManager>(r, DealtInOrder(dealt));
     }
     void Deal(int n) {
         for (int i = 0; i < n; ++i) {
@@ -175,6 +171,66 @@ TEST(Couple, ANewDealWhileACardFliesIsWhole) {
     f.r.h.Step(1);
     EXPECT_EQ(f.g.Pool.size(), 52u);
     EXPECT_TRUE(RestsInPlace(f.g));
+}
+
+// Seeded deals played by touch: deal, and take any two touching cards of a rank that show on the screen, as the
+// test reads the rules. At rest the grid is filled from place 0 without gaps, every rank has gone an even number of
+// times, and the scroll's target lies within the grid.
+TEST(Couple, SeededDealsPlayedByTouchKeepTheRules) {
+    Rig r("Couple", 41);
+    r.Start("startGameButton");
+    auto& g = r.Cards<CardsManager>();
+    auto at = [&](int n) {
+        return g.Fields[n % Columns][n / Columns].empty() ? nullptr : g.Fields[n % Columns][n / Columns].front();
+    };
+    auto shows = [&](const Card* c) {
+        const double y = r.h.ToWindow({c->X(), c->Y()}).y;
+        return y > 250 && y < 1136 - 200;
+    };
+    int removals = 0;
+    for (int deal = 0; deal < 3; ++deal) {
+        for (int moves = 0; moves < 300; ++moves) {
+            ASSERT_TRUE(r.WaitQuiet());
+            EXPECT_EQ(r.Scene().Get<CardInvariant>()->Verify(), "");
+            int filled = 0;
+            while (filled < Columns * GridRows && at(filled))
+                ++filled;
+            for (int n = filled; n < Columns * GridRows; ++n)
+                EXPECT_EQ(at(n), nullptr) << "a gap before place " << n << ", deal " << deal;
+            std::array<int, 13> gone{};
+            for (const Card* c : g.Havings)
+                ++gone[static_cast<size_t>(c->RealNumber - 1)];
+            for (int k : gone)
+                EXPECT_EQ(k % 2, 0);
+            EXPECT_LE(g.TargetScreenOffsetY(), 0.0f);
+            EXPECT_GE(g.TargetScreenOffsetY(), -12 * g.Layout().IntervalField.y);
+            if (g.JudgeClear()) break;
+            std::vector<Card*> pair;
+            for (int a = 0; a < filled && pair.empty(); ++a)
+                for (int b = a + 1; b < filled && pair.empty(); ++b) {
+                    const int dc = std::abs(a % Columns - b % Columns), dr = std::abs(a / Columns - b / Columns);
+                    const bool touch = (dr == 0 && dc == 1) || (dr == 1 && dc <= 1);
+                    if (touch && at(a)->RealNumber == at(b)->RealNumber && shows(at(a)) && shows(at(b)))
+                        pair = {at(a), at(b)};
+                }
+            const size_t before = g.Havings.size();
+            if (!pair.empty()) {
+                TapMiddle(r, *pair[0]);
+                TapMiddle(r, *pair[1]);
+                ASSERT_EQ(g.Havings.size(), before + 2) << "the pair did not go, deal " << deal;
+                ++removals;
+            } else if (!g.Pool.empty()) {
+                TapMiddle(r, *g.Pool.back());
+                EXPECT_EQ(g.Havings.size(), before);
+            } else {
+                break;
+            }
+        }
+        r.Press("refreshButton");
+        r.Press("newGameButton");
+        r.h.Step(1);  // the dialog fades out
+    }
+    EXPECT_GT(removals, 0);
 }
 
 void PlaysAWholeGame(const std::string& language) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/flow/card_invariant.h"
 #include "core/saves/save_data_global.h"
 #include "tests/card_text.h"
@@ -67,13 +69,7 @@ struct Fixed {
     Fixed() : g(Start(r)) {}
     static CardsManager& Start(Rig& r) {
         r.Start("startGameButton");
-        auto& g = r.Cards<CardsManager>();
-        g.UseDealOrderOnce(Order(FixedPyramid, FixedStock));
-        r.Press("refreshButton");
-        r.Press("newGameButton");
-        EXPECT_TRUE(r.WaitQuiet());
-        r.h.Step(1);  // the dialog fades out
-        return g;
+        return Patience::Testing::NewDeal<CardsManager>(r, Order(FixedPyramid, FixedStock));
     }
     Card& Bottom(int i) { return *g.Slot(6, i).front(); }
     Card& Joker(int k) { return *g.AllCards[52 + k]; }
@@ -249,14 +245,21 @@ struct Greedy {
     }
     // Plays the deal out; answers whether it was won.
     bool Play() {
+        int draws = 0;
         for (int moves = 0; moves < 200; ++moves) {
             if (g.JudgeClear()) return true;
-            for (Card* c : Free())
-                EXPECT_TRUE(c->IsHeads()) << "an uncovered card lies face down";
+            // A pyramid card lies face up exactly when nothing covers it.
+            const std::vector<Card*> free = Free();
+            for (const Pile& slot : g.Pyramid)
+                if (!slot.empty()) {
+                    const bool uncovered = std::find(free.begin(), free.end(), slot.front()) != free.end();
+                    EXPECT_EQ(slot.front()->IsHeads(), uncovered) << CardName(slot.front()->CardID);
+                }
             const auto next = Next();
             if (!next) return false;
             const size_t before = g.Havings.size();
             if (next->empty()) {
+                EXPECT_LT(draws++, 24) << "the stock is gone through once";
                 TapMiddle(r, *g.Pool.back());
             } else {
                 for (Card* c : *next)

@@ -1,7 +1,5 @@
 #include "games/ten/ten.h"
 
-#include <cmath>
-
 #include "core/flow/card_invariant.h"
 #include "core/patience/patience_scene.h"
 
@@ -9,7 +7,6 @@ namespace Tavirone::Ten {
 
 namespace {
 constexpr Patience::Reward WinReward{5, 1};
-constexpr float PileSlant = 0.1f;
 }  // namespace
 
 std::vector<Pile*> CardsManager::Places() {
@@ -24,13 +21,8 @@ void CardsManager::DealCards() {
 }
 
 DrawPosition CardsManager::Layout() const {
-    DrawPosition dp;
-    const float h = CardHeight(), tall = Tallness();
     // The three rows under the header, the stock low in the middle, near the thumb.
-    dp.IntervalField.y = std::round(150 * tall);
-    dp.Field = {-2 * dp.IntervalField.x, TableTop() - h / 2 - std::round(30 * tall)};
-    dp.Pool = {0, TableFloor() + h / 2 + std::round(40 * tall)};
-    return dp;
+    return GridLayout(RowLength[0], {120, 150}, 30, 40);
 }
 
 void CardsManager::SetCardCoord() {
@@ -40,10 +32,9 @@ void CardsManager::SetCardCoord() {
         // The short row lies under the middle three places of the rows above.
         const int shift = row == 2 ? 1 : 0;
         for (int j = 0; j < RowLength[row]; ++j, ++k)
-            LayOutPile(Fields[k], dp.Field.x + dp.IntervalField.x * static_cast<float>(j + shift),
-                       dp.Field.y - dp.IntervalField.y * static_cast<float>(row));
+            LayOutPlace(Fields[k], dp, static_cast<float>(j + shift), static_cast<float>(row));
     }
-    LayOutPile(Pool, dp.Pool.x, dp.Pool.y, -PileSlant, PileSlant);
+    LayOutStock(dp);
 }
 
 void TenScene::Build() {

@@ -14,16 +14,14 @@ namespace Tavirone::Ten {
 using Patience::Card;
 using Patience::Pile;
 
-struct DrawPosition {
-    Engine::Vec2 Field, IntervalField{120, 150}, Pool;
-};
+using DrawPosition = Patience::GridPosition;
 
 class CardsManager : public Patience::SetPickCards {
   public:
     static constexpr int RowLength[] = {5, 5, 3};
     static constexpr int PlacesNum = 13;
 
-    CardsManager() : SetPickCards({.cardScale = 0.6f}) {}
+    CardsManager() : SetPickCards(Ten::Judge, {.cardScale = 0.6f}) {}
 
     std::array<Pile, PlacesNum> Fields;  // row by row, each left to right
 
@@ -32,11 +30,6 @@ class CardsManager : public Patience::SetPickCards {
     std::vector<Pile*> Places() override;
     using SetPickCards::Places;
     DrawPosition Layout() const;
-
-  protected:
-    Patience::Pick Judge(const std::vector<CardID>& chosen, CardID tapped) const override {
-        return Ten::Judge(chosen, tapped);
-    }
 };
 
 class TenScene : public Engine::Scene {

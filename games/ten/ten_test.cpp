@@ -65,13 +65,7 @@ std::vector<int> FixedDeal(std::vector<CardID> sets) {
 }
 
 CardsManager& NewDeal(Rig& r, const std::vector<int>& order) {
-    auto& g = r.Cards<CardsManager>();
-    g.UseDealOrderOnce(order);
-    r.Press("refreshButton");
-    r.Press("newGameButton");
-    EXPECT_TRUE(r.WaitQuiet());
-    r.h.Step(1);  // the dialog fades out
-    return g;
+    return Patience::Testing::NewDeal<CardsManager>(r, order);
 }
 
 // The rules as the player reads them, apart from the game: two number cards that make ten, or a suit's four
@@ -166,32 +160,9 @@ TEST(Ten, SeededDealsPlayedGreedilyKeepTheRules) {
     Rig r("Ten", 21);
     r.Start("startGameButton");
     auto& g = r.Cards<CardsManager>();
-    int won = 0;
-    for (int deal = 0; deal < 12; ++deal) {
-        bool stockEmptied = false;
-        const bool win = Patience::Testing::PlaySets(
-            r, g, [&] { return FindSet(g); }, LegalSet,
-            [&] {
-                EXPECT_EQ(r.Scene().Get<CardInvariant>()->Verify(), "");
-                EXPECT_TRUE(Patience::Testing::RestsInPlace(g));
-                const auto on =
-                    std::count_if(g.Fields.begin(), g.Fields.end(), [](const Pile& p) { return !p.empty(); });
-                if (!g.Pool.empty()) {
-                    EXPECT_EQ(on, 13);
-                }
-                stockEmptied = stockEmptied || g.Pool.empty();
-            });
-        EXPECT_EQ(win, stockEmptied) << "deal " << deal;
-        won += win;
-        if (win) {
-            r.FinishWonDeal();
-        } else {
-            r.Press("refreshButton");
-            r.Press("newGameButton");
-            r.h.Step(1);  // the dialog fades out
-        }
-    }
-    EXPECT_EQ(r.Save().ClearNum[0], won);
+    Patience::Testing::PlaySeededDeals(
+        r, g, 12, [&] { return FindSet(g); }, LegalSet,
+        [&](int deal, bool won) { EXPECT_EQ(won, g.Pool.empty()) << "deal " << deal; });
 }
 
 void PlaysAWholeGame(const std::string& language) {

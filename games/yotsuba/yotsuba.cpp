@@ -1,7 +1,5 @@
 #include "games/yotsuba/yotsuba.h"
 
-#include <cmath>
-
 #include "core/flow/card_invariant.h"
 #include "core/patience/patience_scene.h"
 
@@ -9,7 +7,6 @@ namespace Tavirone::Yotsuba {
 
 namespace {
 constexpr Patience::Reward WinReward{5, 1};
-constexpr float PileSlant = 0.1f;
 }  // namespace
 
 std::vector<Pile*> CardsManager::Places() {
@@ -33,21 +30,15 @@ void CardsManager::DealCards() {
 }
 
 DrawPosition CardsManager::Layout() const {
-    DrawPosition dp;
-    const float h = CardHeight(), tall = Tallness();
-    dp.IntervalField.y = std::round(150 * tall);
-    dp.Field = {-1.5f * dp.IntervalField.x, TableTop() - h / 2 - std::round(24 * tall)};
-    dp.Pool = {0, TableFloor() + h / 2 + std::round(30 * tall)};
-    return dp;
+    return GridLayout(Side, {130, 150}, 24, 30);
 }
 
 void CardsManager::SetCardCoord() {
     const DrawPosition dp = Layout();
     for (int c = 0; c < Side; ++c)
         for (int r = 0; r < Side; ++r)
-            LayOutPile(Fields[c][r], dp.Field.x + dp.IntervalField.x * static_cast<float>(c),
-                       dp.Field.y - dp.IntervalField.y * static_cast<float>(r));
-    LayOutPile(Pool, dp.Pool.x, dp.Pool.y, -PileSlant, PileSlant);
+            LayOutPlace(Fields[c][r], dp, static_cast<float>(c), static_cast<float>(r));
+    LayOutStock(dp);
 }
 
 void YotsubaScene::Build() {

@@ -15,16 +15,14 @@ namespace Tavirone::Yotsuba {
 using Patience::Card;
 using Patience::Pile;
 
-struct DrawPosition {
-    Engine::Vec2 Field, IntervalField{130, 150}, Pool;
-};
+using DrawPosition = Patience::GridPosition;
 
 class CardsManager : public Patience::SetPickCards {
   public:
     static constexpr int Side = 4;
     static constexpr int DealtCards = 48;
 
-    CardsManager() : SetPickCards({.cardScale = 0.6f}) {}
+    CardsManager() : SetPickCards(Yotsuba::Judge, {.cardScale = 0.6f}) {}
 
     std::array<std::array<Pile, Side>, Side> Fields;  // [column][row]
 
@@ -33,11 +31,6 @@ class CardsManager : public Patience::SetPickCards {
     std::vector<Pile*> Places() override;
     using SetPickCards::Places;
     DrawPosition Layout() const;
-
-  protected:
-    Patience::Pick Judge(const std::vector<CardID>& chosen, CardID tapped) const override {
-        return Yotsuba::Judge(chosen, tapped);
-    }
 };
 
 class YotsubaScene : public Engine::Scene {

@@ -76,13 +76,7 @@ std::vector<int> FixedDeal() {
 }
 
 CardsManager& NewDeal(Rig& r, const std::vector<int>& order) {
-    auto& g = r.Cards<CardsManager>();
-    g.UseDealOrderOnce(order);
-    r.Press("refreshButton");
-    r.Press("newGameButton");
-    EXPECT_TRUE(r.WaitQuiet());
-    r.h.Step(1);  // the dialog fades out
-    return g;
+    return Patience::Testing::NewDeal<CardsManager>(r, order);
 }
 
 // The rules as the player reads them: cards of one suit, Ace to nine, adding up to fifteen; or a suit's Jack,
@@ -166,37 +160,19 @@ TEST(Yotsuba, ARunningSumThatPassesFifteenStartsAgainAndLettingGoLowersIt) {
     EXPECT_EQ(g.Pool.size(), 30u);
 }
 
+// Seeded deals played by a greedy player: every removal is legal, the square is full while the stock lasts, and
+// once the stock is out whatever is left always clears.
 TEST(Yotsuba, SeededDealsPlayedGreedilyKeepTheRules) {
     Rig r("Yotsuba", 31);
     r.Start("startGameButton");
     auto& g = r.Cards<CardsManager>();
-    int won = 0;
-    for (int deal = 0; deal < 10; ++deal) {
-        const bool win = Patience::Testing::PlaySets(
-            r, g, [&] { return FindSet(g); }, LegalSet,
-            [&] {
-                EXPECT_EQ(r.Scene().Get<CardInvariant>()->Verify(), "");
-                EXPECT_TRUE(Patience::Testing::RestsInPlace(g));
-                const auto places = g.Places();
-                const auto on = std::count_if(places.begin(), places.end(), [](const Pile* p) { return !p->empty(); });
-                if (!g.Pool.empty()) {
-                    EXPECT_EQ(on, 16);
-                }
-            });
-        // Once the stock is out, whatever is left always clears.
-        if (g.Pool.empty()) {
-            EXPECT_TRUE(win) << "deal " << deal;
-        }
-        won += win;
-        if (win) {
-            r.FinishWonDeal();
-        } else {
-            r.Press("refreshButton");
-            r.Press("newGameButton");
-            r.h.Step(1);  // the dialog fades out
-        }
-    }
-    EXPECT_EQ(r.Save().ClearNum[0], won);
+    Patience::Testing::PlaySeededDeals(
+        r, g, 10, [&] { return FindSet(g); }, LegalSet,
+        [&](int deal, bool won) {
+            if (g.Pool.empty()) {
+                EXPECT_TRUE(won) << "deal " << deal;
+            }
+        });
 }
 
 void PlaysAWholeGame(const std::string& language) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/flow/card_invariant.h"
 #include "core/patience/pairing_cards.h"
 #include "tests/patience/patience_rig.h"
 
@@ -63,6 +64,49 @@ bool PlaySets(Rig& r, SetPickCards& g, Next next, Legal legal, AtRest atRest) {
         EXPECT_TRUE(legal(gone));
     }
     return g.JudgeClear();
+}
+
+// Plays `deals` deals of the rig's seed one after another with `PlaySets`. Each time the table is quiet, every card
+// lies once, rests in place, and no place is empty while the stock lasts. A won deal is seen through to the next,
+// a lost one left by the new-deal dialog; `afterDeal(deal, won)` sees each end, and the deals won are the clears
+// counted. Answers how many were won.
+template <class Next, class Legal, class AfterDeal>
+int PlaySeededDeals(Rig& r, SetPickCards& g, int deals, Next next, Legal legal, AfterDeal afterDeal) {
+    int won = 0;
+    for (int deal = 0; deal < deals; ++deal) {
+        const bool win = PlaySets(r, g, next, legal, [&] {
+            EXPECT_EQ(r.Scene().Get<CardInvariant>()->Verify(), "") << "deal " << deal;
+            EXPECT_TRUE(RestsInPlace(g)) << "deal " << deal;
+            const auto places = g.Places();
+            const auto filled = std::count_if(places.begin(), places.end(), [](const Pile* p) { return !p->empty(); });
+            if (!g.Pool.empty()) {
+                EXPECT_EQ(filled, static_cast<long>(places.size())) << "a gap while the stock lasts, deal " << deal;
+            }
+        });
+        afterDeal(deal, win);
+        won += win;
+        if (win) {
+            r.FinishWonDeal();
+        } else {
+            r.Press("refreshButton");
+            r.Press("newGameButton");
+            r.h.Step(1);  // the dialog fades out
+        }
+    }
+    EXPECT_EQ(r.Save().ClearNum[0], won);
+    return won;
+}
+
+// A new deal in the order given, through the new-deal dialog, on a table at rest with the dialog gone.
+template <class Cards>
+Cards& NewDeal(Rig& r, const std::vector<int>& order) {
+    auto& g = r.Cards<Cards>();
+    g.UseDealOrderOnce(order);
+    r.Press("refreshButton");
+    r.Press("newGameButton");
+    EXPECT_TRUE(r.WaitQuiet());
+    r.h.Step(1);  // the dialog fades out
+    return g;
 }
 
 // The uids of a deal whose stock, bottom first, is `stock`, and whose places, in their own order, take `table`.

@@ -48,6 +48,13 @@ TEST_P(EveryPairingGame, BackToTheTitleWhileCardsMoveLeavesNothingBehind) {
     const auto look = r.h.TakeLook();
     EXPECT_TRUE(look.cards.empty());
     EXPECT_EQ(r.h.App().Scenes().Find("Clear"), nullptr);
+    // The title has its header, and the message bar says nothing.
+    {
+        Engine::App::Scope scope(r.h.App());
+        EXPECT_TRUE(r.Scene().Controls().Find<Engine::Control>("header").IsVisible());
+    }
+    const auto* info = look.Text("informationText");
+    EXPECT_TRUE(info == nullptr || info->text.empty()) << info->text;
     r.Start("startGameButton");
     r.h.Step(1);
     EXPECT_TRUE(RestsInPlace(Table(r)));
@@ -86,7 +93,8 @@ TEST_P(EveryPairingGame, ADealCountsFromItsFirstMove) {
 }
 
 // The fullest table at every size: every card lies between the header and the play bar and within the width, and
-// no card of one place covers a card of another, except the rows of Pyramid, each over the one above.
+// no card of one place covers a card of another, except the rows of Pyramid, each over the one above. Pyramid has
+// drawn cards into its hand and waste, Couple has dealt five rows.
 TEST_P(EveryPairingGame, TheFullestTableFitsEveryScreen) {
     std::vector<Tavirone::Testing::ScreenSize> sizes(std::begin(Tavirone::Testing::TableSizes),
                                                      std::end(Tavirone::Testing::TableSizes));
@@ -103,6 +111,18 @@ TEST_P(EveryPairingGame, TheFullestTableFitsEveryScreen) {
                 r.Tap(*t.Piles().back()->back());
                 r.WaitQuiet();
             }
+        }
+        if (game == "Pyramid") {
+            // Three draws: a card in the hand and two on the waste, beside the stock and above the jokers.
+            const Pile* stock = nullptr;
+            for (const Pile* p : t.Piles())
+                if (p->size() == 24) stock = p;
+            ASSERT_NE(stock, nullptr);
+            for (int i = 0; i < 3; ++i) {
+                r.Tap(*stock->back());
+                r.WaitQuiet();
+            }
+            ASSERT_EQ(stock->size(), 21u);
         }
         ASSERT_TRUE(r.WaitQuiet());
         const auto look = r.h.TakeLook();
