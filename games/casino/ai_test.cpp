@@ -365,6 +365,8 @@ TEST(CasinoBrain, ChoosesInFixedPositions) {
         {1, "HK SK", "S2 | H3 | D4", -1, Trail, "HK", {}, "two kings, nothing to take: the heart goes"},
         {2, "HK SK", "S2 | H3 | D4", -1, Trail, "HK", {}, "two kings, nothing to take: the heart goes"},
         {2, "C9 HQ", "S5 | H6 | D7 | S8", -1, Trail, "HQ", {}, "nothing to take: the card least worth keeping"},
+        {1, "D10", "S2 | H3 | D4", -1, Trail, "D10", {}, "a last ten of diamonds scores nothing and still goes"},
+        {2, "D10", "S2 | H3 | D4", -1, Trail, "D10", {}, "a last ten of diamonds scores nothing and still goes"},
     };
     for (const auto& c : cases) {
         Table t = At("S6", c.hand, c.places, 1);
