@@ -230,6 +230,31 @@ TEST(CasinoBrain, ListsExactlyTheCandidatesOfTryingEveryGroupInTheSameOrder) {
     RecordProperty("takes", static_cast<int>(takes));
 }
 
+// The tables a player who only trails leaves: 13 to 16 single cards, mostly low, the last free places open or not,
+// against four hand cards; every one of up to 65,535 sub-lists is tried the slow way.
+TEST(CasinoBrain, ListsTheSameCandidatesOnTablesOfUpToSixteenSingleCards) {
+    size_t groups = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        Engine::Random rng(seed + 5000);
+        CardList low, high;
+        for (int i : rng.ShuffledIndices(CardsInDeck))
+            (Point(static_cast<CardID>(i)) <= 5 ? low : high).push_back(static_cast<CardID>(i));
+        Position p;
+        const int singles = 13 + static_cast<int>(seed % 4);
+        for (int s = 0; s < singles; ++s)
+            p.field[static_cast<size_t>(s)].push_back(s % 4 == 3 ? high[static_cast<size_t>(s)]
+                                                                 : low[static_cast<size_t>(s)]);
+        for (size_t k = 0; k < 4; ++k)
+            p.hand.push_back(high[high.size() - 1 - k]);
+        const auto fast = DetectTakeBuild(p.hand, p.field);
+        ASSERT_EQ(Described(fast), Described(SlowTakes(p.hand, p.field))) << "seed " << seed;
+        EXPECT_EQ(Described(DetectLayoff(p.hand, p.field)), Described(SlowLayoffs(p.hand, p.field))) << "seed " << seed;
+        groups += static_cast<size_t>(
+            std::count_if(fast.begin(), fast.end(), [](const AIPattern& a) { return a.fieldIndices.size() >= 3; }));
+    }
+    EXPECT_GT(groups, 100u) << "the tables reach groups of three and more";
+}
+
 TEST(CasinoBrain, ADiscardCarriesItsFirstBestFollowUp) {
     const Weights levels[] = {Weights::ForLevel(AILevel::Intermediate), Weights::ForLevel(AILevel::Advanced)};
     for (uint32_t seed = 1; seed <= 120; ++seed) {
@@ -365,6 +390,8 @@ TEST(CasinoBrain, ChoosesInFixedPositions) {
         {1, "HK SK", "S2 | H3 | D4", -1, Trail, "HK", {}, "two kings, nothing to take: the heart goes"},
         {2, "HK SK", "S2 | H3 | D4", -1, Trail, "HK", {}, "two kings, nothing to take: the heart goes"},
         {2, "C9 HQ", "S5 | H6 | D7 | S8", -1, Trail, "HQ", {}, "nothing to take: the card least worth keeping"},
+        {1, "D10", "S2 | H3 | D4", -1, Trail, "D10", {}, "a last ten of diamonds scores nothing and still goes"},
+        {2, "D10", "S2 | H3 | D4", -1, Trail, "D10", {}, "a last ten of diamonds scores nothing and still goes"},
     };
     for (const auto& c : cases) {
         Table t = At("S6", c.hand, c.places, 1);
