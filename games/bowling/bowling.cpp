@@ -12,7 +12,6 @@ namespace Tavirone::Bowling {
 
 namespace {
 
-constexpr Patience::ScoreStep Rewards[] = {{200, {5, 10}}, {150, {5, 5}}, {120, {5, 2}}, {100, {5, 1}}, {50, {5, 0}}};
 constexpr int DeckCards = 52;
 constexpr float SheetHeight = 104;
 constexpr float PileX = 262, PileRise = 160, HandX = 165, HandDrop = 30;

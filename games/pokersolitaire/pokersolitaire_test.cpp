@@ -119,13 +119,12 @@ int PointsOf(const Line& line) {
 }
 
 TEST(PokerSolitaire, RewardsFollowTheScoreSteps) {
-    constexpr Patience::ScoreStep steps[] = {{200, {5, 10}}, {150, {5, 5}}, {100, {5, 1}}, {50, {5, 0}}};
     struct Case {
         int score, exp, coin;
     } cases[] = {{250, 5, 10}, {200, 5, 10}, {199, 5, 5}, {150, 5, 5}, {149, 5, 1},
                  {100, 5, 1},  {99, 5, 0},   {50, 5, 0},  {49, 0, 0},  {0, 0, 0}};
     for (const auto& c : cases) {
-        const auto r = Patience::RewardForScore(c.score, steps);
+        const auto r = Patience::RewardForScore(c.score, Rewards);
         EXPECT_EQ(r.exp, c.exp) << c.score;
         EXPECT_EQ(r.coin, c.coin) << c.score;
     }
