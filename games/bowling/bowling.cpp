@@ -308,14 +308,18 @@ void GameManager::BindBowlingStates() {
             _cm->SetSortingOrderAll();
         }))
         .Update(std::function<void()>([this] { GoToCardAnimState(States::Game); }));
-    BindState(States::WaitOneFrame).Update(std::function<void()>([this] { ChangeState(States::Game); }));
+    // Neither wait may outlast a request from outside (back to the title): each is left at once, doing nothing more.
+    BindState(States::WaitOneFrame)
+        .Update(std::function<void()>([this] { ChangeState(States::Game); }))
+        .Interruptible();
     // After a strike or a spare the cut-in has made the pause already.
     BindState(States::WaitBeforeNextFrame)
         .Enter(std::function<void()>([this] { _waitStart = GetApp().Time(); }))
         .Update(std::function<void()>([this] {
             const bool cutIn = _cm->StrikeCutInFlag || _cm->SpareCutInFlag;
             if (cutIn || GetApp().Time() - _waitStart >= NextRackPauseSec) ChangeState(States::BeforeBowl);
-        }));
+        }))
+        .Interruptible();
 }
 
 void BowlingScene::Build() {
