@@ -387,6 +387,33 @@ TEST(PokerSolitaire, LeavingMidFlightStopsTheCardsTweensAndTheNextGameStartsClea
     EXPECT_EQ(InformationWindow::Instance()->Shown(), "");
 }
 
+// A new game asked for while a hand's cut-in plays over its framed line: the new deal starts with no score, no
+// history, no frames and no cut-in, and its cards rest whole in place.
+TEST(PokerSolitaire, ANewGameDuringACutInStartsClean) {
+    Fixed f("S2 S3 S4 S5 S6");
+    auto& g = f.g;
+    for (int x = 0; x < 5; ++x) {
+        ASSERT_TRUE(f.r.WaitQuiet());
+        TapCell(f.r, x, 0);
+    }
+    ASSERT_TRUE(f.r.h.StepUntil([&] { return f.r.h.TakeLook().Text("cutinText").has_value(); }, 2));
+    ASSERT_EQ(g.PokerHandHistory.size(), 1u);
+    f.r.Press("refreshButton");
+    f.r.Press("newGameButton");
+    // The first frame of the new deal: nothing of the old game shows.
+    ASSERT_TRUE(f.r.h.StepUntil([&] { return g.Pool.size() == 51; }, 3));
+    const auto look = f.r.h.TakeLook();
+    EXPECT_EQ(look.Text("cutinText"), nullptr) << "the old game's cut-in shows over the new deal";
+    for (const auto& c : look.cards)
+        EXPECT_FALSE(c.selected) << c.uid;
+    EXPECT_TRUE(g.PokerHandHistory.empty());
+    EXPECT_EQ(g.Score, 0);
+    ASSERT_TRUE(f.r.WaitQuiet());
+    f.r.h.Step(0.5);
+    EXPECT_TRUE(AtRest(g));
+    EXPECT_EQ(f.r.Save().PlayNum[0], 0) << "an unfinished game is not counted";
+}
+
 // The question about leaving, open as the game ends, is closed by the end: the result cannot be left for the title.
 TEST(PokerSolitaire, TheQuestionAboutLeavingClosesAtTheEndOfTheGame) {
     Rig r("PokerSolitaire", 3);
