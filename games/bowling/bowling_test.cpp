@@ -325,7 +325,7 @@ TEST(Bowling, RewardsFollowTheScoreSteps) {
 }
 
 void PlaysWholeGames(const std::string& language) {
-    Rig r("Bowling", 9, language);
+    Rig r(Rig::FromHomeTile{}, "Bowling", 9, language);
     std::mt19937 rng(5);
     r.Start("startGameButton");
     auto& g = r.Cards<CardsManager>();

@@ -221,7 +221,7 @@ int PlayOneGame(Rig& r, std::mt19937& rng) {
 }
 
 void PlaysWholeGames(const std::string& language) {
-    Rig r("PokerSolitaire", 5, language);
+    Rig r(Rig::FromHomeTile{}, "PokerSolitaire", 5, language);
     std::mt19937 rng(11);
     r.Start("startGameButton");
     auto& g = r.Cards<CardsManager>();
