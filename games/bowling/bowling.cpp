@@ -12,7 +12,6 @@ namespace Tavirone::Bowling {
 
 namespace {
 
-constexpr Patience::ScoreStep Rewards[] = {{200, {5, 10}}, {150, {5, 5}}, {120, {5, 2}}, {100, {5, 1}}, {50, {5, 0}}};
 constexpr int DeckCards = 52;
 constexpr float SheetHeight = 104;
 constexpr float PileX = 262, PileRise = 160, HandX = 165, HandDrop = 30;
@@ -309,14 +308,18 @@ void GameManager::BindBowlingStates() {
             _cm->SetSortingOrderAll();
         }))
         .Update(std::function<void()>([this] { GoToCardAnimState(States::Game); }));
-    BindState(States::WaitOneFrame).Update(std::function<void()>([this] { ChangeState(States::Game); }));
+    // Neither wait may outlast a request from outside (back to the title): each is left at once, doing nothing more.
+    BindState(States::WaitOneFrame)
+        .Update(std::function<void()>([this] { ChangeState(States::Game); }))
+        .Interruptible();
     // After a strike or a spare the cut-in has made the pause already.
     BindState(States::WaitBeforeNextFrame)
         .Enter(std::function<void()>([this] { _waitStart = GetApp().Time(); }))
         .Update(std::function<void()>([this] {
             const bool cutIn = _cm->StrikeCutInFlag || _cm->SpareCutInFlag;
             if (cutIn || GetApp().Time() - _waitStart >= NextRackPauseSec) ChangeState(States::BeforeBowl);
-        }));
+        }))
+        .Interruptible();
 }
 
 void BowlingScene::Build() {

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "core/patience/pairing_cards.h"
+#include "core/patience/patience_flow.h"
 #include "core/widgets/cut_in.h"
 #include "engine/scene.h"
 #include "games/bowling/pins.h"
@@ -21,6 +22,9 @@ using Patience::Card;
 using Patience::Pile;
 
 inline constexpr float CellScale = 1.2f;
+// Experience and coins for a finished game, by its score; below the lowest step, nothing.
+inline constexpr Patience::ScoreStep Rewards[] = {
+    {200, {5, 10}}, {150, {5, 5}}, {120, {5, 2}}, {100, {5, 1}}, {50, {5, 0}}};
 
 struct DrawPosition {
     Engine::Vec2 Pool, Hand;

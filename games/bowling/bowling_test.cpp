@@ -314,8 +314,18 @@ Patience::Reward RewardByTable(int score) {
     return {};
 }
 
+// The game's own table, at and just below each step; unlike Poker Solitaire's it has a step at 120.
+TEST(Bowling, RewardsFollowTheScoreSteps) {
+    for (int score : {300, 200, 199, 150, 149, 120, 119, 100, 99, 50, 49, 0}) {
+        const auto r = Patience::RewardForScore(score, Rewards);
+        const auto want = RewardByTable(score);
+        EXPECT_EQ(r.exp, want.exp) << score;
+        EXPECT_EQ(r.coin, want.coin) << score;
+    }
+}
+
 void PlaysWholeGames(const std::string& language) {
-    Rig r("Bowling", 9, language);
+    Rig r(Rig::FromHomeTile{}, "Bowling", 9, language);
     std::mt19937 rng(5);
     r.Start("startGameButton");
     auto& g = r.Cards<CardsManager>();

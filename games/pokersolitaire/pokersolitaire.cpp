@@ -11,7 +11,6 @@ namespace Tavirone::PokerSolitaire {
 
 namespace {
 
-constexpr Patience::ScoreStep Rewards[] = {{200, {5, 10}}, {150, {5, 5}}, {100, {5, 1}}, {50, {5, 0}}};
 constexpr int HistoryLines = 10;
 constexpr float BoardHeight = 168, BoardGap = 12;
 

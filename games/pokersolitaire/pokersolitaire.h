@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/patience/pairing_cards.h"
+#include "core/patience/patience_flow.h"
 #include "core/widgets/cut_in.h"
 #include "engine/scene.h"
 #include "games/pokersolitaire/poker_hands.h"
@@ -25,6 +26,8 @@ inline constexpr int Size = 5;
 // under it must fit the shortest phone's table.
 inline constexpr float CardScale = 0.5f;
 inline constexpr float CellScale = 1.2f;
+// Experience and coins for a finished game, by its score; below the lowest step, nothing.
+inline constexpr Patience::ScoreStep Rewards[] = {{200, {5, 10}}, {150, {5, 5}}, {100, {5, 1}}, {50, {5, 0}}};
 
 struct DrawPosition {
     Engine::Vec2 Field, IntervalField, Pool, Hand, Board;

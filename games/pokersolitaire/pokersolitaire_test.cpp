@@ -119,13 +119,12 @@ int PointsOf(const Line& line) {
 }
 
 TEST(PokerSolitaire, RewardsFollowTheScoreSteps) {
-    constexpr Patience::ScoreStep steps[] = {{200, {5, 10}}, {150, {5, 5}}, {100, {5, 1}}, {50, {5, 0}}};
     struct Case {
         int score, exp, coin;
     } cases[] = {{250, 5, 10}, {200, 5, 10}, {199, 5, 5}, {150, 5, 5}, {149, 5, 1},
                  {100, 5, 1},  {99, 5, 0},   {50, 5, 0},  {49, 0, 0},  {0, 0, 0}};
     for (const auto& c : cases) {
-        const auto r = Patience::RewardForScore(c.score, steps);
+        const auto r = Patience::RewardForScore(c.score, Rewards);
         EXPECT_EQ(r.exp, c.exp) << c.score;
         EXPECT_EQ(r.coin, c.coin) << c.score;
     }
@@ -222,7 +221,7 @@ int PlayOneGame(Rig& r, std::mt19937& rng) {
 }
 
 void PlaysWholeGames(const std::string& language) {
-    Rig r("PokerSolitaire", 5, language);
+    Rig r(Rig::FromHomeTile{}, "PokerSolitaire", 5, language);
     std::mt19937 rng(11);
     r.Start("startGameButton");
     auto& g = r.Cards<CardsManager>();
@@ -386,6 +385,33 @@ TEST(PokerSolitaire, LeavingMidFlightStopsTheCardsTweensAndTheNextGameStartsClea
     EXPECT_EQ(f.r.Save().PlayNum[0], 0) << "an abandoned game is not counted";
     Engine::App::Scope scope(f.r.h.App());
     EXPECT_EQ(InformationWindow::Instance()->Shown(), "");
+}
+
+// A new game asked for while a hand's cut-in plays over its framed line: the new deal starts with no score, no
+// history, no frames and no cut-in, and its cards rest whole in place.
+TEST(PokerSolitaire, ANewGameDuringACutInStartsClean) {
+    Fixed f("S2 S3 S4 S5 S6");
+    auto& g = f.g;
+    for (int x = 0; x < 5; ++x) {
+        ASSERT_TRUE(f.r.WaitQuiet());
+        TapCell(f.r, x, 0);
+    }
+    ASSERT_TRUE(f.r.h.StepUntil([&] { return f.r.h.TakeLook().Text("cutinText").has_value(); }, 2));
+    ASSERT_EQ(g.PokerHandHistory.size(), 1u);
+    f.r.Press("refreshButton");
+    f.r.Press("newGameButton");
+    // The first frame of the new deal: nothing of the old game shows.
+    ASSERT_TRUE(f.r.h.StepUntil([&] { return g.Pool.size() == 51; }, 3));
+    const auto look = f.r.h.TakeLook();
+    EXPECT_EQ(look.Text("cutinText"), nullptr) << "the old game's cut-in shows over the new deal";
+    for (const auto& c : look.cards)
+        EXPECT_FALSE(c.selected) << c.uid;
+    EXPECT_TRUE(g.PokerHandHistory.empty());
+    EXPECT_EQ(g.Score, 0);
+    ASSERT_TRUE(f.r.WaitQuiet());
+    f.r.h.Step(0.5);
+    EXPECT_TRUE(AtRest(g));
+    EXPECT_EQ(f.r.Save().PlayNum[0], 0) << "an unfinished game is not counted";
 }
 
 // The question about leaving, open as the game ends, is closed by the end: the result cannot be left for the title.

@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/play.h"
+
 namespace Tavirone::Patience::Testing {
 
 Rig::Rig(const std::string& scene, uint32_t seed, const std::string& language, int width, int height)
     : h({.scene = scene, .seed = seed, .language = language, .width = width, .height = height}), sceneName(scene) {
+    h.StepUntil([this] { return State() == "Title"; }, 5);
+}
+
+Rig::Rig(FromHomeTile, const std::string& scene, uint32_t seed, const std::string& language)
+    : h({.seed = seed, .language = language}), sceneName(scene) {
+    EXPECT_TRUE(Tavirone::Testing::ReachScene(h, "Launcher"));
+    EXPECT_EQ(h.Press("launch" + scene), "");
+    EXPECT_TRUE(Tavirone::Testing::ReachScene(h, scene)) << "no " << scene << " from its home tile";
     h.StepUntil([this] { return State() == "Title"; }, 5);
 }
 

@@ -19,6 +19,9 @@ class Rig {
   public:
     explicit Rig(const std::string& scene, uint32_t seed = 1, const std::string& language = "en", int width = 640,
                  int height = 1136);
+    // The same game reached as a player does: from its tile on the home screen.
+    struct FromHomeTile {};
+    Rig(FromHomeTile, const std::string& scene, uint32_t seed = 1, const std::string& language = "en");
 
     Tavirone::Testing::Harness h;
     std::string sceneName;
