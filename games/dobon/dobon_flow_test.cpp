@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/saves/save_data_global.h"
+#include "engine/log.h"
 #include "games/dobon/dobon_scene_test_util.h"
 #include "games/dobon/game_manager.h"
 #include "games/dobon/save_data.h"
@@ -244,6 +245,13 @@ TEST(DobonFlow, AHandThatMayCallDobonPlaysNoCardTheTableRefuses) {
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().Control("dobonButton").has_value(); }));
     const auto own = OwnCards(h, h.TakeLook());
     ASSERT_EQ(own.size(), 2u);
+    // A greyed card is not taken at all: a tap that reached the table would be refused there, and logged.
+    std::vector<std::string> errors;
+    const bool logging = Engine::Log::IsEnabled();
+    Engine::Log::SetEnabled(true);
+    Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view text) {
+        if (level == Engine::LogLevel::Error) errors.emplace_back(text);
+    });
     for (const auto& c : own) {
         EXPECT_TRUE(c.greyed) << c.id;
         TapCard(h, c);
@@ -251,6 +259,9 @@ TEST(DobonFlow, AHandThatMayCallDobonPlaysNoCardTheTableRefuses) {
         EXPECT_EQ(gm.GetTable().HandOf(0).size(), 2u) << "a tap on " << c.id << " played it";
         EXPECT_EQ(h.TakeLook().state, "Select");
     }
+    Engine::Log::SetSink(nullptr);
+    Engine::Log::SetEnabled(logging);
+    EXPECT_EQ(errors, std::vector<std::string>{}) << "a greyed card was offered to the table";
     EXPECT_EQ(h.Press("dobonButton"), "");
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "EndRound"; }));
     EXPECT_EQ(gm.GetTable().TurnUid(), 0);

@@ -230,7 +230,10 @@ TEST(SevensOnline, AMoveTheTableRefusesEndsTheGame) {
         }
         if (fault == Fault::NotHeld)
             bad = ActionSelect::Play(table.Seats[static_cast<size_t>((seat + 1) % table.PlayerNum())].Cards.front());
-        if (!bad) GTEST_SKIP() << "the deal gave the rogue no card for this fault";
+        if (!bad) {
+            ADD_FAILURE() << "the deal gave the rogue no card for this fault: choose another seed";
+            continue;
+        }
         rogue.client.RaiseEvent(EventCode::Select, WriteSelect(seat, *bad));
         EXPECT_TRUE(t.StepUntil([&] { return LostCause(t, 0) == Rooms::Cause::ProtocolError; }, 10));
         EXPECT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));

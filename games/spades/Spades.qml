@@ -137,6 +137,7 @@ VersusScene {
                             width: 46; height: 36
                             color: Theme.onFelt; font.pixelSize: 20; font.weight: Font.Bold
                             horizontalAlignment: Text.AlignRight
+                            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
                         }
                         Label {
                             width: 62; height: 36; text: terms.t("SpadesInfoBags")

@@ -232,7 +232,12 @@ TEST(SpadesFlow, BackToTitleDuringAWaitEndsTheGame) {
                 },
                 60));
         }
+        if (afterBids) {
+            for (const Seat& s : Manager(h).GetTable().Seats)
+                EXPECT_TRUE(s.HasBid()) << "the wait is the one after the last bid";
+        }
         AskBackToTitle(h);
+        ASSERT_EQ(h.TakeLook().state, "GeneralWait") << "the yes must fall inside the wait";
         ConfirmBackToTitle(h);
         h.Step(5);
         EXPECT_EQ(h.TakeLook().state, "Title") << "the game went on";

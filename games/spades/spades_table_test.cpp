@@ -203,6 +203,20 @@ void Visit(Harness& h, int width, int height, const std::string& shots) {
     h.Step(0.5);
     EXPECT_EQ(ClippedTexts(h), std::vector<std::string>{});
     shot("game-result");
+
+    // The bar keeps the widest totals whole: a partnership deep below zero, the other past the game's end.
+    table.Teams[0].TotalScore = -1230;
+    table.Teams[1].TotalScore = 1000;
+    table.Teams[0].TotalBag = 9;
+    s.gd->BeginRound();
+    h.Frame();
+    const auto bar = h.TakeLook();
+    for (const char* name : {"scoreText[0]", "scoreText[1]", "bagText[0]"}) {
+        const auto* text = bar.Text(name);
+        ASSERT_TRUE(text) << name;
+        EXPECT_FALSE(text->clipped) << name << ": " << text->text;
+    }
+    shot("totals");
 }
 
 TEST(SpadesTable, CardsLieWhereTheTableSaysAndNoSeatMeetsAnotherAtAnySize) {
