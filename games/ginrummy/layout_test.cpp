@@ -39,7 +39,7 @@ TEST(GinRummyLayout, MeldsPushOnAndCloseUpAtTheEdge) {
         std::array<int, MeldSlots> lengths;
         bool atPlaces;  // every meld starts at its own place
     } cases[] = {
-        {{3, 3, 3}, true}, {{4, 4, 0}, true}, {{3, 0, 0}, true}, {{7, 3, 0}, false},
+        {{3, 3, 3}, true},   {{4, 4, 0}, true},   {{3, 0, 0}, true}, {{7, 3, 0}, false},
         {{10, 4, 4}, false}, {{11, 4, 3}, false}, {{0, 0, 0}, true},
     };
     for (const Case& c : cases) {
@@ -71,10 +71,8 @@ TEST(GinRummyLayout, AnIncompleteLayoutIsRefused) {
     ASSERT_TRUE(ReadDrawPosition(Engine::Json::Parse(whole), dp));
     const std::pair<std::string, std::string> breaks[] = {
         {"[[-220, -305], [-250, 190]]", "[[-220, -305]]"},  // one seat only
-        {"\"IntervalSet\": 190", "\"IntervalSet\": 0"},
-        {"\"Pool\": [-60, -5]", "\"Pool\": [-60]"},
-        {"[[88, 124], [50, 0]]", "[[88, 124], [-50, 0]]"},
-        {", \"RoundFinish\": [0, -20]", ""},
+        {"\"IntervalSet\": 190", "\"IntervalSet\": 0"},    {"\"Pool\": [-60, -5]", "\"Pool\": [-60]"},
+        {"[[88, 124], [50, 0]]", "[[88, 124], [-50, 0]]"}, {", \"RoundFinish\": [0, -20]", ""},
     };
     for (const auto& [from, to] : breaks) {
         std::string text = whole;
