@@ -1,6 +1,7 @@
 #include "games/hearts/players_manager.h"
 
 #include "core/input/mouse_input.h"
+#include "core/tricks/tap_play.h"
 #include "core/widgets/information_window.h"
 #include "engine/app.h"
 #include "games/hearts/cards_manager.h"
@@ -70,29 +71,23 @@ void ManPlayer::ChangeCardsEnd() {
 }
 
 void ManPlayer::SelectBegin() {
-    _cm.BeginTapPlay(MyHand(),
-                     [this](const CardData& c) { return _table.IsSelectable(Uid, static_cast<CardID>(c.Uid)); });
-    if (auto* bar = InformationWindow::Instance()) bar->Set(PlayPrompt);
-    if (_online) _online->BeginTimedDecision(OnlineLimitTimeSelect);
+    Tricks::BeginTapPlaySeat(
+        _cm, _online, MyHand(),
+        [this](const CardData& c) { return _table.IsSelectable(Uid, static_cast<CardID>(c.Uid)); }, PlayPrompt,
+        OnlineLimitTimeSelect);
 }
 
 int ManPlayer::SelectDo(ActionSelect& action) {
     action.Action = ActionSelect::ActionType::Lead;
-    if (IsBrainsTurn()) {
-        action.TargetCard = DecidePlay();
-        return 1;
-    }
-    const CardData* tapped = _cm.TappedToPlay(MyHand(), _mouse);
-    if (!tapped) return 0;
-    action.TargetCard = static_cast<CardID>(tapped->Uid);
-    if (_online) _online->SendPlay(Uid, action.TargetCard);
+    const auto card =
+        Tricks::TapPlaySeat(_cm, _online, _mouse, MyHand(), Uid, IsBrainsTurn(), [this] { return DecidePlay(); });
+    if (!card) return 0;
+    action.TargetCard = *card;
     return 1;
 }
 
 void ManPlayer::SelectEnd() {
-    if (_online) _online->EndTimedDecision();
-    _cm.EndTapPlay();
-    if (auto* bar = InformationWindow::Instance()) bar->Clear();
+    Tricks::EndTapPlaySeat(_cm, _online);
 }
 
 // ---- the seats ----
