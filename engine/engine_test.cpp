@@ -39,6 +39,17 @@ TEST(Random, ShuffleIsAPermutationAndRepeatable) {
     EXPECT_NE(x, sorted);
 }
 
+// A fixed order stands in for every shuffle of its length, draws nothing, and leaves other lengths to the seed.
+TEST(Random, AFixedShuffleTakesOnlyItsOwnLength) {
+    Random fixed(7), drawn(7);
+    fixed.FixShuffle({2, 0, 1});
+    EXPECT_EQ(fixed.ShuffledIndices(3), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(fixed.ShuffledIndices(3), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(fixed.ShuffledIndices(52), drawn.ShuffledIndices(52));
+    fixed.FixShuffle({0, 2, 1});
+    EXPECT_EQ(fixed.ShuffledIndices(3), (std::vector<int>{0, 2, 1})) << "a later order replaces the earlier";
+}
+
 TEST(Ease, EndsAndShape) {
     for (Ease e : {Ease::Linear, Ease::OutCubic, Ease::InExpo}) {
         EXPECT_NEAR(ApplyEase(e, 0), 0, 1e-3);

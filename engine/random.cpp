@@ -55,6 +55,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 std::vector<int> Random::ShuffledIndices(int n) {
+    for (const auto& order : _fixed)
+        if (static_cast<int>(order.size()) == n) return order;
     std::vector<int> indices(std::max(n, 0));
     std::iota(indices.begin(), indices.end(), 0);
     std::vector<float> keys(indices.size());
@@ -62,6 +64,11 @@ std::vector<int> Random::ShuffledIndices(int n) {
         k = Value();
     std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) { return keys[a] < keys[b]; });
     return indices;
+}
+
+void Random::FixShuffle(std::vector<int> order) {
+    std::erase_if(_fixed, [&](const std::vector<int>& o) { return o.size() == order.size(); });
+    _fixed.push_back(std::move(order));
 }
 
 }  // namespace Tavirone::Engine

@@ -22,9 +22,13 @@ class Random {
 
     // The indices 0 … n − 1 ordered by one Value() each, drawn in index order; equal keys keep index order.
     std::vector<int> ShuffledIndices(int n);
+    // For tests that deal to order: from now on every shuffle of order.size() indices gives this order and draws
+    // nothing; shuffles of other lengths go on as before.
+    void FixShuffle(std::vector<int> order);
 
   private:
     uint32_t _s[4];
+    std::vector<std::vector<int>> _fixed;
 };
 
 }  // namespace Tavirone::Engine

@@ -6,20 +6,22 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "core/saves/save_data_global.h"
 #include "games/sevenbridge/game_manager.h"
+#include "games/sevenbridge/sevenbridge_test_util.h"
 #include "games/sevenbridge/terms.h"
 #include "tests/harness.h"
 
 namespace Tavirone::SevenBridge {
 namespace {
 
-using Testing::Harness;
+using ::Tavirone::Testing::Harness;
 using Act = ActionSelect::ActionType;
 
-bool HasDialog(const Testing::Look& look, const std::string& name) {
+bool HasDialog(const ::Tavirone::Testing::Look& look, const std::string& name) {
     return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
 }
 
@@ -27,7 +29,7 @@ GameManager& Manager(Harness& h) {
     return *h.App().Scenes().Top()->Get<GameManager>();
 }
 
-const Testing::LookCard* CardIn(const Testing::Look& look, CardID card) {
+const ::Tavirone::Testing::LookCard* CardIn(const ::Tavirone::Testing::Look& look, CardID card) {
     for (const auto& c : look.cards)
         if (c.uid == static_cast<int>(card)) return &c;
     return nullptr;
@@ -46,7 +48,7 @@ void TapCard(Harness& h, CardID card) {
     h.Step(0.05);
 }
 
-const Testing::LookCell* Cell(const Testing::Look& look, const std::string& name) {
+const ::Tavirone::Testing::LookCell* Cell(const ::Tavirone::Testing::Look& look, const std::string& name) {
     for (const auto& c : look.cells)
         if (c.name == name) return &c;
     return nullptr;
@@ -138,7 +140,7 @@ void TakeTurn(Harness& h, GamePlayed& g) {
 
 // A claim offered to the human: taken now and then (choosing the first pair twice when there are several), else
 // skipped.
-void AnswerClaim(Harness& h, GamePlayed& g, const Testing::Look& look) {
+void AnswerClaim(Harness& h, GamePlayed& g, const ::Tavirone::Testing::Look& look) {
     GameManager& m = Manager(h);
     const bool take = (g.claims + g.skips) % 2 == 0;
     if (!take) {
@@ -164,8 +166,12 @@ void AnswerClaim(Harness& h, GamePlayed& g, const Testing::Look& look) {
     ++g.claims;
 }
 
+// Answers a claim question in place of AnswerClaim; true ends the play there.
+using ClaimAnswer = std::function<bool(Harness&, GamePlayed&, const ::Tavirone::Testing::Look&)>;
+
 // Plays the game; with `shots`, writes a picture of each kind of moment the first time it comes.
-GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}, const std::vector<std::string>& extra = {}) {
+GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}, const std::vector<std::string>& extra = {},
+                       const ClaimAnswer& answer = {}) {
     GamePlayed g;
     std::set<std::string> shot;
     auto take = [&](const std::string& what) {
@@ -202,7 +208,10 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}, const std::vec
             ++g.results;
         } else if (look.state == "WaitPongChow" && look.Control("skipButton")) {
             take("claim");
-            AnswerClaim(h, g, look);
+            if (!answer)
+                AnswerClaim(h, g, look);
+            else if (answer(h, g, look))
+                break;
         } else if (look.state == "Select" && myTurn && look.Control("sortButton") && !look.tweening) {
             take(m.GetTable().MeldNum() > 2 ? "melds" : "turn");
             TakeTurn(h, g);
@@ -286,6 +295,67 @@ TEST(SevenBridgeFlow, EveryMatchOfAGamePaysItsReward) {
               15 * r.MatchWinNum + 5 * (r.MatchPlayNum - r.MatchWinNum));
     EXPECT_EQ(SaveDataGlobal::Instance().Coin - coinBefore, r.MatchWinNum);
     EXPECT_EQ(r.RoundPlayNum, g.results);
+}
+
+// The human starts choosing among several pairs and a computer's pong, taken at once, ends the question: the pair
+// goes back into the hand unframed and its prompt leaves the bar. Every round is dealt to order: the seat before the
+// human melds what it draws and throws a 5, which the human may chow two ways and the next seat pong.
+TEST(SevenBridgeFlow, AComputersPongEndsAPairChoiceWithNothingLeftStanding) {
+    const std::vector<int> order = SevenBridge::Testing::OrderFor(
+        {"H3 H4 H6 S3 S4 S6 DK", "D5 C5 C2 C8 D10 SQ DA", "D2 D8 C10 CQ CA H9 HJ", "H5 S5 C9 D9 S9 CJ DJ"}, "SJ",
+        false);
+    int checked = 0;
+    for (uint32_t seed = 1; seed <= 8 && checked == 0; ++seed) {
+        Harness h({.scene = "SevenBridge", .seed = seed});
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        h.App().Rng().FixShuffle(order);
+        const ClaimAnswer answer = [&](Harness& h, GamePlayed& g, const ::Tavirone::Testing::Look& look) {
+            GameManager& m = Manager(h);
+            const Table& table = m.GetTable();
+            const int me = m.Seats().MyUid;
+            const Seat& mine = table.Seats[static_cast<size_t>(me)];
+            // Without the joker a computer's pong is taken as soon as it is made.
+            bool computerPongs = false;
+            for (int s = 0; s < table.PlayerNum(); ++s)
+                computerPongs |= s != me && table.IsAsked(s) && !table.Seats[static_cast<size_t>(s)].PongSet.empty();
+            if (!computerPongs || mine.ChowSet.size() < 2) {
+                EXPECT_EQ(h.Press("skipButton"), "");
+                ++g.skips;
+                return false;
+            }
+            EXPECT_TRUE(look.Control("chowButton"));
+            EXPECT_EQ(h.Press("chowButton"), "");
+            h.Step(0.02);
+            const auto* man = dynamic_cast<const ManPlayer*>(&m.Seats().Mine());
+            EXPECT_TRUE(man && man->IsChoosingPair());
+            const int first = man->Representatives().front();
+            TapCard(h, static_cast<CardID>(first));
+            const std::string prompt = h.App().Texts().Text(Term::ChooseChowPair);
+            const auto chosen = h.TakeLook();
+            if (chosen.state != "WaitPongChow") return false;  // the pong came before the tap
+            EXPECT_TRUE(CardIn(chosen, static_cast<CardID>(first))->selected) << "the tap chose no pair";
+            EXPECT_EQ(chosen.Text("informationText")->text, prompt);
+            if (!h.StepUntil([&] { return h.TakeLook().state != "WaitPongChow"; }, 10)) {
+                TapCard(h, static_cast<CardID>(first));  // the computer let it go: the pair is confirmed
+                return false;
+            }
+            const auto& history = m.Record().History();
+            EXPECT_TRUE(!history.empty() && history.back().rfind("take ", 0) == 0 &&
+                        history.back() != "take " + std::to_string(me))
+                << "the question did not end in a computer's claim";
+            const auto after = h.TakeLook();
+            for (const auto& c : after.cards)
+                EXPECT_FALSE(c.selected && HoldsCard(table.HandOf(me), static_cast<CardID>(c.uid)))
+                    << CardName(static_cast<CardID>(c.uid)) << " stayed selected";
+            const auto* bar = after.Text("informationText");
+            EXPECT_TRUE(!bar || bar->text != prompt) << "the pair's prompt stayed on the bar";
+            EXPECT_FALSE(man->IsChoosingPair());
+            ++checked;
+            return true;
+        };
+        PlayByTouch(h, {}, {"playerNumSwitch[2]", "jokerSwitch[1]"}, answer);
+    }
+    EXPECT_GT(checked, 0) << "no game reached a pair choice that a computer's pong ended";
 }
 
 // A claim question left by the back button's question, with a pair being chosen or the buttons showing: the game
