@@ -440,8 +440,9 @@ Testing::SimGame SevenBridgeGame() {
     g.rounds = {0};
     g.departureChance = 0.3;
     g.departureWindowSeconds = 120;
-    // A match is played to a total of -100: many rounds.
-    g.maxGameSeconds = 1500;
+    // A match is played to a total of -100: many rounds, at the pace of the room's limits over an hour at most; a
+    // stall is caught long before.
+    g.maxGameSeconds = 4000;
     g.createRoom = [](OnlineTable& t, size_t i, int seats, int) { return EnterRoom(t, i, true, seats).empty(); };
     g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
         if (i == 0) humans.clear();

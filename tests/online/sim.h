@@ -220,8 +220,10 @@ struct SimGame {
     std::vector<int> rounds;
     // Each app leaves with this chance, at a moment within this long after the start.
     double departureChance = 0.4, departureWindowSeconds = 40;
-    // How long a game may take before it counts as stuck; a game of long matches needs more.
+    // How long a game may take at most; a game of long matches needs more.
     double maxGameSeconds = 600;
+    // How long the apps that stay may go without applying a step before the game counts as stuck.
+    double stallSeconds = 120;
     // Makes a room of so many seats and rounds from the app's title, by touch.
     std::function<bool(OnlineTable&, size_t, int seats, int rounds)> createRoom;
     // Before the game: how the app's human behaves. Every frame: what the human does.
@@ -234,6 +236,8 @@ struct SimGame {
     std::function<int(OnlineTable&, size_t)> gamesFinished;
     std::function<std::vector<std::string>(OnlineTable&, size_t)> history;
     std::function<std::vector<int>(OnlineTable&, size_t)> finalPoints;
+    // Where the app stands, for the message of a game that did not end.
+    std::function<std::string(OnlineTable&, size_t)> describe;
 };
 
 // What a game on the versus flow answers alike (VersusOnlineFlow): whether it has seats, its role, a lost
@@ -254,6 +258,12 @@ SimGame VersusSimGame(const std::string& scene) {
     g.gamesFinished = [game](OnlineTable& t, size_t i) { return game(t, i).Record().GamesFinished(); };
     g.history = [game](OnlineTable& t, size_t i) { return game(t, i).Record().History(); };
     g.finalPoints = [game](OnlineTable& t, size_t i) { return game(t, i).Record().FinalPoints(); };
+    g.describe = [game](OnlineTable& t, size_t i) {
+        const auto& m = game(t, i);
+        const auto& history = m.Record().History();
+        return std::string(VersusStateName(m.CurrentState())) + (m.Client().IsMaster() ? ", master" : "") + ", " +
+               std::to_string(history.size()) + " steps" + (history.empty() ? "" : ", last '" + history.back() + "'");
+    };
     return g;
 }
 
@@ -327,7 +337,29 @@ inline SimOutcome RunOnlineSeed(const SimGame& game, uint32_t seed) {
             if (seated[i] && !gone[i] && game.gamesFinished(table, i) == 0) return false;
         return true;
     };
+    size_t stepsSeen = 0;
+    double lastStepAt = table.Now(), nextLook = table.Now();
+    auto where = [&] {
+        std::string text;
+        for (int i = 0; i < apps; ++i)
+            if (seated[i] && !gone[i])
+                text += "; app " + std::to_string(i) + ": " + (game.describe ? game.describe(table, i) : "?");
+        return text;
+    };
     while (!finished() && table.Now() < limit) {
+        if (table.Now() >= nextLook) {  // once a second: the histories are long
+            nextLook = table.Now() + 1;
+            size_t steps = 0;
+            for (int i = 0; i < apps; ++i)
+                if (seated[i] && !gone[i]) steps += game.history(table, i).size();
+            if (steps != stepsSeen) {
+                stepsSeen = steps;
+                lastStepAt = table.Now();
+            } else if (table.Now() - lastStepAt > game.stallSeconds) {
+                return fail("no app that stayed applied a step for " + std::to_string(int(game.stallSeconds)) + " s" +
+                            where());
+            }
+        }
         for (int i = 0; i < apps; ++i) {
             if (heldUntil[i] > 0 && table.Now() >= heldUntil[i]) {
                 heldUntil[i] = 0;
@@ -376,7 +408,9 @@ inline SimOutcome RunOnlineSeed(const SimGame& game, uint32_t seed) {
     for (int i = 0; i < apps; ++i)
         if (seated[i] && !gone[i]) stay.push_back(i);
     out.survivors = static_cast<int>(stay.size());
-    if (!finished()) return fail("the game did not end for everyone who stayed");
+    if (!finished())
+        return fail("the game did not end for everyone who stayed within " + std::to_string(int(game.maxGameSeconds)) +
+                    " s" + where());
     for (size_t k = 1; k < stay.size(); ++k) {
         const auto a = game.history(table, stay[0]);
         const auto b = game.history(table, stay[k]);
