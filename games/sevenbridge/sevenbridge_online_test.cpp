@@ -68,10 +68,13 @@ void PlayAs(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
     const int me = g.Seats().MyUid;
     const Table& table = std::as_const(g).GetTable();
     auto wait = [&] { human.nextAt = t.Now() + rng.Value() * human.pauseMax; };
+    // A look at the screen costs more than a frame: it is taken only where the human has something to do.
     if (human.away) {
-        if (app.TakeLook().Control("leaveTempButton") && !g.IsAway()) t.Press(i, "leaveTempButton");
+        if (!g.IsAway() && app.TakeLook().Control("leaveTempButton")) t.Press(i, "leaveTempButton");
         return;
     }
+    if (!(s == States::Select && table.Info.TurnUid == me) && s != States::WaitPongChow && s != States::DispResult)
+        return;
     const auto look = app.TakeLook();
     auto tap = [&](CardID c) {
         const auto now = app.TakeLook();
@@ -443,6 +446,20 @@ Testing::SimGame SevenBridgeGame() {
     // A match is played to a total of -100: many rounds, at the pace of the room's limits over an hour at most; a
     // stall is caught long before.
     g.maxGameSeconds = 4000;
+    g.describe = [flow = g.describe](OnlineTable& t, size_t i) {
+        const GameManager& m = t.Manager<GameManager>(i);
+        int rounds = 0, drawn = 0;
+        for (const auto& line : m.Record().History())
+            if (line.rfind("judge ", 0) == 0) {
+                ++rounds;
+                drawn += line == "judge -1";
+            }
+        std::string totals;
+        for (const auto& seat : m.GetTable().Score.Seats)
+            totals += " " + std::to_string(seat.RoundPoint);
+        return flow(t, i) + ", " + std::to_string(rounds) + " rounds (" + std::to_string(drawn) +
+               " drawn), totals" + totals;
+    };
     g.createRoom = [](OnlineTable& t, size_t i, int seats, int) { return EnterRoom(t, i, true, seats).empty(); };
     g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
         if (i == 0) humans.clear();
