@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "games/sevenbridge/events.h"
@@ -92,10 +93,21 @@ void PlayAs(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
         const auto* area = cell("meldArea");
         const auto* pile = cell("DiscardCol");
         if (!area || !pile) return;
+        // A meld when the hand holds one, else a card laid off where it fits, else the last card thrown.
+        std::optional<std::pair<CardID, int>> layoff;
+        for (int m = 0; m < table.MeldNum() && !layoff; ++m)
+            for (CardID c : hand)
+                if (table.IsSelectable(me, {Act::Layoff, {c}, m})) {
+                    layoff = {c, m};
+                    break;
+                }
         if (!split.melds.empty() && table.IsSelectable(me, {Act::Meld, split.melds[0], -1})) {
             for (CardID c : split.melds[0])
                 tap(c);
             app.Tap(area->rect[0] + area->rect[2] * 0.995, area->rect[1] + area->rect[3] / 2);
+        } else if (layoff) {
+            tap(layoff->first);
+            tap(table.Meld[static_cast<size_t>(layoff->second)].front());
         } else {
             tap(hand.back());
             app.Tap(pile->rect[0] + pile->rect[2] / 2, pile->rect[1] + pile->rect[3] / 2);
