@@ -469,8 +469,8 @@ Testing::SimGame SevenBridgeGame() {
         std::string totals;
         for (const auto& seat : m.GetTable().Score.Seats)
             totals += " " + std::to_string(seat.RoundPoint);
-        return flow(t, i) + ", " + std::to_string(rounds) + " rounds (" + std::to_string(drawn) +
-               " drawn), totals" + totals;
+        return flow(t, i) + ", " + std::to_string(rounds) + " rounds (" + std::to_string(drawn) + " drawn), totals" +
+               totals;
     };
     g.createRoom = [](OnlineTable& t, size_t i, int seats, int) { return EnterRoom(t, i, true, seats).empty(); };
     g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
