@@ -80,8 +80,8 @@ SimGame TouchSimGame(const TouchGame<Manager, Human>& game, double pauseSpread,
     return g;
 }
 
-// Every seed of the simulation (`fallbackSeeds` of them unless the environment says otherwise) a failure of its
-// own when it fails.
+// Runs the simulation's seeds (`fallbackSeeds` of them unless the environment says otherwise) and fails the test
+// once for each seed that fails, with the seed and why.
 inline void ExpectEveryoneWhoStaysPlaysTheSameGame(const SimGame& game, int fallbackSeeds) {
     RunOnlineSeeds(game, fallbackSeeds,
                    [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
