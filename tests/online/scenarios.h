@@ -196,13 +196,15 @@ void SeatRogue(OnlineTable& t, OnlineTable::Raw& rogue, const std::string& key, 
 }
 
 // The master's game ends as a lost connection does, with the protocol's cause: back at the title (within
-// `titleWithin` seconds of the cause) with no seats and the connection's error shown.
+// `titleWithin` seconds of the cause), where it stays, with no seats and the connection's error shown.
 template <class Manager>
 void ExpectTheGameEndsAsALostConnection(OnlineTable& t, double within, double titleWithin = 5) {
     const Manager& g = t.Manager<Manager>(0);
     ASSERT_TRUE(t.StepUntil([&] { return g.Room().LastLostCause() != 0; }, within));
     EXPECT_EQ(g.Room().LastLostCause(), Rooms::Cause::ProtocolError);
     EXPECT_TRUE(t.StepUntil([&] { return g.CurrentState() == VersusStates::Title; }, titleWithin));
+    t.Step(0.5);
+    EXPECT_EQ(g.CurrentState(), VersusStates::Title) << VersusStateName(g.CurrentState());
     EXPECT_TRUE(g.Seats().Players.empty());
     const auto open = t.App(0).TakeLook().dialogs;
     EXPECT_NE(std::find(open.begin(), open.end(), "connectionErrorDialog"), open.end());
@@ -239,7 +241,7 @@ void AMoveTheTableRefusesEndsTheGame(const TouchGame<Manager, Human>& game, cons
     bool sent = false;
     ASSERT_NO_FATAL_FAILURE(sent = own.cheat(t, rogue, seat));
     if (!sent) return;
-    ASSERT_NO_FATAL_FAILURE(ExpectTheGameEndsAsALostConnection<Manager>(t, own.endWithin));
+    ExpectTheGameEndsAsALostConnection<Manager>(t, own.endWithin);
     if (own.after) own.after(t);
 }
 
