@@ -50,33 +50,15 @@ void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
         const States s = g.CurrentState();
         const int me = g.Seats().MyUid;
         const Table& table = std::as_const(g).GetTable();
-        auto tapCard = [&](CardID card) {
-            const auto look = t.App(i).TakeLook();
-            for (const auto& c : look.cards)
-                if (c.uid == static_cast<int>(card)) {
-                    t.App(i).Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
-                    return;
-                }
-        };
         if (s == States::ChangeCards && !table.Seats[static_cast<size_t>(me)].ChangeFinishFlag) {
-            const auto look = t.App(i).TakeLook();
-            const int selected = static_cast<int>(
-                std::count_if(look.cards.begin(), look.cards.end(), [](const auto& c) { return c.selected; }));
-            if (selected == PassCount) {
-                t.Press(i, "changeButton");
-            } else {
-                const Hand& hand = table.Seats[static_cast<size_t>(me)].Cards;
-                const CardID pick = hand[static_cast<size_t>(rng.Range(0, static_cast<int>(hand.size())))];
-                const bool already = std::any_of(look.cards.begin(), look.cards.end(), [&](const auto& c) {
-                    return c.uid == static_cast<int>(pick) && c.selected;
-                });
-                if (!already) tapCard(pick);
-            }
+            Testing::ChooseCardsByTouch(t, i, table.Seats[static_cast<size_t>(me)].Cards, PassCount, "changeButton",
+                                        rng);
             return true;
         }
         if (s == States::Select && table.Info.TurnUid() == me) {
             const auto legal = table.SelectableCards(me);
-            if (!legal.empty()) tapCard(legal[static_cast<size_t>(rng.Range(0, static_cast<int>(legal.size())))]);
+            if (!legal.empty())
+                Testing::TapCard(t, i, legal[static_cast<size_t>(rng.Range(0, static_cast<int>(legal.size())))]);
             return true;
         }
         return false;
@@ -238,14 +220,10 @@ TEST(HeartsOnline, DISABLED_Pictures) {
             },
             20));
         t.Step(1);
-        auto& me = t.App(0);
         const Hand hand =
             std::as_const(Game(t, 0)).GetTable().Seats[static_cast<size_t>(Game(t, 0).Seats().MyUid)].Cards;
         for (int k = 0; k < 2; ++k) {
-            const auto look = me.TakeLook();
-            for (const auto& c : look.cards)
-                if (c.uid == static_cast<int>(hand[static_cast<size_t>(k * 4)]))
-                    me.Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
+            Testing::TapCard(t, 0, hand[static_cast<size_t>(k * 4)]);
             t.Step(0.2);
         }
         shot("pass");

@@ -45,15 +45,6 @@ struct Human : Testing::TouchHuman {
     double bidChance = 0.3;
 };
 
-void TapCard(OnlineTable& t, size_t i, CardID card) {
-    const auto look = t.App(i).TakeLook();
-    for (const auto& c : look.cards)
-        if (c.uid == static_cast<int>(card)) {
-            t.App(i).Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
-            return;
-        }
-}
-
 void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
     Testing::ActByTouch<GameManager>(t, i, human, rng, [&](GameManager& g) {
         const States s = g.CurrentState();
@@ -69,22 +60,12 @@ void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
             else
                 t.Press(i, "passButton");
         } else if (s == States::ChangeCards && table.Napoleon == me) {
-            const auto look = t.App(i).TakeLook();
-            const int selected = static_cast<int>(
-                std::count_if(look.cards.begin(), look.cards.end(), [](const auto& c) { return c.selected; }));
-            if (selected == WidowSize) {
-                t.Press(i, "discardButton");
-            } else {
-                const Hand& hand = table.Seats[static_cast<size_t>(me)].Cards;
-                const CardID pick = hand[static_cast<size_t>(rng.Range(0, static_cast<int>(hand.size())))];
-                const bool already = std::any_of(look.cards.begin(), look.cards.end(), [&](const auto& c) {
-                    return c.uid == static_cast<int>(pick) && c.selected;
-                });
-                if (!already) TapCard(t, i, pick);
-            }
+            Testing::ChooseCardsByTouch(t, i, table.Seats[static_cast<size_t>(me)].Cards, WidowSize, "discardButton",
+                                        rng);
         } else if (s == States::Select && table.TurnUid == me) {
             const auto legal = table.SelectableCards(me);
-            if (!legal.empty()) TapCard(t, i, legal[static_cast<size_t>(rng.Range(0, static_cast<int>(legal.size())))]);
+            if (!legal.empty())
+                Testing::TapCard(t, i, legal[static_cast<size_t>(rng.Range(0, static_cast<int>(legal.size())))]);
         } else {
             return false;
         }
@@ -160,7 +141,7 @@ TEST(NapoleonOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
     ASSERT_EQ(table.Napoleon, me);
     t.Step(0.5);
     for (int k = 0; k < 2; ++k) {
-        TapCard(t, 0, table.Seats[static_cast<size_t>(me)].Cards[static_cast<size_t>(k)]);
+        Testing::TapCard(t, 0, table.Seats[static_cast<size_t>(me)].Cards[static_cast<size_t>(k)]);
         t.Step(0.2);
     }
     auto selected = [&] {

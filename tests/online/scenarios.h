@@ -42,6 +42,35 @@ void ActByTouch(OnlineTable& t, size_t i, TouchHuman& human, Engine::Random& rng
         human.nextAt = t.Now() + rng.Value() * human.pauseMax;
 }
 
+// Taps a card of app i's hand where a finger would: near its top left corner, which shows even where the next card
+// covers the rest.
+template <class Card>
+void TapCard(OnlineTable& t, size_t i, Card card) {
+    const auto look = t.App(i).TakeLook();
+    for (const auto& c : look.cards)
+        if (c.uid == static_cast<int>(card)) {
+            t.App(i).Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
+            return;
+        }
+}
+
+// One step of choosing `count` cards of app i's hand by touch: a card of the hand at random (a tap on one already
+// chosen would take it back, so that one is left alone), or the button once all are chosen.
+template <class Hand>
+void ChooseCardsByTouch(OnlineTable& t, size_t i, const Hand& hand, int count, const std::string& button,
+                        Engine::Random& rng) {
+    const auto look = t.App(i).TakeLook();
+    const auto chosen = std::count_if(look.cards.begin(), look.cards.end(), [](const auto& c) { return c.selected; });
+    if (chosen == count) {
+        t.Press(i, button);
+        return;
+    }
+    const auto pick = hand[static_cast<size_t>(rng.Range(0, static_cast<int>(hand.size())))];
+    const bool already = std::any_of(look.cards.begin(), look.cards.end(),
+                                     [&](const auto& c) { return c.uid == static_cast<int>(pick) && c.selected; });
+    if (!already) TapCard(t, i, pick);
+}
+
 // What the scenarios need of one game played by touch.
 template <class Manager, class Human = TouchHuman>
 struct TouchGame {
