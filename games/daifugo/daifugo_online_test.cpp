@@ -11,7 +11,7 @@
 #include "core/online/online_room.h"
 #include "games/daifugo/game_manager.h"
 #include "games/daifugo/online.h"
-#include "tests/online/sim.h"
+#include "tests/online/scenarios.h"
 
 namespace Tavirone::Daifugo {
 namespace {
@@ -101,8 +101,7 @@ SimGame DaifugoGame() {
 }
 
 TEST(DaifugoOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
-    Testing::RunOnlineSeeds(DaifugoGame(), 4,
-                            [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
+    Testing::ExpectEveryoneWhoStaysPlaysTheSameGame(DaifugoGame(), 4);
 }
 
 // A Daifugo room as another client would make it, with its tie-down rule as given.
@@ -166,14 +165,7 @@ TEST(DaifugoOnline, APlayThatBreaksTheRulesEndsTheGameAsALostConnection) {
     // The ace of spades and the two of hearts: never one combination.
     ASSERT_TRUE(cheat.client.RaiseEvent(EventCode::Select, EncodeSelect(seat, false, {0, 14})));
     ASSERT_TRUE(table.PressWhenReady(0, "leaveTempButton"));
-    GameManager& host = Game(table, 0);
-    ASSERT_TRUE(table.StepUntil([&] { return host.Room().LastLostCause() != 0; }, 120));
-    EXPECT_EQ(host.Room().LastLostCause(), Rooms::Cause::ProtocolError);
-    table.Step(0.5);
-    EXPECT_TRUE(table.Is(0, "Title"));
-    EXPECT_TRUE(host.Seats().Players.empty());
-    const auto look = table.App(0).TakeLook();
-    EXPECT_NE(std::find(look.dialogs.begin(), look.dialogs.end(), "connectionErrorDialog"), look.dialogs.end());
+    Testing::ExpectTheGameEndsAsALostConnection<GameManager>(table, 120, 0.5);
 }
 
 // A human who does nothing on a turn with a play to make: the bar runs for ten seconds, then the brain plays for

@@ -10,12 +10,13 @@
 #include <utility>
 
 #include "games/hearts/game_manager.h"
-#include "tests/online/sim.h"
+#include "tests/online/scenarios.h"
 
 namespace Tavirone::Hearts {
 namespace {
 
 using Testing::OnlineTable;
+using Human = Testing::TouchHuman;
 
 GameManager& Game(OnlineTable& t, size_t i) {
     return t.Manager<GameManager>(i);
@@ -44,103 +45,53 @@ std::string EnterRoom(OnlineTable& t, size_t i, bool create) {
 
 // A player at the table: after a pause of its own it passes three cards or plays one by touch, as a finger would;
 // the result table it leaves with its next button. `away` players step away at once and let the computer play.
-struct Human {
-    double pauseMax = 0.8;
-    bool away = false;
-    double nextAt = 0;
-};
-
 void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
-    GameManager& g = Game(t, i);
-    if (g.Seats().Count() == 0 || t.Now() < human.nextAt) return;
-    const States s = g.CurrentState();
-    const int me = g.Seats().MyUid;
-    const Table& table = std::as_const(g).GetTable();
-    auto wait = [&] { human.nextAt = t.Now() + rng.Value() * human.pauseMax; };
-    if (human.away) {
-        if (t.App(i).TakeLook().Control("leaveTempButton") && !g.IsAway()) t.Press(i, "leaveTempButton");
-        return;
-    }
-    auto tapCard = [&](CardID card) {
-        const auto look = t.App(i).TakeLook();
-        for (const auto& c : look.cards)
-            if (c.uid == static_cast<int>(card)) {
-                t.App(i).Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
-                return;
-            }
-    };
-    if (s == States::ChangeCards && !table.Seats[static_cast<size_t>(me)].ChangeFinishFlag) {
-        const auto look = t.App(i).TakeLook();
-        const int selected = static_cast<int>(
-            std::count_if(look.cards.begin(), look.cards.end(), [](const auto& c) { return c.selected; }));
-        if (selected == PassCount) {
-            t.Press(i, "changeButton");
-        } else {
-            const Hand& hand = table.Seats[static_cast<size_t>(me)].Cards;
-            const CardID pick = hand[static_cast<size_t>(rng.Range(0, static_cast<int>(hand.size())))];
-            const bool already = std::any_of(look.cards.begin(), look.cards.end(), [&](const auto& c) {
-                return c.uid == static_cast<int>(pick) && c.selected;
-            });
-            if (!already) tapCard(pick);
+    Testing::ActByTouch<GameManager>(t, i, human, rng, [&](GameManager& g) {
+        const States s = g.CurrentState();
+        const int me = g.Seats().MyUid;
+        const Table& table = std::as_const(g).GetTable();
+        if (s == States::ChangeCards && !table.Seats[static_cast<size_t>(me)].ChangeFinishFlag) {
+            Testing::ChooseCardsByTouch(t, i, table.Seats[static_cast<size_t>(me)].Cards, PassCount, "changeButton",
+                                        rng);
+            return true;
         }
-        wait();
-    } else if (s == States::Select && table.Info.TurnUid() == me) {
-        const auto legal = table.SelectableCards(me);
-        if (!legal.empty()) tapCard(legal[static_cast<size_t>(rng.Range(0, static_cast<int>(legal.size())))]);
-        wait();
-    } else if (s == States::DispResult && t.Press(i, "nextRoundButton").empty()) {
-        wait();
-    }
+        if (s == States::Select && table.Info.TurnUid() == me) {
+            const auto legal = table.SelectableCards(me);
+            if (!legal.empty())
+                Testing::TapCard(t, i, legal[static_cast<size_t>(rng.Range(0, static_cast<int>(legal.size())))]);
+            return true;
+        }
+        return false;
+    });
 }
+
+const Testing::TouchGame<GameManager> InRooms{"Hearts", EnterRoom, Act};
 
 // Two players in one room by touch, two computer seats: the same game to its end on both, with the passes.
 TEST(HeartsOnline, TwoPlayersPlayOneRoomToTheEnd) {
-    Rooms::LinkFaults faults;
-    faults.MinDelaySeconds = 0.01;
-    faults.MaxDelaySeconds = 0.12;
-    OnlineTable t(7, faults);
-    t.UseScene("Hearts", nullptr);
-    t.AddApp(11, "Aki");
-    t.AddApp(12, "Ben", "ja");
-    ASSERT_EQ(EnterRoom(t, 0, true), "");
-    ASSERT_EQ(EnterRoom(t, 1, false), "");
-    ASSERT_TRUE(t.PressWhenReady(0, "startButton", 10));
-    Engine::Random rng(5);
-    std::vector<Human> humans(2);
     bool awayAtTheEnd = false;
-    const bool done = t.StepUntil(
-        [&] {
-            for (size_t i = 0; i < 2; ++i) {
-                Act(t, i, humans[i], rng);
-                // The game's last result shows without the away button.
-                if (Game(t, i).Record().GamesFinished() > 0 && StateOf(t, i) == States::DispResult)
-                    awayAtTheEnd = awayAtTheEnd || AwayButtonShown(t, i);
-            }
-            return Game(t, 0).Record().GamesFinished() > 0 && Game(t, 1).Record().GamesFinished() > 0;
-        },
-        900);
-    ASSERT_TRUE(done) << "states " << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1));
-    EXPECT_EQ(LostCause(t, 0), 0);
-    EXPECT_EQ(LostCause(t, 1), 0);
-    EXPECT_FALSE(awayAtTheEnd);
-    EXPECT_EQ(Game(t, 0).Record().History(), Game(t, 1).Record().History());
-    EXPECT_EQ(Game(t, 0).Record().FinalPoints(), Game(t, 1).Record().FinalPoints());
-    const auto& h = Game(t, 0).Record().History();
-    EXPECT_TRUE(std::any_of(h.begin(), h.end(), [](const auto& l) { return l.rfind("pass ", 0) == 0; }));
-    int coms = 0;
-    for (const auto& p : Game(t, 1).Seats().Players)
-        coms += p->IsNet() && p->PlayerId < 0;
-    EXPECT_EQ(coms, 2) << "a guest sees the computer seats as the master's";
-    // Online the room goes on with whatever plays: leaving the last result cuts no sound.
-    ASSERT_TRUE(t.StepUntil(
-        [&] {
-            for (size_t i = 0; i < 2; ++i)
-                Act(t, i, humans[i], rng);
-            return StateOf(t, 0) != States::DispResult && StateOf(t, 1) != States::DispResult;
-        },
-        60));
-    for (size_t i = 0; i < 2; ++i)
-        EXPECT_EQ(t.App(i).SoundStops(), 0) << "client " << i;
+    Testing::TwoPlayersGame<GameManager, Human> own;
+    // The game's last result shows without the away button.
+    own.watch = [&](OnlineTable& t, size_t i) {
+        if (Game(t, i).Record().GamesFinished() > 0 && StateOf(t, i) == States::DispResult)
+            awayAtTheEnd = awayAtTheEnd || AwayButtonShown(t, i);
+    };
+    own.then = [&](OnlineTable& t, std::vector<Human>& humans, Engine::Random& rng) {
+        EXPECT_FALSE(awayAtTheEnd);
+        const auto& h = Game(t, 0).Record().History();
+        EXPECT_TRUE(std::any_of(h.begin(), h.end(), [](const auto& l) { return l.rfind("pass ", 0) == 0; }));
+        // Online the room goes on with whatever plays: leaving the last result cuts no sound.
+        ASSERT_TRUE(t.StepUntil(
+            [&] {
+                for (size_t i = 0; i < 2; ++i)
+                    Act(t, i, humans[i], rng);
+                return StateOf(t, 0) != States::DispResult && StateOf(t, 1) != States::DispResult;
+            },
+            60));
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(t.App(i).SoundStops(), 0) << "client " << i;
+    };
+    Testing::TwoPlayersPlayOneRoomToTheEnd(InRooms, own);
 }
 
 // In a room with the time limit, the computer decides for a player who does nothing: the pass after 20 s, a play
@@ -151,18 +102,14 @@ TEST(HeartsOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
     t.AddApp(41, "Ann");
     ASSERT_EQ(EnterRoom(t, 0, true), "");
     ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
-    ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::ChangeCards; }, 20));
     const GameManager& g = Game(t, 0);
-    const int me = g.Seats().MyUid;
     const Table& table = g.GetTable();
-    double began = t.Now();
-    ASSERT_TRUE(t.StepUntil([&] { return g.CurrentState() != States::ChangeCards; }, 25));
-    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeChange, 0.1);
+    ASSERT_NO_FATAL_FAILURE(Testing::ExpectTheComputerDecidesAfter(
+        t, [&] { return g.CurrentState() == States::ChangeCards; }, 20, ManPlayer::OnlineLimitTimeChange, 0.1));
+    const int me = g.Seats().MyUid;
     auto myTurn = [&] { return g.CurrentState() == States::Select && table.Info.TurnUid() == me; };
-    ASSERT_TRUE(t.StepUntil(myTurn, 60));
-    began = t.Now();
-    ASSERT_TRUE(t.StepUntil([&] { return !myTurn(); }, 15));
-    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.1);
+    ASSERT_NO_FATAL_FAILURE(
+        Testing::ExpectTheComputerDecidesAfter(t, myTurn, 60, ManPlayer::OnlineLimitTimeSelect, 0.1));
 }
 
 // Back from the lobby, the single-play button plays alone again: nothing of the online mode is left.
@@ -203,27 +150,10 @@ TEST(HeartsOnline, AFullServerSaysSo) {
 
 // A game left for the room while its round's result shows: the table goes with it, and the room dialog stands alone.
 TEST(HeartsOnline, LeavingAGameForTheRoomClosesItsResultTable) {
-    OnlineTable t(9);
-    t.UseScene("Hearts", nullptr);
-    t.AddApp(91, "Ann");
-    ASSERT_EQ(EnterRoom(t, 0, true), "");
-    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
-    Engine::Random rng(3);
     Human human;
     human.pauseMax = 0.1;
-    ASSERT_TRUE(t.StepUntil(
-        [&] {
-            if (StateOf(t, 0) == States::DispResult) return true;
-            Act(t, 0, human, rng);
-            return false;
-        },
-        300));
-    const auto during = t.App(0).TakeLook().dialogs;
-    ASSERT_EQ(during.size(), 1u) << "only the result table is open";
-    const auto after = t.BackToTheRoom<GameManager>(0);
-    ASSERT_TRUE(after);
-    EXPECT_EQ(std::count(after->begin(), after->end(), during.front()), 0)
-        << during.front() << " still open over the room";
+    Testing::LeavingTheGameForTheRoomCloses(InRooms, "processDialog", human,
+                                            [](OnlineTable& t) { return StateOf(t, 0) == States::DispResult; });
 }
 
 // A seated player whose client sends what the table does not allow: every other client ends the game as a lost
@@ -233,46 +163,43 @@ TEST(HeartsOnline, AMoveTheTableRefusesEndsTheGame) {
     enum class Fault { PassNotHeld, PlayOffSuit };
     for (const Fault fault : {Fault::PassNotHeld, Fault::PlayOffSuit}) {
         SCOPED_TRACE(fault == Fault::PassNotHeld ? "a pass of a card not held" : "a play that does not follow");
-        OnlineTable t(3);
-        t.UseScene("Hearts", nullptr);
-        t.AddApp(31, "Ann");
-        ASSERT_EQ(EnterRoom(t, 0, true), "");
-        auto& rogue = t.AddRaw("Rogue");
-        ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
-        rogue.client.JoinRandomRoom({{"game", std::string("hearts")}, {"private", false}});
-        ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
-        rogue.client.SetPlayerProperties({{"ready", true}});
+        Testing::RefusedMove<GameManager> own;
         // Four players' room with two: the master starts it.
-        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::ChangeCards; }, 20));
-        GameManager& g = Game(t, 0);
-        int seat = -1;
-        for (const auto& p : g.Seats().Players)
-            if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
-        ASSERT_GE(seat, 0);
-        const Table& table = std::as_const(g).GetTable();
-        const Hand& hand = table.Seats[static_cast<size_t>(seat)].Cards;
-        PassMove pass{{hand[0], hand[1], hand[2]}};
-        if (fault == Fault::PassNotHeld) pass.cards[2] = table.Seats[static_cast<size_t>((seat + 1) % 4)].Cards[0];
-        rogue.client.RaiseEvent(EventCode::Change, WriteChange({{seat, pass}}));
-        // The master's own human steps away, so that the game goes on to the rogue's first turn by itself.
-        ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton"));
-        if (fault == Fault::PlayOffSuit) {
-            ASSERT_TRUE(t.StepUntil(
+        own.started = [](OnlineTable& t) { return StateOf(t, 0) == States::ChangeCards; };
+        own.cheat = [fault](OnlineTable& t, OnlineTable::Raw& rogue, int seat) {
+            const Table& table = std::as_const(Game(t, 0)).GetTable();
+            const Hand& hand = table.Seats[static_cast<size_t>(seat)].Cards;
+            PassMove pass{{hand[0], hand[1], hand[2]}};
+            if (fault == Fault::PassNotHeld) pass.cards[2] = table.Seats[static_cast<size_t>((seat + 1) % 4)].Cards[0];
+            rogue.client.RaiseEvent(EventCode::Change, WriteChange({{seat, pass}}));
+            // The master's own human steps away, so that the game goes on to the rogue's first turn by itself.
+            if (!t.PressWhenReady(0, "leaveTempButton")) {
+                ADD_FAILURE() << "no away button";
+                return false;
+            }
+            if (fault == Fault::PassNotHeld) return true;
+            const bool turn = t.StepUntil(
                 [&] {
-                    return g.CurrentState() == States::Select && table.Info.TurnUid() == seat &&
+                    return StateOf(t, 0) == States::Select && table.Info.TurnUid() == seat &&
                            !table.Info.Tricks.Current().IsEmpty();
                 },
-                60));
+                60);
+            if (!turn) {
+                ADD_FAILURE() << "the rogue's turn did not come";
+                return false;
+            }
             const Hand& now = table.Seats[static_cast<size_t>(seat)].Cards;
             const Suit led = table.Info.LeadSuit();
             const auto off = std::find_if(now.begin(), now.end(), [&](CardID c) { return SuitOf(c) != led; });
             const bool canFollow = std::any_of(now.begin(), now.end(), [&](CardID c) { return SuitOf(c) == led; });
-            if (off == now.end() || !canFollow) GTEST_SKIP() << "the deal gave the rogue no off-suit card to try";
+            if (off == now.end() || !canFollow) {
+                [] { GTEST_SKIP() << "the deal gave the rogue no off-suit card to try"; }();
+                return false;
+            }
             rogue.client.RaiseEvent(EventCode::Select, WriteSelect(seat, *off));
-        }
-        EXPECT_TRUE(t.StepUntil([&] { return LostCause(t, 0) == Rooms::Cause::ProtocolError; }, 10));
-        EXPECT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
+            return true;
+        };
+        Testing::AMoveTheTableRefusesEndsTheGame(InRooms, own);
     }
 }
 
@@ -280,42 +207,12 @@ TEST(HeartsOnline, AMoveTheTableRefusesEndsTheGame) {
 //
 //     HEARTS_SHOTS=DIR hearts_online_test --gtest_also_run_disabled_tests --gtest_filter=HeartsOnline.DISABLED_*
 TEST(HeartsOnline, DISABLED_Pictures) {
-    const char* dir = std::getenv("HEARTS_SHOTS");
-    const std::string root = dir ? dir : "/tmp";
-    const struct {
-        const char* language;
-        int width, height;
-    } runs[] = {{"en", 640, 1136}, {"ja", 640, 1136}, {"en", 1080, 2400}};
-    for (const auto& [language, width, height] : runs) {
-        OnlineTable t(3);
-        t.UseScene("Hearts", nullptr);
-        auto& me = t.AddApp(21, "Ann", language, width, height);
-        t.AddApp(22, "Bartholomew-the-Magnificent", language);
-        auto shot = [&](const std::string& what) {
-            t.Step(0.4);
-            me.Shot(root + "/Hearts-online-" + what + "-" + language + "-" + std::to_string(width) + ".png");
-        };
-        ASSERT_EQ(EnterRoom(t, 1, true), "");
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
-        ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 12));
-        t.Step(1);
-        shot("lobby");
-        ASSERT_TRUE(t.PressWhenReady(0, "createRoomButton"));
-        ASSERT_TRUE(t.PressWhenReady(0, "onlineLimitSwitch[3]"));
-        ASSERT_TRUE(t.PressWhenReady(0, "privateSwitch[0]"));
-        shot("settings");
-        ASSERT_TRUE(t.PressWhenReady(0, "onlineChangeWaySwitch[0]"));
-        shot("settings-rules");
-        ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 5));
-        ASSERT_TRUE(t.PressWhenReady(0, "joinRandomButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 12));
-        shot("room");
-        ASSERT_TRUE(t.PressWhenReady(1, "startButton"));
-        Engine::Random rng(9);
-        Human other;
-        // The pass, two cards chosen, with the time bar running.
+    Testing::RoomPicturesGame<GameManager, Human> own;
+    own.otherRoom = [](OnlineTable& t, size_t i) { return EnterRoom(t, i, true); };
+    own.settings = {{{"onlineLimitSwitch[3]", "privateSwitch[0]"}, "settings"},
+                    {{"onlineChangeWaySwitch[0]"}, "settings-rules"}};
+    // The pass, two cards chosen, with the time bar running.
+    own.before = [](OnlineTable& t, Human& other, Engine::Random& rng, const auto& shot) {
         ASSERT_TRUE(t.StepUntil(
             [&] {
                 Act(t, 1, other, rng);
@@ -326,59 +223,32 @@ TEST(HeartsOnline, DISABLED_Pictures) {
         const Hand hand =
             std::as_const(Game(t, 0)).GetTable().Seats[static_cast<size_t>(Game(t, 0).Seats().MyUid)].Cards;
         for (int k = 0; k < 2; ++k) {
-            const auto look = me.TakeLook();
-            for (const auto& c : look.cards)
-                if (c.uid == static_cast<int>(hand[static_cast<size_t>(k * 4)]))
-                    me.Tap(c.rect[0] + std::min(c.rect[2] / 2, 24.0), c.rect[1] + 20);
+            Testing::TapCard(t, 0, hand[static_cast<size_t>(k * 4)]);
             t.Step(0.2);
         }
         shot("pass");
-        Human mine;
-        bool turnShot = false;
-        ASSERT_TRUE(t.StepUntil(
-            [&] {
-                Act(t, 1, other, rng);
-                const GameManager& g = Game(t, 0);
-                if (!turnShot && g.CurrentState() == States::Select && g.GetTable().Info.TurnUid() == g.Seats().MyUid &&
-                    g.GetTable().Info.CurrentTrick() >= 3) {
-                    t.Step(2);
-                    shot("turn");
-                    turnShot = true;
-                }
-                if (g.CurrentState() == States::DispResult) return true;
-                Act(t, 0, mine, rng);
-                return false;
-            },
-            300));
-        t.Step(1);
-        shot("result");
-    }
+    };
+    own.shots = {{"turn", 2, [](OnlineTable&, const GameManager& g) {
+                      return g.CurrentState() == States::Select && g.GetTable().Info.TurnUid() == g.Seats().MyUid &&
+                             g.GetTable().Info.CurrentTrick() >= 3;
+                  }}};
+    Testing::RoomPictures(InRooms, own);
 }
 
 // The seeded simulation over real Hearts: two to four apps, the free seats computers; each app's player plays by
 // touch after pauses of its own, or steps away and lets the computer play for it.
 Testing::SimGame HeartsGame() {
-    static std::vector<Human> humans;
-    auto g = Testing::VersusSimGame<GameManager>("Hearts");
+    auto g = Testing::TouchSimGame(InRooms, 1.5);
     g.minSeats = g.maxSeats = g.maxApps = SeatCount;
     g.rounds = {1};
     // A game of three or four rounds: departures come in any of them.
     g.departureChance = 0.3;
     g.departureWindowSeconds = 100;
-    g.createRoom = [](OnlineTable& t, size_t i, int, int) { return EnterRoom(t, i, true).empty(); };
-    g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
-        if (i == 0) humans.clear();
-        humans.resize(i + 1);
-        humans[i].pauseMax = 0.1 + rng.Value() * 1.5;
-        humans[i].away = rng.Value() < 0.3;
-    };
-    g.act = [](OnlineTable& t, size_t i, Engine::Random& rng) { Act(t, i, humans[i], rng); };
     return g;
 }
 
 TEST(HeartsOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
-    Testing::RunOnlineSeeds(HeartsGame(), 4,
-                            [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
+    Testing::ExpectEveryoneWhoStaysPlaysTheSameGame(HeartsGame(), 4);
 }
 
 }  // namespace

@@ -14,12 +14,13 @@
 
 #include "games/sevenbridge/events.h"
 #include "games/sevenbridge/game_manager.h"
-#include "tests/online/sim.h"
+#include "tests/online/scenarios.h"
 
 namespace Tavirone::SevenBridge {
 namespace {
 
 using Testing::OnlineTable;
+using Human = Testing::TouchHuman;
 using Act = ActionSelect::ActionType;
 using Claim = ActionPongChow::ActionType;
 
@@ -28,9 +29,6 @@ GameManager& Game(OnlineTable& t, size_t i) {
 }
 States StateOf(OnlineTable& t, size_t i) {
     return Game(t, i).CurrentState();
-}
-int LostCause(OnlineTable& t, size_t i) {
-    return Game(t, i).Room().LastLostCause();
 }
 
 // Online, then into a room: made from the settings dialog with these seats (the other rules as `extra` presses
@@ -52,122 +50,91 @@ const Testing::LookCard* CardIn(const Testing::Look& look, CardID card) {
     return nullptr;
 }
 
-// A player at the table: after a pause of its own it puts down the first meld it holds, else discards its first
-// card, by touch; a claim it takes now and then and else skips; the result table it leaves with its next button.
-// `away` players step away at once and let the computer play.
-struct Human {
-    double pauseMax = 0.8;
-    bool away = false;
-    double nextAt = 0;
-};
-
+// A player at the table: after a pause of its own it puts down the first meld it holds, else lays off a card where
+// it fits, else discards its last card, by touch; a claim it takes now and then and else skips; the result table it
+// leaves with its next button. `away` players step away at once and let the computer play.
 void PlayAs(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
-    GameManager& g = Game(t, i);
-    if (g.Seats().Count() == 0 || t.Now() < human.nextAt) return;
-    auto& app = t.App(i);
-    const States s = g.CurrentState();
-    const int me = g.Seats().MyUid;
-    const Table& table = std::as_const(g).GetTable();
-    auto wait = [&] { human.nextAt = t.Now() + rng.Value() * human.pauseMax; };
-    // A look at the screen costs more than a frame: it is taken only where the human has something to do.
-    if (human.away) {
-        if (!g.IsAway() && app.TakeLook().Control("leaveTempButton")) t.Press(i, "leaveTempButton");
-        return;
-    }
-    if (!(s == States::Select && table.Info.TurnUid == me) && s != States::WaitPongChow && s != States::DispResult)
-        return;
-    const auto look = app.TakeLook();
-    auto tap = [&](CardID c) {
-        const auto now = app.TakeLook();
-        if (const auto* l = CardIn(now, c)) app.Tap(l->rect[0] + l->rect[2] * 0.15, l->rect[1] + l->rect[3] / 2);
-        app.Step(0.02);
-    };
-    auto cell = [&](const std::string& name) -> const Testing::LookCell* {
-        for (const auto& c : look.cells)
-            if (c.name == name) return &c;
-        return nullptr;
-    };
-    if (s == States::Select && table.Info.TurnUid == me && look.Control("sortButton") && !look.tweening) {
-        const Hand hand = table.HandOf(me);
-        const auto split = CardsUtil::GetDeadWood(hand);
-        const auto* area = cell("meldArea");
-        const auto* pile = cell("DiscardCol");
-        if (!area || !pile) return;
-        // A meld when the hand holds one, else a card laid off where it fits, else the last card thrown.
-        std::optional<std::pair<CardID, int>> layoff;
-        for (int m = 0; m < table.MeldNum() && !layoff; ++m)
-            for (CardID c : hand)
-                if (table.IsSelectable(me, {Act::Layoff, {c}, m})) {
-                    layoff = {c, m};
-                    break;
-                }
-        if (!split.melds.empty() && table.IsSelectable(me, {Act::Meld, split.melds[0], -1})) {
-            for (CardID c : split.melds[0])
-                tap(c);
-            app.Tap(area->rect[0] + area->rect[2] * 0.995, area->rect[1] + area->rect[3] / 2);
-        } else if (layoff) {
-            tap(layoff->first);
-            tap(table.Meld[static_cast<size_t>(layoff->second)].front());
-        } else {
-            tap(hand.back());
-            app.Tap(pile->rect[0] + pile->rect[2] / 2, pile->rect[1] + pile->rect[3] / 2);
+    Testing::ActByTouch<GameManager>(t, i, human, rng, [&](GameManager& g) {
+        auto& app = t.App(i);
+        const States s = g.CurrentState();
+        const int me = g.Seats().MyUid;
+        const Table& table = std::as_const(g).GetTable();
+        // A look at the screen costs more than a frame: it is taken only where the human has something to do.
+        if (!(s == States::Select && table.Info.TurnUid == me) && s != States::WaitPongChow) return false;
+        const auto look = app.TakeLook();
+        auto tap = [&](CardID c) {
+            const auto now = app.TakeLook();
+            if (const auto* l = CardIn(now, c)) app.Tap(l->rect[0] + l->rect[2] * 0.15, l->rect[1] + l->rect[3] / 2);
+            app.Step(0.02);
+        };
+        auto cell = [&](const std::string& name) -> const Testing::LookCell* {
+            for (const auto& c : look.cells)
+                if (c.name == name) return &c;
+            return nullptr;
+        };
+        if (s == States::Select && table.Info.TurnUid == me && look.Control("sortButton") && !look.tweening) {
+            const Hand hand = table.HandOf(me);
+            const auto split = CardsUtil::GetDeadWood(hand);
+            const auto* area = cell("meldArea");
+            const auto* pile = cell("DiscardCol");
+            if (!area || !pile) return false;
+            // A meld when the hand holds one, else a card laid off where it fits, else the last card thrown.
+            std::optional<std::pair<CardID, int>> layoff;
+            for (int m = 0; m < table.MeldNum() && !layoff; ++m)
+                for (CardID c : hand)
+                    if (table.IsSelectable(me, {Act::Layoff, {c}, m})) {
+                        layoff = {c, m};
+                        break;
+                    }
+            if (!split.melds.empty() && table.IsSelectable(me, {Act::Meld, split.melds[0], -1})) {
+                for (CardID c : split.melds[0])
+                    tap(c);
+                app.Tap(area->rect[0] + area->rect[2] * 0.995, area->rect[1] + area->rect[3] / 2);
+            } else if (layoff) {
+                tap(layoff->first);
+                tap(table.Meld[static_cast<size_t>(layoff->second)].front());
+            } else {
+                tap(hand.back());
+                app.Tap(pile->rect[0] + pile->rect[2] / 2, pile->rect[1] + pile->rect[3] / 2);
+            }
+            return true;
         }
-        wait();
-    } else if (s == States::WaitPongChow && look.Control("skipButton")) {
-        const bool claim = rng.Value() < 0.5;
-        const char* button = claim && look.Control("pongButton")   ? "pongButton"
-                             : claim && look.Control("chowButton") ? "chowButton"
-                                                                   : "skipButton";
-        t.Press(i, button);
-        app.Step(0.02);
-        const auto* man = dynamic_cast<const ManPlayer*>(&g.Seats().Mine());
-        if (man && man->IsChoosingPair())
-            for (int uid : man->Representatives())
-                if (uid >= 0) {
-                    tap(static_cast<CardID>(uid));
-                    tap(static_cast<CardID>(uid));
-                    break;
-                }
-        wait();
-    } else if (s == States::DispResult && t.Press(i, "nextRoundButton").empty()) {
-        wait();
-    }
+        if (s == States::WaitPongChow && look.Control("skipButton")) {
+            const bool claim = rng.Value() < 0.5;
+            const char* button = claim && look.Control("pongButton")   ? "pongButton"
+                                 : claim && look.Control("chowButton") ? "chowButton"
+                                                                       : "skipButton";
+            t.Press(i, button);
+            app.Step(0.02);
+            const auto* man = dynamic_cast<const ManPlayer*>(&g.Seats().Mine());
+            if (man && man->IsChoosingPair())
+                for (int uid : man->Representatives())
+                    if (uid >= 0) {
+                        tap(static_cast<CardID>(uid));
+                        tap(static_cast<CardID>(uid));
+                        break;
+                    }
+            return true;
+        }
+        return false;
+    });
 }
+
+const Testing::TouchGame<GameManager> InRooms{
+    "SevenBridge", [](OnlineTable& t, size_t i, bool create) { return EnterRoom(t, i, create); }, PlayAs};
 
 // Two players in one room by touch, with the joker and two computer seats: the same game to its end on both.
 TEST(SevenBridgeOnline, TwoPlayersPlayOneRoomToTheEnd) {
-    Rooms::LinkFaults faults;
-    faults.MinDelaySeconds = 0.01;
-    faults.MaxDelaySeconds = 0.12;
-    OnlineTable t(7, faults);
-    t.UseScene("SevenBridge", nullptr);
-    t.AddApp(11, "Aki");
-    t.AddApp(12, "Ben", "ja");
-    ASSERT_EQ(EnterRoom(t, 0, true, 4, {"onlineJokerSwitch[0]"}), "");
-    ASSERT_EQ(EnterRoom(t, 1, false), "");
-    ASSERT_TRUE(t.PressWhenReady(0, "startButton", 10));
-    Engine::Random rng(5);
-    std::vector<Human> humans(2);
-    const bool done = t.StepUntil(
-        [&] {
-            for (size_t i = 0; i < 2; ++i)
-                PlayAs(t, i, humans[i], rng);
-            return Game(t, 0).Record().GamesFinished() > 0 && Game(t, 1).Record().GamesFinished() > 0;
-        },
-        1800);
-    ASSERT_TRUE(done) << "states " << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1));
-    EXPECT_EQ(LostCause(t, 0), 0);
-    EXPECT_EQ(LostCause(t, 1), 0);
-    const auto& h = Game(t, 0).Record().History();
-    EXPECT_EQ(h, Game(t, 1).Record().History());
-    EXPECT_EQ(Game(t, 0).Record().FinalPoints(), Game(t, 1).Record().FinalPoints());
-    EXPECT_TRUE(std::any_of(h.begin(), h.end(), [](const auto& l) { return l.rfind("claim ", 0) == 0; }));
-    int coms = 0;
-    for (const auto& p : Game(t, 1).Seats().Players)
-        coms += p->IsNet() && p->PlayerId < 0;
-    EXPECT_EQ(coms, 2) << "a guest sees the computer seats as the master's";
-    EXPECT_EQ(std::as_const(Game(t, 1)).Client().deckSize, CardsInDeck + 1) << "the guest checks deals of 53";
-    EXPECT_EQ(Game(t, 1).GetTable().Score.MatchNum, 1) << "a room plays one match";
+    Testing::TwoPlayersGame<GameManager, Human> own;
+    own.room = [](OnlineTable& t) { return EnterRoom(t, 0, true, 4, {"onlineJokerSwitch[0]"}); };
+    own.maxSeconds = 1800;
+    own.then = [](OnlineTable& t, std::vector<Human>&, Engine::Random&) {
+        const auto& h = Game(t, 0).Record().History();
+        EXPECT_TRUE(std::any_of(h.begin(), h.end(), [](const auto& l) { return l.rfind("claim ", 0) == 0; }));
+        EXPECT_EQ(std::as_const(Game(t, 1)).Client().deckSize, CardsInDeck + 1) << "the guest checks deals of 53";
+        EXPECT_EQ(Game(t, 1).GetTable().Score.MatchNum, 1) << "a room plays one match";
+    };
+    Testing::TwoPlayersPlayOneRoomToTheEnd(InRooms, own);
 }
 
 // In a room without the time limit a claim question still ends for a player who does nothing: a skip after 4 s.
@@ -241,49 +208,52 @@ TEST(SevenBridgeOnline, AMoveTheTableRefusesEndsTheGame) {
     enum class Fault { NotHeld, NotAMeld, LayoffOntoNothing };
     for (const Fault fault : {Fault::NotHeld, Fault::NotAMeld, Fault::LayoffOntoNothing}) {
         SCOPED_TRACE(static_cast<int>(fault));
-        OnlineTable t(3);
-        t.UseScene("SevenBridge", nullptr);
-        t.AddApp(31, "Ann");
-        ASSERT_EQ(EnterRoom(t, 0, true, 3), "");
-        auto& rogue = t.AddRaw("Rogue");
-        ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
-        rogue.client.JoinRandomRoom({{"game", std::string("sevenbridge")}, {"private", false}});
-        ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
-        rogue.client.SetPlayerProperties({{"ready", true}});
-        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
-        GameManager& g = Game(t, 0);
-        const Table& table = std::as_const(g).GetTable();
-        int seat = -1;
-        ASSERT_TRUE(t.StepUntil([&] { return g.Seats().Count() == 3; }, 30));
-        for (const auto& p : g.Seats().Players)
-            if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
-        ASSERT_GE(seat, 0);
-        ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton"));
-        // The rogue answers every claim question put to it as the rules allow, until its turn comes.
-        size_t answeredAt = 0;
-        ASSERT_TRUE(t.StepUntil(
-            [&] {
-                const size_t moves = g.Record().History().size();
-                if (StateOf(t, 0) == States::WaitPongChow && table.IsAsked(seat) && !table.HasAnswered(seat) &&
-                    answeredAt != moves) {
-                    answeredAt = moves;
-                    rogue.client.RaiseEvent(
-                        EventCode::PongChow,
-                        WritePongChow(seat, {table.CanClaim(seat) ? Claim::Skip : Claim::Unable, {}}));
-                }
-                return StateOf(t, 0) == States::Select && table.Info.TurnUid == seat;
-            },
-            60));
-        const Hand& hand = table.HandOf(seat);
-        ActionSelect bad;
-        if (fault == Fault::NotHeld) bad = {Act::Discard, {table.HandOf((seat + 1) % 3).front()}, -1};
-        if (fault == Fault::NotAMeld) bad = {Act::Meld, {hand[0], hand[1]}, -1};
-        if (fault == Fault::LayoffOntoNothing) bad = {Act::Layoff, {hand[0]}, 5};
-        if (fault == Fault::NotAMeld && CardsUtil::IsMeld(bad.Cards)) GTEST_SKIP() << "the deal gave a meld";
-        rogue.client.RaiseEvent(EventCode::Select, WriteSelect(seat, bad));
-        EXPECT_TRUE(t.StepUntil([&] { return LostCause(t, 0) == Rooms::Cause::ProtocolError; }, 10));
-        EXPECT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
-        EXPECT_EQ(table.Seats.size(), 0u) << "the table went with the game";
+        Testing::RefusedMove<GameManager> own;
+        own.room = [](OnlineTable& t) { return EnterRoom(t, 0, true, 3); };
+        own.started = [](OnlineTable& t) { return Game(t, 0).Seats().Count() == 3; };
+        own.startWithin = 30;
+        own.cheat = [fault](OnlineTable& t, OnlineTable::Raw& rogue, int seat) {
+            GameManager& g = Game(t, 0);
+            const Table& table = std::as_const(g).GetTable();
+            if (!t.PressWhenReady(0, "leaveTempButton")) {
+                ADD_FAILURE() << "no away button";
+                return false;
+            }
+            // The rogue answers every claim question put to it as the rules allow, until its turn comes.
+            size_t answeredAt = 0;
+            const bool turn = t.StepUntil(
+                [&] {
+                    const size_t moves = g.Record().History().size();
+                    if (StateOf(t, 0) == States::WaitPongChow && table.IsAsked(seat) && !table.HasAnswered(seat) &&
+                        answeredAt != moves) {
+                        answeredAt = moves;
+                        rogue.client.RaiseEvent(
+                            EventCode::PongChow,
+                            WritePongChow(seat, {table.CanClaim(seat) ? Claim::Skip : Claim::Unable, {}}));
+                    }
+                    return StateOf(t, 0) == States::Select && table.Info.TurnUid == seat;
+                },
+                60);
+            if (!turn) {
+                ADD_FAILURE() << "the rogue's turn did not come";
+                return false;
+            }
+            const Hand& hand = table.HandOf(seat);
+            ActionSelect bad;
+            if (fault == Fault::NotHeld) bad = {Act::Discard, {table.HandOf((seat + 1) % 3).front()}, -1};
+            if (fault == Fault::NotAMeld) bad = {Act::Meld, {hand[0], hand[1]}, -1};
+            if (fault == Fault::LayoffOntoNothing) bad = {Act::Layoff, {hand[0]}, 5};
+            if (fault == Fault::NotAMeld && CardsUtil::IsMeld(bad.Cards)) {
+                [] { GTEST_SKIP() << "the deal gave a meld"; }();
+                return false;
+            }
+            rogue.client.RaiseEvent(EventCode::Select, WriteSelect(seat, bad));
+            return true;
+        };
+        own.after = [](OnlineTable& t) {
+            EXPECT_EQ(std::as_const(Game(t, 0)).GetTable().Seats.size(), 0u) << "the table went with the game";
+        };
+        Testing::AMoveTheTableRefusesEndsTheGame(InRooms, own);
     }
 }
 
@@ -386,69 +356,28 @@ TEST(SevenBridgeOnline, ARoomRowShowsTheRulesThatAreOn) {
 //
 //     SEVENBRIDGE_SHOTS=DIR sevenbridge_online_test --gtest_also_run_disabled_tests --gtest_filter=*DISABLED_*
 TEST(SevenBridgeOnline, DISABLED_Pictures) {
-    const char* dir = std::getenv("SEVENBRIDGE_SHOTS");
-    const std::string root = dir ? dir : "/tmp";
-    const struct {
-        const char* language;
-        int width, height;
-    } runs[] = {{"en", 640, 1136}, {"ja", 640, 1136}, {"en", 1080, 2400}, {"ja", 1536, 2048}};
-    for (const auto& [language, width, height] : runs) {
-        OnlineTable t(3);
-        t.UseScene("SevenBridge", nullptr);
-        auto& me = t.AddApp(21, "Ann", language, width, height);
-        t.AddApp(22, "Bartholomew-the-Magnificent", language);
-        auto shot = [&](const std::string& what) {
-            t.Step(0.4);
-            me.Shot(root + "/SevenBridge-online-" + what + "-" + language + "-" + std::to_string(width) + ".png");
-        };
-        ASSERT_EQ(EnterRoom(t, 1, true, 3, {"onlineJokerSwitch[0]", "onlineAllowMeldSwitch[0]"}), "");
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
-        ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 12));
-        t.Step(1);
-        shot("lobby");
-        ASSERT_TRUE(t.PressWhenReady(0, "createRoomButton"));
-        shot("settings");
-        ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 5));
-        ASSERT_TRUE(t.PressWhenReady(0, "joinRandomButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 12));
-        shot("room");
-        ASSERT_TRUE(t.PressWhenReady(1, "startButton"));
-        Engine::Random rng(9);
-        Human other, mine;
-        bool turnShot = false, claimShot = false;
-        ASSERT_TRUE(t.StepUntil(
-            [&] {
-                PlayAs(t, 1, other, rng);
-                const GameManager& g = Game(t, 0);
-                const bool myTurn = g.Seats().Count() > 0 && g.GetTable().Info.TurnUid == g.Seats().MyUid;
-                if (!turnShot && g.CurrentState() == States::Select && myTurn && g.GetTable().MeldNum() > 0) {
-                    t.Step(1);
-                    shot("turn");
-                    turnShot = true;
-                }
-                if (!claimShot && g.CurrentState() == States::WaitPongChow &&
-                    t.App(0).TakeLook().Control("skipButton")) {
-                    t.Step(1);
-                    shot("claim");
-                    claimShot = true;
-                }
-                if (g.CurrentState() == States::DispResult) return true;
-                PlayAs(t, 0, mine, rng);
-                return false;
-            },
-            600));
-        t.Step(1);
-        shot("result");
-    }
+    Testing::RoomPicturesGame<GameManager, Human> own;
+    own.otherRoom = [](OnlineTable& t, size_t i) {
+        return EnterRoom(t, i, true, 3, {"onlineJokerSwitch[0]", "onlineAllowMeldSwitch[0]"});
+    };
+    own.settings = {{{}, "settings"}};
+    own.shots = {{"turn", 1,
+                  [](OnlineTable&, const GameManager& g) {
+                      return g.CurrentState() == States::Select && g.Seats().Count() > 0 &&
+                             g.GetTable().Info.TurnUid == g.Seats().MyUid && g.GetTable().MeldNum() > 0;
+                  }},
+                 {"claim", 1, [](OnlineTable& t, const GameManager& g) {
+                      return g.CurrentState() == States::WaitPongChow && g.Seats().Count() > 0 &&
+                             t.App(0).TakeLook().Control("skipButton");
+                  }}};
+    own.maxSeconds = 600;
+    Testing::RoomPictures(InRooms, own);
 }
 
 // The seeded simulation over real Seven Bridge: two to four apps in rooms of two to four seats, the free seats
 // computers; each app's player plays by touch after pauses of its own, or steps away and lets the computer play.
 Testing::SimGame SevenBridgeGame() {
-    static std::vector<Human> humans;
-    auto g = Testing::VersusSimGame<GameManager>("SevenBridge");
+    auto g = Testing::TouchSimGame(InRooms, 0.8);
     g.minSeats = MinPlayerNum;
     g.maxSeats = MaxPlayerNum;
     g.maxApps = 4;
@@ -473,19 +402,11 @@ Testing::SimGame SevenBridgeGame() {
                totals;
     };
     g.createRoom = [](OnlineTable& t, size_t i, int seats, int) { return EnterRoom(t, i, true, seats).empty(); };
-    g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
-        if (i == 0) humans.clear();
-        humans.resize(i + 1);
-        humans[i].pauseMax = 0.1 + rng.Value() * 0.8;
-        humans[i].away = rng.Value() < 0.3;
-    };
-    g.act = [](OnlineTable& t, size_t i, Engine::Random& rng) { PlayAs(t, i, humans[i], rng); };
     return g;
 }
 
 TEST(SevenBridgeOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
-    Testing::RunOnlineSeeds(SevenBridgeGame(), 4,
-                            [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
+    Testing::ExpectEveryoneWhoStaysPlaysTheSameGame(SevenBridgeGame(), 4);
 }
 
 }  // namespace

@@ -13,21 +13,19 @@
 #include <utility>
 
 #include "games/sevens/game_manager.h"
-#include "tests/online/sim.h"
+#include "tests/online/scenarios.h"
 
 namespace Tavirone::Sevens {
 namespace {
 
 using Testing::OnlineTable;
+using Human = Testing::TouchHuman;
 
 GameManager& Game(OnlineTable& t, size_t i) {
     return t.Manager<GameManager>(i);
 }
 States StateOf(OnlineTable& t, size_t i) {
     return Game(t, i).CurrentState();
-}
-int LostCause(OnlineTable& t, size_t i) {
-    return Game(t, i).Room().LastLostCause();
 }
 
 constexpr int RoundChoices[] = {3, 5, 7, 10};
@@ -50,24 +48,13 @@ std::string EnterRoom(OnlineTable& t, size_t i, bool create, int seats = 4, int 
 // A player at the table: after a pause of its own it lays a card it may lay by touch, or passes now and then (and
 // always when it has nothing); the result table it leaves with its next button. `away` players step away at once
 // and let the computer play.
-struct Human {
-    double pauseMax = 0.8;
-    bool away = false;
-    double nextAt = 0;
-};
-
 void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
-    GameManager& g = Game(t, i);
-    if (g.Seats().Count() == 0 || t.Now() < human.nextAt) return;
-    const States s = g.CurrentState();
-    const int me = g.Seats().MyUid;
-    const Table& table = std::as_const(g).GetTable();
-    auto wait = [&] { human.nextAt = t.Now() + rng.Value() * human.pauseMax; };
-    if (human.away) {
-        if (t.App(i).TakeLook().Control("leaveTempButton") && !g.IsAway()) t.Press(i, "leaveTempButton");
-        return;
-    }
-    if (s == States::Select && table.Info.TurnUid == me && t.App(i).TakeLook().Control("passButton")) {
+    Testing::ActByTouch<GameManager>(t, i, human, rng, [&](GameManager& g) {
+        const int me = g.Seats().MyUid;
+        const Table& table = std::as_const(g).GetTable();
+        if (g.CurrentState() != States::Select || table.Info.TurnUid != me ||
+            !t.App(i).TakeLook().Control("passButton"))
+            return false;
         const HandMarks marks = table.Marks(me);
         std::vector<int> choices = marks.Selectable;
         choices.insert(choices.end(), marks.WithJoker.begin(), marks.WithJoker.end());
@@ -79,50 +66,29 @@ void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
             for (const auto& c : t.App(i).TakeLook().cards)
                 if (c.uid == static_cast<int>(card)) t.App(i).Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + c.rect[3] / 2);
         }
-        wait();
-    } else if (s == States::DispResult && t.Press(i, "nextRoundButton").empty()) {
-        wait();
-    }
+        return true;
+    });
 }
+
+const Testing::TouchGame<GameManager> InRooms{
+    "Sevens", [](OnlineTable& t, size_t i, bool create) { return EnterRoom(t, i, create); }, Act};
 
 // Two players in one room by touch, with the joker and two computer seats: the same game to its end on both.
 TEST(SevensOnline, TwoPlayersPlayOneRoomToTheEnd) {
-    Rooms::LinkFaults faults;
-    faults.MinDelaySeconds = 0.01;
-    faults.MaxDelaySeconds = 0.12;
-    OnlineTable t(7, faults);
-    t.UseScene("Sevens", nullptr);
-    t.AddApp(11, "Aki");
-    t.AddApp(12, "Ben", "ja");
-    ASSERT_EQ(EnterRoom(t, 0, true, 4, 3, {"onlineUserJokerSwitch[0]"}), "");
-    ASSERT_EQ(EnterRoom(t, 1, false), "");
-    ASSERT_TRUE(t.PressWhenReady(0, "startButton", 10));
-    Engine::Random rng(5);
-    std::vector<Human> humans(2);
-    const bool done = t.StepUntil(
-        [&] {
-            for (size_t i = 0; i < 2; ++i)
-                Act(t, i, humans[i], rng);
-            return Game(t, 0).Record().GamesFinished() > 0 && Game(t, 1).Record().GamesFinished() > 0;
-        },
-        900);
-    ASSERT_TRUE(done) << "states " << VersusStateName(StateOf(t, 0)) << " / " << VersusStateName(StateOf(t, 1));
-    EXPECT_EQ(LostCause(t, 0), 0);
-    EXPECT_EQ(LostCause(t, 1), 0);
-    const auto& h = Game(t, 0).Record().History();
-    EXPECT_EQ(h, Game(t, 1).Record().History());
-    EXPECT_EQ(Game(t, 0).Record().FinalPoints(), Game(t, 1).Record().FinalPoints());
-    const auto points = Game(t, 0).Record().FinalPoints();
-    int total = 0;
-    for (int p : points)
-        total += p;
-    EXPECT_EQ(total, (Point1st + Point2nd) * 3) << "three rounds of 3 and 1";
-    EXPECT_TRUE(std::any_of(h.begin(), h.end(), [](const auto& l) { return l.find(" pass") != std::string::npos; }));
-    int coms = 0;
-    for (const auto& p : Game(t, 1).Seats().Players)
-        coms += p->IsNet() && p->PlayerId < 0;
-    EXPECT_EQ(coms, 2) << "a guest sees the computer seats as the master's";
-    EXPECT_EQ(std::as_const(Game(t, 1)).Client().deckSize, CardsInDeck + 1) << "the guest checks deals of 53";
+    Testing::TwoPlayersGame<GameManager, Human> own;
+    own.room = [](OnlineTable& t) { return EnterRoom(t, 0, true, 4, 3, {"onlineUserJokerSwitch[0]"}); };
+    own.then = [](OnlineTable& t, std::vector<Human>&, Engine::Random&) {
+        const auto& h = Game(t, 0).Record().History();
+        const auto points = Game(t, 0).Record().FinalPoints();
+        int total = 0;
+        for (int p : points)
+            total += p;
+        EXPECT_EQ(total, (Point1st + Point2nd) * 3) << "three rounds of 3 and 1";
+        EXPECT_TRUE(
+            std::any_of(h.begin(), h.end(), [](const auto& l) { return l.find(" pass") != std::string::npos; }));
+        EXPECT_EQ(std::as_const(Game(t, 1)).Client().deckSize, CardsInDeck + 1) << "the guest checks deals of 53";
+    };
+    Testing::TwoPlayersPlayOneRoomToTheEnd(InRooms, own);
 }
 
 // A room of seven seats with one player: the master fills seat i from profile i, so the six others take profiles
@@ -154,11 +120,10 @@ TEST(SevensOnline, TheComputerDecidesForAPlayerWhoseTimeRunsOut) {
     const int me = g.Seats().MyUid;
     auto myTurn = [&] { return g.CurrentState() == States::Select && g.GetTable().Info.TurnUid == me; };
     ASSERT_TRUE(t.StepUntil(myTurn, 60));
-    const double began = t.Now();
     const auto passesBefore = g.GetTable().Seats[static_cast<size_t>(me)].PassNum;
     const size_t laidBefore = g.GetTable().Seats[static_cast<size_t>(me)].Cards.size();
-    ASSERT_TRUE(t.StepUntil([&] { return !myTurn(); }, 15));
-    EXPECT_NEAR(t.Now() - began, ManPlayer::OnlineLimitTimeSelect, 0.1);
+    ASSERT_NO_FATAL_FAILURE(
+        Testing::ExpectTheComputerDecidesAfter(t, myTurn, 0, ManPlayer::OnlineLimitTimeSelect, 0.1));
     const Seat& mine = g.GetTable().Seats[static_cast<size_t>(me)];
     EXPECT_TRUE(mine.PassNum == passesBefore + 1 || mine.Cards.size() < laidBefore) << "a move was made";
 }
@@ -198,72 +163,54 @@ TEST(SevensOnline, AMoveTheTableRefusesEndsTheGame) {
     enum class Fault { NotHeld, NotLayable, JokerWithoutItsPlay };
     for (const Fault fault : {Fault::NotHeld, Fault::NotLayable, Fault::JokerWithoutItsPlay}) {
         SCOPED_TRACE(static_cast<int>(fault));
-        OnlineTable t(3);
-        t.UseScene("Sevens", nullptr);
-        t.AddApp(31, "Ann");
-        ASSERT_EQ(EnterRoom(t, 0, true, 4, 3, {"onlineUserJokerSwitch[0]"}), "");
-        auto& rogue = t.AddRaw("Rogue");
-        ASSERT_TRUE(t.StepUntil([&] { return rogue.client.IsConnected(); }, 5));
-        rogue.client.JoinRandomRoom({{"game", std::string("sevens")}, {"private", false}});
-        ASSERT_TRUE(t.StepUntil([&] { return rogue.joined; }, 5));
-        rogue.client.SetPlayerProperties({{"ready", true}});
-        ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
-        GameManager& g = Game(t, 0);
-        const Table& table = std::as_const(g).GetTable();
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Select; }, 30));
-        int seat = -1;
-        for (const auto& p : g.Seats().Players)
-            if (p->IsNet() && p->PlayerId > 0) seat = p->Uid;
-        ASSERT_GE(seat, 0);
-        // The master's own human steps away, so that the game goes on to the rogue's turn by itself.
-        ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Select && table.Info.TurnUid == seat; }, 60));
-        const Hand& hand = table.Seats[static_cast<size_t>(seat)].Cards;
-        const HandMarks marks = table.Marks(seat);
-        std::optional<ActionSelect> bad;
-        for (size_t j = 0; j < hand.size() && !bad; ++j) {
-            const CardMarks& m = marks.Cards[j];
-            if (hand[j] == CardID::Joker) continue;
-            if (fault == Fault::NotLayable && !m.IsSelectable && !m.WithJoker) bad = ActionSelect::Play(hand[j]);
-            if (fault == Fault::JokerWithoutItsPlay && m.IsSelectable && !m.WithJoker)
-                bad = ActionSelect::Play(hand[j], true);
-        }
-        if (fault == Fault::NotHeld)
-            bad = ActionSelect::Play(table.Seats[static_cast<size_t>((seat + 1) % table.PlayerNum())].Cards.front());
-        if (!bad) {
-            ADD_FAILURE() << "the deal gave the rogue no card for this fault: choose another seed";
-            continue;
-        }
-        rogue.client.RaiseEvent(EventCode::Select, WriteSelect(seat, *bad));
-        EXPECT_TRUE(t.StepUntil([&] { return LostCause(t, 0) == Rooms::Cause::ProtocolError; }, 10));
-        EXPECT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
-        EXPECT_EQ(table.Seats.size(), 0u) << "the table went with the game";
+        Testing::RefusedMove<GameManager> own;
+        own.room = [](OnlineTable& t) { return EnterRoom(t, 0, true, 4, 3, {"onlineUserJokerSwitch[0]"}); };
+        own.started = [](OnlineTable& t) { return StateOf(t, 0) == States::Select; };
+        own.startWithin = 30;
+        own.cheat = [fault](OnlineTable& t, OnlineTable::Raw& rogue, int seat) {
+            const Table& table = std::as_const(Game(t, 0)).GetTable();
+            // The master's own human steps away, so that the game goes on to the rogue's turn by itself.
+            if (!t.PressWhenReady(0, "leaveTempButton")) {
+                ADD_FAILURE() << "no away button";
+                return false;
+            }
+            if (!t.StepUntil([&] { return StateOf(t, 0) == States::Select && table.Info.TurnUid == seat; }, 60)) {
+                ADD_FAILURE() << "the rogue's turn did not come";
+                return false;
+            }
+            const Hand& hand = table.Seats[static_cast<size_t>(seat)].Cards;
+            const HandMarks marks = table.Marks(seat);
+            std::optional<ActionSelect> bad;
+            for (size_t j = 0; j < hand.size() && !bad; ++j) {
+                const CardMarks& m = marks.Cards[j];
+                if (hand[j] == CardID::Joker) continue;
+                if (fault == Fault::NotLayable && !m.IsSelectable && !m.WithJoker) bad = ActionSelect::Play(hand[j]);
+                if (fault == Fault::JokerWithoutItsPlay && m.IsSelectable && !m.WithJoker)
+                    bad = ActionSelect::Play(hand[j], true);
+            }
+            if (fault == Fault::NotHeld)
+                bad =
+                    ActionSelect::Play(table.Seats[static_cast<size_t>((seat + 1) % table.PlayerNum())].Cards.front());
+            if (!bad) {
+                ADD_FAILURE() << "the deal gave the rogue no card for this fault: choose another seed";
+                return false;
+            }
+            rogue.client.RaiseEvent(EventCode::Select, WriteSelect(seat, *bad));
+            return true;
+        };
+        own.after = [](OnlineTable& t) {
+            EXPECT_EQ(std::as_const(Game(t, 0)).GetTable().Seats.size(), 0u) << "the table went with the game";
+        };
+        Testing::AMoveTheTableRefusesEndsTheGame(InRooms, own);
     }
 }
 
 // A game left for the room while its round's result shows: the table goes with it, and the room dialog stands alone.
 TEST(SevensOnline, LeavingAGameForTheRoomClosesItsResultTable) {
-    OnlineTable t(9);
-    t.UseScene("Sevens", nullptr);
-    t.AddApp(91, "Ann");
-    ASSERT_EQ(EnterRoom(t, 0, true), "");
-    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
-    Engine::Random rng(3);
     Human human;
     human.pauseMax = 0.1;
-    ASSERT_TRUE(t.StepUntil(
-        [&] {
-            if (StateOf(t, 0) == States::DispResult) return true;
-            Act(t, 0, human, rng);
-            return false;
-        },
-        300));
-    const auto during = t.App(0).TakeLook().dialogs;
-    ASSERT_EQ(during.size(), 1u) << "only the result table is open";
-    const auto after = t.BackToTheRoom<GameManager>(0);
-    ASSERT_TRUE(after);
-    EXPECT_EQ(std::count(after->begin(), after->end(), during.front()), 0)
-        << during.front() << " still open over the room";
+    Testing::LeavingTheGameForTheRoomCloses(InRooms, "processDialog", human,
+                                            [](OnlineTable& t) { return StateOf(t, 0) == States::DispResult; });
 }
 
 TEST(SevensOnline, ARoomRowShowsTheRulesThatAreOn) {
@@ -281,66 +228,22 @@ TEST(SevensOnline, ARoomRowShowsTheRulesThatAreOn) {
 //
 //     SEVENS_SHOTS=DIR sevens_online_test --gtest_also_run_disabled_tests --gtest_filter=SevensOnline.DISABLED_*
 TEST(SevensOnline, DISABLED_Pictures) {
-    const char* dir = std::getenv("SEVENS_SHOTS");
-    const std::string root = dir ? dir : "/tmp";
-    const struct {
-        const char* language;
-        int width, height;
-    } runs[] = {{"en", 640, 1136}, {"ja", 640, 1136}, {"en", 1080, 2400}, {"ja", 1536, 2048}};
-    for (const auto& [language, width, height] : runs) {
-        OnlineTable t(3);
-        t.UseScene("Sevens", nullptr);
-        auto& me = t.AddApp(21, "Ann", language, width, height);
-        t.AddApp(22, "Bartholomew-the-Magnificent", language);
-        auto shot = [&](const std::string& what) {
-            t.Step(0.4);
-            me.Shot(root + "/Sevens-online-" + what + "-" + language + "-" + std::to_string(width) + ".png");
-        };
-        ASSERT_EQ(EnterRoom(t, 1, true, 5, 3, {"onlineUserJokerSwitch[0]", "onlinePassLimitSwitch[4]"}), "");
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Title; }, 5));
-        ASSERT_TRUE(t.PressWhenReady(0, "onlineButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 12));
-        t.Step(1);
-        shot("lobby");
-        ASSERT_TRUE(t.PressWhenReady(0, "createRoomButton"));
-        ASSERT_TRUE(t.PressWhenReady(0, "privateSwitch[0]"));
-        shot("settings");
-        ASSERT_TRUE(t.PressWhenReady(0, "onlineAkRestrictionSwitch[1]"));
-        shot("settings-rules");
-        ASSERT_TRUE(t.PressWhenReady(0, "backButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Lobby; }, 5));
-        ASSERT_TRUE(t.PressWhenReady(0, "joinRandomButton"));
-        ASSERT_TRUE(t.StepUntil([&] { return StateOf(t, 0) == States::Room; }, 12));
-        shot("room");
-        ASSERT_TRUE(t.PressWhenReady(1, "startButton"));
-        Engine::Random rng(9);
-        Human other, mine;
-        bool turnShot = false;
-        ASSERT_TRUE(t.StepUntil(
-            [&] {
-                Act(t, 1, other, rng);
-                const GameManager& g = Game(t, 0);
-                if (!turnShot && g.CurrentState() == States::Select && g.GetTable().Info.TurnUid == g.Seats().MyUid &&
-                    g.GetTable().Seats[0].PassNum + g.GetTable().Seats[1].PassNum > 0) {
-                    t.Step(2);
-                    shot("turn");
-                    turnShot = true;
-                }
-                if (g.CurrentState() == States::DispResult) return true;
-                Act(t, 0, mine, rng);
-                return false;
-            },
-            300));
-        t.Step(1);
-        shot("result");
-    }
+    Testing::RoomPicturesGame<GameManager, Human> own;
+    own.otherRoom = [](OnlineTable& t, size_t i) {
+        return EnterRoom(t, i, true, 5, 3, {"onlineUserJokerSwitch[0]", "onlinePassLimitSwitch[4]"});
+    };
+    own.settings = {{{"privateSwitch[0]"}, "settings"}, {{"onlineAkRestrictionSwitch[1]"}, "settings-rules"}};
+    own.shots = {{"turn", 2, [](OnlineTable&, const GameManager& g) {
+                      return g.CurrentState() == States::Select && g.GetTable().Info.TurnUid == g.Seats().MyUid &&
+                             g.GetTable().Seats[0].PassNum + g.GetTable().Seats[1].PassNum > 0;
+                  }}};
+    Testing::RoomPictures(InRooms, own);
 }
 
 // The seeded simulation over real Sevens: two to four apps in rooms of four to seven seats, the free seats
 // computers; each app's player plays by touch after pauses of its own, or steps away and lets the computer play.
 Testing::SimGame SevensGame() {
-    static std::vector<Human> humans;
-    auto g = Testing::VersusSimGame<GameManager>("Sevens");
+    auto g = Testing::TouchSimGame(InRooms, 1.5);
     g.minSeats = MinPlayerNum;
     g.maxSeats = MaxPlayerNum;
     g.maxApps = 4;
@@ -350,19 +253,11 @@ Testing::SimGame SevensGame() {
     g.createRoom = [](OnlineTable& t, size_t i, int seats, int rounds) {
         return EnterRoom(t, i, true, seats, rounds).empty();
     };
-    g.prepare = [](OnlineTable&, size_t i, Engine::Random& rng) {
-        if (i == 0) humans.clear();
-        humans.resize(i + 1);
-        humans[i].pauseMax = 0.1 + rng.Value() * 1.5;
-        humans[i].away = rng.Value() < 0.3;
-    };
-    g.act = [](OnlineTable& t, size_t i, Engine::Random& rng) { Act(t, i, humans[i], rng); };
     return g;
 }
 
 TEST(SevensOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {
-    Testing::RunOnlineSeeds(SevensGame(), 4,
-                            [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
+    Testing::ExpectEveryoneWhoStaysPlaysTheSameGame(SevensGame(), 4);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // joiners, and any app (the master too) leaving or cut off at any moment; everyone who stays must apply the same
 // deals and moves, end with the same points, and finish while one seated human remains.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -193,7 +194,13 @@ class OnlineTable {
     std::optional<std::vector<std::string>> BackToTheRoom(size_t i) {
         const size_t before = _apps[i]->TakeLook().dialogs.size();
         Manager<M>(i).OnClickBackToHomeButton();
-        if (!StepUntil([&] { return _apps[i]->TakeLook().dialogs.size() == before + 1; }, 2)) return std::nullopt;
+        const bool asked = StepUntil(
+            [&] {
+                const auto open = _apps[i]->TakeLook().dialogs;
+                return open.size() == before + 1 && std::count(open.begin(), open.end(), "leaveRoomDialog") == 1;
+            },
+            2);
+        if (!asked) return std::nullopt;
         _apps[i]->App().Scenes().Find(_scene)->template Get<LeaveRoomDialog>()->onBackToRoom();
         if (!StepUntil([&] { return InState(i, Toy::States::Room); }, 5)) return std::nullopt;
         Step(1);
