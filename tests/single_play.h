@@ -30,6 +30,14 @@ inline std::string OpenFromHome(Harness& h, const std::string& scene) {
     return "";
 }
 
+// Calls `play` once for each language, with the language traced.
+inline void InEveryLanguage(const std::function<void(const std::string&)>& play) {
+    for (const char* lang : Engine::Terms::Languages) {
+        SCOPED_TRACE(lang);
+        play(lang);
+    }
+}
+
 // A design-sized phone, a tall phone and a tablet: the sizes a whole game is played at.
 inline constexpr ScreenSize PlaySizes[] = {{640, 1136}, {1080, 2400}, {1536, 2048}};
 

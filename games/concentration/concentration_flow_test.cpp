@@ -184,10 +184,7 @@ void PlayFromTheHomeTile(const std::string& lang) {
 }
 
 TEST(ConcentrationFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
-    for (const char* lang : Engine::Terms::Languages) {
-        SCOPED_TRACE(lang);
-        PlayFromTheHomeTile(lang);
-    }
+    Testing::InEveryLanguage(PlayFromTheHomeTile);
 }
 
 // Whole games of one round in both languages at the three sizes; with CONCENTRATION_SHOTS set, a picture of each

@@ -174,10 +174,7 @@ void PlayFromTheHomeTile(const std::string& lang) {
 }
 
 TEST(DobonFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
-    for (const char* lang : Engine::Terms::Languages) {
-        SCOPED_TRACE(lang);
-        PlayFromTheHomeTile(lang);
-    }
+    Testing::InEveryLanguage(PlayFromTheHomeTile);
 }
 
 // Whole games in both languages at the three sizes; with DOBON_SHOTS set, a picture of each moment of play goes

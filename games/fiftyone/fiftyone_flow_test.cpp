@@ -187,10 +187,7 @@ void PlayFromTheHomeTile(const std::string& lang) {
 }
 
 TEST(FiftyoneFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
-    for (const char* lang : Engine::Terms::Languages) {
-        SCOPED_TRACE(lang);
-        PlayFromTheHomeTile(lang);
-    }
+    Testing::InEveryLanguage(PlayFromTheHomeTile);
 }
 
 // Whole games in both languages at the three sizes, three seats and four; with FIFTYONE_SHOTS set, a picture of
@@ -336,10 +333,7 @@ void StopByTouch(const std::string& lang) {
 // A stop at 51 by the human ends the round at once: the balloon, the judging in three steps, the points, and the
 // records count the stop. With FIFTYONE_SHOTS set, pictures of the offer and the balloon in both languages.
 TEST(FiftyoneFlow, AStopByTouchIsJudgedAndCounted) {
-    for (const char* lang : Engine::Terms::Languages) {
-        SCOPED_TRACE(lang);
-        StopByTouch(lang);
-    }
+    Testing::InEveryLanguage(StopByTouch);
 }
 
 // The labels of a round's points: a loss in red with its sign, a gain in green with a plus, nothing in white.

@@ -159,10 +159,7 @@ void PlayFromTheHomeTile(const std::string& lang) {
 }
 
 TEST(SpeedFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
-    for (const char* lang : Engine::Terms::Languages) {
-        SCOPED_TRACE(lang);
-        PlayFromTheHomeTile(lang);
-    }
+    Testing::InEveryLanguage(PlayFromTheHomeTile);
 }
 
 // One-round games in both languages at the three sizes; with SPEED_SHOTS set, a picture of each moment of play goes
