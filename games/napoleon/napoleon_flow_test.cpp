@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "games/napoleon/game_manager.h"
 #include "games/napoleon/save_data.h"
 #include "tests/harness.h"
@@ -179,6 +181,41 @@ TEST(NapoleonFlow, AConfirmationOutsideTheHumansTurnDoesNothing) {
     EXPECT_EQ(table.Seats[static_cast<size_t>(seat)].CandidateState, before);
 }
 
+// Starts a single game with `rule` for a round nobody bids for, the human passing every bid so that the computers
+// alone decide whether anyone bids, and steps until `reached` holds or the bidding is over. Answers whether it held.
+bool PassUntil(Harness& h, NoCandidateRule rule, const std::function<bool(GameManager&, const Table&)>& reached) {
+    if (!h.StepUntil([&] { return h.TakeLook().state == "Title"; })) {
+        ADD_FAILURE() << "the title never showed";
+        return false;
+    }
+    if (const std::string why = h.Press("singleButton"); !why.empty()) {
+        ADD_FAILURE() << "singleButton: " << why;
+        return false;
+    }
+    h.Step(0.5);
+    h.App()
+        .Scenes()
+        .Find("Napoleon")
+        ->Get<SingleSettingsDialog>()
+        ->noCandidateDropdown.SetIndex(static_cast<int>(rule));
+    if (const std::string why = h.Press("singleSettingsGameStartButton"); !why.empty()) {
+        ADD_FAILURE() << "singleSettingsGameStartButton: " << why;
+        return false;
+    }
+    GameManager& g = Game(h);
+    const Table& t = std::as_const(g).GetTable();
+    bool held = false;
+    h.StepUntil(
+        [&] {
+            if (h.TakeLook().Control("passButton")) h.Press("passButton");
+            if (t.RoundPhase == Phase::ChangeCards || t.RoundPhase == Phase::Tricks) return true;
+            held = reached(g, t);
+            return held;
+        },
+        120);
+    return held;
+}
+
 // Back to the title in the pause after the bidding, before the Napoleon is shown, and in the pauses of a round
 // nobody bids for (before a forced declaration, before a new deal flies): the title stays, and nothing of the game
 // runs on. A deal that somebody bids for does not reach the last two; the next seed is tried.
@@ -190,27 +227,11 @@ TEST(NapoleonFlow, LeavingDuringAWaitIsNeverUndone) {
         bool reached = false;
         for (uint32_t seed = 1; seed < 60 && !reached; ++seed) {
             Harness h({.scene = "Napoleon", .seed = seed});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            ASSERT_EQ(h.Press("singleButton"), "");
-            h.Step(0.5);
-            h.App()
-                .Scenes()
-                .Find("Napoleon")
-                ->Get<SingleSettingsDialog>()
-                ->noCandidateDropdown.SetIndex(static_cast<int>(rule));
-            ASSERT_EQ(h.Press("singleSettingsGameStartButton"), "");
-            GameManager& g = Game(h);
-            const Table& t = std::as_const(g).GetTable();
-            // The human passes, so that the computers alone decide whether anyone bids.
-            h.StepUntil(
-                [&] {
-                    if (h.TakeLook().Control("passButton")) h.Press("passButton");
-                    if (t.RoundPhase == Phase::ChangeCards || t.RoundPhase == Phase::Tricks) return true;
-                    reached = g.CurrentState() == States::GeneralWait && t.RoundPhase == wait;
-                    return reached;
-                },
-                120);
+            reached = PassUntil(h, rule, [&](GameManager& g, const Table& t) {
+                return g.CurrentState() == States::GeneralWait && t.RoundPhase == wait;
+            });
             if (!reached) continue;
+            GameManager& g = Game(h);
             g.OnClickBackToHomeButton();
             h.Step(0.05);
             ASSERT_EQ(h.Press("yesButton"), "");
@@ -229,26 +250,11 @@ TEST(NapoleonFlow, AGameEndedDuringAForcedDeclarationLeavesNoSeatBehind) {
     bool reached = false;
     for (uint32_t seed = 1; seed < 120 && !reached; ++seed) {
         Harness h({.scene = "Napoleon", .seed = seed});
-        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-        ASSERT_EQ(h.Press("singleButton"), "");
-        h.Step(0.5);
-        h.App()
-            .Scenes()
-            .Find("Napoleon")
-            ->Get<SingleSettingsDialog>()
-            ->noCandidateDropdown.SetIndex(static_cast<int>(NoCandidateRule::Almighty));
-        ASSERT_EQ(h.Press("singleSettingsGameStartButton"), "");
-        GameManager& g = Game(h);
-        const Table& t = std::as_const(g).GetTable();
-        h.StepUntil(
-            [&] {
-                if (h.TakeLook().Control("passButton")) h.Press("passButton");
-                if (t.RoundPhase == Phase::ChangeCards || t.RoundPhase == Phase::Tricks) return true;
-                reached = g.CurrentState() == States::ForceCandidate && t.TurnUid == t.MyUid;
-                return reached;
-            },
-            120);
+        reached = PassUntil(h, NoCandidateRule::Almighty, [](GameManager& g, const Table& t) {
+            return g.CurrentState() == States::ForceCandidate && t.TurnUid == t.MyUid;
+        });
         if (!reached) continue;
+        GameManager& g = Game(h);
         ASSERT_TRUE(h.TakeLook().Control("candidateButton").has_value());
         g.EndGame();
         g.GoToOnlineState(States::Title);
