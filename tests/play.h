@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,12 @@ inline bool ReachScene(Harness& h, const std::string& name, double seconds = 3) 
         seconds);
 }
 
+inline bool HasDialog(const Look& look, const std::string& name) {
+    return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
+}
+
 inline bool DialogOpen(Harness& h, const std::string& name) {
-    for (const auto& d : h.TakeLook().dialogs)
-        if (d == name) return true;
-    return false;
+    return HasDialog(h.TakeLook(), name);
 }
 
 // A game against the computer from its title: the single-play button, the settings' `choices` pressed, the

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 
 #include "core/flow/card_invariant.h"
@@ -16,6 +15,7 @@
 #include "tests/harness.h"
 #include "tests/play.h"
 #include "tests/scene_checks.h"
+#include "tests/single_play.h"
 
 namespace Tavirone::Casino {
 namespace {
@@ -25,26 +25,17 @@ using namespace SceneTest;
 using Testing::At;
 using Testing::One;
 
-struct GamePlayed {
-    int trails = 0, takes = 0, builds = 0, results = 0, moves = 0;
-    std::set<std::string> sounds, titles, messages;
+struct GamePlayed : Tavirone::Testing::Played {
+    int trails = 0, takes = 0, builds = 0, moves = 0;
+    std::set<std::string> titles, messages;
     std::string brokenInvariant;
-    bool backAtTitle = false, sawAdvert = false;
 };
 
 // The human plays the move a Normal computer would choose, by touch: the hand card, each place it names, then
 // the button. With `shots`, a picture of each kind of moment the first time it comes.
 GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     GamePlayed g;
-    std::set<std::string> shot;
-    auto take = [&](const std::string& what) {
-        if (!shot.insert(what).second) return;
-        auto cut = Tavirone::Testing::CutTexts(h);
-        // An empty text (the result's message while nothing is decided) has nothing to lose.
-        std::erase_if(cut, [](const std::string& t) { return t.ends_with(": "); });
-        EXPECT_EQ(cut, std::vector<std::string>{}) << what;
-        if (!shots.empty()) h.Shot(shots + "/Casino-play-" + what + "-" + h.App().Texts().Language() + ".png");
-    };
+    Tavirone::Testing::Moments take(h, "Casino", shots);
     // Easy, one match to win, quick.
     EXPECT_EQ(h.Press("singleButton"), "");
     h.Step(0.5);
@@ -56,32 +47,22 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     const auto brain = Brain::ForLevel(static_cast<int>(AILevel::Intermediate));
     Engine::Random rng(11);
     const CardInvariant* invariant = Scene(h).Get<CardInvariant>();
-    for (int step = 0; step < 80000 && !g.backAtTitle; ++step) {
+    for (int step = 0; step < 80000; ++step) {
         const auto look = h.TakeLook();
-        g.sounds.insert(look.sounds.begin(), look.sounds.end());
         if (g.brokenInvariant.empty() && invariant) g.brokenInvariant = invariant->Verify();
-        if (look.state == "Title") {
-            g.backAtTitle = true;
-            break;
-        }
+        if (!Tavirone::Testing::StillPlaying(look, g)) break;
         if (look.state == "Judge") take("round-end");
-        const bool resultOpen =
-            std::find(look.dialogs.begin(), look.dialogs.end(), "processDialog") != look.dialogs.end();
-        if (look.Control("adCloseButton")) {
-            h.Step(1);
-            take("advert");
-            EXPECT_EQ(h.Press("adCloseButton"), "");
-            g.sawAdvert = true;
-        } else if (resultOpen && look.Control("nextRoundButton")) {
-            h.Step(0.5);
-            const Table& t = Manager(h).GetTable();
-            take(t.IsGameEnd() ? "game-result" : t.Matches.IsMatchOver() ? "match-result" : "result");
-            const auto after = h.TakeLook();
-            if (const auto* title = after.Text("titleText")) g.titles.insert(title->text);
-            if (const auto* message = after.Text("messageText")) g.messages.insert(message->text);
-            EXPECT_EQ(h.Press("nextRoundButton"), "");
-            ++g.results;
-        } else if (look.state == "Select" && Manager(h).GetTable().Info.TurnUid == 0 && look.Control("discardButton")) {
+        if (Tavirone::Testing::PassBetweenTurns(h, look, g, take, [&] {
+                const auto shown = h.TakeLook();
+                if (const auto* title = shown.Text("titleText")) g.titles.insert(title->text);
+                if (const auto* message = shown.Text("messageText")) g.messages.insert(message->text);
+                const Table& t = Manager(h).GetTable();
+                return t.IsGameEnd() ? "game-result" : t.Matches.IsMatchOver() ? "match-result" : "result";
+            })) {
+            h.Step(0.1);
+            continue;
+        }
+        if (look.state == "Select" && Manager(h).GetTable().Info.TurnUid == 0 && look.Control("discardButton")) {
             const Table& t = Manager(h).GetTable();
             const ActionSelect move = brain->Select(t, 0, rng);
             take(t.OccupiedCount() >= 8 ? "crowded-table" : "turn");
@@ -107,12 +88,8 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
 
 void PlayFromTheHomeTile(const std::string& lang) {
     Harness h({.seed = 7, .language = lang});
-    ASSERT_TRUE(Tavirone::Testing::ReachScene(h, "Launcher"));
-    EXPECT_EQ(h.Press("launchCasino"), "");
-    ASSERT_TRUE(Tavirone::Testing::ReachScene(h, "Casino"));
-    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    const int expBefore = Tavirone::Testing::Profile(h).Experience;
-    const int coinBefore = Tavirone::Testing::Profile(h).Coin;
+    ASSERT_EQ(Tavirone::Testing::OpenFromHome(h, "Casino"), "");
+    const Tavirone::Testing::Earnings earned(h);
 
     const GamePlayed g = PlayByTouch(h);
     ASSERT_TRUE(g.backAtTitle) << "the game stands in " << h.TakeLook().state << " after " << g.results << " results";
@@ -139,15 +116,12 @@ void PlayFromTheHomeTile(const std::string& lang) {
     EXPECT_EQ(save->Records.RoundPlayNum, g.results);
     const bool won = save->Records.GameWinNum == 1;
     EXPECT_EQ(save->Records.MatchWinNum, save->Records.GameWinNum);
-    EXPECT_EQ(Tavirone::Testing::Profile(h).Experience - expBefore, won ? 8 : 4);
-    EXPECT_EQ(Tavirone::Testing::Profile(h).Coin - coinBefore, won ? 1 : 0);
+    EXPECT_EQ(earned.Exp(), won ? 8 : 4);
+    EXPECT_EQ(earned.Coin(), won ? 1 : 0);
     EXPECT_TRUE(g.sounds.count(won ? "totalwin" : "totallose"));
 
     // The records, from the title's menu.
-    EXPECT_EQ(h.Press("menuButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.Press("recordButton"), "");
-    h.Step(0.3);
+    ASSERT_EQ(Tavirone::Testing::OpenRecords(h), "");
     bool matchesShown = false;
     for (const auto& text : h.TakeLook().texts)
         matchesShown = matchesShown || text.text == t.Text("VersusRecordMatches");
@@ -164,18 +138,12 @@ TEST(CasinoFlow, AWholeGameByTouchInJapanese) {
 
 // Pictures of a whole game's moments, for looking at: CASINO_SHOTS=DIR.
 TEST(CasinoFlow, PicturesOfAWholeGame) {
-    const char* dir = std::getenv("CASINO_SHOTS");
-    if (!dir) GTEST_SKIP() << "CASINO_SHOTS names no folder";
-    std::filesystem::create_directories(dir);
-    for (const char* lang : Engine::Terms::Languages)
-        for (const Tavirone::Testing::ScreenSize size :
-             {Tavirone::Testing::ScreenSize{640, 1136}, {1080, 2400}, {1536, 2048}}) {
-            Harness h({.scene = "Casino", .seed = 3, .language = lang, .width = size.w, .height = size.h});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            const std::string sized = std::string(dir) + "/" + size.Name();
-            std::filesystem::create_directories(sized);
-            PlayByTouch(h, sized);
-        }
+    if (!std::getenv("CASINO_SHOTS")) GTEST_SKIP() << "CASINO_SHOTS names no folder";
+    Tavirone::Testing::OnEveryScreen("CASINO_SHOTS", [](const Tavirone::Testing::Screen& screen) {
+        Harness h(screen.Options("Casino", 3));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        PlayByTouch(h, screen.shots);
+    });
 }
 
 class HumanTurn : public ::testing::Test {
@@ -397,9 +365,7 @@ TEST(CasinoFlow, BackToTitleDuringTheRoundBannerLeavesNoResultOpen) {
     h.Step(0.3);
     ASSERT_EQ(h.Press("yesButton"), "");
     h.Step(5);
-    const auto look = h.TakeLook();
-    EXPECT_EQ(look.state, "Title");
-    EXPECT_EQ(look.dialogs, std::vector<std::string>{});
+    EXPECT_TRUE(Tavirone::Testing::BareTitle(h.TakeLook()));
     auto* save = Scene(h).Get<SaveData>();
     save->Load();
     EXPECT_EQ(save->Records.RoundPlayNum, 0) << "a round left unfinished counts for nothing";

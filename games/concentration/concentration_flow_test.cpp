@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <set>
 
@@ -17,6 +15,7 @@
 #include "tests/harness.h"
 #include "tests/play.h"
 #include "tests/scene_checks.h"
+#include "tests/single_play.h"
 #include "tests/table_look.h"
 
 namespace Tavirone::Concentration {
@@ -39,15 +38,13 @@ void TapCard(Harness& h, const LookCard& c) {
     h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + c.rect[3] / 2);
 }
 
-bool DialogOpen(const Testing::Look& look, const char* name) {
-    return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
-}
+using Testing::HasDialog;
 
-struct GamePlayed {
-    int picks = 0, results = 0, pairsByTouch = 0;
+struct GamePlayed : Testing::Played {
+    int picks = 0, pairsByTouch = 0;
     std::vector<int> starters;
-    std::set<std::string> sounds, texts;
-    bool backAtTitle = false, sawAdvert = false, sawPrompt = false;
+    std::set<std::string> texts;
+    bool sawPrompt = false;
 };
 
 // Plays as a player with a good memory would, from what the screen showed: a pair seen before, else a card not
@@ -55,14 +52,7 @@ struct GamePlayed {
 // moment the first time it comes.
 GamePlayed PlayByTouch(Harness& h, const std::vector<std::string>& settings, const std::string& shots = {}) {
     GamePlayed g;
-    std::set<std::string> shot;
-    auto take = [&](const std::string& what) {
-        if (!shot.insert(what).second) return;
-        auto cut = Testing::CutTexts(h);
-        std::erase_if(cut, [](const std::string& t) { return t.ends_with(": "); });
-        EXPECT_EQ(cut, std::vector<std::string>{}) << what;
-        if (!shots.empty()) h.Shot(shots + "/Concentration-play-" + what + "-" + h.App().Texts().Language() + ".png");
-    };
+    Testing::Moments take(h, "Concentration", shots);
     std::map<int, Rank> seen;  // uid → rank, of every card seen face up on the table
     EXPECT_EQ(h.Press("singleButton"), "");
     h.Step(0.5);
@@ -93,18 +83,14 @@ GamePlayed PlayByTouch(Harness& h, const std::vector<std::string>& settings, con
             if (c.faceUp && !gm.GetTable().Turned().empty()) seen[c.uid] = RankOf(static_cast<CardID>(c.uid));
         if (look.state == "Judge") take(gm.GetTable().TurnUid() == 0 ? "human-pick" : "computer-pick");
         if (look.state == "EndRound") take("round-end");
-        if (look.Control("adCloseButton")) {
-            h.Step(1);
-            take("advert");
-            EXPECT_EQ(h.Press("adCloseButton"), "");
-            g.sawAdvert = true;
-        } else if (DialogOpen(look, "processDialog") && look.Control("nextRoundButton")) {
-            h.Step(0.5);
-            take(gm.Info().IsGameEnd() ? "game-result" : "result");
-            EXPECT_EQ(h.Press("nextRoundButton"), "");
-            ++g.results;
-            seen.clear();
-        } else if (look.state == "Select" && gm.GetTable().TurnUid() == 0 && !look.tweening) {
+        if (Testing::PassBetweenTurns(h, look, g, take, [&] {
+                seen.clear();  // the next round is dealt afresh
+                return gm.Info().IsGameEnd() ? "game-result" : "result";
+            })) {
+            h.Step(0.1);
+            continue;
+        }
+        if (look.state == "Select" && gm.GetTable().TurnUid() == 0 && !look.tweening) {
             const auto* prompt = look.Text("informationText");
             g.sawPrompt = g.sawPrompt || (prompt && prompt->text == h.App().Texts().Text(Term::PickPrompt));
             take("prompt");
@@ -147,12 +133,8 @@ GamePlayed PlayByTouch(Harness& h, const std::vector<std::string>& settings, con
 
 void PlayFromTheHomeTile(const std::string& lang) {
     Harness h({.seed = 7, .language = lang});
-    ASSERT_TRUE(Testing::ReachScene(h, "Launcher"));
-    EXPECT_EQ(h.Press("launchConcentration"), "");
-    ASSERT_TRUE(Testing::ReachScene(h, "Concentration"));
-    ASSERT_TRUE(h.StepUntil([&] { return SceneTest::InState(h, "Title"); }));
-    const int expBefore = Testing::Profile(h).Experience;
-    const int coinBefore = Testing::Profile(h).Coin;
+    ASSERT_EQ(Testing::OpenFromHome(h, "Concentration"), "");
+    const Testing::Earnings earned(h);
 
     // Three rounds against the hardest computer at the quickest speed.
     const GamePlayed g = PlayByTouch(h, {"roundNumSwitch[1]", "gameLevelSwitch[2]"});
@@ -183,8 +165,8 @@ void PlayFromTheHomeTile(const std::string& lang) {
     EXPECT_GE(save->MaxSequenceNum[2], 1);
     EXPECT_LE(save->MaxSequenceNum[2], PairCount);
     const LevelReward reward = RewardForLevel(save->GameWinNum[2] == 1, 3, 2);
-    EXPECT_EQ(Testing::Profile(h).Experience - expBefore, reward.exp);
-    EXPECT_EQ(Testing::Profile(h).Coin - coinBefore, reward.coin);
+    EXPECT_EQ(earned.Exp(), reward.exp);
+    EXPECT_EQ(earned.Coin(), reward.coin);
     // A won round's cell names its cards: "Won 18".
     bool wonCell = false;
     for (const auto& text : g.texts)
@@ -192,46 +174,29 @@ void PlayFromTheHomeTile(const std::string& lang) {
     EXPECT_TRUE(wonCell);
 
     // The records, from the title's menu: a column a level, the hardest one counted.
-    EXPECT_EQ(h.Press("menuButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.Press("recordButton"), "");
-    h.Step(0.3);
+    ASSERT_EQ(Testing::OpenRecords(h), "");
     std::set<std::string> shown;
     for (const auto& text : h.TakeLook().texts)
         shown.insert(text.text);
     for (const char* term : {Term::RecordMostCards, Term::RecordLongestRun, Term::LevelNames[0], Term::LevelNames[2]})
         EXPECT_TRUE(shown.count(t.Text(term))) << term;
-    EXPECT_EQ(h.Press("okButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.Press("closeButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.TakeLook().state, "Title");
+    EXPECT_EQ(Testing::CloseRecords(h), "");
 }
 
 TEST(ConcentrationFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
-    for (const char* lang : Engine::Terms::Languages) {
-        SCOPED_TRACE(lang);
-        PlayFromTheHomeTile(lang);
-    }
+    Testing::InEveryLanguage(PlayFromTheHomeTile);
 }
 
 // Whole games of one round in both languages at the three sizes; with CONCENTRATION_SHOTS set, a picture of each
 // moment of play goes there for looking at.
 TEST(ConcentrationFlow, PlaysInBothLanguagesAtThreeSizes) {
-    const char* dir = std::getenv("CONCENTRATION_SHOTS");
-    for (const char* lang : Engine::Terms::Languages)
-        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-            Harness h({.scene = "Concentration", .seed = 11, .language = lang, .width = w, .height = ht});
-            ASSERT_TRUE(h.StepUntil([&] { return SceneTest::InState(h, "Title"); }));
-            std::string sub;
-            if (dir) {
-                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
-                std::filesystem::create_directories(sub);
-            }
-            const GamePlayed g = PlayByTouch(h, {"roundNumSwitch[0]", "gameLevelSwitch[0]"}, sub);
-            EXPECT_TRUE(g.backAtTitle) << lang << " " << w;
-            EXPECT_EQ(g.results, 1) << lang << " " << w;
-        }
+    Testing::OnEveryScreen("CONCENTRATION_SHOTS", [](const Testing::Screen& screen) {
+        Harness h(screen.Options("Concentration", 11));
+        ASSERT_TRUE(h.StepUntil([&] { return SceneTest::InState(h, "Title"); }));
+        const GamePlayed g = PlayByTouch(h, {"roundNumSwitch[0]", "gameLevelSwitch[0]"}, screen.shots);
+        EXPECT_TRUE(g.backAtTitle);
+        EXPECT_EQ(g.results, 1);
+    });
 }
 
 // A tap turns a card only over a face-down card of the table, on the human's pick, one a frame: not on a gap, the
@@ -341,7 +306,7 @@ TEST(ConcentrationFlow, TheRoundsEndStandsTwoSecondsOrUntilATap) {
         EXPECT_EQ(h.TakeLook().state, tap ? "DispResult" : "EndRound");
         h.Step(0.4);
         EXPECT_EQ(h.TakeLook().state, "DispResult");
-        EXPECT_TRUE(DialogOpen(h.TakeLook(), "processDialog"));
+        EXPECT_TRUE(HasDialog(h.TakeLook(), "processDialog"));
     }
 }
 
@@ -374,12 +339,11 @@ TEST(ConcentrationFlow, AStoredLevelPastTheSwitchAndTheWaysBackLeaveNothingOfThe
         for (int r = 0; r < PairCount; ++r)
             all.push_back(static_cast<Rank>(r));
         SceneTest::GivePairs(h, 1, all);
-        ASSERT_TRUE(h.StepUntil([&] { return DialogOpen(h.TakeLook(), "processDialog"); }, 10));
+        ASSERT_TRUE(h.StepUntil([&] { return HasDialog(h.TakeLook(), "processDialog"); }, 10));
         EXPECT_EQ(h.Press("yesButton"), "");
         h.Step(1);
         const auto look = h.TakeLook();
-        EXPECT_EQ(look.state, "Title");
-        EXPECT_EQ(look.dialogs, std::vector<std::string>{});
+        EXPECT_TRUE(Testing::BareTitle(look));
         EXPECT_TRUE(look.cards.empty());
     }
     // The computer plays on behind the question: a card of its pick is in the middle of its turn at the yes.
@@ -395,10 +359,9 @@ TEST(ConcentrationFlow, AStoredLevelPastTheSwitchAndTheWaysBackLeaveNothingOfThe
     // Sooner than the flip's 0.2 s.
     h.Step(0.05);
     const auto look = h.TakeLook();
-    EXPECT_EQ(look.state, "Title");
+    EXPECT_TRUE(Testing::BareTitle(look));
     EXPECT_FALSE(look.tweening);
     EXPECT_TRUE(look.cards.empty());
-    EXPECT_EQ(look.dialogs, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -9,20 +9,17 @@
 #include <map>
 #include <optional>
 
-#include "core/saves/save_data_global.h"
 #include "games/daifugo/cards_manager.h"
 #include "games/daifugo/game_manager.h"
 #include "games/daifugo/save_data.h"
 #include "tests/harness.h"
+#include "tests/single_play.h"
 
 namespace Tavirone::Daifugo {
 namespace {
 
 using Testing::Harness;
-
-bool HasDialog(const Testing::Look& look, const std::string& name) {
-    return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
-}
+using Testing::HasDialog;
 
 // The human's own cards: face up, full size, in the bottom third.
 std::vector<Testing::LookCard> OwnCards(const Testing::Look& look) {
@@ -40,14 +37,10 @@ std::vector<std::string> Classes(const Testing::Look& look) {
     return out;
 }
 
-void TapCard(Harness& h, const Testing::LookCard& c) {
-    h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
-}
-
 TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     Harness h({.scene = "Daifugo", .seed = 11});
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    const int expBefore = SaveDataGlobal::Instance().Experience, coinsBefore = SaveDataGlobal::Instance().Coin;
+    const Testing::Earnings earned(h);
     auto& game = *h.App().Scenes().Find("Daifugo")->Get<GameManager>();
     std::optional<bool> won;  // read at the last result, while the seats are still there
     // A card still flying when the game ends stops where it is, and what it would have done on landing never runs.
@@ -97,7 +90,7 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
             } else {
                 for (const auto& c : OwnCards(look))
                     if (!c.selected) {
-                        TapCard(h, c);
+                        Testing::TapCardTop(h, c);
                         break;
                     }
             }
@@ -108,7 +101,7 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
             const auto own = OwnCards(look);
             bool played = false;
             if (!own.empty()) {
-                TapCard(h, own.front());
+                Testing::TapCardTop(h, own.front());
                 h.Step(0.05);
                 const auto after = h.TakeLook();
                 if (after.Control("sendButton") && after.Control("sendButton")->enabled) {
@@ -116,7 +109,7 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
                     played = true;
                     ++plays;
                 } else {
-                    TapCard(h, own.front());
+                    Testing::TapCardTop(h, own.front());
                     h.Step(0.05);
                 }
             }
@@ -147,8 +140,8 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     EXPECT_EQ(save->RoundTotalNum, 3);
     // Three rounds: a winner (a shared best total too) gets 3 experience a round and 2 coins, anyone else 1 a round.
     ASSERT_TRUE(won.has_value());
-    EXPECT_EQ(SaveDataGlobal::Instance().Experience - expBefore, *won ? 9 : 3);
-    EXPECT_EQ(SaveDataGlobal::Instance().Coin - coinsBefore, *won ? 2 : 0);
+    EXPECT_EQ(earned.Exp(), *won ? 9 : 3);
+    EXPECT_EQ(earned.Coin(), *won ? 2 : 0);
     std::cout << plays << " plays, " << passes << " passes, " << exchanges << " exchanges by touch\n";
 }
 

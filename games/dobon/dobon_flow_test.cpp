@@ -4,11 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
-#include "core/saves/save_data_global.h"
 #include "engine/log.h"
 #include "games/dobon/dobon_scene_test_util.h"
 #include "games/dobon/game_manager.h"
@@ -17,6 +14,7 @@
 #include "tests/harness.h"
 #include "tests/play.h"
 #include "tests/scene_checks.h"
+#include "tests/single_play.h"
 
 namespace Tavirone::Dobon {
 namespace {
@@ -43,11 +41,10 @@ void TapCard(Harness& h, const Testing::LookCard& c) {
     h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 12);
 }
 
-struct GamePlayed {
-    int plays = 0, passes = 0, drawnPlays = 0, dobons = 0, declared = 0, missed = 0, suits = 0, results = 0;
+struct GamePlayed : Testing::Played {
+    int plays = 0, passes = 0, drawnPlays = 0, dobons = 0, declared = 0, missed = 0, suits = 0;
     int greyedTurns = 0, refused = 0;
-    std::set<std::string> sounds, cutIns;
-    bool backAtTitle = false, sawAdvert = false;
+    std::set<std::string> cutIns;
 };
 
 // Plays the game as a player would: a Dobon whenever the button shows, else the first card that may go down,
@@ -55,17 +52,7 @@ struct GamePlayed {
 // `shots`, a picture of each kind of moment the first time it comes.
 GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     GamePlayed g;
-    std::set<std::string> shot;
-    // Each kind of moment, the first time it comes: no text on the screen is cut, and with `shots` its picture.
-    auto take = [&](const std::string& what) {
-        if (!shot.insert(what).second) return;
-        // An empty text (the result's message before the game's end) has nothing to lose.
-        auto cut = Testing::CutTexts(h);
-        std::erase_if(cut, [](const std::string& t) { return t.ends_with(": "); });
-        EXPECT_EQ(cut, std::vector<std::string>{}) << what;
-        if (shots.empty()) return;
-        h.Shot(shots + "/Dobon-play-" + what + "-" + h.App().Texts().Language() + ".png");
-    };
+    Testing::Moments take(h, "Dobon", shots);
     // Five seats, three rounds, the last card called by hand.
     EXPECT_EQ(h.Press("singleButton"), "");
     h.Step(0.5);
@@ -75,33 +62,21 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
         EXPECT_EQ(h.Press(b), "") << b;
         h.Step(0.3);
     }
-    for (int step = 0; step < 60000 && !g.backAtTitle; ++step) {
+    for (int step = 0; step < 60000; ++step) {
         const auto look = h.TakeLook();
-        g.sounds.insert(look.sounds.begin(), look.sounds.end());
-        if (look.state == "Title") {
-            g.backAtTitle = true;
-            break;
-        }
+        if (!Testing::StillPlaying(look, g)) break;
         if (const auto* cut = look.Text("bannerText")) {
             if (g.cutIns.insert(cut->text).second) take("cut-in-" + std::to_string(g.cutIns.size()));
         }
         if (look.state == "EndRound") take("round-end");
         if (look.Text("eightSuitImage")) take("suit-named");
         if (look.Text("arrowsReverse")) take("reversed");
-        const auto dialogOpen = [&](const char* name) {
-            return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
-        };
-        if (look.Control("adCloseButton")) {
-            h.Step(1);
-            take("advert");
-            EXPECT_EQ(h.Press("adCloseButton"), "");
-            g.sawAdvert = true;
-        } else if (dialogOpen("processDialog") && look.Control("nextRoundButton")) {
-            h.Step(0.5);
-            take(Manager(h).GetTable().Info.IsGameEnd() ? "game-result" : "result");
-            EXPECT_EQ(h.Press("nextRoundButton"), "");
-            ++g.results;
-        } else if (dialogOpen("selectSuitDialog") && look.Control("suitHeartButton")) {
+        if (Testing::PassBetweenTurns(
+                h, look, g, take, [&] { return Manager(h).GetTable().Info.IsGameEnd() ? "game-result" : "result"; })) {
+            h.Step(0.1);
+            continue;
+        }
+        if (Testing::HasDialog(look, "selectSuitDialog") && look.Control("suitHeartButton")) {
             h.Step(0.3);
             take("suit");
             EXPECT_EQ(h.Press("suitHeartButton"), "");
@@ -157,12 +132,8 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
 
 void PlayFromTheHomeTile(const std::string& lang) {
     Harness h({.seed = 7, .language = lang});
-    ASSERT_TRUE(Testing::ReachScene(h, "Launcher"));
-    EXPECT_EQ(h.Press("launchDobon"), "");
-    ASSERT_TRUE(Testing::ReachScene(h, "Dobon"));
-    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    const int expBefore = Testing::Profile(h).Experience;
-    const int coinBefore = Testing::Profile(h).Coin;
+    ASSERT_EQ(Testing::OpenFromHome(h, "Dobon"), "");
+    const Testing::Earnings earned(h);
 
     const GamePlayed g = PlayByTouch(h);
     ASSERT_TRUE(g.backAtTitle) << "the game stands in " << h.TakeLook().state << " after " << g.results << " results";
@@ -187,52 +158,35 @@ void PlayFromTheHomeTile(const std::string& lang) {
     EXPECT_EQ(save->GamePlayNum, 1);
     EXPECT_EQ(save->RoundPlayNum, 3);
     const Reward reward = RewardFor(save->GameWinNum == 1, 3);
-    EXPECT_EQ(Testing::Profile(h).Experience - expBefore, reward.Exp);
-    EXPECT_EQ(Testing::Profile(h).Coin - coinBefore, reward.Coin);
+    EXPECT_EQ(earned.Exp(), reward.Exp);
+    EXPECT_EQ(earned.Coin(), reward.Coin);
 
     // The records, from the title's menu.
-    EXPECT_EQ(h.Press("menuButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.Press("recordButton"), "");
-    h.Step(0.3);
+    ASSERT_EQ(Testing::OpenRecords(h), "");
     const auto look = h.TakeLook();
     bool roundsShown = false;
     for (const auto& t : look.texts)
         roundsShown = roundsShown || t.text == h.App().Texts().Text("DobonRecordRounds");
     EXPECT_TRUE(roundsShown);
-    EXPECT_EQ(h.Press("okButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.Press("closeButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.TakeLook().state, "Title");
+    EXPECT_EQ(Testing::CloseRecords(h), "");
     std::cout << g.plays << " plays, " << g.drawnPlays << " drawn cards played, " << g.passes << " passes, " << g.dobons
               << " Dobon calls, " << g.suits << " suits named, " << g.declared << " calls by touch\n";
 }
 
 TEST(DobonFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
-    for (const char* lang : Engine::Terms::Languages) {
-        SCOPED_TRACE(lang);
-        PlayFromTheHomeTile(lang);
-    }
+    Testing::InEveryLanguage(PlayFromTheHomeTile);
 }
 
 // Whole games in both languages at the three sizes; with DOBON_SHOTS set, a picture of each moment of play goes
 // there for looking at.
 TEST(DobonFlow, PlaysInBothLanguagesAtThreeSizes) {
-    const char* dir = std::getenv("DOBON_SHOTS");
-    for (const char* lang : Engine::Terms::Languages)
-        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-            Harness h({.scene = "Dobon", .seed = 11, .language = lang, .width = w, .height = ht});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            std::string sub;
-            if (dir) {
-                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
-                std::filesystem::create_directories(sub);
-            }
-            const GamePlayed g = PlayByTouch(h, sub);
-            EXPECT_TRUE(g.backAtTitle) << lang << " " << w;
-            EXPECT_EQ(g.refused, g.greyedTurns) << lang << " " << w;
-        }
+    Testing::OnEveryScreen("DOBON_SHOTS", [](const Testing::Screen& screen) {
+        Harness h(screen.Options("Dobon", 11));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        const GamePlayed g = PlayByTouch(h, screen.shots);
+        EXPECT_TRUE(g.backAtTitle);
+        EXPECT_EQ(g.refused, g.greyedTurns);
+    });
 }
 
 // The human's turn on King of spades with 10 and 3 of hearts: the hand may call Dobon, yet neither card may be
@@ -274,17 +228,6 @@ TEST(DobonFlow, AHandThatMayCallDobonPlaysNoCardTheTableRefuses) {
 // starts a game of four.
 TEST(DobonFlow, TheWaysBackLeaveNothingOfTheGame) {
     Harness h({.scene = "Dobon", .seed = 4});
-    // The question shows in a few frames; `during` is the state the yes must still fall in.
-    auto backToTitle = [&](const std::string& during) {
-        EXPECT_EQ(h.Press("backToTitleButton"), "");
-        h.Step(0.16);
-        EXPECT_EQ(h.TakeLook().state, during);
-        EXPECT_EQ(h.Press("yesButton"), "");
-        h.Step(1);
-        const auto look = h.TakeLook();
-        EXPECT_EQ(look.state, "Title");
-        EXPECT_EQ(look.dialogs, std::vector<std::string>{});
-    };
     {
         SCOPED_TRACE("the pause after the deal");
         ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
@@ -293,7 +236,7 @@ TEST(DobonFlow, TheWaysBackLeaveNothingOfTheGame) {
             h.Step(0.3);
         }
         ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "GeneralWait"; }));
-        backToTitle("GeneralWait");
+        Testing::LeaveDuring(h, "GeneralWait");
     }
     {
         SCOPED_TRACE("the suit dialog");
@@ -304,18 +247,13 @@ TEST(DobonFlow, TheWaysBackLeaveNothingOfTheGame) {
         ASSERT_EQ(own.size(), 3u);
         TapCard(h, own[0]);
         ASSERT_TRUE(h.StepUntil([&] { return Testing::DialogOpen(h, "selectSuitDialog"); }));
-        backToTitle("SelectSuit");
+        Testing::LeaveDuring(h, "SelectSuit");
     }
     {
         SCOPED_TRACE("a stored seat count of nine");
-        auto* save = h.App().Scenes().Find("Dobon")->Get<SaveData>();
-        save->PlayerNum = 9;
-        save->Save();
-        save->Load();
-        ASSERT_TRUE(StartGame(h));
+        EXPECT_TRUE(
+            Testing::StartFromAStoredChoice(h, "Dobon", &SaveData::PlayerNum, 9, 4, [&] { return StartGame(h); }));
         EXPECT_EQ(Manager(h).Seats().Count(), 4);
-        save->Load();
-        EXPECT_EQ(save->PlayerNum, 4);
     }
 }
 

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 
 #include "core/ads/adverts.h"
-#include "core/saves/save_data_global.h"
 #include "core/widgets/information_window.h"
 #include "games/fiftyone/ai.h"
 #include "games/fiftyone/fiftyone_scene_test_util.h"
@@ -19,6 +17,7 @@
 #include "tests/harness.h"
 #include "tests/play.h"
 #include "tests/scene_checks.h"
+#include "tests/single_play.h"
 
 namespace Tavirone::Fiftyone {
 namespace {
@@ -42,11 +41,9 @@ std::string Message() {
     return InformationWindow::Instance() ? InformationWindow::Instance()->Shown() : std::string();
 }
 
-struct GamePlayed {
-    int changes = 0, changeAlls = 0, releases = 0, passes = 0, playOns = 0, declared = 0, results = 0;
+struct GamePlayed : Testing::Played {
+    int changes = 0, changeAlls = 0, releases = 0, passes = 0, playOns = 0, declared = 0;
     int firstLapPassOffered = 0, passOfferedAfterRelease = 0, wrongAfterReleaseMessage = 0, refusedExchanges = 0;
-    std::set<std::string> sounds;
-    bool backAtTitle = false, sawAdvert = false;
 };
 
 // The exchange a player would make: its weakest card that does not fit for the field's best card of its suit.
@@ -65,14 +62,7 @@ ActionSelect ExchangeFor(const Table& table) {
 // declared. With `shots`, a picture of each kind of moment the first time it comes.
 GamePlayed PlayByTouch(Harness& h, int seatChoice, int roundChoice, const std::string& shots = {}) {
     GamePlayed g;
-    std::set<std::string> shot;
-    auto take = [&](const std::string& what) {
-        if (!shot.insert(what).second) return;
-        auto cut = Testing::CutTexts(h);
-        std::erase_if(cut, [](const std::string& t) { return t.ends_with(": "); });
-        EXPECT_EQ(cut, std::vector<std::string>{}) << what;
-        if (!shots.empty()) h.Shot(shots + "/Fiftyone-play-" + what + "-" + h.App().Texts().Language() + ".png");
-    };
+    Testing::Moments take(h, "Fiftyone", shots);
     const auto& t = h.App().Texts();
     EXPECT_EQ(h.Press("singleButton"), "");
     h.Step(0.5);
@@ -84,29 +74,20 @@ GamePlayed PlayByTouch(Harness& h, int seatChoice, int roundChoice, const std::s
         h.Step(0.3);
     }
     bool fieldFirst = false;
-    for (int step = 0; step < 100000 && !g.backAtTitle; ++step) {
+    for (int step = 0; step < 100000; ++step) {
         const auto look = h.TakeLook();
-        g.sounds.insert(look.sounds.begin(), look.sounds.end());
-        if (look.state == "Title") {
-            g.backAtTitle = true;
-            break;
-        }
+        if (!Testing::StillPlaying(look, g)) break;
         const Table& table = Manager(h).GetTable();
         if (look.state == "DispFukidashi") take("balloon-" + std::to_string(table.CurrentPhase() == Phase::RoundOver));
         if (look.state == "Judge1") take("judge-hands");
         if (look.state == "Judge2") take("judge-scores");
         if (look.state == "Judge3") take("judge-points");
-        if (look.Control("adCloseButton")) {
-            h.Step(1);
-            take("advert");
-            EXPECT_EQ(h.Press("adCloseButton"), "");
-            g.sawAdvert = true;
-        } else if (Testing::DialogOpen(h, "processDialog") && look.Control("nextRoundButton")) {
-            h.Step(0.5);
-            take(table.Info.IsGameEnd() ? "game-result" : "result");
-            EXPECT_EQ(h.Press("nextRoundButton"), "");
-            ++g.results;
-        } else if (look.state == "WaitDeclare" && Shown(look, "declareButton")) {
+        if (Testing::PassBetweenTurns(h, look, g, take,
+                                      [&] { return table.Info.IsGameEnd() ? "game-result" : "result"; })) {
+            h.Step(0.1);
+            continue;
+        }
+        if (look.state == "WaitDeclare" && Shown(look, "declareButton")) {
             take("declare");
             if (g.playOns == 0) {
                 EXPECT_EQ(h.Press("nextButton"), "");
@@ -167,12 +148,8 @@ void ExpectPlayedWhole(const GamePlayed& g, int rounds) {
 
 void PlayFromTheHomeTile(const std::string& lang) {
     Harness h({.seed = 7, .language = lang});
-    ASSERT_TRUE(Testing::ReachScene(h, "Launcher"));
-    EXPECT_EQ(h.Press("launchFiftyone"), "");
-    ASSERT_TRUE(Testing::ReachScene(h, "Fiftyone"));
-    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    const int expBefore = Testing::Profile(h).Experience;
-    const int coinBefore = Testing::Profile(h).Coin;
+    ASSERT_EQ(Testing::OpenFromHome(h, "Fiftyone"), "");
+    const Testing::Earnings earned(h);
 
     // Five seats, three rounds.
     const GamePlayed g = PlayByTouch(h, 2, 0);
@@ -193,52 +170,34 @@ void PlayFromTheHomeTile(const std::string& lang) {
     EXPECT_EQ(save->RoundPlayNum, 3);
     EXPECT_LE(save->FiftyoneSuccessNum + save->CallSuccessNum, save->RoundWinNum);
     const GameReward reward = RoundGameReward(save->GameWinNum == 1, 3);
-    EXPECT_EQ(Testing::Profile(h).Experience - expBefore, reward.Exp);
-    EXPECT_EQ(Testing::Profile(h).Coin - coinBefore, reward.Coin);
+    EXPECT_EQ(earned.Exp(), reward.Exp);
+    EXPECT_EQ(earned.Coin(), reward.Coin);
 
     // The records, from the title's menu.
-    EXPECT_EQ(h.Press("menuButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.Press("recordButton"), "");
-    h.Step(0.3);
+    ASSERT_EQ(Testing::OpenRecords(h), "");
     std::set<std::string> shown;
     for (const auto& text : h.TakeLook().texts)
         shown.insert(text.text);
     for (const char* key : {Term::RecordRounds, Term::RecordStops, Term::RecordCalls})
         EXPECT_TRUE(shown.count(h.App().Texts().Text(key))) << key;
     EXPECT_TRUE(shown.count(std::to_string(save->RoundPlayNum)));
-    EXPECT_EQ(h.Press("okButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.Press("closeButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.TakeLook().state, "Title");
+    EXPECT_EQ(Testing::CloseRecords(h), "");
     std::cout << g.changes << " exchanges, " << g.changeAlls << " changes of all, " << g.releases << " releases, "
               << g.declared << " declarations by touch\n";
 }
 
 TEST(FiftyoneFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
-    for (const char* lang : Engine::Terms::Languages) {
-        SCOPED_TRACE(lang);
-        PlayFromTheHomeTile(lang);
-    }
+    Testing::InEveryLanguage(PlayFromTheHomeTile);
 }
 
 // Whole games in both languages at the three sizes, three seats and four; with FIFTYONE_SHOTS set, a picture of
 // each moment of play goes there for looking at.
 TEST(FiftyoneFlow, PlaysInBothLanguagesAtThreeSizes) {
-    const char* dir = std::getenv("FIFTYONE_SHOTS");
-    for (const char* lang : Engine::Terms::Languages)
-        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-            SCOPED_TRACE(std::string(lang) + " " + std::to_string(w));
-            Harness h({.scene = "Fiftyone", .seed = 11, .language = lang, .width = w, .height = ht});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            std::string sub;
-            if (dir) {
-                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
-                std::filesystem::create_directories(sub);
-            }
-            ExpectPlayedWhole(PlayByTouch(h, w == 640 ? 0 : 1, 0, sub), 3);
-        }
+    Testing::OnEveryScreen("FIFTYONE_SHOTS", [](const Testing::Screen& screen) {
+        Harness h(screen.Options("Fiftyone", 11));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        ExpectPlayedWhole(PlayByTouch(h, screen.size.w == 640 ? 0 : 1, 0, screen.shots), 3);
+    });
 }
 
 // The human's turn, tap by tap: two hand cards move the selection, a tap on the selected card takes it back, and
@@ -374,10 +333,7 @@ void StopByTouch(const std::string& lang) {
 // A stop at 51 by the human ends the round at once: the balloon, the judging in three steps, the points, and the
 // records count the stop. With FIFTYONE_SHOTS set, pictures of the offer and the balloon in both languages.
 TEST(FiftyoneFlow, AStopByTouchIsJudgedAndCounted) {
-    for (const char* lang : Engine::Terms::Languages) {
-        SCOPED_TRACE(lang);
-        StopByTouch(lang);
-    }
+    Testing::InEveryLanguage(StopByTouch);
 }
 
 // The labels of a round's points: a loss in red with its sign, a gain in green with a plus, nothing in white.
@@ -413,8 +369,7 @@ TEST(FiftyoneFlow, TheWaysBackLeaveNothingOfTheGame) {
     auto atTitleWithNothingOpen = [&] {
         h.Step(1);
         const auto look = h.TakeLook();
-        EXPECT_EQ(look.state, "Title");
-        EXPECT_EQ(look.dialogs, std::vector<std::string>{});
+        EXPECT_TRUE(Testing::BareTitle(look));
         EXPECT_FALSE(Shown(look, "declareButton"));
         EXPECT_FALSE(Shown(look, "changeAllButton"));
     };
@@ -440,14 +395,9 @@ TEST(FiftyoneFlow, TheWaysBackLeaveNothingOfTheGame) {
     }
     {
         SCOPED_TRACE("a stored seat count of nine");
-        auto* save = h.App().Scenes().Find("Fiftyone")->Get<SaveData>();
-        save->PlayerNum = 9;
-        save->Save();
-        save->Load();
-        ASSERT_TRUE(StartGame(h));
+        EXPECT_TRUE(
+            Testing::StartFromAStoredChoice(h, "Fiftyone", &SaveData::PlayerNum, 9, 3, [&] { return StartGame(h); }));
         EXPECT_EQ(Manager(h).Seats().Count(), 3);
-        save->Load();
-        EXPECT_EQ(save->PlayerNum, 3);
     }
 }
 

@@ -4,25 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <set>
 
-#include "core/saves/save_data_global.h"
 #include "games/ginrummy/game_manager.h"
 #include "games/ginrummy/terms.h"
 #include "tests/harness.h"
 #include "tests/play.h"
+#include "tests/single_play.h"
 
 namespace Tavirone::GinRummy {
 namespace {
 
 using Testing::Harness;
-
-bool HasDialog(const Testing::Look& look, const std::string& name) {
-    return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
-}
+using Testing::HasDialog;
 
 Engine::Scene& Scene(Harness& h) {
     return *h.App().Scenes().Find("GinRummy");
@@ -80,11 +75,9 @@ CardID BestThrow(const Hand& hand) {
     return card;
 }
 
-struct GamePlayed {
-    int draws = 0, upcards = 0, passes = 0, discards = 0, knocks = 0, sorts = 0, results = 0;
+struct GamePlayed : Testing::Played {
+    int draws = 0, upcards = 0, passes = 0, discards = 0, knocks = 0, sorts = 0;
     int showdowns = 0, matchEnds = 0;
-    std::set<std::string> sounds;
-    bool backAtTitle = false, sawAdvert = false;
 };
 
 // Plays as a player would: takes the upcard when it makes a meld, else draws from the stock; passes the first
@@ -92,33 +85,19 @@ struct GamePlayed {
 // and sorts now and then. With `shots`, a picture of each kind of moment the first time it comes.
 GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     GamePlayed g;
-    std::set<std::string> shot;
-    auto take = [&](const std::string& what) {
-        if (shots.empty() || !shot.insert(what).second) return;
-        h.Shot(shots + "/GinRummy-play-" + what + "-" + h.App().Texts().Language() + ".png");
-    };
+    Testing::Moments take(h, "GinRummy", shots, {.fit = false});
     for (int step = 0; step < 60000; ++step) {
         const auto look = h.TakeLook();
-        g.sounds.insert(look.sounds.begin(), look.sounds.end());
-        if (look.state == "Title") {
-            g.backAtTitle = true;
-            break;
-        }
+        if (!Testing::StillPlaying(look, g)) break;
         if (look.state == "Open") take("laying-out");
         if (look.state == "Stick") take("layoff");
         if (look.state == "Judge" && look.Text("roundFinishInfoText")) {
             take("hand-end");
             ++g.showdowns;
         }
-        if (look.Control("adCloseButton")) {
-            h.Step(1);
-            EXPECT_EQ(h.Press("adCloseButton"), "");
-            g.sawAdvert = true;
-        } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
-            h.Step(0.5);
+        // The result table: its title names the match and the round until the game is over, its message the winner.
+        const auto result = [&] {
             const GameInfo& info = TableOf(h).Info;
-            take(info.IsGameEnd() ? "final" : "result");
-            // The title names the match and the round until the game is over; the message names the winner.
             const auto& terms = h.App().Texts();
             const auto shown = h.TakeLook();
             const std::string title = shown.Text("titleText") ? shown.Text("titleText")->text : "";
@@ -139,10 +118,14 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
                 else
                     EXPECT_EQ(message, "");
             }
-            EXPECT_EQ(h.Press("nextRoundButton"), "");
-            ++g.results;
             g.matchEnds += info.MatchWinnerUid >= 0;
-        } else if (MyDraw(h, look)) {
+            return info.IsGameEnd() ? "final" : "result";
+        };
+        if (Testing::PassBetweenTurns(h, look, g, take, result)) {
+            h.Step(0.05);
+            continue;
+        }
+        if (MyDraw(h, look)) {
             const Table& t = TableOf(h);
             take(t.Info.FirstDiscardFlag ? "draw" : "upcard");
             if (look.Control("passButton") && g.draws % 3 == 0) {
@@ -199,11 +182,9 @@ TEST(GinRummyFlow, AWholeGameByTouchEndsInTheRecordAndTheMatchReward) {
     for (const char* lang : Engine::Terms::Languages) {
         SCOPED_TRACE(lang);
         Harness h({.seed = 11, .language = lang});
-        ASSERT_TRUE(h.StepUntil([&] { return h.Press("launchGinRummy").empty(); }));
-        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        ASSERT_EQ(Testing::OpenFromHome(h, "GinRummy"), "");
         h.Step(1);
-        const int expBefore = SaveDataGlobal::Instance().Experience;
-        const int coinBefore = SaveDataGlobal::Instance().Coin;
+        const Testing::Earnings earned(h);
         StartGame(h, 0, 0);
         const GamePlayed g = PlayByTouch(h);
         ASSERT_TRUE(g.backAtTitle) << "the game stands in " << h.TakeLook().state << " after " << g.results
@@ -223,8 +204,7 @@ TEST(GinRummyFlow, AWholeGameByTouchEndsInTheRecordAndTheMatchReward) {
         EXPECT_EQ(save->Records.RoundPlayNum, g.results);
         EXPECT_EQ(save->MatchNum, 1);
         EXPECT_EQ(save->ComUid, 0);
-        const int exp = SaveDataGlobal::Instance().Experience - expBefore;
-        const int coins = SaveDataGlobal::Instance().Coin - coinBefore;
+        const int exp = earned.Exp(), coins = earned.Coin();
         if (save->Records.GameWinNum == 1) {
             EXPECT_EQ(exp, 8);
             EXPECT_EQ(coins, 1);
@@ -234,12 +214,8 @@ TEST(GinRummyFlow, AWholeGameByTouchEndsInTheRecordAndTheMatchReward) {
             EXPECT_EQ(coins, 0);
         }
         // The records show what was saved.
-        EXPECT_EQ(h.Press("menuButton"), "");
-        h.Step(0.5);
-        EXPECT_EQ(h.Press("recordButton"), "");
-        h.Step(0.5);
+        ASSERT_EQ(Testing::OpenRecords(h), "");
         const auto look = h.TakeLook();
-        ASSERT_TRUE(HasDialog(look, "recordDialog"));
         // Each row's value stands after its name.
         auto valueOf = [&](const std::string& name) {
             for (size_t i = 0; i + 1 < look.texts.size(); ++i)
@@ -261,8 +237,7 @@ TEST(GinRummyFlow, AWholeGameByTouchEndsInTheRecordAndTheMatchReward) {
 // Two matches to win: each match's end pays its reward, the game's end plays its jingle once.
 TEST(GinRummyFlow, AGameOfMatchesRewardsEveryMatch) {
     Harness h({.scene = "GinRummy", .seed = 21});
-    const int expBefore = Testing::Profile(h).Experience;
-    const int coinBefore = Testing::Profile(h).Coin;
+    const Testing::Earnings earned(h);
     StartGame(h, 1, 0);
     const GamePlayed g = PlayByTouch(h);
     ASSERT_TRUE(g.backAtTitle);
@@ -274,8 +249,8 @@ TEST(GinRummyFlow, AGameOfMatchesRewardsEveryMatch) {
     EXPECT_GE(r.MatchPlayNum, 2);
     EXPECT_LE(r.MatchPlayNum, 3);
     EXPECT_EQ(r.GameWinNum == 1, r.MatchWinNum == 2);
-    EXPECT_EQ(Testing::Profile(h).Experience - expBefore, 8 * r.MatchWinNum + 4 * (r.MatchPlayNum - r.MatchWinNum));
-    EXPECT_EQ(Testing::Profile(h).Coin - coinBefore, r.MatchWinNum);
+    EXPECT_EQ(earned.Exp(), 8 * r.MatchWinNum + 4 * (r.MatchPlayNum - r.MatchWinNum));
+    EXPECT_EQ(earned.Coin(), r.MatchWinNum);
 }
 
 // The stock is closed to the non-dealer's first draw: a tap on it draws nothing, and the stock is never marked.
@@ -571,21 +546,13 @@ TEST(GinRummyFlow, TheOpponentButtonsSeatTheirProfiles) {
 // Whole games in both languages at the three sizes; with GINRUMMY_SHOTS set, a picture of each moment of play goes
 // there for looking at.
 TEST(GinRummyFlow, PlaysInBothLanguagesOnThreeScreens) {
-    const char* dir = std::getenv("GINRUMMY_SHOTS");
-    for (const char* lang : Engine::Terms::Languages)
-        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-            SCOPED_TRACE(std::string(lang) + " " + std::to_string(w));
-            Harness h({.scene = "GinRummy", .seed = 5, .language = lang, .width = w, .height = ht});
-            std::string sub;
-            if (dir) {
-                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
-                std::filesystem::create_directories(sub);
-            }
-            StartGame(h, 0, 3);
-            const GamePlayed g = PlayByTouch(h, sub);
-            EXPECT_TRUE(g.backAtTitle);
-            EXPECT_TRUE(h.SceneErrors().empty());
-        }
+    Testing::OnEveryScreen("GINRUMMY_SHOTS", [](const Testing::Screen& screen) {
+        Harness h(screen.Options("GinRummy", 5));
+        StartGame(h, 0, 3);
+        const GamePlayed g = PlayByTouch(h, screen.shots);
+        EXPECT_TRUE(g.backAtTitle);
+        EXPECT_TRUE(h.SceneErrors().empty());
+    });
 }
 
 }  // namespace

@@ -5,52 +5,34 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <set>
+#include <functional>
 
-#include "core/saves/save_data_global.h"
 #include "games/napoleon/game_manager.h"
 #include "games/napoleon/save_data.h"
 #include "tests/harness.h"
 #include "tests/play.h"
+#include "tests/single_play.h"
 
 namespace Tavirone::Napoleon {
 namespace {
 
 using Testing::Harness;
-
-bool HasDialog(const Testing::Look& look, const std::string& name) {
-    return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
-}
+using Testing::HasDialog;
 
 GameManager& Game(Harness& h) {
     return *h.App().Scenes().Find("Napoleon")->Get<GameManager>();
 }
 
-// From the home tile to the title of the game.
-void LaunchFromHome(Harness& h) {
-    ASSERT_TRUE(Testing::ReachScene(h, "Launcher", 5));
-    ASSERT_EQ(h.Press("launchNapoleon"), "");
-    ASSERT_TRUE(Testing::ReachScene(h, "Napoleon", 5));
-    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }, 5));
-}
-
-struct GamePlayed {
-    int plays = 0, bids = 0, passes = 0, exchanges = 0, results = 0;
-    std::set<std::string> sounds;
-    bool backAtTitle = false, sawAdvert = false, sawRecords = false;
+struct GamePlayed : Testing::Played {
+    int plays = 0, bids = 0, passes = 0, exchanges = 0;
+    bool sawRecords = false;
 };
 
 // Plays the game as a player would: the first bidding turn of each round declares through the dialog, the others
 // pass. With `shots`, writes a picture of each kind of moment the first time it comes.
 GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     GamePlayed g;
-    std::set<std::string> shot;
-    auto take = [&](const std::string& what) {
-        if (shots.empty() || !shot.insert(what).second) return;
-        h.Shot(shots + "/Napoleon-play-" + what + "-" + h.App().Texts().Language() + ".png");
-    };
+    Testing::Moments take(h, "Napoleon", shots, {.fit = false});
     take("title");
     EXPECT_EQ(h.Press("singleButton"), "");
     h.Step(0.5);
@@ -61,28 +43,18 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     }
     const std::string yourTurn = h.App().Texts().Text("00105");
     int declaredInRound = -1;
-    for (int step = 0; step < 40000 && !g.backAtTitle; ++step) {
+    for (int step = 0; step < 40000; ++step) {
         const auto look = h.TakeLook();
-        g.sounds.insert(look.sounds.begin(), look.sounds.end());
         const Table& table = std::as_const(Game(h)).GetTable();
-        if (look.state == "Title") {
-            g.backAtTitle = true;
-            break;
-        }
+        if (!Testing::StillPlaying(look, g)) break;
         const auto* bar = look.Text("informationText");
         if (look.state == "DispADC") take("nominated");
         if (look.state == "DispWinner") take("round-end");
-        if (look.Control("adCloseButton")) {
-            h.Step(1);
-            take("advert");
-            EXPECT_EQ(h.Press("adCloseButton"), "");
-            g.sawAdvert = true;
-        } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
-            h.Step(0.5);
-            take("result");
-            EXPECT_EQ(h.Press("nextRoundButton"), "");
-            ++g.results;
-        } else if (HasDialog(look, "candidateDialog") && look.Control("declareButton")) {
+        if (Testing::PassBetweenTurns(h, look, g, take, [] { return "result"; })) {
+            h.Step(0.1);
+            continue;
+        }
+        if (HasDialog(look, "candidateDialog") && look.Control("declareButton")) {
             if (!shots.empty()) h.Step(0.5);  // the dialog's fade-in over
             take("declaration");
             EXPECT_EQ(h.Press("declareButton"), "");
@@ -96,23 +68,9 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             take(look.Control("passButton") ? "bidding" : "forced");
             EXPECT_EQ(h.Press("candidateButton"), "");
         } else if (look.state == "ChangeCards" && look.Control("discardButton")) {
-            const auto own = Testing::OwnCardsOf(h, look);
-            EXPECT_EQ(own.size(), static_cast<size_t>(HandSize + WidowSize)) << "the widow joined the hand";
-            int selected = 0;
-            for (const auto& c : own)
-                selected += c.selected;
-            if (selected == 2) take("exchange");
-            if (look.Control("discardButton")->enabled) {
-                EXPECT_EQ(selected, WidowSize) << "the discard button takes exactly three cards";
-                EXPECT_EQ(h.Press("discardButton"), "");
-                ++g.exchanges;
-            } else {
-                for (const auto& c : own)
-                    if (!c.selected) {
-                        Testing::TapCardTop(h, c);
-                        break;
-                    }
-            }
+            EXPECT_EQ(Testing::OwnCardsOf(h, look).size(), static_cast<size_t>(HandSize + WidowSize))
+                << "the widow joined the hand";
+            g.exchanges += Testing::ChooseCardsFor(h, look, "discardButton", WidowSize, take, "exchange");
         } else if (look.state == "Select" && bar && bar->text == yourTurn) {
             const auto own = Testing::OwnCardsOf(h, look);
             const Testing::LookCard* playable = nullptr;
@@ -129,26 +87,19 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
         h.Step(0.1);
     }
     if (g.backAtTitle) {
-        EXPECT_EQ(h.Press("menuButton"), "");
-        h.Step(0.5);
-        EXPECT_EQ(h.Press("recordButton"), "");
-        h.Step(0.5);
+        const std::string records = Testing::OpenRecords(h);
+        EXPECT_EQ(records, "");
         take("records");
-        const auto look = h.TakeLook();
-        g.sawRecords = HasDialog(look, "recordDialog");
-        h.Press("okButton");
-        h.Step(0.3);
-        h.Press("closeButton");
-        h.Step(0.3);
+        g.sawRecords = records.empty();
+        EXPECT_EQ(Testing::CloseRecords(h), "");
     }
     return g;
 }
 
 TEST(NapoleonFlow, AWholeGameFromTheHomeTileEndsInTheRecordAndTheReward) {
     Harness h({.scene = "Launcher", .seed = 5});
-    LaunchFromHome(h);
-    const int expBefore = SaveDataGlobal::Instance().Experience;
-    const int coinBefore = SaveDataGlobal::Instance().Coin;
+    ASSERT_EQ(Testing::OpenFromHome(h, "Napoleon"), "");
+    const Testing::Earnings earned(h);
     const GamePlayed g = PlayByTouch(h);
     ASSERT_TRUE(g.backAtTitle) << "the game stands in " << h.TakeLook().state << " after " << g.results << " results";
     EXPECT_TRUE(g.sawAdvert);
@@ -168,27 +119,20 @@ TEST(NapoleonFlow, AWholeGameFromTheHomeTileEndsInTheRecordAndTheReward) {
     EXPECT_EQ(save->NapoleonNum + save->AdcNum + save->AlliedNum, 3);
     EXPECT_EQ(save->NapoleonNum > 0, g.exchanges > 0) << "the human puts cards back exactly when Napoleon";
     const Reward paid = RewardFor(save->GameWinNum == 1, 3);
-    EXPECT_EQ(SaveDataGlobal::Instance().Experience - expBefore, paid.Exp);
-    EXPECT_EQ(SaveDataGlobal::Instance().Coin - coinBefore, paid.Coin);
+    EXPECT_EQ(earned.Exp(), paid.Exp);
+    EXPECT_EQ(earned.Coin(), paid.Coin);
 }
 
 // Whole games in both languages on three screens; with NAPOLEON_SHOTS set, a picture of each moment of play goes
 // there for looking at.
 TEST(NapoleonFlow, PlaysInBothLanguagesOnThreeScreens) {
-    const char* dir = std::getenv("NAPOLEON_SHOTS");
-    for (const char* lang : Engine::Terms::Languages)
-        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-            Harness h({.scene = "Napoleon", .seed = 7, .language = lang, .width = w, .height = ht});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            std::string sub;
-            if (dir) {
-                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
-                std::filesystem::create_directories(sub);
-            }
-            const GamePlayed g = PlayByTouch(h, sub);
-            EXPECT_TRUE(g.backAtTitle) << lang << " " << w;
-            EXPECT_EQ(g.results, 3) << lang << " " << w;
-        }
+    Testing::OnEveryScreen("NAPOLEON_SHOTS", [](const Testing::Screen& screen) {
+        Harness h(screen.Options("Napoleon", 7));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        const GamePlayed g = PlayByTouch(h, screen.shots);
+        EXPECT_TRUE(g.backAtTitle);
+        EXPECT_EQ(g.results, 3);
+    });
 }
 
 // Brings a single game to the human's first bidding turn.
@@ -237,6 +181,41 @@ TEST(NapoleonFlow, AConfirmationOutsideTheHumansTurnDoesNothing) {
     EXPECT_EQ(table.Seats[static_cast<size_t>(seat)].CandidateState, before);
 }
 
+// Starts a single game with `rule` for a round nobody bids for, the human passing every bid so that the computers
+// alone decide whether anyone bids, and steps until `reached` holds or the bidding is over. Answers whether it held.
+bool PassUntil(Harness& h, NoCandidateRule rule, const std::function<bool(GameManager&, const Table&)>& reached) {
+    if (!h.StepUntil([&] { return h.TakeLook().state == "Title"; })) {
+        ADD_FAILURE() << "the title never showed";
+        return false;
+    }
+    if (const std::string why = h.Press("singleButton"); !why.empty()) {
+        ADD_FAILURE() << "singleButton: " << why;
+        return false;
+    }
+    h.Step(0.5);
+    h.App()
+        .Scenes()
+        .Find("Napoleon")
+        ->Get<SingleSettingsDialog>()
+        ->noCandidateDropdown.SetIndex(static_cast<int>(rule));
+    if (const std::string why = h.Press("singleSettingsGameStartButton"); !why.empty()) {
+        ADD_FAILURE() << "singleSettingsGameStartButton: " << why;
+        return false;
+    }
+    GameManager& g = Game(h);
+    const Table& t = std::as_const(g).GetTable();
+    bool held = false;
+    h.StepUntil(
+        [&] {
+            if (h.TakeLook().Control("passButton")) h.Press("passButton");
+            if (t.RoundPhase == Phase::ChangeCards || t.RoundPhase == Phase::Tricks) return true;
+            held = reached(g, t);
+            return held;
+        },
+        120);
+    return held;
+}
+
 // Back to the title in the pause after the bidding, before the Napoleon is shown, and in the pauses of a round
 // nobody bids for (before a forced declaration, before a new deal flies): the title stays, and nothing of the game
 // runs on. A deal that somebody bids for does not reach the last two; the next seed is tried.
@@ -248,27 +227,11 @@ TEST(NapoleonFlow, LeavingDuringAWaitIsNeverUndone) {
         bool reached = false;
         for (uint32_t seed = 1; seed < 60 && !reached; ++seed) {
             Harness h({.scene = "Napoleon", .seed = seed});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            ASSERT_EQ(h.Press("singleButton"), "");
-            h.Step(0.5);
-            h.App()
-                .Scenes()
-                .Find("Napoleon")
-                ->Get<SingleSettingsDialog>()
-                ->noCandidateDropdown.SetIndex(static_cast<int>(rule));
-            ASSERT_EQ(h.Press("singleSettingsGameStartButton"), "");
-            GameManager& g = Game(h);
-            const Table& t = std::as_const(g).GetTable();
-            // The human passes, so that the computers alone decide whether anyone bids.
-            h.StepUntil(
-                [&] {
-                    if (h.TakeLook().Control("passButton")) h.Press("passButton");
-                    if (t.RoundPhase == Phase::ChangeCards || t.RoundPhase == Phase::Tricks) return true;
-                    reached = g.CurrentState() == States::GeneralWait && t.RoundPhase == wait;
-                    return reached;
-                },
-                120);
+            reached = PassUntil(h, rule, [&](GameManager& g, const Table& t) {
+                return g.CurrentState() == States::GeneralWait && t.RoundPhase == wait;
+            });
             if (!reached) continue;
+            GameManager& g = Game(h);
             g.OnClickBackToHomeButton();
             h.Step(0.05);
             ASSERT_EQ(h.Press("yesButton"), "");
@@ -287,26 +250,11 @@ TEST(NapoleonFlow, AGameEndedDuringAForcedDeclarationLeavesNoSeatBehind) {
     bool reached = false;
     for (uint32_t seed = 1; seed < 120 && !reached; ++seed) {
         Harness h({.scene = "Napoleon", .seed = seed});
-        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-        ASSERT_EQ(h.Press("singleButton"), "");
-        h.Step(0.5);
-        h.App()
-            .Scenes()
-            .Find("Napoleon")
-            ->Get<SingleSettingsDialog>()
-            ->noCandidateDropdown.SetIndex(static_cast<int>(NoCandidateRule::Almighty));
-        ASSERT_EQ(h.Press("singleSettingsGameStartButton"), "");
-        GameManager& g = Game(h);
-        const Table& t = std::as_const(g).GetTable();
-        h.StepUntil(
-            [&] {
-                if (h.TakeLook().Control("passButton")) h.Press("passButton");
-                if (t.RoundPhase == Phase::ChangeCards || t.RoundPhase == Phase::Tricks) return true;
-                reached = g.CurrentState() == States::ForceCandidate && t.TurnUid == t.MyUid;
-                return reached;
-            },
-            120);
+        reached = PassUntil(h, NoCandidateRule::Almighty, [](GameManager& g, const Table& t) {
+            return g.CurrentState() == States::ForceCandidate && t.TurnUid == t.MyUid;
+        });
         if (!reached) continue;
+        GameManager& g = Game(h);
         ASSERT_TRUE(h.TakeLook().Control("candidateButton").has_value());
         g.EndGame();
         g.GoToOnlineState(States::Title);

@@ -4,26 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <set>
 
-#include "core/saves/save_data_global.h"
 #include "games/sevenbridge/game_manager.h"
 #include "games/sevenbridge/sevenbridge_test_util.h"
 #include "games/sevenbridge/terms.h"
 #include "tests/harness.h"
+#include "tests/single_play.h"
 
 namespace Tavirone::SevenBridge {
 namespace {
 
 using ::Tavirone::Testing::Harness;
+using ::Tavirone::Testing::HasDialog;
 using Act = ActionSelect::ActionType;
-
-bool HasDialog(const ::Tavirone::Testing::Look& look, const std::string& name) {
-    return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
-}
 
 GameManager& Manager(Harness& h) {
     return *h.App().Scenes().Top()->Get<GameManager>();
@@ -54,11 +48,9 @@ const ::Tavirone::Testing::LookCell* Cell(const ::Tavirone::Testing::Look& look,
     return nullptr;
 }
 
-struct GamePlayed {
-    int melds = 0, layoffs = 0, discards = 0, sorts = 0, claims = 0, skips = 0, refused = 0, results = 0;
+struct GamePlayed : ::Tavirone::Testing::Played {
+    int melds = 0, layoffs = 0, discards = 0, sorts = 0, claims = 0, skips = 0, refused = 0;
     int framedOwnDiscard = 0, leftSelected = 0, reshuffles = 0;
-    std::set<std::string> sounds;
-    bool backAtTitle = false, sawAdvert = false;
 };
 
 // Three seats, the joker and one match to win.
@@ -173,21 +165,11 @@ using ClaimAnswer = std::function<bool(Harness&, GamePlayed&, const ::Tavirone::
 GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}, const std::vector<std::string>& extra = {},
                        const ClaimAnswer& answer = {}) {
     GamePlayed g;
-    std::set<std::string> shot;
-    auto take = [&](const std::string& what) {
-        if (shots.empty() || !shot.insert(what).second) return;
-        h.Step(0.6);
-        h.Shot(shots + "/SevenBridge-play-" + what + "-" + h.App().Texts().Language() + ".png");
-    };
+    ::Tavirone::Testing::Moments take(h, "SevenBridge", shots, {.fit = false, .settle = 0.6});
     StartGame(h, extra);
-    std::string lastTurn;
-    for (int step = 0; step < 60000 && !g.backAtTitle; ++step) {
+    for (int step = 0; step < 60000; ++step) {
         const auto look = h.TakeLook();
-        g.sounds.insert(look.sounds.begin(), look.sounds.end());
-        if (look.state == "Title") {
-            g.backAtTitle = true;
-            break;
-        }
+        if (!::Tavirone::Testing::StillPlaying(look, g)) break;
         GameManager& m = Manager(h);
         const bool myTurn = m.Seats().Count() > 0 && m.GetTable().Info.TurnUid == m.Seats().MyUid;
         if (look.state == "WaitPongChow" && myTurn)
@@ -196,17 +178,14 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}, const std::vec
                                       c.uid == static_cast<int>(m.GetTable().Discard.back());
         if (look.state == "Judge") take(m.GetTable().LastJudge().winnerUid < 0 ? "drawn" : "round-end");
         if (m.GetTable().PoolDryUpCounter > 0 && look.state == "DrawCard") take("reshuffled");
-        if (look.Control("adCloseButton")) {
-            h.Step(1);
-            EXPECT_EQ(h.Press("adCloseButton"), "");
-            g.sawAdvert = true;
-        } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
-            h.Step(0.5);
-            g.reshuffles += m.GetTable().PoolDryUpCounter;
-            take(m.GetTable().Score.IsGameOver() ? "final" : "result");
-            EXPECT_EQ(h.Press("nextRoundButton"), "");
-            ++g.results;
-        } else if (look.state == "WaitPongChow" && look.Control("skipButton")) {
+        if (::Tavirone::Testing::PassBetweenTurns(h, look, g, take, [&] {
+                g.reshuffles += m.GetTable().PoolDryUpCounter;
+                return m.GetTable().Score.IsGameOver() ? "final" : "result";
+            })) {
+            h.Step(0.1);
+            continue;
+        }
+        if (look.state == "WaitPongChow" && look.Control("skipButton")) {
             take("claim");
             if (!answer)
                 AnswerClaim(h, g, look);
@@ -221,17 +200,11 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}, const std::vec
     return g;
 }
 
-void OpenFromHome(Harness& h) {
-    ASSERT_TRUE(h.StepUntil([&] { return h.Press("launchSevenBridge").empty(); }));
-    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    h.Step(1);
-}
-
 TEST(SevenBridgeFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     Harness h({.seed = 7});
-    OpenFromHome(h);
-    const int expBefore = SaveDataGlobal::Instance().Experience;
-    const int coinBefore = SaveDataGlobal::Instance().Coin;
+    ASSERT_EQ(::Tavirone::Testing::OpenFromHome(h, "SevenBridge"), "");
+    h.Step(1);
+    const ::Tavirone::Testing::Earnings earned(h);
     const GamePlayed g = PlayByTouch(h);
     ASSERT_TRUE(g.backAtTitle) << "the game did not come back to the title: it stands in " << h.TakeLook().state
                                << " after " << g.results << " results";
@@ -255,8 +228,7 @@ TEST(SevenBridgeFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     EXPECT_EQ(save->Records.RoundPlayNum, g.results);
     EXPECT_EQ(save->PlayerNum, 3) << "the settings were saved";
     EXPECT_TRUE(save->IsJoker);
-    const int exp = SaveDataGlobal::Instance().Experience - expBefore;
-    const int coins = SaveDataGlobal::Instance().Coin - coinBefore;
+    const int exp = earned.Exp(), coins = earned.Coin();
     if (save->Records.MatchWinNum == 1) {
         EXPECT_EQ(save->Records.GameWinNum, 1);
         EXPECT_EQ(exp, 15);
@@ -266,11 +238,7 @@ TEST(SevenBridgeFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
         EXPECT_EQ(exp, 5);
         EXPECT_EQ(coins, 0);
     }
-    EXPECT_EQ(h.Press("menuButton"), "");
-    h.Step(0.5);
-    EXPECT_EQ(h.Press("recordButton"), "");
-    h.Step(0.5);
-    EXPECT_TRUE(HasDialog(h.TakeLook(), "recordDialog"));
+    EXPECT_EQ(::Tavirone::Testing::OpenRecords(h), "");
     std::cout << g.results << " rounds: " << g.melds << " melds, " << g.layoffs << " lay-offs, " << g.discards
               << " discards, " << g.claims << " claims and " << g.skips << " skips by touch, " << g.reshuffles
               << " reshuffles\n";
@@ -281,8 +249,7 @@ TEST(SevenBridgeFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
 TEST(SevenBridgeFlow, EveryMatchOfAGamePaysItsReward) {
     Harness h({.scene = "SevenBridge", .seed = 11});
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    const int expBefore = SaveDataGlobal::Instance().Experience;
-    const int coinBefore = SaveDataGlobal::Instance().Coin;
+    const ::Tavirone::Testing::Earnings earned(h);
     const GamePlayed g = PlayByTouch(h, {}, {"playerNumSwitch[0]", "winNumSwitch[1]"});
     ASSERT_TRUE(g.backAtTitle);
     auto* save = h.App().Scenes().Top()->Get<SaveData>();
@@ -291,9 +258,8 @@ TEST(SevenBridgeFlow, EveryMatchOfAGamePaysItsReward) {
     EXPECT_EQ(r.GamePlayNum, 1);
     EXPECT_GE(r.MatchPlayNum, 2) << "two matches to win take two matches at least";
     EXPECT_EQ(r.MatchWinNum == 2, r.GameWinNum == 1) << "the game goes to the first seat with two matches";
-    EXPECT_EQ(SaveDataGlobal::Instance().Experience - expBefore,
-              15 * r.MatchWinNum + 5 * (r.MatchPlayNum - r.MatchWinNum));
-    EXPECT_EQ(SaveDataGlobal::Instance().Coin - coinBefore, r.MatchWinNum);
+    EXPECT_EQ(earned.Exp(), 15 * r.MatchWinNum + 5 * (r.MatchPlayNum - r.MatchWinNum));
+    EXPECT_EQ(earned.Coin(), r.MatchWinNum);
     EXPECT_EQ(r.RoundPlayNum, g.results);
 }
 
@@ -411,22 +377,15 @@ TEST(SevenBridgeFlow, LeavingDuringAClaimLeavesNothingStanding) {
 // Whole games in both languages at the three sizes, four seats and every rule switch turned from its default; with
 // SEVENBRIDGE_SHOTS set, a picture of each moment of play goes there for looking at.
 TEST(SevenBridgeFlow, PlaysInBothLanguagesOnThreeScreens) {
-    const char* dir = std::getenv("SEVENBRIDGE_SHOTS");
-    for (const char* lang : Engine::Terms::Languages)
-        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-            Harness h({.scene = "SevenBridge", .seed = 5, .language = lang, .width = w, .height = ht});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            std::string sub;
-            if (dir) {
-                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
-                std::filesystem::create_directories(sub);
-            }
-            const GamePlayed g = PlayByTouch(
-                h, sub,
-                {"playerNumSwitch[2]", "goalByDiscardSwitch[1]", "restrictPongChowSwitch[0]", "allowMeldSwitch[0]"});
-            EXPECT_TRUE(g.backAtTitle) << lang << " " << w;
-            EXPECT_EQ(g.leftSelected, 0) << lang << " " << w;
-        }
+    ::Tavirone::Testing::OnEveryScreen("SEVENBRIDGE_SHOTS", [](const ::Tavirone::Testing::Screen& screen) {
+        Harness h(screen.Options("SevenBridge", 5));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        const GamePlayed g = PlayByTouch(
+            h, screen.shots,
+            {"playerNumSwitch[2]", "goalByDiscardSwitch[1]", "restrictPongChowSwitch[0]", "allowMeldSwitch[0]"});
+        EXPECT_TRUE(g.backAtTitle);
+        EXPECT_EQ(g.leftSelected, 0);
+    });
 }
 
 }  // namespace

@@ -3,23 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <set>
-
-#include "core/saves/save_data_global.h"
 #include "games/sevens/game_manager.h"
 #include "games/sevens/save_data.h"
 #include "tests/harness.h"
+#include "tests/single_play.h"
 
 namespace Tavirone::Sevens {
 namespace {
 
 using Testing::Harness;
-
-bool HasDialog(const Testing::Look& look, const std::string& name) {
-    return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
-}
+using Testing::HasDialog;
 
 const GameManager& Manager(Harness& h) {
     return *h.App().Scenes().Top()->Get<GameManager>();
@@ -39,10 +32,8 @@ void TapCard(Harness& h, const Testing::LookCard& c) {
     h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + c.rect[3] / 2);
 }
 
-struct GamePlayed {
-    int plays = 0, jokerPlays = 0, passes = 0, results = 0, refused = 0, passTurns = 0;
-    std::set<std::string> sounds;
-    bool backAtTitle = false, sawAdvert = false;
+struct GamePlayed : Testing::Played {
+    int plays = 0, jokerPlays = 0, passes = 0, refused = 0, passTurns = 0;
 };
 
 // The settings this game is played on: four seats, three rounds, the joker, a pass limit of 1.
@@ -58,33 +49,21 @@ void StartGame(Harness& h) {
 // with one, to see the pass counted); with `shots`, writes a picture of each kind of moment the first time it comes.
 GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     GamePlayed g;
-    std::set<std::string> shot;
-    auto take = [&](const std::string& what) {
-        if (shots.empty() || !shot.insert(what).second) return;
-        h.Shot(shots + "/Sevens-play-" + what + "-" + h.App().Texts().Language() + ".png");
-    };
+    Testing::Moments take(h, "Sevens", shots, {.fit = false});
     StartGame(h);
     const std::string yourTurn = h.App().Texts().Text("00105");
-    for (int step = 0; step < 40000 && !g.backAtTitle; ++step) {
+    for (int step = 0; step < 40000; ++step) {
         const auto look = h.TakeLook();
-        g.sounds.insert(look.sounds.begin(), look.sounds.end());
-        if (look.state == "Title") {
-            g.backAtTitle = true;
-            break;
-        }
+        if (!Testing::StillPlaying(look, g)) break;
         const auto* pass = look.Control("passButton");
         const auto* bar = look.Text("informationText");
         if (look.state == "DispWinner") take("round-end");
-        if (look.Control("adCloseButton")) {
-            h.Step(1);
-            EXPECT_EQ(h.Press("adCloseButton"), "");
-            g.sawAdvert = true;
-        } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
-            h.Step(0.5);
-            take(Manager(h).GetTable().Info.IsGameEnd() ? "final" : "result");
-            EXPECT_EQ(h.Press("nextRoundButton"), "");
-            ++g.results;
-        } else if (look.state == "Select" && pass && bar && bar->text == yourTurn) {
+        if (Testing::PassBetweenTurns(h, look, g, take,
+                                      [&] { return Manager(h).GetTable().Info.IsGameEnd() ? "final" : "result"; })) {
+            h.Step(0.1);
+            continue;
+        }
+        if (look.state == "Select" && pass && bar && bar->text == yourTurn) {
             ++g.passTurns;
             const auto own = OwnCards(h, look);
             const Table& table = Manager(h).GetTable();
@@ -120,19 +99,11 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     return g;
 }
 
-// From the home tile into the game's title.
-void OpenFromHome(Harness& h) {
-    ASSERT_TRUE(h.StepUntil([&] { return h.Press("launchSevens").empty(); }));
-    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    // The scene's fade-in ends.
-    h.Step(1);
-}
-
 TEST(SevensFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     Harness h({.seed = 7});
-    OpenFromHome(h);
-    const int expBefore = SaveDataGlobal::Instance().Experience;
-    const int coinBefore = SaveDataGlobal::Instance().Coin;
+    ASSERT_EQ(Testing::OpenFromHome(h, "Sevens"), "");
+    h.Step(1);  // the scene's fade-in ends
+    const Testing::Earnings earned(h);
     const GamePlayed g = PlayByTouch(h);
     ASSERT_TRUE(g.backAtTitle) << "the game did not come back to the title: it stands in " << h.TakeLook().state
                                << " after " << g.results << " results";
@@ -153,24 +124,10 @@ TEST(SevensFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
     EXPECT_EQ(save->GetRules().PlayerNum, 4) << "the settings were saved";
     EXPECT_TRUE(save->UseJoker);
     EXPECT_EQ(save->PassLimit, 1);
-    const int exp = SaveDataGlobal::Instance().Experience - expBefore;
-    const int coins = SaveDataGlobal::Instance().Coin - coinBefore;
-    if (save->GameWinNum == 1) {
-        EXPECT_EQ(exp, WinExpPerRound * 3);
-        EXPECT_EQ(coins, WinCoins);
-    } else {
-        EXPECT_EQ(save->GameWinNum, 0);
-        EXPECT_EQ(exp, LoseExpPerRound * 3);
-        EXPECT_EQ(coins, LoseCoins);
-    }
+    Testing::ExpectPaidFor(earned, save->GameWinNum, {WinExpPerRound * 3, WinCoins}, {LoseExpPerRound * 3, LoseCoins});
 
     // The records show what was saved.
-    EXPECT_EQ(h.Press("menuButton"), "");
-    h.Step(0.5);
-    EXPECT_EQ(h.Press("recordButton"), "");
-    h.Step(0.5);
-    const auto look = h.TakeLook();
-    EXPECT_TRUE(HasDialog(look, "recordDialog"));
+    EXPECT_EQ(Testing::OpenRecords(h), "");
     std::cout << g.results << " rounds, " << g.plays << " plays (" << g.jokerPlays << " with the joker), " << g.passes
               << " passes by touch\n";
 }
@@ -180,7 +137,7 @@ TEST(SevensFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
 TEST(SevensFlow, LeavingMidGameRecordsNothing) {
     Harness h({.scene = "Sevens", .seed = 3});
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    const int expBefore = SaveDataGlobal::Instance().Experience;
+    const Testing::Earnings earned(h);
     StartGame(h);
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Select"; }));
     EXPECT_EQ(h.Press("backToTitleButton"), "");
@@ -195,7 +152,7 @@ TEST(SevensFlow, LeavingMidGameRecordsNothing) {
     save->Load();
     EXPECT_EQ(save->GamePlayNum, 0);
     EXPECT_EQ(save->RoundPlayNum, 0);
-    EXPECT_EQ(SaveDataGlobal::Instance().Experience, expBefore);
+    EXPECT_EQ(earned.Exp(), 0);
 }
 
 // A game left by the back button's question stops what the game runs, but not the room layer's connection: going
@@ -221,18 +178,11 @@ TEST(SevensFlow, GoingOnlineAfterLeavingAGameStillGivesUp) {
 // Whole games in both languages at the three sizes; with SEVENS_SHOTS set, a picture of each moment of play goes
 // there for looking at.
 TEST(SevensFlow, PlaysInBothLanguagesOnThreeScreens) {
-    const char* dir = std::getenv("SEVENS_SHOTS");
-    for (const char* lang : Engine::Terms::Languages)
-        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-            Harness h({.scene = "Sevens", .seed = 5, .language = lang, .width = w, .height = ht});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            std::string sub;
-            if (dir) {
-                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
-                std::filesystem::create_directories(sub);
-            }
-            EXPECT_TRUE(PlayByTouch(h, sub).backAtTitle) << lang << " " << w;
-        }
+    Testing::OnEveryScreen("SEVENS_SHOTS", [](const Testing::Screen& screen) {
+        Harness h(screen.Options("Sevens", 5));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        EXPECT_TRUE(PlayByTouch(h, screen.shots).backAtTitle);
+    });
 }
 
 }  // namespace

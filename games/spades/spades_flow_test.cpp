@@ -4,23 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <set>
-
-#include "core/saves/save_data_global.h"
 #include "games/spades/game_manager.h"
 #include "games/spades/save_data.h"
 #include "tests/harness.h"
+#include "tests/single_play.h"
 
 namespace Tavirone::Spades {
 namespace {
 
 using Testing::Harness;
-
-bool HasDialog(const Testing::Look& look, const std::string& name) {
-    return std::find(look.dialogs.begin(), look.dialogs.end(), name) != look.dialogs.end();
-}
+using Testing::HasDialog;
 
 const GameManager& Manager(Harness& h) {
     return *h.App().Scenes().Find("Spades")->Get<GameManager>();
@@ -36,10 +29,6 @@ std::vector<Testing::LookCard> OwnCards(Harness& h, const Testing::Look& look) {
     return own;
 }
 
-void TapCard(Harness& h, const Testing::LookCard& c) {
-    h.Tap(c.rect[0] + c.rect[2] / 2, c.rect[1] + 20);
-}
-
 // Sets the speed slider to its quickest by dragging it past its right end.
 void QuickestSpeed(Harness& h) {
     const auto slider = h.TakeLook().Control("gameSpeedSlider");
@@ -48,21 +37,15 @@ void QuickestSpeed(Harness& h) {
     h.Drag(r[0] + r[2] / 2, r[1] + r[3] / 2, r[0] + r[2] + 40, r[1] + r[3] / 2);
 }
 
-struct GamePlayed {
-    int plays = 0, bids = 0, results = 0, greyedTurns = 0, refused = 0, doubleNils = 0, faceDownAtChoice = 0;
-    std::set<std::string> sounds;
-    bool backAtTitle = false, sawAdvert = false;
+struct GamePlayed : Testing::Played {
+    int plays = 0, bids = 0, greyedTurns = 0, refused = 0, doubleNils = 0, faceDownAtChoice = 0;
 };
 
 // Plays the game as a player would: in the first round double nil, later a bid of nil or of a few tricks. With
 // `shots`, writes a picture of each kind of moment the first time it comes.
 GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     GamePlayed g;
-    std::set<std::string> shot;
-    auto take = [&](const std::string& what) {
-        if (shots.empty() || !shot.insert(what).second) return;
-        h.Shot(shots + "/Spades-play-" + what + "-" + h.App().Texts().Language() + ".png");
-    };
+    Testing::Moments take(h, "Spades", shots, {.fit = false});
     EXPECT_EQ(h.Press("singleButton"), "");
     h.Step(0.5);
     take("settings");
@@ -70,25 +53,17 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
     EXPECT_EQ(h.Press("singleSettingsGameStartButton"), "");
     h.Step(0.5);
     const std::string yourTurn = h.App().Texts().Text("00105");
-    for (int step = 0; step < 60000 && !g.backAtTitle; ++step) {
+    for (int step = 0; step < 60000; ++step) {
         const auto look = h.TakeLook();
-        g.sounds.insert(look.sounds.begin(), look.sounds.end());
-        if (look.state == "Title") {
-            g.backAtTitle = true;
-            break;
-        }
+        if (!Testing::StillPlaying(look, g)) break;
         const auto* bar = look.Text("informationText");
         if (look.state == "DispWinner") take("round-end");
-        if (look.Control("adCloseButton")) {
-            h.Step(1);
-            EXPECT_EQ(h.Press("adCloseButton"), "");
-            g.sawAdvert = true;
-        } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
-            h.Step(0.5);
-            take(Manager(h).GetTable().Info.IsGameEnd() ? "game-result" : "result");
-            EXPECT_EQ(h.Press("nextRoundButton"), "");
-            ++g.results;
-        } else if (look.Control("lookCardButton")) {
+        if (Testing::PassBetweenTurns(
+                h, look, g, take, [&] { return Manager(h).GetTable().Info.IsGameEnd() ? "game-result" : "result"; })) {
+            h.Step(0.1);
+            continue;
+        }
+        if (look.Control("lookCardButton")) {
             take("double-nil");
             bool anyUp = false;
             for (const auto& c : OwnCards(h, look))
@@ -105,27 +80,15 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
             ++g.bids;
         } else if (look.state == "Select" && bar && bar->text == yourTurn) {
             const auto own = OwnCards(h, look);
-            const Testing::LookCard* playable = nullptr;
-            bool anyGreyed = false;
-            for (const auto& c : own) {
-                anyGreyed = anyGreyed || c.greyed;
-                if (!c.greyed && !playable) playable = &c;
-            }
+            const bool anyGreyed = Testing::AnyGreyed(own);
             g.greyedTurns += anyGreyed;
             take(anyGreyed ? "greyed" : "play");
-            if (!playable) {
+            const Testing::Laid laid = Testing::LayACardThatMayGo(h, own);
+            if (!laid.laid) {
                 ADD_FAILURE() << "a turn always has a card to play";
                 break;
             }
-            // A greyed card does not play.
-            for (const auto& c : own)
-                if (c.greyed) {
-                    TapCard(h, c);
-                    h.Step(0.05);
-                    g.refused += h.TakeLook().state == "Select";
-                    break;
-                }
-            TapCard(h, *playable);
+            g.refused += laid.refused;
             ++g.plays;
         }
         h.Step(0.1);
@@ -135,15 +98,9 @@ GamePlayed PlayByTouch(Harness& h, const std::string& shots = {}) {
 
 TEST(SpadesFlow, AWholeGameByTouchFromTheHomeTileEndsInTheRecordAndTheReward) {
     Harness h({.scene = "Launcher", .seed = 3});
-    h.Step(1);
-    ASSERT_EQ(h.Press("launchSpades"), "");
-    ASSERT_TRUE(h.StepUntil([&] {
-        const auto look = h.TakeLook();
-        return !look.scenes.empty() && look.scenes.back() == "Spades" && look.state == "Title";
-    }));
+    ASSERT_EQ(Testing::OpenFromHome(h, "Spades"), "");
     h.Step(1);  // the scene's fade-in
-    const int expBefore = SaveDataGlobal::Instance().Experience;
-    const int coinBefore = SaveDataGlobal::Instance().Coin;
+    const Testing::Earnings earned(h);
     const GamePlayed g = PlayByTouch(h);
     ASSERT_TRUE(g.backAtTitle) << "the game did not come back to the title: it stands in " << h.TakeLook().state
                                << " after " << g.results << " results";
@@ -163,16 +120,8 @@ TEST(SpadesFlow, AWholeGameByTouchFromTheHomeTileEndsInTheRecordAndTheReward) {
     save->Load();
     EXPECT_EQ(save->GamePlayNum, 1);
     EXPECT_EQ(save->GameSpeed, MaxGameSpeed) << "the settings were saved";
-    const int exp = SaveDataGlobal::Instance().Experience - expBefore;
-    const int coins = SaveDataGlobal::Instance().Coin - coinBefore;
-    if (save->GameWinNum == 1) {
-        EXPECT_EQ(exp, WinReward.Exp);
-        EXPECT_EQ(coins, WinReward.Coin);
-    } else {
-        EXPECT_EQ(save->GameWinNum, 0);
-        EXPECT_EQ(exp, LoseReward.Exp);
-        EXPECT_EQ(coins, LoseReward.Coin);
-    }
+    Testing::ExpectPaidFor(earned, save->GameWinNum, {WinReward.Exp, WinReward.Coin},
+                           {LoseReward.Exp, LoseReward.Coin});
     std::cout << g.results << " rounds, " << g.plays << " plays by touch\n";
 }
 
@@ -196,7 +145,7 @@ void PlayFirstCardOnMyTurn(Harness& h, const Testing::Look& look) {
     const auto* bar = look.Text("informationText");
     if (look.state != "Select" || !bar || bar->text != h.App().Texts().Text("00105")) return;
     for (const auto& c : OwnCards(h, look))
-        if (!c.greyed) return TapCard(h, c);
+        if (!c.greyed) return Testing::TapCardTop(h, c);
 }
 
 void AskBackToTitle(Harness& h) {
@@ -210,8 +159,7 @@ void ConfirmBackToTitle(Harness& h) {
     ASSERT_EQ(h.Press("yesButton"), "");
     h.Step(3);
     const auto look = h.TakeLook();
-    EXPECT_EQ(look.state, "Title");
-    EXPECT_EQ(look.dialogs, std::vector<std::string>{});
+    EXPECT_TRUE(Testing::BareTitle(look));
     EXPECT_TRUE(look.Control("singleButton"));
 }
 
@@ -221,7 +169,7 @@ TEST(SpadesFlow, BackToTitleDuringAWaitEndsTheGame) {
         SCOPED_TRACE(afterBids ? "after the last bid" : "after a trick's fourth card");
         Harness h({.scene = "Spades", .seed = 4});
         ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-        const int expBefore = SaveDataGlobal::Instance().Experience;
+        const Testing::Earnings earned(h);
         ASSERT_TRUE(PlayUntil(h, "GeneralWait"));
         if (!afterBids) {
             ASSERT_TRUE(h.StepUntil(
@@ -244,7 +192,7 @@ TEST(SpadesFlow, BackToTitleDuringAWaitEndsTheGame) {
         auto* save = h.App().Scenes().Find("Spades")->Get<SaveData>();
         save->Load();
         EXPECT_EQ(save->GamePlayNum, 0) << "a game left counts no play";
-        EXPECT_EQ(SaveDataGlobal::Instance().Experience, expBefore);
+        EXPECT_EQ(earned.Exp(), 0);
     }
 }
 
@@ -271,18 +219,11 @@ TEST(SpadesFlow, BackToTitleClosesTheScoreSheet) {
 // Whole games in both languages on a design-sized phone, a tall phone and a tablet; with SPADES_SHOTS set, a
 // picture of each moment of play goes there for looking at.
 TEST(SpadesFlow, PlaysWholeGamesInBothLanguagesAtThreeSizes) {
-    const char* dir = std::getenv("SPADES_SHOTS");
-    for (const char* lang : Engine::Terms::Languages)
-        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-            Harness h({.scene = "Spades", .seed = 8, .language = lang, .width = w, .height = ht});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            std::string sub;
-            if (dir) {
-                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
-                std::filesystem::create_directories(sub);
-            }
-            EXPECT_TRUE(PlayByTouch(h, sub).backAtTitle) << lang << " " << w;
-        }
+    Testing::OnEveryScreen("SPADES_SHOTS", [](const Testing::Screen& screen) {
+        Harness h(screen.Options("Spades", 8));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        EXPECT_TRUE(PlayByTouch(h, screen.shots).backAtTitle);
+    });
 }
 
 }  // namespace

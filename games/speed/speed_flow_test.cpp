@@ -8,13 +8,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
-#include "core/saves/save_data_global.h"
 #include "games/speed/game_manager.h"
 #include "tests/harness.h"
 #include "tests/play.h"
 #include "tests/scene_checks.h"
+#include "tests/single_play.h"
 
 namespace Tavirone::Speed {
 namespace {
@@ -29,10 +30,8 @@ T& Part(Harness& h) {
     return *h.App().Scenes().Find("Speed")->Get<T>();
 }
 
-struct GamePlayed {
-    int drops = 0, results = 0, stalemates = 0;
-    std::set<std::string> sounds;
-    bool backAtTitle = false, sawAdvert = false;
+struct GamePlayed : Testing::Played {
+    int drops = 0, stalemates = 0;
 };
 
 // A finger drags the human's first card that fits onto its pile, found through the window as a player sees it.
@@ -57,14 +56,7 @@ void DragFirstFit(Harness& h, const std::function<void(const std::string&)>& tak
 
 GamePlayed PlayByTouch(Harness& h, const std::vector<std::string>& choices, const std::string& shots = {}) {
     GamePlayed g;
-    std::set<std::string> shot;
-    auto take = [&](const std::string& what) {
-        if (!shot.insert(what).second) return;
-        auto cut = Testing::CutTexts(h);
-        std::erase_if(cut, [](const std::string& t) { return t.ends_with(": "); });
-        EXPECT_EQ(cut, std::vector<std::string>{}) << what;
-        if (!shots.empty()) h.Shot(shots + "/Speed-play-" + what + "-" + h.App().Texts().Language() + ".png");
-    };
+    Testing::Moments take(h, "Speed", shots);
     EXPECT_EQ(h.Press("singleButton"), "");
     h.Step(0.5);
     take("settings");
@@ -115,7 +107,7 @@ GamePlayed PlayByTouch(Harness& h, const std::vector<std::string>& choices, cons
             }
             wasStalemate = gm.IsStalemate();
             const size_t before = gm.GetTable().Lead[0].size() + gm.GetTable().Lead[1].size();
-            DragFirstFit(h, take);
+            DragFirstFit(h, std::ref(take));
             g.drops += gm.GetTable().Lead[0].size() + gm.GetTable().Lead[1].size() > before;
         }
         h.Frame();
@@ -125,12 +117,8 @@ GamePlayed PlayByTouch(Harness& h, const std::vector<std::string>& choices, cons
 
 void PlayFromTheHomeTile(const std::string& lang) {
     Harness h({.seed = 7, .language = lang});
-    ASSERT_TRUE(Testing::ReachScene(h, "Launcher"));
-    EXPECT_EQ(h.Press("launchSpeed"), "");
-    ASSERT_TRUE(Testing::ReachScene(h, "Speed"));
-    ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-    const int expBefore = Testing::Profile(h).Experience;
-    const int coinBefore = Testing::Profile(h).Coin;
+    ASSERT_EQ(Testing::OpenFromHome(h, "Speed"), "");
+    const Testing::Earnings earned(h);
 
     // Hard, three rounds; with SPEED_SHOTS set, their pictures go to its "home" folder.
     std::string shots;
@@ -154,14 +142,11 @@ void PlayFromTheHomeTile(const std::string& lang) {
     EXPECT_EQ(save.RoundPlayNum[2], 3);
     EXPECT_EQ(save.GamePlayNum[0] + save.GamePlayNum[1], 0) << "only the level played counts";
     const bool won = save.GameWinNum[2] == 1;
-    EXPECT_EQ(Testing::Profile(h).Experience - expBefore, won ? 3 * 4 : 3);
-    EXPECT_EQ(Testing::Profile(h).Coin - coinBefore, won ? 2 : 0);
+    EXPECT_EQ(earned.Exp(), won ? 3 * 4 : 3);
+    EXPECT_EQ(earned.Coin(), won ? 2 : 0);
 
     // The records, from the title's menu: a column a level.
-    EXPECT_EQ(h.Press("menuButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.Press("recordButton"), "");
-    h.Step(0.3);
+    ASSERT_EQ(Testing::OpenRecords(h), "");
     const auto look = h.TakeLook();
     std::set<std::string> shown;
     for (const auto& t : look.texts)
@@ -169,70 +154,51 @@ void PlayFromTheHomeTile(const std::string& lang) {
     for (const char* level : {"SpeedLevel0", "SpeedLevel1", "SpeedLevel2"})
         EXPECT_TRUE(shown.count(h.App().Texts().Text(level))) << level;
     EXPECT_TRUE(shown.count("3")) << "three rounds played at the hard level";
-    EXPECT_EQ(h.Press("okButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.Press("closeButton"), "");
-    h.Step(0.3);
-    EXPECT_EQ(h.TakeLook().state, "Title");
+    EXPECT_EQ(Testing::CloseRecords(h), "");
     std::cout << g.drops << " cards laid by touch, " << g.stalemates << " stalemates\n";
 }
 
 TEST(SpeedFlow, AWholeGameFromTheHomeTileEndsInTheRecordsAndTheReward) {
-    for (const char* lang : Engine::Terms::Languages) {
-        SCOPED_TRACE(lang);
-        PlayFromTheHomeTile(lang);
-    }
+    Testing::InEveryLanguage(PlayFromTheHomeTile);
 }
 
 // One-round games in both languages at the three sizes; with SPEED_SHOTS set, a picture of each moment of play goes
 // there for looking at.
 TEST(SpeedFlow, PlaysInBothLanguagesAtThreeSizes) {
-    const char* dir = std::getenv("SPEED_SHOTS");
-    for (const char* lang : Engine::Terms::Languages)
-        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-            Harness h({.scene = "Speed", .seed = 11, .language = lang, .width = w, .height = ht});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            std::string sub;
-            if (dir) {
-                sub = std::string(dir) + "/" + std::to_string(w) + "x" + std::to_string(ht);
-                std::filesystem::create_directories(sub);
-            }
-            const GamePlayed g = PlayByTouch(h, {"gameLevelSwitch[0]", "roundNumSwitch[0]"}, sub);
-            EXPECT_TRUE(g.backAtTitle) << lang << " " << w;
-            EXPECT_EQ(g.results, 1) << lang << " " << w;
-            EXPECT_GT(g.drops, 10) << lang << " " << w;
-        }
+    Testing::OnEveryScreen("SPEED_SHOTS", [](const Testing::Screen& screen) {
+        Harness h(screen.Options("Speed", 11));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        const GamePlayed g = PlayByTouch(h, {"gameLevelSwitch[0]", "roundNumSwitch[0]"}, screen.shots);
+        EXPECT_TRUE(g.backAtTitle);
+        EXPECT_EQ(g.results, 1);
+        EXPECT_GT(g.drops, 10);
+    });
 }
 
 // The longest result table, nine rounds with the totals and a drawn game's message, fits every size: no text cut,
 // and its button takes a tap. With SPEED_SHOTS set, a picture of each.
 TEST(SpeedFlow, TheResultTableOfNineRoundsFitsEverySize) {
-    const char* dir = std::getenv("SPEED_SHOTS");
-    for (const char* lang : Engine::Terms::Languages)
-        for (const auto& [w, ht] : {std::pair{640, 1136}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-            SCOPED_TRACE(std::string(lang) + " " + std::to_string(w));
-            Harness h({.scene = "Speed", .seed = 12, .language = lang, .width = w, .height = ht});
-            ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
-            for (const char* b : {"singleButton", "roundNumSwitch[3]", "singleSettingsGameStartButton"}) {
-                ASSERT_EQ(h.Press(b), "");
-                h.Step(0.3);
-            }
-            ASSERT_TRUE(h.StepUntil([&] { return Manager(h).CurrentState() == States::Battle; }, 12));
-            GameInfo& gi = Part<GameInfo>(h);
-            Table& t = Manager(h).EditTable();
-            // Four rounds each and one drawn: a drawn game.
-            t.Seats[0].PointProcess = {1, 0, -1, 1, 0, 1, 0, 1, 0};
-            t.Seats[1].PointProcess = {0, 1, -1, 0, 1, 0, 1, 0, 1};
-            gi.Round = 9;
-            gi.GameWinnerUid = -1;
-            Part<ProcessDialog>(h).Open();
-            h.Step(0.5);
-            EXPECT_EQ(Testing::CutTexts(h), std::vector<std::string>{});
-            if (dir)
-                h.Shot(std::string(dir) + "/result-9-" + std::to_string(w) + "x" + std::to_string(ht) + "-" + lang +
-                       ".png");
-            EXPECT_EQ(h.Press("nextRoundButton"), "");
+    Testing::OnEveryScreen("SPEED_SHOTS", [](const Testing::Screen& screen) {
+        Harness h(screen.Options("Speed", 12));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        for (const char* b : {"singleButton", "roundNumSwitch[3]", "singleSettingsGameStartButton"}) {
+            ASSERT_EQ(h.Press(b), "");
+            h.Step(0.3);
         }
+        ASSERT_TRUE(h.StepUntil([&] { return Manager(h).CurrentState() == States::Battle; }, 12));
+        GameInfo& gi = Part<GameInfo>(h);
+        Table& t = Manager(h).EditTable();
+        // Four rounds each and one drawn: a drawn game.
+        t.Seats[0].PointProcess = {1, 0, -1, 1, 0, 1, 0, 1, 0};
+        t.Seats[1].PointProcess = {0, 1, -1, 0, 1, 0, 1, 0, 1};
+        gi.Round = 9;
+        gi.GameWinnerUid = -1;
+        Part<ProcessDialog>(h).Open();
+        h.Step(0.5);
+        EXPECT_EQ(Testing::CutTexts(h), std::vector<std::string>{});
+        if (!screen.shots.empty()) h.Shot(screen.shots + "/result-9-" + screen.language + ".png");
+        EXPECT_EQ(h.Press("nextRoundButton"), "");
+    });
 }
 
 // What shared code mends, held here: a yes during the pause after the deal is never undone by the pause's end; the
@@ -243,14 +209,7 @@ TEST(SpeedFlow, TheWaysBackLeaveNothingOfTheGame) {
     Harness h({.scene = "Speed", .seed = 4});
     // The question's yes from `during`; the rounds already finished stay counted.
     auto backToTitle = [&](const std::string& during, int roundsCounted = 0) {
-        EXPECT_EQ(h.Press("backToTitleButton"), "");
-        h.Step(0.16);
-        EXPECT_EQ(h.TakeLook().state, during);
-        EXPECT_EQ(h.Press("yesButton"), "");
-        h.Step(1);
-        const auto look = h.TakeLook();
-        EXPECT_EQ(look.state, "Title");
-        EXPECT_EQ(look.dialogs, std::vector<std::string>{});
+        Testing::LeaveDuring(h, during);
         EXPECT_EQ(Part<SaveData>(h).RoundPlayNum[1], roundsCounted) << "nothing more of the game is counted";
     };
     auto start = [&] {
@@ -307,15 +266,12 @@ TEST(SpeedFlow, TheWaysBackLeaveNothingOfTheGame) {
     }
     {
         SCOPED_TRACE("a stored level of five");
-        auto& save = Part<SaveData>(h);
-        save.GameLevel = 5;
-        save.Save();
-        start();
-        ASSERT_TRUE(h.StepUntil([&] { return Manager(h).CurrentState() == States::Battle; }, 12));
+        EXPECT_TRUE(Testing::StartFromAStoredChoice(h, "Speed", &SaveData::GameLevel, 5, 0, [&] {
+            start();
+            return h.StepUntil([&] { return Manager(h).CurrentState() == States::Battle; }, 12);
+        }));
         EXPECT_EQ(AIBase::ComLevel, 0);
         EXPECT_EQ(Manager(h).Seats().Com().AILevel, 0);
-        save.Load();
-        EXPECT_EQ(save.GameLevel, 0);
     }
 }
 
