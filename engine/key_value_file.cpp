@@ -5,12 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "engine/log.h"
 
@@ -18,6 +23,25 @@ namespace Tavirone::Engine {
 
 struct KeyValueFile::Data {
     nlohmann::json values = nlohmann::json::object();
+};
+
+// The thread that writes the copies handed to it. Everything but `thread` is guarded by `mutex`.
+struct KeyValueFile::Writer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<std::string> waiting;  // the newest copy not yet taken up
+    uint64_t waitingNumber = 0;
+    bool writing = false;
+    bool stopping = false;
+    // The last write's result, until the owner takes it.
+    bool hasResult = false;
+    uint64_t resultNumber = 0;
+    std::string error;  // empty when it succeeded
+    std::thread thread;
+
+    void Run(const std::string& path);
+    void Write(const std::string& path, const std::string& text, uint64_t number);
+    bool Idle() const { return !waiting && !writing; }
 };
 
 namespace {
@@ -164,11 +188,48 @@ void KeyValueFile::SetSaveStepHook(SaveStepHook hook) {
     saveStepHook = hook;
 }
 
-KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)), _data(std::make_unique<Data>()) {
+// Writes one copy and keeps the result for the owner; called without the lock held.
+void KeyValueFile::Writer::Write(const std::string& path, const std::string& text, uint64_t number) {
+    std::string failure;
+    if (!ReplaceAtomically(path, text, failure) && failure.empty()) failure = "unknown error";
+    std::lock_guard lock(mutex);
+    hasResult = true;
+    resultNumber = number;
+    error = std::move(failure);
+}
+
+void KeyValueFile::Writer::Run(const std::string& path) {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return waiting || stopping; });
+        if (!waiting) return;  // stopping, with everything written
+        const std::string text = std::move(*waiting);
+        const uint64_t number = waitingNumber;
+        waiting.reset();
+        writing = true;
+        lock.unlock();
+        Write(path, text, number);
+        lock.lock();
+        writing = false;
+        changed.notify_all();
+    }
+}
+
+KeyValueFile::KeyValueFile(std::string path)
+    : _path(std::move(path)), _data(std::make_unique<Data>()), _writer(std::make_unique<Writer>()) {
     Load();
 }
 
-KeyValueFile::~KeyValueFile() = default;
+// Whatever was handed over is written before the writer ends.
+KeyValueFile::~KeyValueFile() {
+    if (!_writer->thread.joinable()) return;
+    {
+        std::lock_guard lock(_writer->mutex);
+        _writer->stopping = true;
+    }
+    _writer->changed.notify_all();
+    _writer->thread.join();
+}
 
 bool KeyValueFile::Load() {
     std::string text;
@@ -272,27 +333,74 @@ DateTime KeyValueFile::GetDateTime(const std::string& key, const DateTime& fallb
     return out;
 }
 
-bool KeyValueFile::Flush() {
-    if (!_dirty) return true;
+void KeyValueFile::Save() {
+    Collect();
+    if (!_dirty) return;
+    std::string text = _data->values.dump(2) + "\n";
+    const uint64_t number = ++_handedOver;
+    bool started = true;
+    {
+        std::lock_guard lock(_writer->mutex);
+        if (!_writer->thread.joinable()) {
+            try {
+                _writer->thread = std::thread([this] { _writer->Run(_path); });
+            } catch (const std::system_error&) {
+                started = false;
+            }
+        }
+        // An older copy still waiting is dropped: this one holds it all.
+        if (started) {
+            _writer->waiting = std::move(text);
+            _writer->waitingNumber = number;
+        }
+    }
+    _dirty = false;
+    if (started) {
+        _writer->changed.notify_all();
+    } else {
+        _writer->Write(_path, text, number);  // no thread to be had: written here, as before there was one
+    }
+}
+
+void KeyValueFile::Collect() {
     std::string error;
-    if (ReplaceAtomically(_path, _data->values.dump(2) + "\n", error)) {
-        _dirty = false;
+    {
+        std::lock_guard lock(_writer->mutex);
+        if (!_writer->hasResult) return;
+        _writer->hasResult = false;
+        // A newer copy on its way will tell its own result.
+        if (_writer->resultNumber != _handedOver) return;
+        error = std::move(_writer->error);
+    }
+    if (error.empty()) {
         _failureReported = false;
-        return true;
+        return;
     }
     Log::Error("Could not write " + _path + ": " + error);
     if (!_failureReported) {
         _failureReported = true;
         if (_onFailure) _onFailure(error);
     }
-    _dirtySince = _lastTick;  // try again at the next save, not every frame
-    return false;
+    // What failed is still only in memory: try again at the next save, not every frame.
+    _dirty = true;
+    _dirtySince = _lastTick;
+}
+
+bool KeyValueFile::Flush() {
+    Save();
+    {
+        std::unique_lock lock(_writer->mutex);
+        _writer->changed.wait(lock, [this] { return _writer->Idle(); });
+    }
+    Collect();
+    return !_dirty;
 }
 
 void KeyValueFile::Tick(double now, double maxDelay) {
     _lastTick = now;
+    Collect();
     if (_dirty && _dirtySince < 0) _dirtySince = now;
-    if (_dirty && now - _dirtySince >= maxDelay) Flush();
+    if (_dirty && now - _dirtySince >= maxDelay) Save();
 }
 
 }  // namespace Tavirone::Engine

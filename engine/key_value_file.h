@@ -1,12 +1,18 @@
 #pragma once
 // A flat JSON object of typed values kept in one file: the preference store and the profile both use it.
 //
-// Writes go to memory; Flush() replaces the file atomically (a temporary file, synced, renamed over the old one,
+// Writes go to memory; a save replaces the file atomically (a temporary file, synced, renamed over the old one,
 // the folder synced), keeping the previous good copy beside it as "<file>.bak": a copy with blocks of its own,
 // synced before it replaces the backup before it. A file that cannot be read is set
 // aside as "<file>.damaged-N", never overwritten, and the backup is read instead (else the defaults). A value of
 // another type than asked reads as the default. A failed write is reported once and tried again at the next flush.
+//
+// The disk work runs on a writer thread of the file's own, on a copy of the text, so that a frame that saves never
+// waits for the disk: Save() hands the copy over and returns. Only the newest copy waiting is written, in the order
+// handed over. Flush() and the destructor wait until the writer has written everything handed to it, so nothing
+// is lost on the way out; the failure handler is called on the owner's thread, at a Tick, Save or Flush.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,20 +57,28 @@ class KeyValueFile {
     std::vector<std::string> GetStringList(const std::string& key, const std::vector<std::string>& fallback) const;
     DateTime GetDateTime(const std::string& key, const DateTime& fallback) const;
 
-    // Writes the file when anything changed since the last successful write. Answers whether the disk now holds
-    // what memory holds.
+    // Writes the file when anything changed since the last successful write, and waits for it. Answers whether
+    // the disk now holds what memory holds.
     bool Flush();
+    // Hands what changed to the writer and returns at once.
+    void Save();
+    // Whether memory holds what has not been handed to the writer (or what it failed to write).
     bool IsDirty() const { return _dirty; }
-    // Flushes when values have waited at least `maxDelay` seconds of frame time.
+    // Takes the writer's news, and saves when values have waited at least `maxDelay` seconds of frame time.
     void Tick(double now, double maxDelay = 0.5);
     void SetFailureHandler(FailureHandler handler) { _onFailure = std::move(handler); }
 
   private:
     struct Data;
+    struct Writer;
     void MarkDirty();
     bool Load();
+    // Takes the result of the writer's last write, if there is a new one.
+    void Collect();
     std::string _path;
     std::unique_ptr<Data> _data;
+    std::unique_ptr<Writer> _writer;
+    uint64_t _handedOver = 0;  // the number of the last copy handed to the writer
     bool _dirty = false;
     double _dirtySince = -1;
     double _lastTick = 0;

@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/key_value_file.h"
 #include "tests/engine_stubs.h"
@@ -162,8 +165,49 @@ TEST(KeyValueFile, UnflushedValuesReachTheDiskWithinASecond) {
     f.Tick(10.2);
     EXPECT_FALSE(fs::exists(path));
     f.Tick(10.6);
-    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(f.IsDirty());  // handed to the writer
+    EXPECT_TRUE(f.Flush());     // which it has written once this returns
     EXPECT_NE(Read(path).find("klondike_PlayNum"), std::string::npos);
+}
+
+// Where the save steps run, and a gate that holds the writer after its first step until the test opens it.
+std::thread::id ownerThread;
+std::atomic<bool> stepOnOwner{false}, writerAtGate{false}, gateOpen{false};
+
+TEST(KeyValueFile, ASaveLeavesTheDiskToTheWriterAndNothingHandedOverIsLost) {
+    using Step = KeyValueFile::SaveStep;
+    Stubs::Platform p;
+    const fs::path path = p.dir / "preferences.json";
+    ownerThread = std::this_thread::get_id();
+    KeyValueFile::SetSaveStepHook([](Step reached) {
+        if (std::this_thread::get_id() == ownerThread) {
+            stepOnOwner = true;
+            return;
+        }
+        if (reached != Step::TemporaryWritten || writerAtGate.exchange(true)) return;
+        while (!gateOpen)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    {
+        KeyValueFile f(path.string());
+        f.SetInt("Coin", 1);
+        f.Save();  // returns with the writer held at the gate
+        EXPECT_FALSE(f.IsDirty());
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!writerAtGate && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(writerAtGate);
+        EXPECT_FALSE(fs::exists(path));  // not yet renamed into place
+        f.SetInt("Coin", 2);
+        f.Save();  // waits behind the first
+        f.SetInt("Coin", 3);
+        f.Save();  // takes the place of the second, which never reaches the disk
+        gateOpen = true;
+    }  // the end of the file waits for the writer
+    KeyValueFile::SetSaveStepHook(nullptr);
+    EXPECT_FALSE(stepOnOwner);
+    EXPECT_EQ(KeyValueFile(path.string()).GetInt("Coin"), 3);
+    EXPECT_EQ(KeyValueFile((p.dir / "preferences.json.bak").string()).GetInt("Coin"), 1);
 }
 
 TEST(KeyValueFile, AFailedWriteIsToldOnceAndRetried) {
@@ -171,10 +215,18 @@ TEST(KeyValueFile, AFailedWriteIsToldOnceAndRetried) {
     const fs::path path = p.dir / "profile.json";
     KeyValueFile f(path.string());
     int told = 0;
-    f.SetFailureHandler([&](const std::string&) { ++told; });
+    std::thread::id toldOn;
+    f.SetFailureHandler([&](const std::string&) {
+        ++told;
+        toldOn = std::this_thread::get_id();
+    });
     fs::create_directories(p.dir / "profile.json.tmp");  // the temporary file cannot be made, even by root
     f.SetInt("Coin", 9);
+    f.Save();
     EXPECT_FALSE(f.Flush());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(toldOn, std::this_thread::get_id());
+    EXPECT_TRUE(f.IsDirty());  // what failed is still to be written
     f.SetInt("Coin", 10);
     EXPECT_FALSE(f.Flush());
     EXPECT_EQ(told, 1);

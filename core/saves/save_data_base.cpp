@@ -35,7 +35,7 @@ std::string SaveDataBase::GetString(const std::string& name, const std::string& 
     return GetApp().Preferences().GetString(Key(name), fallback);
 }
 void SaveDataBase::Flush() {
-    GetApp().Preferences().Flush();
+    GetApp().Preferences().Save();
 }
 
 void SaveTable::Int(const std::string& name, int& field, int fallback) {

@@ -32,7 +32,7 @@ class SaveDataBase : public Engine::Component {
     float GetFloat(const std::string& name) const { return GetFloat(name, 0); }
     std::string GetString(const std::string& name, const std::string& fallback) const;
     std::string GetString(const std::string& name) const { return GetString(name, {}); }
-    // Writes the preference store to disk now.
+    // Hands the preference store to its writer, which puts it on the disk off the frame, within milliseconds.
     void Flush();
 
   protected:

@@ -42,7 +42,7 @@ void SaveDataGlobal::Save() {
     f.SetString("DisplayName", DisplayName);
     f.SetBool("IsCheckStoreExplanation", IsCheckStoreExplanation);
     f.SetDateTime("WatchAdDateTime", WatchAdDateTime);
-    f.Flush();
+    f.Save();
 }
 
 void SaveDataGlobal::Load() {

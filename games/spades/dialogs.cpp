@@ -11,12 +11,6 @@
 
 namespace Tavirone::Spades {
 
-namespace {
-
-constexpr size_t HeaderNameChars = 8;
-
-}  // namespace
-
 void SingleSettingsDialog::Open() {
     SetSpeed(_saveData->GameSpeed);
     VersusSettingsDialog::Open();
@@ -45,12 +39,11 @@ void ProcessDialog::Start() {
 void ProcessDialog::CreateProcess() {
     const ScoreSheet sheet = MakeScoreSheet(_gi->table);
     auto& t = GetApp().Texts();
-    // The partners' names one above the other, a long one cut short, so that the row names keep their room.
+    // The partners' names one above the other; the table fits a long one to its column.
     auto names = [this](const TeamSheet& team) {
         std::string out;
         for (int seat : team.Members)
-            if (seat < _pm->Count())
-                out += (out.empty() ? "" : "\n") + NameInMessage(_pm->At(seat).Name, HeaderNameChars);
+            if (seat < _pm->Count()) out += (out.empty() ? "" : "\n") + _pm->At(seat).Name;
         return out;
     };
     const auto& [a, b] = sheet.Teams;

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QQuickItem>
+#include <functional>
+
+#include "core/saves/save_data_global.h"
 #include "games/spades/game_manager.h"
 #include "games/spades/save_data.h"
 #include "tests/harness.h"
 #include "tests/single_play.h"
+#include "tests/table_look.h"
 
 namespace Tavirone::Spades {
 namespace {
@@ -214,6 +220,53 @@ TEST(SpadesFlow, BackToTitleClosesTheScoreSheet) {
     ASSERT_EQ(look.state, "DispResult") << "the banner's time ran out under the question";
     ASSERT_TRUE(HasDialog(look, "processDialog"));
     ConfirmBackToTitle(h);
+}
+
+// A long name in the human's partnership reaches the score sheet's header whole, beside its partner's, and no text
+// of the sheet is cut, in both languages on the design-sized phone.
+TEST(SpadesFlow, TheScoreSheetShowsALongPartnershipNameWhole) {
+    for (const char* lang : Engine::Terms::Languages) {
+        SCOPED_TRACE(lang);
+        const std::string name =
+            lang == std::string("ja") ? "たなかたろうさぶろうじろう" : "Bartholomew Featherstonehaugh";
+        Harness h({.scene = "Launcher", .seed = 4, .language = lang});
+        h.Step(1);
+        SaveDataGlobal::Instance().DisplayName = name;
+        ASSERT_EQ(h.Press("launchSpades"), "");
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        h.Step(1);  // the scene's fade-in
+        ASSERT_TRUE(PlayUntil(h, "Select"));
+        ASSERT_TRUE(h.StepUntil(
+            [&] {
+                const auto look = h.TakeLook();
+                PlayFirstCardOnMyTurn(h, look);
+                return look.Control("nextRoundButton") != nullptr;
+            },
+            300));
+        h.Step(0.5);
+        h.TakeLook();
+        const Engine::Scene* scene = h.App().Scenes().Find("Spades");
+        QQuickItem* table = Testing::FindItem(h.Host().SceneRoot(*scene), "processRows");
+        ASSERT_NE(table, nullptr);
+        const QRectF bounds(table->mapToScene({0, 0}), table->mapToScene({table->width(), table->height()}));
+        bool headed = false;
+        std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems())
+                check(child);
+            if (item->property("controlKind").toString() != "text") return;
+            const std::string shown = item->property("text").toString().remove(QChar(0x2060)).toStdString();
+            const QRectF r(item->mapToScene({0, 0}), item->mapToScene({item->width(), item->height()}));
+            EXPECT_FALSE(item->property("clipped").toBool()) << shown;
+            EXPECT_GE(r.left(), bounds.left() - 0.5) << shown << " runs out of the table";
+            EXPECT_LE(r.right(), bounds.right() + 0.5) << shown << " runs out of the table";
+            if (shown.rfind(name + "\n", 0) == 0) {
+                headed = true;
+                EXPECT_GE(item->property("font").value<QFont>().pixelSize(), 20) << shown;
+            }
+        };
+        check(table);
+        EXPECT_TRUE(headed) << "the header names the human in full over its partner";
+    }
 }
 
 // Whole games in both languages on a design-sized phone, a tall phone and a tablet; with SPADES_SHOTS set, a

@@ -1,5 +1,7 @@
 #include "tools/cardart/svg.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -249,12 +251,25 @@ std::string Svg::Str() const {
     return s + "</svg>\n";
 }
 
+// Written beside the file and renamed over it, so that whatever reads the folder meanwhile (the app, the tests, a
+// second build) finds the old picture or the new one, never half of one.
 bool Svg::Save(const std::string& file) const {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << Str();
-    return static_cast<bool>(out);
+    fs::create_directories(fs::path(file).parent_path(), ec);
+    const std::string part = file + ".part-" + std::to_string(::getpid());
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << Str();
+        if (!out.flush()) {
+            fs::remove(part, ec);
+            return false;
+        }
+    }
+    fs::rename(part, file, ec);
+    if (!ec) return true;
+    fs::remove(part, ec);
+    return false;
 }
 
 namespace {

@@ -18,6 +18,7 @@ QtObject {
     readonly property color dim: "#99000000"
 
     readonly property string fontFamily: "M PLUS 1"
+    readonly property int textSmallest: 20  // the least a text may shrink to fit and still read well
     readonly property int textSmall: 22
     readonly property int textBody: 26
     readonly property int textLarge: 32
