@@ -246,27 +246,10 @@ void GameManager::TempDisp_Update() {
 
 // ---- tricks ----
 
-int GameManager::TrickTurnSeat() {
-    _gi->Sync();
-    return _gi->TurnUid;
-}
-
-void GameManager::TrickSelectBegin(int seat) {
-    _pm->At(seat).SelectBegin();
-}
-
 std::optional<CardID> GameManager::TrickSelectDo(int seat) {
     if (_pm->At(seat).SelectDo(_actSelect) != 1 || _actSelect.Action != ActionSelect::ActionType::Lead)
         return std::nullopt;
     return _actSelect.TargetCard;
-}
-
-void GameManager::TrickSelectEnd(int seat) {
-    _pm->At(seat).SelectEnd();
-}
-
-bool GameManager::HasSeat(int seat) const {
-    return seat < _pm->Count();
 }
 
 bool GameManager::ApplyTrickPlay(int seat, CardID card) {

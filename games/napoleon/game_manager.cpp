@@ -438,20 +438,12 @@ int GameManager::TrickTurnSeat() {
 
 void GameManager::TrickSelectBegin(int seat) {
     _gd->HideWinReason();
-    _pm->At(seat).SelectBegin();
+    TrickSeatFlow::TrickSelectBegin(seat);
 }
 
 std::optional<CardID> GameManager::TrickSelectDo(int seat) {
     if (_pm->At(seat).SelectDo(_actSelect) != 1) return std::nullopt;
     return _actSelect.TargetCard;
-}
-
-void GameManager::TrickSelectEnd(int seat) {
-    _pm->At(seat).SelectEnd();
-}
-
-bool GameManager::HasSeat(int seat) const {
-    return seat >= 0 && seat < _pm->Count();
 }
 
 bool GameManager::ApplyTrickPlay(int seat, CardID card) {
