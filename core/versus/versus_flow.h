@@ -14,8 +14,9 @@
 // names (VersusFlow's third parameter; such a game gives its own StateName). The flow gives the updates of BeforeGame,
 // DealCard and the round's end, the game their entries. The landed deal goes on to AfterDealState() (Sort unless
 // the game names another), and the round's end, shown in RoundEndState() (DispWinner unless the game names
-// another) for RoundEndSeconds() or until a tap, goes on to DispResult. The game gives
-// OnClickSingleSettingsGameStart().
+// another) for RoundEndSeconds() or until a tap, goes on to DispResult. The settings dialog's start button reads the
+// dialog into the save data and starts a game of single play; the game takes the settings it plays by in
+// ApplySingleSettings().
 
 #include <type_traits>
 
@@ -73,6 +74,15 @@ class VersusFlow : public GameFlow<Derived, States> {
         this->ChangeState(States::Title);
         SoundManager::Instance().Play("button_cancel");
     }
+    // The settings dialog's start button: the dialog's values saved, the game's settings taken from them, and a game
+    // of single play begun.
+    void OnClickSingleSettingsGameStart() {
+        _singleSettingsDialog->ReflectSettings();
+        ApplySingleSettings();
+        SetMode(GameMode::Single);
+        _singleSettingsDialog->Close();
+        this->ChangeState(States::BeforeGame);
+    }
     // The back button during a game, in single play: the question, and yes ends the game.
     void OnClickBackToHomeButton() {
         this->AskBackToTitle([this] { this->ChangeState(States::BackToTitle); });
@@ -96,7 +106,7 @@ class VersusFlow : public GameFlow<Derived, States> {
             OnClickSingleButton();
         });
         this->backToTitleButton.OnClick([this] { static_cast<Derived*>(this)->OnClickBackToHomeButton(); });
-        _singleSettingsDialog->onStart = [this] { static_cast<Derived*>(this)->OnClickSingleSettingsGameStart(); };
+        _singleSettingsDialog->onStart = [this] { OnClickSingleSettingsGameStart(); };
         _singleSettingsDialog->onClose = [this] { OnClickSingleSettingsClose(); };
     }
     // The game's data file (computer players, table layout); null with an error logged when it is missing.
@@ -132,6 +142,8 @@ class VersusFlow : public GameFlow<Derived, States> {
         _gi->EndGame();
         _cm->EndGame();
     }
+    // Single play's start: what the game plays by (seats, rounds, rules, opponent), from the settings just saved.
+    virtual void ApplySingleSettings() {}
     // Whether the round just shown was the game's last.
     virtual bool IsGameOver() const = 0;
     // Where the flow goes once the deal has landed: Sort, or straight to the turns in a list without it.

@@ -74,13 +74,9 @@ void GameManager::MoveAllHands(float time) {
 
 // ---- title and settings ----
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _pm->PlayerNum = _saveData->PlayerNum;
     _gi->Info.SetRules(_saveData->SingleRules());
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 // ---- rooms ----

@@ -42,16 +42,12 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _pm->PlayerNum = _saveData->PlayerNum;
     GameInfo& info = EditTable().Info;
     info.RoundNum = _saveData->RoundNum;
     info.IsAutoDeclare = _saveData->IsAutoDeclare;
     info.IsAllowMultiQueen = false;
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 void GameManager::RedrawTable() {

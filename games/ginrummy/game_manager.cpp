@@ -64,12 +64,8 @@ void GameManager::Awake() {
 
 // The opponent reaches the seats only through the settings' switch, which shows any stored value it cannot as
 // its first choice; what the player confirms is what is stored and played.
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _pm->Com = static_cast<ComSettings>(_saveData->ComUid);
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 // ---- a game and its rounds ----

@@ -34,8 +34,6 @@ class GameManager : public Tricks::TrickSeatFlow<VersusOnlineFlow<GameManager, P
     GameManager() : TrickSeatFlow("hearts") {}
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // Rooms.
     int NewRoomSeatCount() const override { return SeatCount; }
     void WriteRuleProperties(Rooms::Properties& props, std::vector<std::string>& listed) const override;
@@ -62,6 +60,7 @@ class GameManager : public Tricks::TrickSeatFlow<VersusOnlineFlow<GameManager, P
     bool IsRoundOver() const;
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
     void EndRoundProcess() override { _cm->EndRound(); }
     void OnCardAnim() override { _cm->SetSortingOrderAll(); }

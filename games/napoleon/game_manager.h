@@ -37,8 +37,6 @@ class GameManager : public Tricks::TrickSeatFlow<VersusOnlineFlow<GameManager, P
     GameManager() : TrickSeatFlow("napoleon") {}
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // Rooms.
     int NewRoomSeatCount() const override { return SeatCount; }
     int NewRoomRoundCount() const override { return _gi->table.GameRules.RoundNum; }
@@ -72,6 +70,7 @@ class GameManager : public Tricks::TrickSeatFlow<VersusOnlineFlow<GameManager, P
     bool IsRoundOver() const;
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->table.IsGameEnd(); }
     void EndGameProcess() override;
     void EndRoundProcess() override { _gd->EndRound(); }

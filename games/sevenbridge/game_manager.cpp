@@ -83,12 +83,8 @@ void GameManager::Awake() {
     f.State(States::BeforeNextRound).Enter(&GameManager::BeforeNextRound_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _gi->rules = _saveData->SavedRules();
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 // ---- rooms ----

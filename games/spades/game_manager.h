@@ -34,8 +34,6 @@ class GameManager : public Tricks::TrickSeatFlow<VersusFlow<GameManager, Parts>>
     GameManager() : TrickSeatFlow("spades") {}
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // For the tests and the driver.
     const Table& GetTable() const { return _gi->table; }
 
