@@ -12,7 +12,8 @@
 //
 // States are VersusStates (a game's own states are added at its end), or a game's own list that holds the shared
 // names (VersusFlow's third parameter; such a game gives its own StateName). The flow gives the updates of BeforeGame,
-// DealCard and the round's end, the game their entries. The landed deal goes on to AfterDealState() (Sort unless
+// BeforeRound (straight to the deal, unless the game binds its own), DealCard and the round's end, the game their
+// entries. The landed deal goes on to AfterDealState() (Sort unless
 // the game names another), and the round's end, shown in RoundEndState() (DispWinner unless the game names
 // another) for RoundEndSeconds() or until a tap, goes on to DispResult. The settings dialog's start button reads the
 // dialog into the save data and starts a game of single play; the game takes the settings it plays by in
@@ -127,6 +128,7 @@ class VersusFlow : public GameFlow<Derived, States> {
         fsm.State(States::Title).Enter(&VersusFlow::Title_Enter).Exit(&VersusFlow::Title_Exit);
         fsm.State(States::SingleSettings).Enter(&VersusFlow::SingleSettings_Enter);
         fsm.State(States::BeforeGame).Update(&VersusFlow::BeforeGame_Update);
+        fsm.State(States::BeforeRound).Update(&VersusFlow::BeforeRound_Update);
         fsm.State(States::DealCard).Update(&VersusFlow::DealCard_Update);
         fsm.State(RoundEndState()).Update(&VersusFlow::RoundEnd_Update);
         fsm.State(States::DispResult).Update(&VersusFlow::DispResult_Update);
@@ -194,6 +196,14 @@ class VersusFlow : public GameFlow<Derived, States> {
             return _gi->table.Info;
     }
 
+    // A round of single play begins on the seats, the cards (a new shuffle), the table state where the game info
+    // follows one, and the drawing, in that order.
+    void BeginVersusRound() {
+        _pm->BeginRound();
+        _cm->BeginRound();
+        if constexpr (requires { _gi->Sync(); }) _gi->Sync();
+        _gd->BeginRound();
+    }
     // Once no card moves: every card on its drawing layer again, and true.
     bool CardsStopped() {
         if (this->IsExistAnimation()) return false;
@@ -262,6 +272,8 @@ class VersusFlow : public GameFlow<Derived, States> {
     void SingleSettings_Enter() { _singleSettingsDialog->Open(); }
     // A game's seats are made on entering BeforeGame; its first round follows.
     void BeforeGame_Update() { this->ChangeState(States::BeforeRound); }
+    // A round begun on entering BeforeRound is dealt; a game that waits for its deal (online) binds its own.
+    void BeforeRound_Update() { this->ChangeState(States::DealCard); }
     void DealCard_Update() {
         if (CardsStopped()) this->ChangeState(AfterDealState());
     }

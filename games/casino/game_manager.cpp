@@ -26,7 +26,7 @@ void GameManager::Awake() {
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::Select)
         .Enter(&GameManager::Select_Enter)
@@ -73,10 +73,6 @@ void GameManager::BeforeRound_Enter() {
     _pm->BeginRound();
     _gd->BeginRound();
     _gd->SetCardCoord();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 // Both hands fly in together, card by card; the four table cards turn up as they go.

@@ -53,7 +53,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void Select_Enter();
     void Select_Update();

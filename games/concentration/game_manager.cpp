@@ -24,7 +24,7 @@ void GameManager::Awake() {
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::BeforeSelect).Enter(&GameManager::BeforeSelect_Enter).Update(&GameManager::BeforeSelect_Update);
     f.State(States::Select).Enter(&GameManager::Select_Enter).Update(&GameManager::Select_Update);
@@ -84,10 +84,6 @@ void GameManager::BeforeRound_Enter() {
     _pm->Com().AI().ResetFieldMemory(SlotCount);
     _gd->BeginRound();
     _gd->SetCardCoord();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 void GameManager::DealCard_Enter() {

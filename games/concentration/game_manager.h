@@ -56,7 +56,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void BeforeSelect_Enter();
     void BeforeSelect_Update();

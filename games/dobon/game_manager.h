@@ -60,7 +60,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void FirstCard_Enter();
     void FirstCard_Update();

@@ -25,7 +25,7 @@ void GameManager::Awake() {
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::Deal5Card).Enter(&GameManager::Deal5Card_Enter).Update(&GameManager::Deal5Card_Update);
     f.State(States::BeforeSelect).Update(&GameManager::BeforeSelect_Update);
@@ -84,14 +84,8 @@ void GameManager::BeforeGame_Enter() {
 }
 
 void GameManager::BeforeRound_Enter() {
-    _pm->BeginRound();
-    _cm->BeginRound();
-    _gd->BeginRound();
+    BeginVersusRound();
     _gd->SetCardCoord();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 void GameManager::DealCard_Enter() {

@@ -61,7 +61,6 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void Deal5Card_Enter();
     void Deal5Card_Update();

@@ -37,7 +37,7 @@ void GameManager::Awake() {
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::FirstSort).Enter(&GameManager::FirstSort_Enter).Update(&GameManager::FirstSort_Update);
     f.State(States::DrawCard)
@@ -83,15 +83,8 @@ void GameManager::BeforeGame_Enter() {
 }
 
 void GameManager::BeforeRound_Enter() {
-    _pm->BeginRound();
-    _cm->BeginRound();
-    _gi->Sync();
-    _gd->BeginRound();
+    BeginVersusRound();
     _gd->SetCardCoord();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 // Both hands fly in card by card, the human's face up; the upcard turns over on the pile.

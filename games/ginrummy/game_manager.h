@@ -65,7 +65,6 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void FirstSort_Enter();
     void FirstSort_Update();

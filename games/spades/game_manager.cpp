@@ -24,7 +24,7 @@ void GameManager::Awake() {
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::SelectDoubleNil)
         .Enter(&GameManager::SelectDoubleNil_Enter)
@@ -49,14 +49,7 @@ void GameManager::BeforeGame_Enter() {
 
 // The seats forget the last round, the table deals and moves the dealer on, the plates show the new dealer.
 void GameManager::BeforeRound_Enter() {
-    _pm->BeginRound();
-    _cm->BeginRound();
-    _gi->Sync();
-    _gd->BeginRound();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
+    BeginVersusRound();
 }
 
 // All four hands fly in together, face down; the human's turns up only once the human has chosen.

@@ -62,7 +62,6 @@ class GameManager : public Tricks::TrickSeatFlow<VersusFlow<GameManager, Parts>>
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void SelectDoubleNil_Enter();
     void SelectDoubleNil_Update();

@@ -26,7 +26,7 @@ void GameManager::Awake() {
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::FirstLead).Enter(&GameManager::FirstLead_Enter).Update(&GameManager::FirstLead_Update);
     f.State(States::Count).Enter(&GameManager::Count_Enter).Update(&GameManager::Count_Update);
@@ -80,10 +80,6 @@ void GameManager::BeforeRound_Enter() {
     _gi->BeginRound();
     _cm->BeginRound();
     _gd->BeginRound();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 void GameManager::DealCard_Enter() {

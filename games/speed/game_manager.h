@@ -50,7 +50,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
   private:
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void FirstLead_Enter();
     void FirstLead_Update();
