@@ -121,6 +121,13 @@ class VersusFlow : public GameFlow<Derived, States> {
         if (!error.empty()) Engine::Log::Error(this->gameID + ": " + file + ": " + error);
         return data;
     }
+    // The game's data file (ReadGameData): its computer profiles, in the app's language, to the seats and its table
+    // layout to the drawing, an error logged under `logName` when the layout is incomplete.
+    void ReadSeatsAndLayout(const std::string& file, const std::string& logName) {
+        const Engine::Json data = ReadGameData(file);
+        _pm->comInfo = ReadComInfos(data["comInfo"], this->GetApp().Texts().Language());
+        if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error(logName + ": the table layout is incomplete");
+    }
     // Binds the shared states; the game binds its own (DispResult's entry among them) and then calls StartFlow.
     void BindVersusStates() {
         auto& fsm = this->_fsm;

@@ -18,9 +18,7 @@ void GameManager::Awake() {
     FindVersusParts();
     _pm->gameSpeed = [this] { return _saveData->GameSpeed; };
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Casino: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Casino");
     if (_pm->comInfo.size() < 3) Engine::Log::Error("Casino: the three computer players are missing");
 
     auto& f = _fsm;

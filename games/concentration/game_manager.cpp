@@ -15,9 +15,7 @@ constexpr const char* DataFile = "Concentration/data.json";
 void GameManager::Awake() {
     GameManagerBase::Awake();
     FindVersusParts();
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Concentration: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Concentration");
     if (static_cast<int>(_pm->comInfo.size()) < LevelCount)
         Engine::Log::Error("Concentration: fewer computer players than levels");
 

@@ -17,9 +17,7 @@ void GameManager::Awake() {
     FindVersusParts();
     _pm->thinkSeconds = [this] { return SelectThinkSecondsFor(_saveData->GameSpeed); };
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Dobon: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Dobon");
     if (static_cast<int>(_pm->comInfo.size()) < MaxPlayerNum - 1) Engine::Log::Error("Dobon: too few computer players");
 
     auto& f = _fsm;

@@ -16,9 +16,7 @@ void GameManager::Awake() {
     FindVersusParts();
     _pm->gameSpeed = [this] { return _saveData->GameSpeed; };
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Fiftyone: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Fiftyone");
     if (static_cast<int>(_pm->comInfo.size()) < MaxPlayerNum - 1)
         Engine::Log::Error("Fiftyone: too few computer players");
 

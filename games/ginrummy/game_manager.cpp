@@ -28,9 +28,7 @@ void GameManager::Awake() {
     FindVersusParts();
     _pm->gameSpeed = [this] { return _saveData->GameSpeed; };
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("GinRummy: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "GinRummy");
     if (_pm->comInfo.size() < static_cast<size_t>(ComSettings::Random))
         Engine::Log::Error("GinRummy: fewer computer players than opponent choices");
 

@@ -23,9 +23,7 @@ void GameManager::Awake() {
     // The pauses after a trick's last card and after the round's last trick are only the card's landing.
     _generalWaitSeconds = 0;
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Hearts: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Hearts");
     if (static_cast<int>(_pm->comInfo.size()) < SeatCount) Engine::Log::Error("Hearts: too few computer players");
 
     auto& client = Client();

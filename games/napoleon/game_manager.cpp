@@ -23,9 +23,7 @@ void GameManager::Awake() {
     _pm->thinkSelect = [this] { return ThinkingSeconds(StandardThinkTable, _saveData->GameSpeed, IsOnlineMaster()); };
     _pm->online = this;
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Napoleon: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Napoleon");
     if (static_cast<int>(_pm->comInfo.size()) < SeatCount) Engine::Log::Error("Napoleon: too few computer players");
 
     auto& client = Client();

@@ -16,9 +16,7 @@ void GameManager::Awake() {
     FindVersusParts();
     _pm->gameSpeed = [this] { return _saveData->GameSpeed; };
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Spades: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Spades");
     if (static_cast<int>(_pm->comInfo.size()) < SeatCount - 1) Engine::Log::Error("Spades: too few computer players");
 
     auto& f = _fsm;

@@ -18,9 +18,7 @@ constexpr const char* DataFile = "Speed/data.json";
 void GameManager::Awake() {
     GameManagerBase::Awake();
     FindVersusParts();
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Speed: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Speed");
     if (static_cast<int>(_pm->comInfo.size()) < LevelCount) Engine::Log::Error("Speed: a computer player is missing");
 
     auto& f = _fsm;
