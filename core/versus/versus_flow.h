@@ -13,11 +13,10 @@
 // States are VersusStates (a game's own states are added at its end), or a game's own list that holds the shared
 // names (VersusFlow's third parameter; such a game gives its own StateName). The flow gives the updates of BeforeGame,
 // BeforeRound (straight to the deal, unless the game binds its own), DealCard and the round's end, the game their
-// entries. The landed deal goes on to AfterDealState() (Sort unless
-// the game names another), and the round's end, shown in RoundEndState() (DispWinner unless the game names
-// another) for RoundEndSeconds() or until a tap, goes on to DispResult. The settings dialog's start button reads the
-// dialog into the save data and starts a game of single play; the game takes the settings it plays by in
-// ApplySingleSettings().
+// entries. The landed deal goes on to AfterDealState() (Sort unless the game names another), and the round's end,
+// shown in RoundEndState() (DispWinner unless the game names another) for RoundEndSeconds() or until a tap, goes on
+// to DispResult. The settings dialog's start button saves the dialog and starts a game of single play; the game
+// takes the settings it plays by in ApplySingleSettings().
 
 #include <type_traits>
 
