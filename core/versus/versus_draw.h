@@ -187,10 +187,15 @@ class VersusDraw : public Engine::Component {
     // The spread has changed while the table is shown: the game puts its plates, marks and cards again.
     virtual void Respread() = 0;
 
-    // A game's start: one plate a seat at its place (already spread), cleared and shown; the info bar shown.
-    void ShowPlayerWindows(int playerNum, const std::function<Engine::Vec2(int)>& placeOf) {
-        _playerNum = playerNum;
+    // The game's places for the table as it is spread now (`_spread`), from its layout.
+    virtual void SetDrawPosition() = 0;
+
+    // A game's start: the table spread for the window as it is, the game's places laid out for it, and one plate a
+    // seat cleared and shown at its place; the info bar shown.
+    void SpreadAndShowPlates(int playerNum, const std::function<Engine::Vec2(int)>& placeOf) {
         _spread = CurrentSpread();
+        SetDrawPosition();
+        _playerNum = playerNum;
         for (int d = 0; d < playerNum; ++d) {
             _playerWindow[d].SetPosition(placeOf(d));
             ClearPlayerWindow(d);

@@ -12,10 +12,11 @@
 //
 // States are VersusStates (a game's own states are added at its end), or a game's own list that holds the shared
 // names (VersusFlow's third parameter; such a game gives its own StateName). The flow gives the updates of BeforeGame,
-// DealCard and the round's end, the game their entries. The landed deal goes on to AfterDealState() (Sort unless
-// the game names another), and the round's end, shown in RoundEndState() (DispWinner unless the game names
-// another) for RoundEndSeconds() or until a tap, goes on to DispResult. The game gives
-// OnClickSingleSettingsGameStart().
+// BeforeRound (straight to the deal, unless the game binds its own), DealCard and the round's end, the game their
+// entries. The landed deal goes on to AfterDealState() (Sort unless the game names another), and the round's end,
+// shown in RoundEndState() (DispWinner unless the game names another) for RoundEndSeconds() or until a tap, goes on
+// to DispResult. The settings dialog's start button saves the dialog and starts a game of single play; the game
+// takes the settings it plays by in ApplySingleSettings().
 
 #include <type_traits>
 
@@ -73,6 +74,15 @@ class VersusFlow : public GameFlow<Derived, States> {
         this->ChangeState(States::Title);
         SoundManager::Instance().Play("button_cancel");
     }
+    // The settings dialog's start button: the dialog's values saved, the game's settings taken from them, and a game
+    // of single play begun.
+    void OnClickSingleSettingsGameStart() {
+        _singleSettingsDialog->ReflectSettings();
+        ApplySingleSettings();
+        SetMode(GameMode::Single);
+        _singleSettingsDialog->Close();
+        this->ChangeState(States::BeforeGame);
+    }
     // The back button during a game, in single play: the question, and yes ends the game.
     void OnClickBackToHomeButton() {
         this->AskBackToTitle([this] { this->ChangeState(States::BackToTitle); });
@@ -96,7 +106,7 @@ class VersusFlow : public GameFlow<Derived, States> {
             OnClickSingleButton();
         });
         this->backToTitleButton.OnClick([this] { static_cast<Derived*>(this)->OnClickBackToHomeButton(); });
-        _singleSettingsDialog->onStart = [this] { static_cast<Derived*>(this)->OnClickSingleSettingsGameStart(); };
+        _singleSettingsDialog->onStart = [this] { OnClickSingleSettingsGameStart(); };
         _singleSettingsDialog->onClose = [this] { OnClickSingleSettingsClose(); };
     }
     // The game's data file (computer players, table layout); null with an error logged when it is missing.
@@ -110,6 +120,13 @@ class VersusFlow : public GameFlow<Derived, States> {
         if (!error.empty()) Engine::Log::Error(this->gameID + ": " + file + ": " + error);
         return data;
     }
+    // The game's data file (ReadGameData): its computer profiles, in the app's language, to the seats and its table
+    // layout to the drawing, an error logged under `logName` when the layout is incomplete.
+    void ReadSeatsAndLayout(const std::string& file, const std::string& logName) {
+        const Engine::Json data = ReadGameData(file);
+        _pm->comInfo = ReadComInfos(data["comInfo"], this->GetApp().Texts().Language());
+        if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error(logName + ": the table layout is incomplete");
+    }
     // Binds the shared states; the game binds its own (DispResult's entry among them) and then calls StartFlow.
     void BindVersusStates() {
         auto& fsm = this->_fsm;
@@ -117,6 +134,7 @@ class VersusFlow : public GameFlow<Derived, States> {
         fsm.State(States::Title).Enter(&VersusFlow::Title_Enter).Exit(&VersusFlow::Title_Exit);
         fsm.State(States::SingleSettings).Enter(&VersusFlow::SingleSettings_Enter);
         fsm.State(States::BeforeGame).Update(&VersusFlow::BeforeGame_Update);
+        fsm.State(States::BeforeRound).Update(&VersusFlow::BeforeRound_Update);
         fsm.State(States::DealCard).Update(&VersusFlow::DealCard_Update);
         fsm.State(RoundEndState()).Update(&VersusFlow::RoundEnd_Update);
         fsm.State(States::DispResult).Update(&VersusFlow::DispResult_Update);
@@ -132,6 +150,8 @@ class VersusFlow : public GameFlow<Derived, States> {
         _gi->EndGame();
         _cm->EndGame();
     }
+    // Single play's start: what the game plays by (seats, rounds, rules, opponent), from the settings just saved.
+    virtual void ApplySingleSettings() {}
     // Whether the round just shown was the game's last.
     virtual bool IsGameOver() const = 0;
     // Where the flow goes once the deal has landed: Sort, or straight to the turns in a list without it.
@@ -182,6 +202,14 @@ class VersusFlow : public GameFlow<Derived, States> {
             return _gi->table.Info;
     }
 
+    // A round of single play begins on the seats, the cards (a new shuffle), the table state where the game info
+    // follows one, and the drawing, in that order.
+    void BeginVersusRound() {
+        _pm->BeginRound();
+        _cm->BeginRound();
+        if constexpr (requires { _gi->Sync(); }) _gi->Sync();
+        _gd->BeginRound();
+    }
     // Once no card moves: every card on its drawing layer again, and true.
     bool CardsStopped() {
         if (this->IsExistAnimation()) return false;
@@ -250,6 +278,8 @@ class VersusFlow : public GameFlow<Derived, States> {
     void SingleSettings_Enter() { _singleSettingsDialog->Open(); }
     // A game's seats are made on entering BeforeGame; its first round follows.
     void BeforeGame_Update() { this->ChangeState(States::BeforeRound); }
+    // A round begun on entering BeforeRound is dealt; a game that waits for its deal (online) binds its own.
+    void BeforeRound_Update() { this->ChangeState(States::DealCard); }
     void DealCard_Update() {
         if (CardsStopped()) this->ChangeState(AfterDealState());
     }

@@ -74,7 +74,7 @@ class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
 
   private:
     void Respread() override;
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     DrawPosition _layout, _dp;
     MatchInfoTexts _matchInfo;
     CardsManager* _cm = nullptr;

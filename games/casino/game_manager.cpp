@@ -18,15 +18,13 @@ void GameManager::Awake() {
     FindVersusParts();
     _pm->gameSpeed = [this] { return _saveData->GameSpeed; };
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Casino: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Casino");
     if (_pm->comInfo.size() < 3) Engine::Log::Error("Casino: the three computer players are missing");
 
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::Select)
         .Enter(&GameManager::Select_Enter)
@@ -40,12 +38,8 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _pm->Com = static_cast<ComSettings>(std::clamp(_saveData->ComSettings, 0, static_cast<int>(ComSettings::Random)));
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 void GameManager::RedrawTable() {
@@ -77,10 +71,6 @@ void GameManager::BeforeRound_Enter() {
     _pm->BeginRound();
     _gd->BeginRound();
     _gd->SetCardCoord();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 // Both hands fly in together, card by card; the four table cards turn up as they go.

@@ -77,9 +77,7 @@ void GameDraw::SetDrawPosition() {
 }
 
 void GameDraw::BeginGame() {
-    _spread = CurrentSpread();
-    SetDrawPosition();
-    ShowPlayerWindows(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
     for (int d = 0; d < SeatCount; ++d) {
         SetWinNum(d, 0);
         SetPoint(d, 0);

@@ -67,7 +67,7 @@ class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
 
   private:
     void Respread() override;
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     DrawPosition _layout, _dp;
     CardsManager* _cm = nullptr;
     PlayersManager* _pm = nullptr;

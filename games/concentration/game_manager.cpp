@@ -15,16 +15,14 @@ constexpr const char* DataFile = "Concentration/data.json";
 void GameManager::Awake() {
     GameManagerBase::Awake();
     FindVersusParts();
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Concentration: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Concentration");
     if (static_cast<int>(_pm->comInfo.size()) < LevelCount)
         Engine::Log::Error("Concentration: fewer computer players than levels");
 
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::BeforeSelect).Enter(&GameManager::BeforeSelect_Enter).Update(&GameManager::BeforeSelect_Update);
     f.State(States::Select).Enter(&GameManager::Select_Enter).Update(&GameManager::Select_Update);
@@ -35,13 +33,9 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _gi->Info.RoundNum = _saveData->RoundNum;
     _gi->ComLevel = CheckedLevel(_saveData->GameLevel);
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 void GameManager::ShowTurn() {
@@ -88,10 +82,6 @@ void GameManager::BeforeRound_Enter() {
     _pm->Com().AI().ResetFieldMemory(SlotCount);
     _gd->BeginRound();
     _gd->SetCardCoord();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 void GameManager::DealCard_Enter() {

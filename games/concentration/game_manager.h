@@ -28,8 +28,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     GameManager() : VersusFlow("concentration") {}
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // For the tests and the driver.
     const Table& GetTable() const { return _gi->table; }
     const GameInfo& Info() const { return _gi->Info; }
@@ -42,6 +40,7 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     void RedrawTable();
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->Info.IsGameEnd(); }
     States AfterDealState() const override { return States::BeforeSelect; }
     States RoundEndState() const override { return States::EndRound; }
@@ -57,7 +56,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void BeforeSelect_Enter();
     void BeforeSelect_Update();

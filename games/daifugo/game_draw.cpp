@@ -90,9 +90,7 @@ void GameDraw::PlaceMarks() {
 }
 
 void GameDraw::BeginGame() {
-    _spread = CurrentSpread();
-    SetDrawPosition();
-    ShowPlayerWindows(PlayerNum(), [this](int d) { return _pos[static_cast<size_t>(d)].information; });
+    SpreadAndShowPlates(PlayerNum(), [this](int d) { return _pos[static_cast<size_t>(d)].information; });
     PlaceMarks();
 }
 

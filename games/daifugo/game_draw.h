@@ -85,7 +85,7 @@ class GameDraw : public VersusDraw<PlayerWindow, 6> {
   private:
     void Respread() override;
     // The layout of the game's seat count, spread over the screen's height.
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     void PlaceMarks();
     int PlayerNum() const;
     std::array<std::array<PlayerPosition, MaxPlayerNum>, 3> _layouts{};

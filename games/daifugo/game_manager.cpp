@@ -24,8 +24,7 @@ void GameManager::Awake() {
     _pm->services = this;
     _referee = std::make_unique<Referee>(_gi->Info, _pm->View());
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
+    ReadSeatsAndLayout(DataFile, "Daifugo");
     auto& shape = Client().shape;
     shape.minSeats = 4;
     shape.maxSeats = PlayersManager::MaxPlayerNum;
@@ -35,7 +34,6 @@ void GameManager::Awake() {
     Client().deckSize = CardsManager::PackSize;
     Client().AddMoveReader(EventCode::Change, DecodeExchange);
     Client().AddMoveReader(EventCode::Select, DecodeSelect);
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Daifugo: the table layout is incomplete");
     std::string text, error;
     if (!GetApp().Resources().ReadText(WeightsFile, text) || !_pm->LoadWeights(text, error))
         Engine::Log::Error("Daifugo: the computer weights cannot be used: " + error);
@@ -74,13 +72,9 @@ void GameManager::MoveAllHands(float time) {
 
 // ---- title and settings ----
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _pm->PlayerNum = _saveData->PlayerNum;
     _gi->Info.SetRules(_saveData->SingleRules());
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 // ---- rooms ----

@@ -31,8 +31,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public SeatServ
     GameManager() : VersusOnlineFlow("daifugo") {}
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // Seat services.
     double Now() const override { return GetApp().Time(); }
     int GameSpeed() const override { return _saveData->GameSpeed; }
@@ -63,6 +61,7 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public SeatServ
     const PlayersManager& Seats() const { return *_pm; }
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->Info.IsGameEnd(); }
     void EndRoundProcess() override;
 

@@ -76,9 +76,7 @@ void GameDraw::PlaceSigns() {
 }
 
 void GameDraw::BeginGame(int playerNum) {
-    _spread = CurrentSpread();
-    SetDrawPosition();
-    ShowPlayerWindows(playerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(playerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
     PlaceSigns();
     HideSuitImage();
     HideCutIn();

@@ -48,7 +48,7 @@ class GameDraw : public VersusDraw<PointsPlayerWindow, MaxPlayerNum> {
 
   private:
     void Respread() override;
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     void PlaceSigns();
     DrawPosition _layout, _dp;
     std::array<Engine::TextControl, MaxPlayerNum> _reachDisplay;

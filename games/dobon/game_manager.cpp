@@ -17,15 +17,13 @@ void GameManager::Awake() {
     FindVersusParts();
     _pm->thinkSeconds = [this] { return SelectThinkSecondsFor(_saveData->GameSpeed); };
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Dobon: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Dobon");
     if (static_cast<int>(_pm->comInfo.size()) < MaxPlayerNum - 1) Engine::Log::Error("Dobon: too few computer players");
 
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::FirstCard).Enter(&GameManager::FirstCard_Enter).Update(&GameManager::FirstCard_Update);
     f.State(States::Select).Enter(&GameManager::Select_Enter).Update(&GameManager::Select_Update);
@@ -42,16 +40,12 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _pm->PlayerNum = _saveData->PlayerNum;
     GameInfo& info = EditTable().Info;
     info.RoundNum = _saveData->RoundNum;
     info.IsAutoDeclare = _saveData->IsAutoDeclare;
     info.IsAllowMultiQueen = false;
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 void GameManager::RedrawTable() {
@@ -90,14 +84,8 @@ void GameManager::BeforeGame_Enter() {
 }
 
 void GameManager::BeforeRound_Enter() {
-    _pm->BeginRound();
-    _cm->BeginRound();
-    _gd->BeginRound();
+    BeginVersusRound();
     _gd->SetCardCoord();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 void GameManager::DealCard_Enter() {

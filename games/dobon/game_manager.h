@@ -30,8 +30,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     GameManager() : VersusFlow("dobon") {}
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // For the tests and the driver: the table, and the cards laid out again after a test has set them.
     const Table& GetTable() const { return _gi->table; }
     Table& EditTable() { return _gi->table; }
@@ -39,6 +37,7 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     void RedrawTable();
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
     States AfterDealState() const override { return States::GeneralWait; }
     States RoundEndState() const override { return States::EndRound; }
@@ -61,7 +60,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void FirstCard_Enter();
     void FirstCard_Update();

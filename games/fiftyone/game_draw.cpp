@@ -62,9 +62,7 @@ void GameDraw::PlaceMarks() {
 }
 
 void GameDraw::BeginGame(int playerNum) {
-    _spread = CurrentSpread();
-    SetDrawPosition();
-    ShowPlayerWindows(playerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(playerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
     PlaceMarks();
     HideFukidashi();
     HideScore();

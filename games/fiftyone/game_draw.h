@@ -49,7 +49,7 @@ class GameDraw : public VersusDraw<PointsPlayerWindow, MaxPlayerNum> {
 
   private:
     void Respread() override;
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     void PlaceMarks();
     DrawPosition _layout, _dp;
     std::array<Engine::Control, MaxPlayerNum> _fukidashi;

@@ -16,16 +16,14 @@ void GameManager::Awake() {
     FindVersusParts();
     _pm->gameSpeed = [this] { return _saveData->GameSpeed; };
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Fiftyone: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Fiftyone");
     if (static_cast<int>(_pm->comInfo.size()) < MaxPlayerNum - 1)
         Engine::Log::Error("Fiftyone: too few computer players");
 
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::Deal5Card).Enter(&GameManager::Deal5Card_Enter).Update(&GameManager::Deal5Card_Update);
     f.State(States::BeforeSelect).Update(&GameManager::BeforeSelect_Update);
@@ -42,13 +40,9 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _pm->PlayerNum = _saveData->PlayerNum;
     EditTable().Info.RoundNum = _saveData->RoundNum;
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 void GameManager::GoToFukidashiState(States next, float seconds) {
@@ -88,14 +82,8 @@ void GameManager::BeforeGame_Enter() {
 }
 
 void GameManager::BeforeRound_Enter() {
-    _pm->BeginRound();
-    _cm->BeginRound();
-    _gd->BeginRound();
+    BeginVersusRound();
     _gd->SetCardCoord();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 void GameManager::DealCard_Enter() {

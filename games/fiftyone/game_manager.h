@@ -28,8 +28,6 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
     static std::string_view StateName(States s) { return Fiftyone::StateName(s); }
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // A balloon shows for more than `seconds`, then the flow goes on to `next`; a tap does not shorten it.
     void GoToFukidashiState(States next, float seconds);
     // Whether the turn seat's cards are shown: only the human's.
@@ -42,6 +40,7 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
     void RedrawTable();
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
     States AfterDealState() const override { return States::Deal5Card; }
     States RoundEndState() const override { return States::Judge3; }
@@ -62,7 +61,6 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void Deal5Card_Enter();
     void Deal5Card_Update();

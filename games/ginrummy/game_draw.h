@@ -51,7 +51,7 @@ class GameDraw : public VersusDraw<MatchPlayerWindow, SeatCount> {
 
   private:
     void Respread() override;
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     void PlaceSigns();
     int DispOf(int uid) const;
     DrawPosition _layout, _dp;

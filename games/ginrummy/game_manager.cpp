@@ -28,16 +28,14 @@ void GameManager::Awake() {
     FindVersusParts();
     _pm->gameSpeed = [this] { return _saveData->GameSpeed; };
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("GinRummy: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "GinRummy");
     if (_pm->comInfo.size() < static_cast<size_t>(ComSettings::Random))
         Engine::Log::Error("GinRummy: fewer computer players than opponent choices");
 
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::FirstSort).Enter(&GameManager::FirstSort_Enter).Update(&GameManager::FirstSort_Update);
     f.State(States::DrawCard)
@@ -64,12 +62,8 @@ void GameManager::Awake() {
 
 // The opponent reaches the seats only through the settings' switch, which shows any stored value it cannot as
 // its first choice; what the player confirms is what is stored and played.
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _pm->Com = static_cast<ComSettings>(_saveData->ComUid);
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 // ---- a game and its rounds ----
@@ -87,15 +81,8 @@ void GameManager::BeforeGame_Enter() {
 }
 
 void GameManager::BeforeRound_Enter() {
-    _pm->BeginRound();
-    _cm->BeginRound();
-    _gi->Sync();
-    _gd->BeginRound();
+    BeginVersusRound();
     _gd->SetCardCoord();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 // Both hands fly in card by card, the human's face up; the upcard turns over on the pile.

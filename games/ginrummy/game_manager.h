@@ -35,13 +35,12 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
     GameManager() : VersusFlow("ginrummy") {}
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // For the tests and the driver.
     const Table& GetTable() const { return _gi->table; }
     const PlayersManager& Seats() const { return *_pm; }
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
     States AfterDealState() const override { return States::FirstSort; }
     States RoundEndState() const override { return States::Judge; }
@@ -66,7 +65,6 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void FirstSort_Enter();
     void FirstSort_Update();

@@ -31,9 +31,7 @@ void GameDraw::SetDrawPosition() {
 }
 
 void GameDraw::BeginGame() {
-    _spread = CurrentSpread();
-    SetDrawPosition();
-    ShowPlayerWindows(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
 }
 
 void GameDraw::Respread() {

@@ -47,7 +47,7 @@ class GameDraw : public VersusDraw<PointsPlayerWindow, SeatCount> {
   private:
     void Respread() override;
     // The layout spread over the screen's height.
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     DrawPosition _layout, _dp;
     Engine::Control _heartBreakImage;
     Engine::TweenManager::Id _heartBreakFade = 0;

@@ -23,9 +23,7 @@ void GameManager::Awake() {
     // The pauses after a trick's last card and after the round's last trick are only the card's landing.
     _generalWaitSeconds = 0;
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Hearts: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Hearts");
     if (static_cast<int>(_pm->comInfo.size()) < SeatCount) Engine::Log::Error("Hearts: too few computer players");
 
     auto& client = Client();
@@ -54,12 +52,8 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     GetTable().Info.SetRules(_saveData->GetRules());
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 // ---- rooms ----
@@ -246,27 +240,10 @@ void GameManager::TempDisp_Update() {
 
 // ---- tricks ----
 
-int GameManager::TrickTurnSeat() {
-    _gi->Sync();
-    return _gi->TurnUid;
-}
-
-void GameManager::TrickSelectBegin(int seat) {
-    _pm->At(seat).SelectBegin();
-}
-
 std::optional<CardID> GameManager::TrickSelectDo(int seat) {
     if (_pm->At(seat).SelectDo(_actSelect) != 1 || _actSelect.Action != ActionSelect::ActionType::Lead)
         return std::nullopt;
     return _actSelect.TargetCard;
-}
-
-void GameManager::TrickSelectEnd(int seat) {
-    _pm->At(seat).SelectEnd();
-}
-
-bool GameManager::HasSeat(int seat) const {
-    return seat < _pm->Count();
 }
 
 bool GameManager::ApplyTrickPlay(int seat, CardID card) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tricks/trick_seat_flow.h"
 #include "core/tricks/trick_states.h"
 #include "core/versus/versus_online.h"
 #include "games/hearts/cards_manager.h"
@@ -23,17 +24,15 @@ using States = VersusStates;
 using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
                           ProcessDialog, RecordDialog>;
 
-class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSeats {
+class GameManager : public Tricks::TrickSeatFlow<VersusOnlineFlow<GameManager, Parts>>, public OnlineSeats {
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, SortTime = 0.5f, PlayTime = 0.2f;
     static constexpr float GatherTime = 0.5f;
     static constexpr double PassShowSeconds = 2, JudgeSeconds = 0.33;
     static inline const Engine::Color RoundColour{0, 1, 0, 1}, MoonColour{1, 0.92f, 0.016f, 1};
 
-    GameManager() : VersusOnlineFlow("hearts") {}
+    GameManager() : TrickSeatFlow("hearts") {}
     void Awake() override;
-
-    void OnClickSingleSettingsGameStart();
 
     // Rooms.
     int NewRoomSeatCount() const override { return SeatCount; }
@@ -51,12 +50,8 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     const Table& GetTable() const { return _gi->table; }
     const PlayersManager& Seats() const { return *_pm; }
 
-    // The trick loop's operations (core/tricks/trick_states.h).
-    int TrickTurnSeat();
-    void TrickSelectBegin(int seat);
+    // The trick loop's operations (core/tricks/trick_states.h) beside TrickSeatFlow's.
     std::optional<CardID> TrickSelectDo(int seat);
-    void TrickSelectEnd(int seat);
-    bool HasSeat(int seat) const;
     bool ApplyTrickPlay(int seat, CardID card);
     bool IsTrickComplete() const;
     void ShowTurn(int seat);
@@ -65,6 +60,7 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     bool IsRoundOver() const;
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
     void EndRoundProcess() override { _cm->EndRound(); }
     void OnCardAnim() override { _cm->SetSortingOrderAll(); }

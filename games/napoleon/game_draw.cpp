@@ -131,9 +131,7 @@ std::string GameDraw::Counter() const {
 }
 
 void GameDraw::BeginGame() {
-    _spread = CurrentSpread();
-    SetDrawPosition();
-    ShowPlayerWindows(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
     for (int d = 0; d < SeatCount; ++d)
         _playerWindow[d].HideCandidateState();
     HideCenterPanel();

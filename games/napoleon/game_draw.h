@@ -84,7 +84,7 @@ class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
 
   private:
     void Respread() override;
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     std::string Counter() const;
     DrawPosition _layout, _dp;
     Engine::Control _centerPanel, _judgeDisplay, _resultDisplay, _exposedAdcDisplay;

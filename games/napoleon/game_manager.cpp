@@ -23,9 +23,7 @@ void GameManager::Awake() {
     _pm->thinkSelect = [this] { return ThinkingSeconds(StandardThinkTable, _saveData->GameSpeed, IsOnlineMaster()); };
     _pm->online = this;
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Napoleon: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Napoleon");
     if (static_cast<int>(_pm->comInfo.size()) < SeatCount) Engine::Log::Error("Napoleon: too few computer players");
 
     auto& client = Client();
@@ -81,12 +79,8 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     GetTable().GameRules = _saveData->GetRules();
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 void GameManager::EndGameProcess() {
@@ -438,20 +432,12 @@ int GameManager::TrickTurnSeat() {
 
 void GameManager::TrickSelectBegin(int seat) {
     _gd->HideWinReason();
-    _pm->At(seat).SelectBegin();
+    TrickSeatFlow::TrickSelectBegin(seat);
 }
 
 std::optional<CardID> GameManager::TrickSelectDo(int seat) {
     if (_pm->At(seat).SelectDo(_actSelect) != 1) return std::nullopt;
     return _actSelect.TargetCard;
-}
-
-void GameManager::TrickSelectEnd(int seat) {
-    _pm->At(seat).SelectEnd();
-}
-
-bool GameManager::HasSeat(int seat) const {
-    return seat >= 0 && seat < _pm->Count();
 }
 
 bool GameManager::ApplyTrickPlay(int seat, CardID card) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tricks/trick_seat_flow.h"
 #include "core/tricks/trick_states.h"
 #include "core/versus/versus_online.h"
 #include "games/napoleon/cards_manager.h"
@@ -24,7 +25,7 @@ using States = VersusStates;
 using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
                           ProcessDialog, RecordDialog>;
 
-class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSeats {
+class GameManager : public Tricks::TrickSeatFlow<VersusOnlineFlow<GameManager, Parts>>, public OnlineSeats {
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, WidowDealDelay = 0.5f, SortTime = 0.5f;
     static constexpr float PlayTime = 0.2f, GatherTime = 0.5f, WidowTime = 0.5f;
@@ -33,10 +34,8 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     static constexpr double JudgeSeconds = 1, WinReasonDelay = 0.5, ExposedAdcSeconds = 2;
     static constexpr int DealAgainMessage = 2317, CardDecidesMessage = 2318;
 
-    GameManager() : VersusOnlineFlow("napoleon") {}
+    GameManager() : TrickSeatFlow("napoleon") {}
     void Awake() override;
-
-    void OnClickSingleSettingsGameStart();
 
     // Rooms.
     int NewRoomSeatCount() const override { return SeatCount; }
@@ -58,12 +57,11 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     const Table& GetTable() const { return _gi->table; }
     const PlayersManager& Seats() const { return *_pm; }
 
-    // The trick loop's operations (core/tricks/trick_states.h).
+    // The trick loop's operations (core/tricks/trick_states.h) beside TrickSeatFlow's: the turn is the table's
+    // own, and a selection begins with the reason for the last trick hidden.
     int TrickTurnSeat();
     void TrickSelectBegin(int seat);
     std::optional<CardID> TrickSelectDo(int seat);
-    void TrickSelectEnd(int seat);
-    bool HasSeat(int seat) const;
     bool ApplyTrickPlay(int seat, CardID card);
     bool IsTrickComplete() const;
     void ShowTurn(int seat);
@@ -72,6 +70,7 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     bool IsRoundOver() const;
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->table.IsGameEnd(); }
     void EndGameProcess() override;
     void EndRoundProcess() override { _gd->EndRound(); }

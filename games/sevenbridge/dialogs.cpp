@@ -64,22 +64,8 @@ void SingleSettingsDialog::ReflectSettings() {
 
 void OnlineSettingsDialog::Start() {
     OnlineSettingsDialogBase::Start();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
-void OnlineSettingsDialog::Open() {
-    rules.Show(SaveData::DefaultRules());
-    OnlineSettingsDialogBase::Open();
-}
-
-void OnlineSettingsDialog::OnClickSettingsFinished() {
-    _gi->rules = rules.Read(SaveData::DefaultRules());
-    OnlineSettingsDialogBase::OnClickSettingsFinished();
-}
-
-void OnlineSettingsDialog::OnClickInitializeSettingsButton() {
-    rules.Show(SaveData::DefaultRules());
-    OnlineSettingsDialogBase::OnClickInitializeSettingsButton();
+    auto* gi = GetScene().Get<GameInfoComponent>();
+    applyRules = [gi](const Rules& rules) { gi->rules = rules; };
 }
 
 void RecordDialog::ReflectRecord() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/online/online_dialogs.h"
+#include "core/versus/rule_dialogs.h"
 #include "core/versus/versus_dialogs.h"
 #include "games/sevenbridge/save_data.h"
 
@@ -24,8 +25,9 @@ struct RuleSwitches {
     // The switches of the scene, named with `prefix` ("online" for the room-creation dialog's copy).
     void Add(Engine::Scene& scene, const std::string& prefix);
     void Show(const Rules& rules) const;
-    // The rules shown; the match count stays as in `base`.
+    // The rules shown; the match count stays as in `base`, or as in the defaults.
     Rules Read(Rules base) const;
+    Rules Read() const { return Read(SaveData::DefaultRules()); }
 };
 
 class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
@@ -39,18 +41,10 @@ class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
     void ShowDefaults() override;
 };
 
-// The rules of a room about to be made: they open on the defaults, never on the saved single-play choices, and go
-// to the table only, for that room. A room plays one match.
-class OnlineSettingsDialog : public OnlineSettingsDialogBase {
+// The rules of a room about to be made. A room plays one match.
+class OnlineSettingsDialog : public RuleOnlineSettingsDialog<SaveData, RuleSwitches> {
   public:
-    RuleSwitches rules;
     void Start() override;
-    void Open() override;
-    void OnClickSettingsFinished() override;
-    void OnClickInitializeSettingsButton() override;
-
-  private:
-    GameInfoComponent* _gi = nullptr;
 };
 
 class RecordDialog : public RecordDialogBase<SaveData> {

@@ -100,10 +100,8 @@ void GameDraw::PlaceMarks() const {
 }
 
 void GameDraw::BeginGame() {
-    _spread = CurrentSpread();
-    SetDrawPosition();
     const int n = _gi->table.PlayerNum();
-    ShowPlayerWindows(n, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(n, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
     for (int d = 0; d < n; ++d)
         SetWinNumText(d, 0);
     PlaceMarks();

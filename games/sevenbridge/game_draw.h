@@ -84,7 +84,7 @@ class GameDraw : public VersusDraw<PlayerWindow, MaxPlayerNum> {
 
   private:
     void Respread() override;
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     void PlaceMarks() const;
     void ShowClaim(int d, bool pong);
     // Where a screen seat's marks stand: over the middle of its hand.

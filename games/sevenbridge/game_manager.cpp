@@ -39,9 +39,7 @@ void GameManager::Awake() {
     _pm->thinkSeconds = [this] { return ThinkSeconds(_saveData->GameSpeed, IsOnlineMaster()); };
     _pm->online = this;
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("SevenBridge: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "SevenBridge");
     // A room's master fills seat i from profile i.
     if (static_cast<int>(_pm->comInfo.size()) < MaxPlayerNum) Engine::Log::Error("SevenBridge: too few computers");
 
@@ -83,12 +81,8 @@ void GameManager::Awake() {
     f.State(States::BeforeNextRound).Enter(&GameManager::BeforeNextRound_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _gi->rules = _saveData->SavedRules();
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 // ---- rooms ----

@@ -37,8 +37,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     GameManager() : VersusOnlineFlow("sevenbridge") {}
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // Rooms.
     int NewRoomSeatCount() const override { return _gi->rules.PlayerNum; }
     int NewRoomRoundCount() const override { return -1; }
@@ -60,6 +58,7 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     const CardsManager& Cards() const { return *_cm; }
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->table.Score.IsGameOver(); }
     States AfterDealState() const override { return States::FirstSort; }
     States RoundEndState() const override { return States::Judge; }

@@ -33,7 +33,7 @@ void SevenBridgeScene::Build() {
     auto& single = Add<SingleSettingsDialog>();
     single.rules.Add(*this, "");
     single.winNumSwitch = AddRuleSwitch(*this, "", "WinNumSwitch");
-    Add<OnlineSettingsDialog>().rules.Add(*this, "online");
+    Add<OnlineSettingsDialog>().Add(*this, "online");
     Add<ProcessDialog>();
     Add<SaveData>();
     auto& info = Add<GameInfoComponent>();

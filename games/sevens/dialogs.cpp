@@ -37,42 +37,10 @@ Rules RuleSwitches::Read() const {
     return r;
 }
 
-void SingleSettingsDialog::Open() {
-    SetSpeed(_saveData->GameSpeed);
-    rules.Show(_saveData->GetRules());
-    VersusSettingsDialog::Open();
-}
-
-void SingleSettingsDialog::ShowDefaults() {
-    SetSpeed(DefaultGameSpeed);
-    rules.Show(Rules{});
-}
-
-void SingleSettingsDialog::ReflectSettings() {
-    SaveData& s = *_saveData;
-    s.GameSpeed = Speed();
-    s.SetRules(rules.Read());
-    s.Save();
-}
-
 void OnlineSettingsDialog::Start() {
     OnlineSettingsDialogBase::Start();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
-void OnlineSettingsDialog::Open() {
-    rules.Show(Rules{});
-    OnlineSettingsDialogBase::Open();
-}
-
-void OnlineSettingsDialog::OnClickSettingsFinished() {
-    _gi->rules = rules.Read();
-    OnlineSettingsDialogBase::OnClickSettingsFinished();
-}
-
-void OnlineSettingsDialog::OnClickInitializeSettingsButton() {
-    rules.Show(Rules{});
-    OnlineSettingsDialogBase::OnClickInitializeSettingsButton();
+    auto* gi = GetScene().Get<GameInfoComponent>();
+    applyRules = [gi](const Rules& rules) { gi->rules = rules; };
 }
 
 void RecordDialog::ReflectRecord() {

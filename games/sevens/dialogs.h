@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/online/online_dialogs.h"
+#include "core/versus/rule_dialogs.h"
 #include "core/versus/versus_dialogs.h"
 #include "games/sevens/save_data.h"
 
@@ -23,28 +24,12 @@ struct RuleSwitches {
     Rules Read() const;
 };
 
-class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
-  public:
-    RuleSwitches rules;
-    void Open() override;
-    void ReflectSettings() override;
+using SingleSettingsDialog = RuleSettingsDialog<SaveData, RuleSwitches, DefaultGameSpeed>;
 
-  protected:
-    void ShowDefaults() override;
-};
-
-// The rules of a room about to be made: they open on the defaults, never on the saved single-play choices, and go
-// to the table only, for that room.
-class OnlineSettingsDialog : public OnlineSettingsDialogBase {
+// The rules of a room about to be made.
+class OnlineSettingsDialog : public RuleOnlineSettingsDialog<SaveData, RuleSwitches> {
   public:
-    RuleSwitches rules;
     void Start() override;
-    void Open() override;
-    void OnClickSettingsFinished() override;
-    void OnClickInitializeSettingsButton() override;
-
-  private:
-    GameInfoComponent* _gi = nullptr;
 };
 
 class RecordDialog : public RecordDialogBase<SaveData> {

@@ -67,10 +67,8 @@ Engine::Vec2 GameDraw::FieldCell(int row, int column) const {
 }
 
 void GameDraw::BeginGame() {
-    _spread = CurrentSpread();
-    SetDrawPosition();
     const int n = _gi->table.PlayerNum();
-    ShowPlayerWindows(n, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(n, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
     for (int d = 0; d < n; ++d)
         _marks.Place(d, _dp.JudgePanel[static_cast<size_t>(d)], _dp.JudgePanel[static_cast<size_t>(d)]);
     _marks.HideAll();

@@ -70,7 +70,7 @@ class GameDraw : public VersusDraw<PlayerWindow, MaxPlayerNum> {
     void Respread() override;
     // The layout spread over the screen's height: the human's seat goes down with the bottom edge, the others up
     // with the top, and the rows of the table spread between them.
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     DrawPosition _layout, _dp;
     SeatMarks<MaxPlayerNum> _marks;
     Engine::TextControl _passLimitText;

@@ -32,9 +32,7 @@ void GameManager::Awake() {
     _pm->thinkSeconds = [this] { return ThinkingSeconds(SevensThinkTable, _saveData->GameSpeed, IsOnlineMaster()); };
     _pm->online = this;
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Sevens: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Sevens");
     // A room's master fills seat i from profile i: a room of seven seats may read the seventh.
     if (static_cast<int>(_pm->comInfo.size()) < MaxPlayerNum) Engine::Log::Error("Sevens: too few computer players");
 
@@ -60,12 +58,8 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _gi->rules = _saveData->GetRules();
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 // ---- rooms ----

@@ -34,8 +34,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     GameManager() : VersusOnlineFlow("sevens") {}
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // Rooms.
     int NewRoomSeatCount() const override { return _gi->rules.PlayerNum; }
     int NewRoomRoundCount() const override { return _gi->rules.RoundNum; }
@@ -54,6 +52,7 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
     const GameDraw& Draw() const { return *_gd; }
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->table.Info.IsGameEnd(); }
     void EndRoundProcess() override;
     void OnCardAnim() override { _cm->SetSortingOrderAll(); }

@@ -37,6 +37,7 @@ class SaveData : public TableSaveData {
     void ResetRecord();
     Rules GetRules() const;
     void SetRules(const Rules& rules);
+    static Rules DefaultRules() { return Rules{}; }
 
     // After each round's points (and, after the last, the game's places): the local seat's round, and at the
     // game's end its game. Returns the reward to pay once the game has ended, else nothing.

@@ -28,8 +28,8 @@ void SevensScene::Build() {
     AddVersusServices(*this);
     AddOnlineServices(*this);
     Add<RecordDialog>();
-    Add<SingleSettingsDialog>().rules.Add(*this, "");
-    Add<OnlineSettingsDialog>().rules.Add(*this, "online");
+    Add<SingleSettingsDialog>().Add(*this, "");
+    Add<OnlineSettingsDialog>().Add(*this, "online");
     Add<ProcessDialog>();
     Add<SaveData>();
     auto& info = Add<GameInfoComponent>();

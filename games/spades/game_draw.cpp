@@ -66,9 +66,7 @@ void GameDraw::SetDrawPosition() {
 }
 
 void GameDraw::BeginGame() {
-    _spread = CurrentSpread();
-    SetDrawPosition();
-    ShowPlayerWindows(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
     for (const auto& w : _playerWindow)
         w.Reset();
     HideRoundFinishInfo();

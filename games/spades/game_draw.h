@@ -51,7 +51,7 @@ class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
   private:
     void Respread() override;
     // The layout spread over the screen's height.
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     // The bar's partnerships: names, totals and bags.
     void SetTeams();
     DrawPosition _layout, _dp;

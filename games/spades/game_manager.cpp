@@ -16,15 +16,13 @@ void GameManager::Awake() {
     FindVersusParts();
     _pm->gameSpeed = [this] { return _saveData->GameSpeed; };
 
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Spades: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Spades");
     if (static_cast<int>(_pm->comInfo.size()) < SeatCount - 1) Engine::Log::Error("Spades: too few computer players");
 
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::SelectDoubleNil)
         .Enter(&GameManager::SelectDoubleNil_Enter)
@@ -35,13 +33,6 @@ void GameManager::Awake() {
     _tricks.Bind(f);
     f.State(States::DispWinner).Enter(&GameManager::DispWinner_Enter);
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
-}
-
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 // ---- a game and its rounds ----
@@ -56,14 +47,7 @@ void GameManager::BeforeGame_Enter() {
 
 // The seats forget the last round, the table deals and moves the dealer on, the plates show the new dealer.
 void GameManager::BeforeRound_Enter() {
-    _pm->BeginRound();
-    _cm->BeginRound();
-    _gi->Sync();
-    _gd->BeginRound();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
+    BeginVersusRound();
 }
 
 // All four hands fly in together, face down; the human's turns up only once the human has chosen.
@@ -140,27 +124,10 @@ void GameManager::TurnManagerBid_Update() {
 
 // ---- tricks ----
 
-int GameManager::TrickTurnSeat() {
-    _gi->Sync();
-    return _gi->TurnUid;
-}
-
-void GameManager::TrickSelectBegin(int seat) {
-    _pm->At(seat).SelectBegin();
-}
-
 std::optional<CardID> GameManager::TrickSelectDo(int seat) {
     if (_pm->At(seat).SelectDo(_actSelect) != 1 || _actSelect.action != ActionSelect::ActionType::Lead)
         return std::nullopt;
     return _actSelect.hand;
-}
-
-void GameManager::TrickSelectEnd(int seat) {
-    _pm->At(seat).SelectEnd();
-}
-
-bool GameManager::HasSeat(int seat) const {
-    return seat < _pm->Count();
 }
 
 bool GameManager::ApplyTrickPlay(int seat, CardID card) {

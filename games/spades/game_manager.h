@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "core/tricks/trick_seat_flow.h"
 #include "core/tricks/trick_states.h"
 #include "core/versus/versus_flow.h"
 #include "engine/routine.h"
@@ -22,7 +23,7 @@ using States = VersusStates;
 using Parts = VersusParts<CardsManager, PlayersManager, GameInfoComponent, GameDraw, SaveData, SingleSettingsDialog,
                           ProcessDialog, RecordDialog>;
 
-class GameManager : public VersusFlow<GameManager, Parts> {
+class GameManager : public Tricks::TrickSeatFlow<VersusFlow<GameManager, Parts>> {
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, SortTime = 0.5f, PlayTime = 0.2f;
     static constexpr float GatherTime = 0.5f;
@@ -30,20 +31,14 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     static constexpr float AfterBiddingSeconds = 1, BeforeJudgeSeconds = 1;
     static inline const Engine::Color RoundColour{0, 1, 0, 1};
 
-    GameManager() : VersusFlow("spades") {}
+    GameManager() : TrickSeatFlow("spades") {}
     void Awake() override;
-
-    void OnClickSingleSettingsGameStart();
 
     // For the tests and the driver.
     const Table& GetTable() const { return _gi->table; }
 
-    // The trick loop's operations (core/tricks/trick_states.h).
-    int TrickTurnSeat();
-    void TrickSelectBegin(int seat);
+    // The trick loop's operations (core/tricks/trick_states.h) beside TrickSeatFlow's.
     std::optional<CardID> TrickSelectDo(int seat);
-    void TrickSelectEnd(int seat);
-    bool HasSeat(int seat) const;
     bool ApplyTrickPlay(int seat, CardID card);
     bool IsTrickComplete() const;
     void ShowTurn(int seat);
@@ -67,7 +62,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
 
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void SelectDoubleNil_Enter();
     void SelectDoubleNil_Update();

@@ -63,9 +63,7 @@ void GameDraw::SetDrawPosition() {
 void GameDraw::BeginGame() {
     for (auto& w : _playerWindow)
         w.SetUnit(GetApp().Texts().Text(WinsUnit));
-    _spread = CurrentSpread();
-    SetDrawPosition();
-    ShowPlayerWindows(MaxPlayerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(MaxPlayerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
     HideCountDown();
     HideRoundFinishInfo();
 }

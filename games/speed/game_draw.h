@@ -58,7 +58,7 @@ class GameDraw : public VersusDraw<PlayerWindow, MaxPlayerNum> {
 
   private:
     void Respread() override;
-    void SetDrawPosition();
+    void SetDrawPosition() override;
     DrawPosition _layout, _dp;
     Engine::ImageControl _countDownImage;
     CardsManager* _cm = nullptr;

@@ -18,15 +18,13 @@ constexpr const char* DataFile = "Speed/data.json";
 void GameManager::Awake() {
     GameManagerBase::Awake();
     FindVersusParts();
-    const auto data = ReadGameData(DataFile);
-    _pm->comInfo = ReadComInfos(data["comInfo"], GetApp().Texts().Language());
-    if (!_gd->ReadLayout(data["layout"])) Engine::Log::Error("Speed: the table layout is incomplete");
+    ReadSeatsAndLayout(DataFile, "Speed");
     if (static_cast<int>(_pm->comInfo.size()) < LevelCount) Engine::Log::Error("Speed: a computer player is missing");
 
     auto& f = _fsm;
     BindVersusStates();
     f.State(States::BeforeGame).Enter(&GameManager::BeforeGame_Enter);
-    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter).Update(&GameManager::BeforeRound_Update);
+    f.State(States::BeforeRound).Enter(&GameManager::BeforeRound_Enter);
     f.State(States::DealCard).Enter(&GameManager::DealCard_Enter);
     f.State(States::FirstLead).Enter(&GameManager::FirstLead_Enter).Update(&GameManager::FirstLead_Update);
     f.State(States::Count).Enter(&GameManager::Count_Enter).Update(&GameManager::Count_Update);
@@ -39,13 +37,9 @@ void GameManager::Awake() {
     f.State(States::DispResult).Enter(&GameManager::DispResult_Enter);
 }
 
-void GameManager::OnClickSingleSettingsGameStart() {
-    _singleSettingsDialog->ReflectSettings();
+void GameManager::ApplySingleSettings() {
     _gi->RoundNum = _saveData->RoundNum;
     AIBase::ComLevel = CheckedLevel(_saveData->GameLevel);
-    SetMode(GameMode::Single);
-    _singleSettingsDialog->Close();
-    ChangeState(States::BeforeGame);
 }
 
 void GameManager::RedrawTable() {
@@ -84,10 +78,6 @@ void GameManager::BeforeRound_Enter() {
     _gi->BeginRound();
     _cm->BeginRound();
     _gd->BeginRound();
-}
-
-void GameManager::BeforeRound_Update() {
-    ChangeState(States::DealCard);
 }
 
 void GameManager::DealCard_Enter() {

@@ -29,8 +29,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     GameManager() : VersusFlow("speed") {}
     void Awake() override;
 
-    void OnClickSingleSettingsGameStart();
-
     // For the tests and the driver: the table, and the cards laid out again at once after a test has set it.
     const Table& GetTable() const { return _gi->table; }
     Table& EditTable() { return _gi->table; }
@@ -40,6 +38,7 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     int WinnerUid() const { return _winnerUid; }
 
   protected:
+    void ApplySingleSettings() override;
     bool IsGameOver() const override { return _gi->IsGameEnd(); }
     States AfterDealState() const override { return States::GeneralWait; }
     States RoundEndState() const override { return States::EndRound; }
@@ -51,7 +50,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
   private:
     void BeforeGame_Enter();
     void BeforeRound_Enter();
-    void BeforeRound_Update();
     void DealCard_Enter();
     void FirstLead_Enter();
     void FirstLead_Update();
