@@ -10,8 +10,9 @@ namespace Tavirone::Dobon {
 
 namespace {
 
-// The buttons of play stand left and right of the human's plate, clear of its hand below.
-constexpr float ButtonsBesidePlate = 226;
+// The buttons of play stand left and right of the human's plate at the bottom, under its hand: half the plate,
+// a gap and half a button from the plate's centre.
+constexpr float ButtonsBesidePlate = 220;
 
 }  // namespace
 
@@ -42,12 +43,12 @@ bool GameDraw::ReadLayout(const Engine::Json& layout) {
 
 void GameDraw::SetDrawPosition() {
     _dp = _layout;
-    // The human's plate, hand and buttons go down with the bottom edge as one; a computer seat moves with its
-    // plate; the piles keep to the middle band.
+    // The human's plate, hand and buttons go down with the bottom edge as one, the top its hand may grow to as
+    // well; a computer seat moves with its plate; the piles keep to the middle band.
     const float humanBy = _spread.Y(_layout.CardBase[0].y) - _layout.CardBase[0].y;
     _dp.CardBase[0].y += humanBy;
     _dp.PlayerWindow[0].y += humanBy;
-    _dp.HandFloor += humanBy;
+    _dp.HandTop += humanBy;
     for (size_t d = 1; d < MaxPlayerNum; ++d) {
         const float plateY = _layout.PlayerWindow[d].y;
         _dp.CardBase[d] = _spread.WithPlate(_layout.CardBase[d], plateY);
