@@ -3,8 +3,8 @@ import Tavirone.Ui
 
 // The Fifty-one table: layout only; every decision is in the game's C++. Screen seat 0 is the human at the bottom
 // with the field above its hand; the others sit in pairs above the pool and the discard pile: upper left and
-// upper right first, then middle right and middle left. Balloons and score labels are placed by the C++ over each
-// seat's cards; the buttons of play stand in the bar at the bottom.
+// upper right first, then middle right and middle left. Balloons are placed by the C++ over each seat's cards and
+// score labels beside them; the buttons of play stand in the bar at the bottom.
 VersusScene {
     id: scene
     emblem: "Emblem/fiftyone"
@@ -86,16 +86,23 @@ VersusScene {
                 }
             }
         },
-        // A seat's hand score, then its points of the round, over its cards.
+        // A seat's hand score, then its points of the round, on a dark chip beside its cards.
         Repeater {
             model: 5
             Label {
                 objectName: "scoreText[" + index + "]"
                 visible: false
-                width: index === 0 ? 200 : 150; height: index === 0 ? 80 : 56
+                width: index === 0 ? 120 : 96; height: index === 0 ? 64 : 56
                 horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                font.pixelSize: index === 0 ? 64 : 44; font.weight: Font.Black
+                font.pixelSize: index === 0 ? 48 : 40; font.weight: Font.Black
                 style: Text.Outline; styleColor: "#E0000000"
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.textLarge
+                Rectangle {
+                    z: -1
+                    anchors.fill: parent
+                    radius: 12
+                    color: "#B0000000"; border.width: 1; border.color: "#80DBDBDB"
+                }
             }
         },
         RoundFinishText { anchors.verticalCenterOffset: 30 }

@@ -1,9 +1,10 @@
 // The table at the screen sizes we hold to, in both languages, with the fullest table the game can reach: five
 // seats of five cards, the field, a pool and a discard pile, every balloon and score label shown at once. Every
 // card lies inside the window and below the info bar; no seat's plate, hand, balloon or label meets another
-// seat's, the field or the piles; the human's hand, plate and own score stay clear of the buttons of play, and
-// the field clear of the human's hand, so that one tap never picks from two places. With FIFTYONE_SHOTS=DIR it
-// writes a picture of each, for looking at.
+// seat's, the field or the piles; a seat's score label stands clear of its own cards and plate, so that the
+// hands read with their scores at the round's end; the human's hand, plate and own score stay clear of the
+// buttons of play, and the field clear of the human's hand, so that one tap never picks from two places. With
+// FIFTYONE_SHOTS=DIR it writes a picture of each, for looking at.
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,13 @@ void Check(Harness& h, int seats, const std::string& shots) {
     own["buttons"] = Testing::ItemRect(h, "Fiftyone", "playBar");
     EXPECT_FALSE(own["score"].Empty());
     EXPECT_TRUE(Inside(own["buttons"], screen));
-    // A seat's balloon and label lie over its own cards by design; its other pieces stay apart.
+    // A seat's balloon lies over its own cards by design; its other pieces stay apart.
     EXPECT_EQ(Overlaps(pieces, {{"hand", "plate"},
                                 {"plate", "balloon"},
+                                {"hand", "label"},
                                 {"plate", "label"},
+                                {"label", "score"},
+                                {"label", "buttons"},
                                 {"hand", "buttons"},
                                 {"plate", "buttons"},
                                 {"score", "buttons"},
