@@ -36,19 +36,19 @@ VersusScene {
         Rectangle {
             objectName: "myScoreWindow"
             visible: false
-            width: 110; height: 56; radius: 12
+            width: 110; height: 64; radius: 12
             color: "#64000000"; border.width: 1; border.color: "#80DBDBDB"
             rotation: 0.001
             Label {
-                x: 4; y: 2; width: parent.width - 8; height: 22
+                x: 4; y: 2; width: parent.width - 8; height: 26
                 text: terms.t("FiftyoneHandScore")
-                color: Theme.onFelt; font.pixelSize: 18
+                color: Theme.onFelt; font.pixelSize: Theme.textSmallest
                 horizontalAlignment: Text.AlignHCenter
-                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.textSmallest
             }
             Label {
                 objectName: "myScoreText"
-                x: 4; y: 22; width: parent.width - 8; height: 32
+                x: 4; y: 28; width: parent.width - 8; height: 34
                 color: Theme.gold; font.pixelSize: 28; font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -82,7 +82,7 @@ VersusScene {
                     text: balloon.kind === 0 ? terms.t("FiftyonePass") : balloon.kind === 1 ? terms.t("01708") : terms.t("01703")
                     color: Theme.ink
                     font.pixelSize: balloon.small ? 26 : 36; font.weight: Font.Black
-                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16
+                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.textSmallest
                 }
             }
         },
