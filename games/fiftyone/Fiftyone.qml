@@ -19,7 +19,7 @@ VersusScene {
         AppButton { objectName: "changeAllButton"; width: 196; text: terms.t("FiftyoneChangeAll"); visible: false },
         AppButton { objectName: "releaseButton"; width: 196; text: terms.t("FiftyoneRelease"); visible: false },
         SecondaryButton { objectName: "passButton"; width: 196; text: terms.t("FiftyonePass"); visible: false },
-        AppButton { objectName: "declareButton"; width: 240; text: terms.t("01703"); visible: false; fill: Theme.gold; ink: Theme.ink },
+        AppButton { objectName: "declareButton"; width: 240; text: terms.t("01703"); visible: false },
         SecondaryButton { objectName: "nextButton"; width: 240; text: terms.t("FiftyonePlayOn"); visible: false }
     ]
 
