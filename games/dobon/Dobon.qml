@@ -102,7 +102,8 @@ VersusScene {
         // The all-queens play, which no game switches on; it would stand over the piles.
         AppButton { objectName: "queenButton"; width: 260; text: terms.t("DobonQueens"); visible: false },
         EventBanner { objectName: "cutInDisplay"; alarm: [7, 8] },
-        // Below the piles, over the free band above the human's hand.
-        RoundFinishText { anchors.verticalCenterOffset: 216 }
+        // Over the free band between the seats at the top and those at the sides, clear of the piles at every
+        // height of the window.
+        RoundFinishText { anchors.verticalCenterOffset: -126 }
     ]
 }
