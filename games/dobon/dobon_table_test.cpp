@@ -2,12 +2,14 @@
 // human holding 47 cards (the rest one each and one on the discard pile), and the computers holding eleven each.
 // Every card lies inside the window and below the info bar; no seat's plate or hand meets another seat's or the
 // piles; the human's plate and buttons stand at the foot of the window, clear of each other and of its edges,
-// with the hand's last row just above them, and its rows each keep their top edge in view for a finger.
+// with the hand's last row just above them, and its rows each keep their top edge in view for a finger; the
+// computers sit round the table, as many on the right as on the left.
 // With DOBON_SHOTS=DIR it writes a picture of each, for looking at.
 
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -104,6 +106,12 @@ void Check(Harness& h, const Fullest& f, const std::string& shots) {
         EXPECT_GE(std::max(plate.x - (r.x + r.w), r.x - (plate.x + plate.w)), MinMargin * unit)
             << b << " against the plate";
     }
+    // Round the table: the computers' plates balance about the window's middle, whether four or five sit there.
+    double plateMiddles = 0;
+    for (size_t d = 1; d + 1 < seats.size(); ++d)
+        plateMiddles += seats[d]["plate"].x + seats[d]["plate"].w / 2 - screen.w / 2;
+    EXPECT_LE(std::abs(plateMiddles / static_cast<double>(seats.size() - 2)), MinMargin * unit)
+        << "the computers lean to one side";
     // Under the thumb: the foot row at the bottom of the window, the hand's last row right above it.
     EXPECT_LE(screen.h - (foot.y + foot.h), NearBottom * unit) << "the plate and buttons at the foot";
     EXPECT_LE(foot.y - (seats[0]["hand"].y + seats[0]["hand"].h), NearBottom * unit) << "the hand on the foot row";
