@@ -194,8 +194,8 @@ class VersusDraw : public Engine::Component {
     // seat cleared and shown at its place; the info bar shown.
     void SpreadAndShowPlates(int playerNum, const std::function<Engine::Vec2(int)>& placeOf) {
         _spread = CurrentSpread();
+        _playerNum = playerNum;  // before the places, which may depend on who sits at the table
         SetDrawPosition();
-        _playerNum = playerNum;
         for (int d = 0; d < playerNum; ++d) {
             _playerWindow[d].SetPosition(placeOf(d));
             ClearPlayerWindow(d);

@@ -1,9 +1,10 @@
 import QtQuick
 import Tavirone.Ui
 
-// The Dobon table: layout only; every decision is in the game's C++. Screen seat 0 is the human at the bottom;
-// the others run round the table in the direction of play: lower left, upper left, upper right, lower right. The
-// buttons of play and the signs are placed by the C++ in table units, beside the seats they belong to.
+// The Dobon table: layout only; every decision is in the game's C++. Screen seat 0 is the human at the bottom,
+// its plate at the foot between its buttons and its hand just above; the others run round the table in the
+// direction of play: the left side, upper left, upper right, the right side. The buttons of play and the signs
+// are placed by the C++ in table units, beside the seats they belong to.
 VersusScene {
     id: scene
     emblem: "Emblem/dobon"
@@ -41,7 +42,7 @@ VersusScene {
     back: [
         Repeater {
             model: 5
-            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 250 : 176; height: 56 }
+            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 240 : 176; height: 56 }
         }
     ]
 
@@ -91,17 +92,18 @@ VersusScene {
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                     text: parent.text; color: Theme.ink
                     font.pixelSize: Theme.textSmall; font.weight: Font.Black
-                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 18
+                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.textSmallest
                 }
             }
         },
-        SecondaryButton { objectName: "passButton"; width: 186; text: terms.t("DobonPass"); visible: false },
-        AppButton { objectName: "declareButton"; width: 186; text: terms.t("DobonDeclare"); visible: false; fill: Theme.gold; ink: Theme.ink },
-        AppButton { objectName: "dobonButton"; width: 186; text: terms.t("DobonCall"); visible: false; fill: Theme.red },
+        SecondaryButton { objectName: "passButton"; width: 176; text: terms.t("DobonPass"); visible: false },
+        AppButton { objectName: "declareButton"; width: 176; text: terms.t("DobonDeclare"); visible: false },
+        AppButton { objectName: "dobonButton"; width: 176; text: terms.t("DobonCall"); visible: false; fill: Theme.red },
         // The all-queens play, which no game switches on; it would stand over the piles.
         AppButton { objectName: "queenButton"; width: 260; text: terms.t("DobonQueens"); visible: false },
         EventBanner { objectName: "cutInDisplay"; alarm: [7, 8] },
-        // Below the piles, over the free band above the human's plate.
-        RoundFinishText { anchors.verticalCenterOffset: 96 }
+        // Over the free band between the seats at the top and those at the sides, clear of the piles at every
+        // height of the window.
+        RoundFinishText { anchors.verticalCenterOffset: -126 }
     ]
 }

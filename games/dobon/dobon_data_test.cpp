@@ -13,38 +13,42 @@ namespace {
 
 using Testing::ReadDataFile;
 
-// A layout whose card rows start at y = 0 with the floor three rows down, for cards 86 × 120.
+// A layout whose last card row lies at y = 0 with the top three rows up, for cards 86 × 120.
 DrawPosition TestLayout() {
     DrawPosition dp;
     dp.CardBase = {{{0, 0}, {-262, 200}, {-262, 410}, {78, 410}, {78, 200}}};
     dp.IntervalCard = {86, 20, 20, 20, 20};
     dp.MaxWidthCard = {516, 184, 184, 184, 184};
-    dp.HandFloor = -240;
+    dp.HandTop = 240;
     return dp;
 }
 
-TEST(DobonLayout, TheLocalHandInRowsOfSeven) {
+// The hand rests on its last row at the bottom: a row of seven centred there, and each further row lifting the
+// ones before it by a card's height.
+TEST(DobonLayout, TheLocalHandInRowsOfSevenOnTheBottomRow) {
     const DrawPosition dp = TestLayout();
     for (int k = 0; k < 7; ++k)
         EXPECT_EQ(LocalHandPlace(dp, k, 7, 86, 120), (Engine::Vec2{-258.0f + 86 * k, 0})) << k;
-    EXPECT_EQ(LocalHandPlace(dp, 0, 8, 86, 120), (Engine::Vec2{-258, 0}));
-    EXPECT_EQ(LocalHandPlace(dp, 7, 8, 86, 120), (Engine::Vec2{-258, -120})) << "the 8th card opens a row below";
-    EXPECT_EQ(LocalHandPlace(dp, 14, 15, 86, 120).y, -240) << "three rows a card's height apart";
+    EXPECT_EQ(LocalHandPlace(dp, 0, 8, 86, 120), (Engine::Vec2{-258, 120})) << "the 8th card lifts the first row";
+    EXPECT_EQ(LocalHandPlace(dp, 7, 8, 86, 120), (Engine::Vec2{-258, 0})) << "and opens a row below it";
+    EXPECT_EQ(LocalHandPlace(dp, 0, 15, 86, 120).y, 240) << "three rows a card's height apart";
+    EXPECT_EQ(LocalHandPlace(dp, 14, 15, 86, 120).y, 0);
     EXPECT_EQ(LocalHandPlace(dp, 2, 3, 86, 120).x, 86) << "a short row is centred";
 }
 
-// The fault where a long hand ran off the screen: beyond three rows the rows close up above the floor.
-TEST(DobonLayout, ALongLocalHandStaysAboveTheFloor) {
+// A long hand would climb into the piles: beyond three rows the rows close up under the top instead.
+TEST(DobonLayout, ALongLocalHandStaysUnderItsTop) {
     const DrawPosition dp = TestLayout();
     for (int n : {22, 29, 36, 47}) {
-        float previous = 1;
+        float previous = dp.HandTop + 1;
         for (int k = 0; k < n; k += 7) {
             const float y = LocalHandPlace(dp, k, n, 86, 120).y;
-            EXPECT_GE(y, dp.HandFloor) << n << " cards, card " << k;
+            EXPECT_LE(y, dp.HandTop) << n << " cards, card " << k;
             EXPECT_LT(y, previous) << "each row below the last";
             previous = y;
         }
-        EXPECT_EQ(LocalHandPlace(dp, n - 1, n, 86, 120).y, dp.HandFloor) << n << " cards: the last row on the floor";
+        EXPECT_EQ(LocalHandPlace(dp, 0, n, 86, 120).y, dp.HandTop) << n << " cards: the first row at the top";
+        EXPECT_EQ(LocalHandPlace(dp, n - 1, n, 86, 120).y, 0) << n << " cards: the last row at the bottom";
     }
 }
 
@@ -63,19 +67,21 @@ TEST(DobonData, FiveProfilesOneOfEachStyle) {
     EXPECT_EQ(Testing::CheckedProfileTypes("Dobon/data.json", 5), (std::set<int>{0, 1, 2, 3, 4}));
 }
 
-TEST(DobonData, TheShippedLayoutReadsAndHoldsThreeRows) {
+TEST(DobonData, TheShippedLayoutReadsAndHoldsTwoRowsAtTheBottom) {
     const auto data = Engine::Json::Parse(ReadDataFile("Dobon/data.json"));
     DrawPosition dp;
     ASSERT_TRUE(ReadDrawPosition(data["layout"], dp));
-    EXPECT_GE(dp.CardBase[0].y - 2 * 120, dp.HandFloor) << "three full rows before the hand closes up";
-    EXPECT_GT(dp.HandFloor - 60, -568) << "the lowest row's cards stay on the screen";
+    EXPECT_GE(dp.HandTop, dp.CardBase[0].y + 120) << "two full rows before the hand closes up";
+    EXPECT_LT(dp.CardBase[0].y, -568 / 2) << "the last row in the lower quarter, under the thumb";
+    EXPECT_LT(dp.PlayerWindow[0].y, dp.CardBase[0].y - 60) << "the plate under the hand's last row";
+    EXPECT_GT(dp.PlayerWindow[0].y - 36, -568) << "and the buttons beside it on the screen";
 }
 
 TEST(DobonData, ALayoutMissingASeatOrASpreadIsRefused) {
     const std::string good =
-        R"({"CardBase": [[0,-210],[-262,200],[-262,410],[78,410],[78,200]], "IntervalCard": [86,20,20,20,20],
-            "MaxWidthCard": [516,184,184,184,184], "PlayerWindow": [[0,-112],[-170,112],[-170,322],[170,322],[170,112]],
-            "Pool": [-80,0], "Field": [70,0], "HandFloor": -450})";
+        R"({"CardBase": [[0,-400],[-262,200],[-262,410],[78,410],[78,200]], "IntervalCard": [86,20,20,20,20],
+            "MaxWidthCard": [516,184,184,184,184], "PlayerWindow": [[0,-512],[-170,112],[-170,322],[170,322],[170,112]],
+            "Pool": [-80,0], "Field": [70,0], "HandTop": -160})";
     DrawPosition dp;
     ASSERT_TRUE(ReadDrawPosition(Engine::Json::Parse(good), dp));
     EXPECT_EQ(dp.MaxWidthCard[4], 184);
@@ -87,8 +93,8 @@ TEST(DobonData, ALayoutMissingASeatOrASpreadIsRefused) {
     };
     const Case cases[] = {
         {"[516,184", "[516,0", "a spread of 0 would divide by zero"},
-        {"[[0,-210],", "[", "a seat is missing"},
-        {"-450", "-100", "the floor above the first row"},
+        {"[[0,-400],", "[", "a seat is missing"},
+        {"-160", "-450", "the top below the last row"},
         {"\"Pool\": [-80,0]", "\"Pool\": [-80]", "a point of one number"},
         {"[86,20", "[86,-20", "a negative interval"},
     };
@@ -96,9 +102,9 @@ TEST(DobonData, ALayoutMissingASeatOrASpreadIsRefused) {
         std::string text = good;
         text.replace(text.find(c.from), std::string(c.from).size(), c.to);
         DrawPosition out;
-        out.HandFloor = 123;
+        out.HandTop = 123;
         EXPECT_FALSE(ReadDrawPosition(Engine::Json::Parse(text), out)) << c.why;
-        EXPECT_EQ(out.HandFloor, 123) << "untouched: " << c.why;
+        EXPECT_EQ(out.HandTop, 123) << "untouched: " << c.why;
     }
 }
 

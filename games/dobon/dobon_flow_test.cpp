@@ -26,13 +26,15 @@ using SceneTest::LayTable;
 using SceneTest::Manager;
 using SceneTest::StartGame;
 
-// The human's own cards: face up, full size and below the middle of the table.
+// The human's own cards where the look shows them, in drawing order: on a tall screen the discard pile lies as
+// low as a long hand's first row, so the cards are known by the hand the table holds, not by their place.
 std::vector<Testing::LookCard> OwnCards(Harness& h, const Testing::Look& look) {
-    const double low = h.ToWindow({0, -100}).y;
-    const double fullWidth = h.ToWindow({80, 0}).x - h.ToWindow({0, 0}).x;
+    std::set<int> mine;
+    for (const CardData* c : SceneTest::Cards(h).HandOf(0))
+        mine.insert(c->Uid);
     std::vector<Testing::LookCard> own;
     for (const auto& c : look.cards)
-        if (c.faceUp && c.rect[2] > fullWidth && c.rect[1] > low) own.push_back(c);
+        if (mine.count(c.uid)) own.push_back(c);
     return own;
 }
 

@@ -17,6 +17,9 @@ inline GameManager& Manager(Testing::Harness& h) {
 inline CardsManager& Cards(Testing::Harness& h) {
     return *h.App().Scenes().Find("Dobon")->Get<CardsManager>();
 }
+inline GameInfoComponent& Info(Testing::Harness& h) {
+    return *h.App().Scenes().Find("Dobon")->Get<GameInfoComponent>();
+}
 
 // From the title: the settings' `choices` pressed, the game started, and the first turn under way.
 inline bool StartGame(Testing::Harness& h, std::vector<std::string> choices = {}) {

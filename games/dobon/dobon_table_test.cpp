@@ -1,12 +1,15 @@
 // The table at the screen sizes we hold to, in both languages, with the fullest hands the game can reach: the
 // human holding 47 cards (the rest one each and one on the discard pile), and the computers holding eleven each.
 // Every card lies inside the window and below the info bar; no seat's plate or hand meets another seat's or the
-// piles; the human's rows stay clear of its plate and its buttons, each row's top edge in view for a finger.
+// piles; the human's plate and buttons stand at the foot of the window, clear of each other and of its edges,
+// with the hand's last row just above them, and its rows each keep their top edge in view for a finger; the
+// computers sit round the table, as many on the right as on the left.
 // With DOBON_SHOTS=DIR it writes a picture of each, for looking at.
 
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -41,6 +44,10 @@ void Lay(Harness& h, const Fullest& f) {
         field.push_back(static_cast<CardID>(next++));
     SceneTest::LayTable(h, hands, field);
 }
+
+// Design units: the least room between a button and its neighbours or the window's edge, and the most felt left
+// under the human's pieces.
+constexpr double MinMargin = 10, NearBottom = 24;
 
 bool Inside(const Rect& in, const Rect& out) {
     return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
@@ -78,10 +85,38 @@ void Check(Harness& h, const Fullest& f, const std::string& shots) {
         piles["field"] = piles["field"].Union(Testing::CardRect(look, c->Uid));
     for (const CardData* c : cm.PoolCards())
         piles["pool"] = piles["pool"].Union(Testing::CardRect(look, c->Uid));
+    // The buttons that share the place right of the plate, each shown alone for a moment.
+    GameInfoComponent& gi = SceneTest::Info(h);
+    for (Engine::ButtonControl* b : {&gi.declareButton, &gi.dobonButton}) {
+        b->SetVisible(true);
+        h.Step(0.05);
+        seats[0][b == &gi.dobonButton ? "dobon" : "declare"] =
+            Testing::ItemRect(h, "Dobon", b == &gi.dobonButton ? "dobonButton" : "declareButton");
+        b->SetVisible(false);
+    }
     seats[0]["pass"] = Testing::ItemRect(h, "Dobon", "passButton");
-    EXPECT_FALSE(seats[0]["pass"].Empty());
-    EXPECT_TRUE(Inside(seats[0]["pass"], screen));
-    EXPECT_EQ(Overlaps(seats, {{"hand", "plate"}, {"hand", "pass"}, {"plate", "pass"}}), std::vector<std::string>{});
+    const double unit = h.ToWindow({1, 0}).x - h.ToWindow({0, 0}).x;
+    const Rect foot = seats[0]["plate"].Union(seats[0]["pass"]).Union(seats[0]["dobon"]);
+    for (const char* b : {"pass", "declare", "dobon"}) {
+        const Rect& r = seats[0][b];
+        ASSERT_FALSE(r.Empty()) << b;
+        EXPECT_GE(r.x, screen.x + MinMargin * unit) << b << " against the window's edge";
+        EXPECT_LE(r.x + r.w, screen.w - MinMargin * unit) << b << " against the window's edge";
+        const Rect& plate = seats[0]["plate"];
+        EXPECT_GE(std::max(plate.x - (r.x + r.w), r.x - (plate.x + plate.w)), MinMargin * unit)
+            << b << " against the plate";
+    }
+    // Round the table: the computers' plates balance about the window's middle, whether four or five sit there.
+    double plateMiddles = 0;
+    for (size_t d = 1; d + 1 < seats.size(); ++d)
+        plateMiddles += seats[d]["plate"].x + seats[d]["plate"].w / 2 - screen.w / 2;
+    EXPECT_LE(std::abs(plateMiddles / static_cast<double>(seats.size() - 2)), MinMargin * unit)
+        << "the computers lean to one side";
+    // Under the thumb: the foot row at the bottom of the window, the hand's last row right above it.
+    EXPECT_LE(screen.h - (foot.y + foot.h), NearBottom * unit) << "the plate and buttons at the foot";
+    EXPECT_LE(foot.y - (seats[0]["hand"].y + seats[0]["hand"].h), NearBottom * unit) << "the hand on the foot row";
+    EXPECT_EQ(Overlaps(seats, {{"hand", "plate"}, {"hand", "pass"}, {"hand", "dobon"}, {"hand", "declare"}}),
+              std::vector<std::string>{});
 
     // The human's rows: a later row may cover an earlier one's foot, never the top edge a finger takes.
     const CardList own = cm.HandOf(0);

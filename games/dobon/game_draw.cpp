@@ -10,8 +10,24 @@ namespace Tavirone::Dobon {
 
 namespace {
 
-// The buttons of play stand left and right of the human's plate, clear of its hand below.
-constexpr float ButtonsBesidePlate = 226;
+// The buttons of play stand left and right of the human's plate at the bottom, under its hand: half the plate,
+// a gap and half a button from the plate's centre.
+constexpr float ButtonsBesidePlate = 220;
+
+// Four at the table sit round it as five do, but with one seat at the top in place of two: the second and third
+// top places of the layout meet in the middle.
+DrawPosition ForSeats(const DrawPosition& five, int playerNum) {
+    if (playerNum != MaxPlayerNum - 1) return five;
+    DrawPosition four = five;
+    const auto mid = [](Engine::Vec2 a, Engine::Vec2 b) { return Engine::Vec2{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
+    four.CardBase[2] = mid(five.CardBase[2], five.CardBase[3]);
+    four.PlayerWindow[2] = mid(five.PlayerWindow[2], five.PlayerWindow[3]);
+    four.CardBase[3] = five.CardBase[4];
+    four.PlayerWindow[3] = five.PlayerWindow[4];
+    four.IntervalCard[3] = five.IntervalCard[4];
+    four.MaxWidthCard[3] = five.MaxWidthCard[4];
+    return four;
+}
 
 }  // namespace
 
@@ -41,20 +57,21 @@ bool GameDraw::ReadLayout(const Engine::Json& layout) {
 }
 
 void GameDraw::SetDrawPosition() {
-    _dp = _layout;
-    // The human's plate, hand and buttons go down with the bottom edge as one; a computer seat moves with its
-    // plate; the piles keep to the middle band.
-    const float humanBy = _spread.Y(_layout.CardBase[0].y) - _layout.CardBase[0].y;
+    const DrawPosition seated = ForSeats(_layout, _playerNum);
+    _dp = seated;
+    // The human's plate, hand and buttons go down with the bottom edge as one, the top its hand may grow to as
+    // well; a computer seat moves with its plate; the piles keep to the middle band.
+    const float humanBy = _spread.Y(seated.CardBase[0].y) - seated.CardBase[0].y;
     _dp.CardBase[0].y += humanBy;
     _dp.PlayerWindow[0].y += humanBy;
-    _dp.HandFloor += humanBy;
+    _dp.HandTop += humanBy;
     for (size_t d = 1; d < MaxPlayerNum; ++d) {
-        const float plateY = _layout.PlayerWindow[d].y;
-        _dp.CardBase[d] = _spread.WithPlate(_layout.CardBase[d], plateY);
-        _dp.PlayerWindow[d] = _spread.Point(_layout.PlayerWindow[d]);
+        const float plateY = seated.PlayerWindow[d].y;
+        _dp.CardBase[d] = _spread.WithPlate(seated.CardBase[d], plateY);
+        _dp.PlayerWindow[d] = _spread.Point(seated.PlayerWindow[d]);
     }
-    _dp.Pool = _spread.Point(_layout.Pool);
-    _dp.Field = _spread.Point(_layout.Field);
+    _dp.Pool = _spread.Point(seated.Pool);
+    _dp.Field = _spread.Point(seated.Field);
     _cm->DeckX = _dp.Pool.x;
     _cm->DeckY = _dp.Pool.y;
 }

@@ -2,9 +2,10 @@
 // Where every Dobon card belongs on the screen, and the table's signs: a name plate a seat with its total, the
 // arrows of the direction of play, the suit named after an 8, the cut-in banner, the last-card marks, the round
 // counter and the round-end text. Seats are drawn by display index, 0 being the human at the bottom; the others
-// run round the table in the direction of play: lower left, upper left, upper right, lower right. The human's
-// hand lies in rows at full size; a computer's hand is one row of smaller cards above its plate; the draw pile is
-// stacked at half size beside the discard pile.
+// run round the table in the direction of play: the left side, upper left, upper right, the right side. The
+// human's plate stands at the foot of the screen between its buttons, its hand in rows at full size just above;
+// a computer's hand is one row of smaller cards above its plate; the draw pile is stacked at half size beside the
+// discard pile in the middle.
 
 #include <array>
 
@@ -23,9 +24,10 @@ class GameInfoComponent;
 class GameDraw : public VersusDraw<PointsPlayerWindow, MaxPlayerNum> {
   public:
     static constexpr float OtherHandScale = 0.5f;
-    // The suit named after an 8 stands right of the discard pile; the arrows above the piles.
-    static constexpr Engine::Vec2 SuitImageOffset{120, 0};
-    static constexpr Engine::Vec2 ArrowsOffset{-5, 100};
+    // The suit named after an 8 stands right of the discard pile, a little low to keep clear of the seat on the
+    // right; the arrows above the piles, clear of the discard pile's top edge.
+    static constexpr Engine::Vec2 SuitImageOffset{120, -10};
+    static constexpr Engine::Vec2 ArrowsOffset{-5, 110};
 
     void Awake() override;
     bool ReadLayout(const Engine::Json& layout);

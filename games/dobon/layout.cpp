@@ -39,14 +39,14 @@ bool ReadDrawPosition(const Engine::Json& layout, DrawPosition& out) {
         !ReadEach(layout["PlayerWindow"], dp.PlayerWindow, Point) ||
         !ReadEach(layout["IntervalCard"], dp.IntervalCard, Number) ||
         !ReadEach(layout["MaxWidthCard"], dp.MaxWidthCard, Number) || !IsPoint(layout["Pool"]) ||
-        !IsPoint(layout["Field"]) || !layout["HandFloor"].IsNumber())
+        !IsPoint(layout["Field"]) || !layout["HandTop"].IsNumber())
         return false;
     for (int d = 0; d < MaxPlayerNum; ++d)
         if (dp.IntervalCard[static_cast<size_t>(d)] <= 0 || dp.MaxWidthCard[static_cast<size_t>(d)] <= 0) return false;
     dp.Pool = Point(layout["Pool"]);
     dp.Field = Point(layout["Field"]);
-    dp.HandFloor = layout["HandFloor"].AsFloat();
-    if (dp.HandFloor >= dp.CardBase[0].y) return false;
+    dp.HandTop = layout["HandTop"].AsFloat();
+    if (dp.HandTop <= dp.CardBase[0].y) return false;
     out = dp;
     return true;
 }
@@ -61,15 +61,15 @@ float UpdateCardInterval(const DrawPosition& dp, int d, int n) {
 Engine::Vec2 LocalHandPlace(const DrawPosition& dp, int k, int n, float cardWidth, float cardHeight) {
     const int inRow = std::min(HandRowCards, n);
     const int rows = (n + HandRowCards - 1) / HandRowCards;
-    const float top = dp.CardBase[0].y;
+    const float last = dp.CardBase[0].y;
     float step = cardHeight;
-    // Rows a card's height apart while they fit above the floor; closer beyond that, the last row on the floor.
-    if (rows > 1 && top - cardHeight * static_cast<float>(rows - 1) < dp.HandFloor)
-        step = (top - dp.HandFloor) / static_cast<float>(rows - 1);
+    // Rows a card's height apart while the first stays under the top; closer beyond that, the first at the top.
+    if (rows > 1 && last + cardHeight * static_cast<float>(rows - 1) > dp.HandTop)
+        step = (dp.HandTop - last) / static_cast<float>(rows - 1);
     const float x =
         -cardWidth * static_cast<float>(inRow) * 0.5f + cardWidth * (static_cast<float>(k % HandRowCards) + 0.5f);
-    const int row = k / HandRowCards;
-    return {x, top - step * static_cast<float>(row)};
+    const int fromLast = rows - 1 - k / HandRowCards;
+    return {x, last + step * static_cast<float>(fromLast)};
 }
 
 Engine::Vec2 ComHandPlace(const DrawPosition& dp, int d, int k, int n) {

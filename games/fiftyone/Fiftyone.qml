@@ -3,8 +3,8 @@ import Tavirone.Ui
 
 // The Fifty-one table: layout only; every decision is in the game's C++. Screen seat 0 is the human at the bottom
 // with the field above its hand; the others sit in pairs above the pool and the discard pile: upper left and
-// upper right first, then middle right and middle left. Balloons and score labels are placed by the C++ over each
-// seat's cards; the buttons of play stand in the bar at the bottom.
+// upper right first, then middle right and middle left. Balloons are placed by the C++ over each seat's cards and
+// score labels beside them; the buttons of play stand in the bar at the bottom.
 VersusScene {
     id: scene
     emblem: "Emblem/fiftyone"
@@ -19,7 +19,7 @@ VersusScene {
         AppButton { objectName: "changeAllButton"; width: 196; text: terms.t("FiftyoneChangeAll"); visible: false },
         AppButton { objectName: "releaseButton"; width: 196; text: terms.t("FiftyoneRelease"); visible: false },
         SecondaryButton { objectName: "passButton"; width: 196; text: terms.t("FiftyonePass"); visible: false },
-        AppButton { objectName: "declareButton"; width: 240; text: terms.t("01703"); visible: false; fill: Theme.gold; ink: Theme.ink },
+        AppButton { objectName: "declareButton"; width: 240; text: terms.t("01703"); visible: false },
         SecondaryButton { objectName: "nextButton"; width: 240; text: terms.t("FiftyonePlayOn"); visible: false }
     ]
 
@@ -36,19 +36,19 @@ VersusScene {
         Rectangle {
             objectName: "myScoreWindow"
             visible: false
-            width: 110; height: 56; radius: 12
+            width: 110; height: 64; radius: 12
             color: "#64000000"; border.width: 1; border.color: "#80DBDBDB"
             rotation: 0.001
             Label {
-                x: 4; y: 2; width: parent.width - 8; height: 22
+                x: 4; y: 2; width: parent.width - 8; height: 26
                 text: terms.t("FiftyoneHandScore")
-                color: Theme.onFelt; font.pixelSize: 18
+                color: Theme.onFelt; font.pixelSize: Theme.textSmallest
                 horizontalAlignment: Text.AlignHCenter
-                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.textSmallest
             }
             Label {
                 objectName: "myScoreText"
-                x: 4; y: 22; width: parent.width - 8; height: 32
+                x: 4; y: 28; width: parent.width - 8; height: 34
                 color: Theme.gold; font.pixelSize: 28; font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -82,20 +82,27 @@ VersusScene {
                     text: balloon.kind === 0 ? terms.t("FiftyonePass") : balloon.kind === 1 ? terms.t("01708") : terms.t("01703")
                     color: Theme.ink
                     font.pixelSize: balloon.small ? 26 : 36; font.weight: Font.Black
-                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16
+                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.textSmallest
                 }
             }
         },
-        // A seat's hand score, then its points of the round, over its cards.
+        // A seat's hand score, then its points of the round, on a dark chip beside its cards.
         Repeater {
             model: 5
             Label {
                 objectName: "scoreText[" + index + "]"
                 visible: false
-                width: index === 0 ? 200 : 150; height: index === 0 ? 80 : 56
+                width: index === 0 ? 120 : 96; height: index === 0 ? 64 : 56
                 horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                font.pixelSize: index === 0 ? 64 : 44; font.weight: Font.Black
+                font.pixelSize: index === 0 ? 48 : 40; font.weight: Font.Black
                 style: Text.Outline; styleColor: "#E0000000"
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.textLarge
+                Rectangle {
+                    z: -1
+                    anchors.fill: parent
+                    radius: 12
+                    color: "#B0000000"; border.width: 1; border.color: "#80DBDBDB"
+                }
             }
         },
         RoundFinishText { anchors.verticalCenterOffset: 30 }

@@ -80,11 +80,13 @@ TEST(FiftyoneData, ALayoutMissingASeatOrAnIntervalIsRefused) {
     const std::string good =
         R"({"CardBase": [[-192,-370],[-262,200],[-262,410],[150,410],[150,200]], "IntervalCard": [96,28,28,28,28],
             "PlayerWindow": [[0,-270],[-206,118],[-206,328],[206,328],[206,118]], "Pool": [-70,0], "Discard": [70,0],
+            "ScoreLabel": [[-200,-270],[-270,200],[-270,410],[270,410],[270,200]],
             "FieldBase": [-192,-170], "IntervalField": 96})";
     DrawPosition dp;
     ASSERT_TRUE(ReadDrawPosition(Engine::Json::Parse(good), dp));
     EXPECT_EQ(HandCardPlace(dp, 2, 4), (Engine::Vec2{-262 + 4 * 28, 410}));
     EXPECT_EQ(FieldCardPlace(dp, 3), (Engine::Vec2{-192 + 3 * 96, -170}));
+    EXPECT_EQ(dp.ScoreLabel[3], (Engine::Vec2{270, 410}));
     EXPECT_EQ(HandCardScale(0), 1.0f);
     EXPECT_EQ(HandCardScale(4), ComCardScale);
     struct Case {
@@ -98,6 +100,7 @@ TEST(FiftyoneData, ALayoutMissingASeatOrAnIntervalIsRefused) {
         {"[96,28", "[96,-28", "a negative interval"},
         {"\"Discard\": [70,0]", "\"Discard\": [70]", "a point of one number"},
         {"\"Pool\": [-70,0],", "", "no pool"},
+        {",[270,200]]", "]", "a score label is missing"},
     };
     for (const Case& c : cases) {
         std::string text = good;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 #include <cstdlib>
 #include <set>
 
@@ -277,6 +280,8 @@ TEST(FiftyoneFlow, TheHumansTurnByTapsAndButtons) {
         EXPECT_TRUE(SceneTest::Cards(h).Of(c)->IsHeads()) << "the old hand lies face up in the field";
 }
 
+constexpr const char* MainActionColour = "#2C685A";
+
 void StopByTouch(const std::string& lang) {
     const char* dir = std::getenv("FIFTYONE_SHOTS");
     auto shoot = [&](Harness& h, const std::string& what) {
@@ -298,6 +303,11 @@ void StopByTouch(const std::string& lang) {
     EXPECT_EQ(Message(), h.App().Texts().Text(Term::Offer51));
     EXPECT_EQ(Testing::CutTexts(h), std::vector<std::string>{});
     shoot(h, "offer-stop");
+    // The stop is the turn's main action and wears its colour, not the gold of the turn and the coins.
+    const auto offer = h.TakeLook().Control("declareButton");
+    const QColor fill = h.Shot().pixelColor(static_cast<int>(offer->rect[0] + 12),
+                                            static_cast<int>(offer->rect[1] + offer->rect[3] / 2));
+    EXPECT_EQ(fill.name().toStdString(), QColor(MainActionColour).name().toStdString());
     EXPECT_EQ(h.Press("declareButton"), "");
     std::set<std::string> sounds;
     ASSERT_TRUE(h.StepUntil([&] {
@@ -330,8 +340,9 @@ void StopByTouch(const std::string& lang) {
     EXPECT_EQ(save->FiftyoneSuccessNum, stopsBefore + 1);
 }
 
-// A stop at 51 by the human ends the round at once: the balloon, the judging in three steps, the points, and the
-// records count the stop. With FIFTYONE_SHOTS set, pictures of the offer and the balloon in both languages.
+// A stop at 51 by the human, offered on a button of the main action's colour, ends the round at once: the
+// balloon, the judging in three steps, the points, and the records count the stop. With FIFTYONE_SHOTS set,
+// pictures of the offer and the balloon in both languages.
 TEST(FiftyoneFlow, AStopByTouchIsJudgedAndCounted) {
     Testing::InEveryLanguage(StopByTouch);
 }

@@ -1,13 +1,15 @@
 // The table at the screen sizes we hold to, in both languages, with the fullest table the game can reach: five
 // seats of five cards, the field, a pool and a discard pile, every balloon and score label shown at once. Every
 // card lies inside the window and below the info bar; no seat's plate, hand, balloon or label meets another
-// seat's, the field or the piles; the human's hand, plate and own score stay clear of the buttons of play, and
-// the field clear of the human's hand, so that one tap never picks from two places. With FIFTYONE_SHOTS=DIR it
-// writes a picture of each, for looking at.
+// seat's, the field or the piles; a seat's score label stands clear of its own cards and plate, so that the
+// hands read with their scores at the round's end; the human's hand, plate and own score stay clear of the
+// buttons of play, and the field clear of the human's hand, so that one tap never picks from two places; every
+// text reads at 20 units or more. With FIFTYONE_SHOTS=DIR it writes a picture of each, for looking at.
 
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -23,6 +25,8 @@ using Testing::CardsOf;
 using Testing::Harness;
 using Testing::Rect;
 using Testing::SeatPieces;
+
+constexpr double MinTextSize = 20;  // design units
 
 bool Inside(const Rect& in, const Rect& out) {
     return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
@@ -53,6 +57,10 @@ void Check(Harness& h, int seats, const std::string& shots) {
     if (!shots.empty()) h.Shot(shots + "-labels.png");
     const auto* window = h.Host().Window();
     const Rect screen{0, 0, static_cast<double>(window->width()), static_cast<double>(window->height())};
+    // Every text on the table, the own score's caption too, at the least size that still reads.
+    const double unit = h.ToWindow({1, 0}).x - h.ToWindow({0, 0}).x;
+    for (const auto& t : look.texts)
+        EXPECT_GE(t.size, std::round(MinTextSize * unit)) << t.name << " \"" << t.text << "\"";
     const Rect bar = Testing::ItemRect(h, "Fiftyone", "gameInfoWindow");
     ASSERT_FALSE(bar.Empty());
     const double tableTop = bar.y + bar.h;
@@ -95,10 +103,13 @@ void Check(Harness& h, int seats, const std::string& shots) {
     own["buttons"] = Testing::ItemRect(h, "Fiftyone", "playBar");
     EXPECT_FALSE(own["score"].Empty());
     EXPECT_TRUE(Inside(own["buttons"], screen));
-    // A seat's balloon and label lie over its own cards by design; its other pieces stay apart.
+    // A seat's balloon lies over its own cards by design; its other pieces stay apart.
     EXPECT_EQ(Overlaps(pieces, {{"hand", "plate"},
                                 {"plate", "balloon"},
+                                {"hand", "label"},
                                 {"plate", "label"},
+                                {"label", "score"},
+                                {"label", "buttons"},
                                 {"hand", "buttons"},
                                 {"plate", "buttons"},
                                 {"score", "buttons"},

@@ -40,9 +40,11 @@ void GameDraw::SetDrawPosition() {
     // the pool and the discard pile keep to the middle band.
     _dp.CardBase[0] = _spread.Point(_layout.CardBase[0]);
     _dp.PlayerWindow[0] = _spread.WithPlate(_layout.PlayerWindow[0], _layout.CardBase[0].y);
+    _dp.ScoreLabel[0] = _spread.WithPlate(_layout.ScoreLabel[0], _layout.CardBase[0].y);
     for (size_t d = 1; d < MaxPlayerNum; ++d) {
         const float plateY = _layout.PlayerWindow[d].y;
         _dp.CardBase[d] = _spread.WithPlate(_layout.CardBase[d], plateY);
+        _dp.ScoreLabel[d] = _spread.WithPlate(_layout.ScoreLabel[d], plateY);
         _dp.PlayerWindow[d] = _spread.Point(_layout.PlayerWindow[d]);
     }
     _dp.FieldBase = _spread.Point(_layout.FieldBase);
@@ -53,10 +55,9 @@ void GameDraw::SetDrawPosition() {
 }
 
 void GameDraw::PlaceMarks() {
-    for (int d = 0; d < MaxPlayerNum; ++d) {
-        const Engine::Vec2 at = BalloonPlace(_dp, d);
-        _fukidashi[static_cast<size_t>(d)].SetPosition(at);
-        _scoreText[static_cast<size_t>(d)].SetPosition(at);
+    for (size_t d = 0; d < MaxPlayerNum; ++d) {
+        _fukidashi[d].SetPosition(BalloonPlace(_dp, static_cast<int>(d)));
+        _scoreText[d].SetPosition(_dp.ScoreLabel[d]);
     }
     _myScoreWindow.SetPosition({_dp.PlayerWindow[0].x + MyScoreBesidePlate, _dp.PlayerWindow[0].y});
 }

@@ -38,6 +38,7 @@ bool ReadDrawPosition(const Engine::Json& layout, DrawPosition& out) {
     DrawPosition dp;
     if (!ReadEach(layout["CardBase"], dp.CardBase, ReadPoint) ||
         !ReadEach(layout["PlayerWindow"], dp.PlayerWindow, ReadPoint) ||
+        !ReadEach(layout["ScoreLabel"], dp.ScoreLabel, ReadPoint) ||
         !ReadEach(layout["IntervalCard"], dp.IntervalCard, ReadInterval) || !ReadPoint(layout["Pool"], dp.Pool) ||
         !ReadPoint(layout["Discard"], dp.Discard) || !ReadPoint(layout["FieldBase"], dp.FieldBase) ||
         !ReadInterval(layout["IntervalField"], dp.IntervalField))

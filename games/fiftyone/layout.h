@@ -2,8 +2,10 @@
 // Where Fifty-one's cards lie, from the layout of the scene's data (design units, origin in the centre, y
 // upward): each seat's hand as a row by display index (0 the local player at the bottom, the others after it
 // round the table), the field's row, the pool and the discard pile. The other seats' cards are drawn at
-// ComCardScale of the local player's size; name plates, balloons and score labels take the plate's x and the
-// hand's y. One set of five places serves three, four and five seats.
+// ComCardScale of the local player's size; name plates and balloons take the plate's x and the hand's y. A seat's
+// score label at the round's end stands beside its cards, never over them, so that the hands can be read with
+// their scores: at the outer side of a computer's hand, and beside the local player's plate. One set of five
+// places serves three, four and five seats.
 
 #include <array>
 
@@ -17,6 +19,7 @@ struct DrawPosition {
     std::array<Engine::Vec2, MaxPlayerNum> CardBase{};  // a seat's first card
     std::array<float, MaxPlayerNum> IntervalCard{};     // between the centres of its neighbouring cards
     std::array<Engine::Vec2, MaxPlayerNum> PlayerWindow{};
+    std::array<Engine::Vec2, MaxPlayerNum> ScoreLabel{};  // the centre of a seat's score label
     Engine::Vec2 Pool;
     Engine::Vec2 Discard;
     Engine::Vec2 FieldBase;  // the first field card
