@@ -228,6 +228,28 @@ TEST(NapoleonFlow, TheDeclarationDialogStaysAboveTheCardsOnceItsListsWereOpened)
     }
 }
 
+// The hand the declaration is about stays in sight: every card of it lies below the dialog's buttons.
+TEST(NapoleonFlow, TheDeclarationDialogLeavesTheHandInSight) {
+    for (const auto& [width, height] : ThreeScreens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Harness h({.scene = "Napoleon", .seed = 3, .width = width, .height = height});
+        ToMyBid(h);
+        ASSERT_EQ(h.Press("candidateButton"), "");
+        h.Step(0.5);
+        const Testing::Look look = h.TakeLook();
+        const auto declare = look.Control("declareButton"), cancel = look.Control("cancelButton");
+        ASSERT_TRUE(declare && cancel);
+        const double buttonsBottom = std::max(declare->rect[1] + declare->rect[3], cancel->rect[1] + cancel->rect[3]);
+        int hand = 0;
+        for (const auto& card : look.cards) {
+            if (!card.faceUp) continue;
+            ++hand;
+            EXPECT_GE(card.rect[1], buttonsBottom) << card.id << " lies under the dialog";
+        }
+        EXPECT_EQ(hand, 10);
+    }
+}
+
 // A confirmation outside the human's own bidding turn does nothing: the dialog, opened while a computer bids and
 // confirmed, changes no seat.
 TEST(NapoleonFlow, AConfirmationOutsideTheHumansTurnDoesNothing) {
