@@ -55,6 +55,7 @@ Item {
         property bool isControl: dialog.opened
         MouseArea { anchors.fill: parent; enabled: dialog.opened }
     }
+    BesideStage { shown: dialog.visible; strength: dialog.opacity }
     Panel {
         id: panel
         width: dialog.panelWidth
