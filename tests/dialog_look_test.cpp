@@ -1,5 +1,5 @@
 // Dialogs as they show over a scene: on a window wider than the design the dimming reaches the window's edges,
-// beyond the stage that holds the scene.
+// beyond the stage that holds the scene, and a dialog's scroll bar runs beside its rows, clear of their controls.
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,15 @@
 
 #include "platform/host.h"
 #include "tests/harness.h"
+#include "tests/online/sim.h"
 
 namespace Tavirone::Testing {
 namespace {
 
 // Theme.dim: black at 0x99 of 0xFF.
 constexpr double DimKeeps = 1 - 0x99 / 255.0;
+// Theme.margin, between a dialog's rows and the edge of its panel.
+constexpr double PanelMargin = 24;
 
 struct DimCase {
     const char* name;
@@ -55,6 +58,39 @@ TEST(DialogLook, OnAWideWindowTheDimmingReachesTheFeltBesideTheStage) {
                 EXPECT_NEAR(qBlue(is), qBlue(was) * keeps, 3) << "at " << x << "," << y;
             }
         }
+    }
+}
+
+QRectF InScene(QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QQuickItem* Shown(QQuickItem* item, const char* name) {
+    if (!item->isVisible() || item->opacity() <= 0.01) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = Shown(child, name)) return found;
+    return nullptr;
+}
+
+// The room settings scroll on a phone's screen, and the Defaults button stands at the right edge of their rows.
+TEST(DialogLook, ADialogsScrollBarRunsBesideItsRowsClearOfTheirControls) {
+    OnlineTable table(1);
+    table.UseScene("Napoleon", nullptr);
+    Harness& h = table.AddApp(1, "Ann");
+    ASSERT_TRUE(table.GoOnline(0));
+    ASSERT_TRUE(table.PressWhenReady(0, "createRoomButton"));
+    h.Step(0.5);
+    const Look look = h.TakeLook();
+    QQuickItem* bar = Shown(h.Host().Window()->contentItem(), "scrollBar");
+    ASSERT_NE(bar, nullptr) << "the room settings do not scroll on this screen";
+    const QRectF barRect = InScene(bar);
+    const auto* defaults = look.Control("initializeSettingsButton");
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_GT(defaults->rect[0] + defaults->rect[2], barRect.left() - PanelMargin) << "not at the rows' right edge";
+    for (const auto& control : look.controls) {
+        const QRectF rect(control.rect[0], control.rect[1], control.rect[2], control.rect[3]);
+        EXPECT_FALSE(rect.intersects(barRect)) << control.name << " runs into the scroll bar";
     }
 }
 

@@ -83,7 +83,12 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             Column { id: column; width: flick.width; spacing: Theme.spacing }
-            ScrollHint { parent: flick }
+        }
+        // The scroll bar runs in the panel's margin, beside the rows rather than over their right edge.
+        Item {
+            x: flick.x; y: flick.y
+            width: flick.width + (Theme.margin + 6) / 2; height: flick.height
+            ScrollHint { flickable: flick }
         }
         Row {
             id: footerRow
