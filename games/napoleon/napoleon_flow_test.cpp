@@ -199,17 +199,23 @@ QRectF OpenedList(Harness& h) {
     return found;
 }
 
-constexpr std::pair<int, int> ThreeScreens[] = {{640, 1136}, {1080, 2400}, {1536, 2048}};
-
-// The declaration dialog stands above every card, also once its lists have been opened and closed (an opened list
-// made the table paint itself over the dialog); the lists open at the window's scale, as wide as their fields.
-TEST(NapoleonFlow, TheDeclarationDialogStaysAboveTheCardsOnceItsListsWereOpened) {
-    for (const auto& [width, height] : ThreeScreens) {
+// On each of three screens, a single game brought to the human's first bidding turn with the declaration dialog
+// open, handed to `check`.
+void WithTheDeclarationOpen(const std::function<void(Harness&)>& check) {
+    for (const auto& [width, height] : {std::pair{640, 1136}, {1080, 2400}, {1536, 2048}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Harness h({.scene = "Napoleon", .seed = 3, .width = width, .height = height});
         ToMyBid(h);
         ASSERT_EQ(h.Press("candidateButton"), "");
         h.Step(0.5);
+        check(h);
+    }
+}
+
+// The declaration dialog stands above every card, also once its lists have been opened and closed (an opened list
+// made the table paint itself over the dialog); the lists open at the window's scale, as wide as their fields.
+TEST(NapoleonFlow, TheDeclarationDialogStaysAboveTheCardsOnceItsListsWereOpened) {
+    WithTheDeclarationOpen([](Harness& h) {
         const QImage before = h.Shot();
         for (const char* name : {"suitDropdown", "numDropdown", "adcDropdown"}) {
             SCOPED_TRACE(name);
@@ -225,17 +231,12 @@ TEST(NapoleonFlow, TheDeclarationDialogStaysAboveTheCardsOnceItsListsWereOpened)
             EXPECT_TRUE(OpenedList(h).isEmpty()) << "the list did not close";
         }
         EXPECT_EQ(PixelsApart(before, h.Shot()), 0) << "the table shows through the dialog";
-    }
+    });
 }
 
 // The hand the declaration is about stays in sight: every card of it lies below the dialog's buttons.
 TEST(NapoleonFlow, TheDeclarationDialogLeavesTheHandInSight) {
-    for (const auto& [width, height] : ThreeScreens) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        Harness h({.scene = "Napoleon", .seed = 3, .width = width, .height = height});
-        ToMyBid(h);
-        ASSERT_EQ(h.Press("candidateButton"), "");
-        h.Step(0.5);
+    WithTheDeclarationOpen([](Harness& h) {
         const Testing::Look look = h.TakeLook();
         const auto declare = look.Control("declareButton"), cancel = look.Control("cancelButton");
         ASSERT_TRUE(declare && cancel);
@@ -247,7 +248,7 @@ TEST(NapoleonFlow, TheDeclarationDialogLeavesTheHandInSight) {
             EXPECT_GE(card.rect[1], buttonsBottom) << card.id << " lies under the dialog";
         }
         EXPECT_EQ(hand, 10);
-    }
+    });
 }
 
 // A confirmation outside the human's own bidding turn does nothing: the dialog, opened while a computer bids and
