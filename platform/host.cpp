@@ -254,6 +254,8 @@ std::unique_ptr<Engine::IControlBackend> Host::Attach(Engine::Scene& scene, cons
     }
     auto* context = new QQmlContext(_engine->rootContext());
     context->setContextProperty("terms", new TermsBridge(_app->Texts(), context));
+    // The window's frame around the stage, for what must reach beyond the scene (ui/Tavirone/Ui/BesideStage.qml).
+    context->setContextProperty("windowShell", _shell);
     QObject* object = component.beginCreate(context);
     auto* root = qobject_cast<QQuickItem*>(object);
     if (root) {

@@ -33,11 +33,17 @@ class SpritePainterNode : public QSGRenderNode {
     // of the scene is redrawn and a card passing by would leave its trail.
     void SetClip(const QRectF& clip) { _clip = clip; }
 
-    void render(const RenderState*) override {
+    void render(const RenderState* state) override {
         auto* painter = static_cast<QPainter*>(
             _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
         if (!painter) return;
+        // The renderer repaints only the part of the window that changed, and what lies above the layer (a
+        // dialog, an opened list) is painted again only there: the layer must keep to that part too, or its
+        // cards would stay drawn over the dialog. The region is in the window's coordinates.
+        const QRegion* changed = state ? state->clipRegion() : nullptr;
+        if (changed && changed->isEmpty()) return;
         painter->save();
+        if (changed) painter->setClipRegion(*changed, Qt::IntersectClip);
         const QTransform transform = matrix()->toTransform();
         const qreal base = inheritedOpacity();
         if (transform.type() <= QTransform::TxScale) {

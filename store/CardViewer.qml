@@ -3,12 +3,14 @@ import Tavirone.Ui
 
 // The preview of a design, over the store: one card large, paging through the set.
 SceneRoot {
+    id: viewer
     Rectangle {
         anchors.fill: parent
         color: "#E6081F16"
         property bool isControl: true
         MouseArea { anchors.fill: parent }
     }
+    BesideStage { shown: viewer.visible; color: "#E6081F16" }
     Picture {
         objectName: "cardImage"
         width: parent.width - 120

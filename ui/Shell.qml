@@ -7,6 +7,7 @@ Item {
     id: shell
     property real pixelsPerUnit: 1
     property bool asyncImages: true
+    readonly property Item besideStage: besideStageLayer
 
     Rectangle {
         anchors.fill: parent
@@ -17,6 +18,15 @@ Item {
         }
     }
     Item { id: stage; objectName: "stage"; clip: true }
+    // Where a scene's covers reach the felt beside the stage (BesideStage), under the fade.
+    Item {
+        id: besideStageLayer
+        objectName: "besideStage"
+        readonly property real stageLeft: stage.x
+        readonly property real stageRight: stage.x + stage.width * stage.scale
+        anchors.fill: parent
+        z: 500
+    }
     Rectangle {
         objectName: "fade"
         anchors.fill: parent

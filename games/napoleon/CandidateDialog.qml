@@ -7,8 +7,15 @@ DialogFrame {
     objectName: "candidateDialog"
     title: terms.t("NapoleonDialogTitle")
     z: 150
-    SettingRow { label: terms.t("NapoleonDialogTrump"); DropDown { objectName: "suitDropdown"; width: parent.width } }
-    SettingRow { label: terms.t("NapoleonDialogNumber"); DropDown { objectName: "numDropdown"; width: parent.width } }
+    // The hand the declaration is about stays in sight under the panel: its top row stands 240 units below the
+    // middle of the table (the hand's place in data.json, less half a card).
+    clearBelow: parent ? parent.height / 2 - 240 + Theme.spacing / 2 : 0
+    Row {
+        width: parent.width
+        spacing: 12
+        SettingRow { width: (parent.width - 12) / 2; label: terms.t("NapoleonDialogTrump"); DropDown { objectName: "suitDropdown"; width: parent.width } }
+        SettingRow { width: (parent.width - 12) / 2; label: terms.t("NapoleonDialogNumber"); DropDown { objectName: "numDropdown"; width: parent.width } }
+    }
     SettingRow { label: terms.t("NapoleonDialogAdjutant"); DropDown { objectName: "adcDropdown"; width: parent.width } }
     Row {
         width: parent.width

@@ -1,11 +1,18 @@
 // A whole single-play game by touch on the real scene, from the home tile through the title, the settings, the
 // bidding with the declaration dialog, the widow, the tricks and the results to the saved record, the reward and
 // the advert, in both languages; and the ways out of a game that must leave nothing behind: back to the title in
-// the wait after the bidding, and with the declaration dialog open.
+// the wait after the bidding, and with the declaration dialog open; and the declaration dialog as it shows over
+// the table.
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "games/napoleon/game_manager.h"
 #include "games/napoleon/save_data.h"
@@ -160,6 +167,88 @@ TEST(NapoleonFlow, TheDeclarationDialogGoesWithTheGame) {
     h.Step(0.5);
     EXPECT_FALSE(HasDialog(h.TakeLook(), "candidateDialog"));
     EXPECT_EQ(Game(h).Seats().Count(), 0);
+}
+
+// Pixels of two pictures of one size that differ by more than a shade in some channel.
+int PixelsApart(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    int apart = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            if (std::abs(qRed(p[col]) - qRed(q[col])) > 8 || std::abs(qGreen(p[col]) - qGreen(q[col])) > 8 ||
+                std::abs(qBlue(p[col]) - qBlue(q[col])) > 8)
+                ++apart;
+    }
+    return apart;
+}
+
+// Where the opened list of a drop-down stands in the window: it lies in the window's overlay, not in the scene.
+QRectF OpenedList(Harness& h) {
+    QRectF found;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->inherits("QQuickPopupItem"))
+            found = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(h.Host().Window()->contentItem());
+    return found;
+}
+
+// On each of three screens, a single game brought to the human's first bidding turn with the declaration dialog
+// open, handed to `check`.
+void WithTheDeclarationOpen(const std::function<void(Harness&)>& check) {
+    for (const auto& [width, height] : {std::pair{640, 1136}, {1080, 2400}, {1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Harness h({.scene = "Napoleon", .seed = 3, .width = width, .height = height});
+        ToMyBid(h);
+        ASSERT_EQ(h.Press("candidateButton"), "");
+        h.Step(0.5);
+        check(h);
+    }
+}
+
+// The declaration dialog stands above every card, also once its lists have been opened and closed (an opened list
+// made the table paint itself over the dialog); the lists open at the window's scale, as wide as their fields.
+TEST(NapoleonFlow, TheDeclarationDialogStaysAboveTheCardsOnceItsListsWereOpened) {
+    WithTheDeclarationOpen([](Harness& h) {
+        const QImage before = h.Shot();
+        for (const char* name : {"suitDropdown", "numDropdown", "adcDropdown"}) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(h.Press(name), "");
+            h.Step(0.3);
+            const auto field = h.TakeLook().Control(name);
+            const QRectF list = OpenedList(h);
+            ASSERT_TRUE(field && !list.isEmpty()) << "the list did not open";
+            EXPECT_NEAR(list.width(), field->rect[2], field->rect[2] * 0.03) << "the list is not as wide as its field";
+            // Its first row, the choice already made, closes it and leaves the declaration as it was.
+            h.Tap(list.center().x(), list.top() + field->rect[3] / 2);
+            h.Step(0.3);
+            EXPECT_TRUE(OpenedList(h).isEmpty()) << "the list did not close";
+        }
+        EXPECT_EQ(PixelsApart(before, h.Shot()), 0) << "the table shows through the dialog";
+    });
+}
+
+// The hand the declaration is about stays in sight: every card of it lies below the dialog's buttons.
+TEST(NapoleonFlow, TheDeclarationDialogLeavesTheHandInSight) {
+    WithTheDeclarationOpen([](Harness& h) {
+        const Testing::Look look = h.TakeLook();
+        const auto declare = look.Control("declareButton"), cancel = look.Control("cancelButton");
+        ASSERT_TRUE(declare && cancel);
+        const double buttonsBottom = std::max(declare->rect[1] + declare->rect[3], cancel->rect[1] + cancel->rect[3]);
+        int hand = 0;
+        for (const auto& card : look.cards) {
+            if (!card.faceUp) continue;
+            ++hand;
+            EXPECT_GE(card.rect[1], buttonsBottom) << card.id << " lies under the dialog";
+        }
+        EXPECT_EQ(hand, 10);
+    });
 }
 
 // A confirmation outside the human's own bidding turn does nothing: the dialog, opened while a computer bids and

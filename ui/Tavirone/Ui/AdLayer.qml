@@ -26,6 +26,7 @@ Item {
         property bool isControl: layer.visible
         MouseArea { anchors.fill: parent; enabled: layer.visible }
     }
+    BesideStage { shown: layer.visible; color: "#F2081F16" }
     Panel {
         id: panel
         width: parent.width - 64

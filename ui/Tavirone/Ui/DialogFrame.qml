@@ -14,7 +14,11 @@ Item {
     property alias title: titleLabel.text
     property alias titleLabel: titleLabel
     property real panelWidth: 560
-    property real maxPanelHeight: parent ? parent.height - 160 : 900
+    // The height at the bottom of the scene that the panel leaves free, for what the dialog is about (a hand of
+    // cards): the panel stands in the middle of the part above, and scrolls rather than reach into it.
+    property real clearBelow: 0
+    readonly property real roomAbove: (parent ? parent.height : 1136) - clearBelow
+    property real maxPanelHeight: clearBelow > 0 ? roomAbove - 2 * Theme.spacing : (parent ? parent.height - 160 : 900)
     property alias content: column.data
     property alias footer: footerRow.data
     property alias scroller: flick
@@ -51,11 +55,13 @@ Item {
         property bool isControl: dialog.opened
         MouseArea { anchors.fill: parent; enabled: dialog.opened }
     }
+    BesideStage { shown: dialog.visible; strength: dialog.opacity }
     Panel {
         id: panel
         width: dialog.panelWidth
         height: Math.min(dialog.maxPanelHeight, titleLabel.height + flick.contentHeight + footerRow.height + 3 * Theme.margin + 16)
-        anchors.centerIn: parent
+        x: (parent.width - width) / 2
+        y: (dialog.roomAbove - height) / 2
         property bool isControl: dialog.opened
         enabled: dialog.opened
         Label {
@@ -77,7 +83,12 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             Column { id: column; width: flick.width; spacing: Theme.spacing }
-            ScrollHint { parent: flick }
+        }
+        // The scroll bar runs in the panel's margin, beside the rows rather than over their right edge.
+        Item {
+            x: flick.x; y: flick.y
+            width: flick.width + (Theme.margin + 6) / 2; height: flick.height
+            ScrollHint { flickable: flick }
         }
         Row {
             id: footerRow

@@ -10,8 +10,8 @@ DialogFrame {
     default property alias rules: ruleColumn.data
     onOpenedChanged: if (opened) scroller.contentY = 0
     Item {
-        width: parent.width; height: 56
-        Label { width: parent.width - reset.width - 16; height: 56; text: terms.t("10010"); font.weight: Font.DemiBold }
+        width: parent.width; height: reset.height
+        Label { width: parent.width - reset.width - 16; height: parent.height; text: terms.t("10010"); font.weight: Font.DemiBold }
         SecondaryButton { id: reset; objectName: "initializeSettingsButton"; anchors.right: parent.right; width: 180; text: terms.t("10021") }
     }
     SwitchRow { objectName: "privateSwitch"; choices: [terms.t("10036"), terms.t("10035")]; buttonWidth: (parent.width - 8) / 2 }

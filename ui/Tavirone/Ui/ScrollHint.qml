@@ -26,6 +26,7 @@ Item {
         }
     }
     Rectangle {
+        objectName: "scrollBar"
         x: parent.width - width - 2
         width: 6; radius: 3
         color: hint.bar
