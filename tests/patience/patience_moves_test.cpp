@@ -732,6 +732,13 @@ TEST(CalculationTouches, AWastePileOverTheHandTakesTheTouchesThatFallOnIt) {
     ASSERT_TRUE(r.WaitQuiet());
     EXPECT_EQ(c.Fields[2].back(), &top);
     EXPECT_EQ(c.Hand.front(), &hand);
+    // A flick that begins on the bare part of the hand is the hand's, though its first step already lies over the
+    // pile: the hand card goes onto the pile.
+    r.h.Step(MouseInput::DoubleClickMaxInterval + 0.05);
+    const auto hb = handBounds();
+    r.Drag(hand, top.Bounds().center, {}, Engine::Vec2{hb.Right() - 8, hb.center.y}, Rig::Pace::Flick);
+    ASSERT_TRUE(r.WaitQuiet());
+    EXPECT_EQ(c.Fields[2].back(), &hand) << "the flick did not carry the hand card";
 }
 
 }  // namespace
