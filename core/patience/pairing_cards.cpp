@@ -13,6 +13,17 @@ void PairingCards::Awake() {
     ListPile(Havings);
 }
 
+void PairingCards::BeginGame() {
+    PatienceCards::BeginGame();
+    // The reset has taken every card's frame and mark away; the list of the chosen goes with them.
+    _selectedCards.clear();
+}
+
+void PairingCards::EndGame() {
+    PatienceCards::EndGame();
+    ReleaseSelectedAll();
+}
+
 void PairingCards::SetSelected(Card& card) {
     ReleasePointed(card);
     card.SetFrameSelected();
@@ -23,10 +34,15 @@ void PairingCards::SetSelected(Card& card) {
 }
 
 void PairingCards::ReleaseSelected(Card& card) {
+    std::erase(_selectedCards, &card);
     if (!card.IsSelected) return;
     card.SetFrameNormal();
     card.IsSelected = false;
-    std::erase(_selectedCards, &card);
+}
+
+void PairingCards::ReleaseSelectedAll() {
+    PatienceCards::ReleaseSelectedAll();
+    _selectedCards.clear();
 }
 
 void PairingCards::SelectOnly(Card& card) {

@@ -24,6 +24,10 @@ class PairingCards : public PatienceCards {
 
     explicit PairingCards(Tuning tuning = {}) : PatienceCards(tuning) {}
     void Awake() override;
+    // A new deal and the way back to the title forget the choice, so that no card of an old deal is still
+    // counted as chosen in the next.
+    void BeginGame() override;
+    void EndGame() override;
 
     Pile Havings;  // removed this deal, in order of removal
 
@@ -38,6 +42,7 @@ class PairingCards : public PatienceCards {
     void ReleaseSelected(Card& card) override;
     // Releases every selection, then selects the card.
     void SelectOnly(Card& card);
+    void ReleaseSelectedAll() override;
 
     // What is wrong with the piles, or nothing: every card in play lies in exactly one of them, those that
     // `inPlay` leaves out in none. Nothing is checked before the first deal.

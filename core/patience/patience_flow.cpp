@@ -39,7 +39,7 @@ void PatienceManager::Awake() {
     AddPlayOnlyControl(refreshButton);
     if (_options.undo) {
         undoButton = controls.Find<Engine::ButtonControl>("undoButton");
-        undoButton.OnClick([this] { OnClickUndoButton(); });
+        undoButton.OnClick([this] { UndoButtonHandler(); });
         AddPlayOnlyControl(undoButton);
     }
 }

@@ -157,6 +157,11 @@ class PatienceManager : public GameFlow<PatienceManager, States> {
     bool RecordScore(int score);
     bool IsNewBest() const { return _newBest; }
 
+  protected:
+    // What the undo button calls, bound once when the scene wakes; a game whose handler has a name of its own
+    // gives it here rather than binding the button a second time.
+    virtual void UndoButtonHandler() { OnClickUndoButton(); }
+
   private:
     void Init_Enter();
     void Init_Update();

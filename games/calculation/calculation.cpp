@@ -93,19 +93,20 @@ bool CardsManager::HandUpdate() {
     return true;
 }
 
-// A waste pile long enough to reach the hand card is drawn over it: there the touch is the pile's.
-bool CardsManager::IsOverFields() const {
+// A waste pile long enough to reach the hand card is drawn over it: there the touch is the pile's. A drag is
+// judged where it began, so that a quick one from the bare part of the hand stays the hand's.
+bool CardsManager::IsOverFields(bool atStart) const {
     for (const auto& pile : Fields)
         for (const Card* c : pile)
-            if (_mouse->IsOver(*c)) return true;
+            if (atStart ? _mouse->IsDragStartPoint(*c) : _mouse->IsOver(*c)) return true;
     return false;
 }
 
 void CardsManager::DetectHandClicked() {
-    if (_drag.IsDragging() || Hand.empty() || IsOverFields()) return;
+    if (_drag.IsDragging() || Hand.empty()) return;
     Card& card = *Hand.front();
-    if (_mouse->IsPush() && _mouse->IsOver(card)) SelectRun(PosCategory::Hand, -1, Hand, 0);
-    if (_drag.StartsOn(*_mouse, card)) BeginDrag(Hand, 0);
+    if (_mouse->IsPush() && _mouse->IsOver(card) && !IsOverFields(false)) SelectRun(PosCategory::Hand, -1, Hand, 0);
+    if (_drag.StartsOn(*_mouse, card) && !IsOverFields(true)) BeginDrag(Hand, 0);
 }
 
 // A waste pile takes a tap anywhere on it: the hand card goes onto it, or else its top card is selected.

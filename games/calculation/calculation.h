@@ -59,7 +59,8 @@ class CardsManager : public Patience::PatienceCards {
 
   private:
     bool HandUpdate();
-    bool IsOverFields() const;
+    // Whether the touch is over a waste pile's card, or began over one.
+    bool IsOverFields(bool atStart) const;
     void DetectHandClicked();
     bool DetectFieldTopClicked();
     bool DetectFoundationsClicked();

@@ -78,8 +78,8 @@ bool CardsManager::DetectMouseClicked(Card* tapped) {
         return true;
     }
     // Only the grid's cards are chosen; a stock card under the top one is no card to choose.
-    if (tapped && !PlaceOf(*tapped)) tapped = nullptr;
-    if (!tapped) {
+    const std::optional<Place> tappedPlace = tapped ? PlaceOf(*tapped) : std::nullopt;
+    if (!tappedPlace) {
         ReleaseSelectedAll();
         return false;
     }
@@ -87,8 +87,10 @@ bool CardsManager::DetectMouseClicked(Card* tapped) {
         ReleaseSelected(*tapped);
         return false;
     }
+    // A chosen card that is no longer in the grid pairs with nothing: the tap chooses again.
     Card* selected = FirstSelected();
-    if (selected && ArePair(selected->CardID, *PlaceOf(*selected), tapped->CardID, *PlaceOf(*tapped))) {
+    const std::optional<Place> selectedPlace = selected ? PlaceOf(*selected) : std::nullopt;
+    if (selectedPlace && ArePair(selected->CardID, *selectedPlace, tapped->CardID, *tappedPlace)) {
         GetCard(*tapped);
         GetCard(*selected);
         SoundManager::Instance().Play("card_erace");

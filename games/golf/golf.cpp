@@ -134,11 +134,6 @@ void GolfScene::Build() {
     manager.BindButton("startGameButton", [&manager] { manager.OnClickStartGameButton(); });
 }
 
-void GameManager::Awake() {
-    PatienceManager::Awake();
-    undoButton.OnClick([this] { OnclickUndoButton(); });
-}
-
 void GameManager::OnClickStartGameButton() {
     StartDeal();
 }

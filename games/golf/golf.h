@@ -59,9 +59,11 @@ class CardsManager : public Patience::PatienceCards {
 class GameManager : public Patience::PatienceManager {
   public:
     using PatienceManager::PatienceManager;
-    void Awake() override;
     void OnClickStartGameButton();
     void OnclickUndoButton();
+
+  protected:
+    void UndoButtonHandler() override { OnclickUndoButton(); }
 };
 
 class GolfScene : public Engine::Scene {

@@ -43,8 +43,20 @@ void CardsManager::Awake() {
     _scoreText = controls.Find<Engine::TextControl>("scoreText");
 }
 
+// Every frame, before the flow's: a new touch on an empty cell that no earlier tap holds is held, unless a cut-in
+// shows. The flow takes it as soon as it plays again, in this same frame when nothing moves.
+void CardsManager::Update() {
+    PairingCards::Update();
+    if (Hand.empty() || _cutIn.IsShown()) return;
+    for (int i = 0; i < Size * Size; ++i)
+        if (Fields[i / Size][i % Size].empty() && IsPushOnCell(*_cells[i]) &&
+            std::find(_heldCells.begin(), _heldCells.end(), i) == _heldCells.end())
+            _heldCells.push_back(i);
+}
+
 void CardsManager::BeginGame() {
     PairingCards::BeginGame();
+    _heldCells.clear();
     _requestQueue.clear();
     _cutIn.Hide();
     _historyBoard.SetVisible(true);
@@ -54,6 +66,7 @@ void CardsManager::BeginGame() {
 // The cut-in's fade is stopped without its end on the way back to the title: the picture and the frames go here.
 void CardsManager::EndGame() {
     PairingCards::EndGame();
+    _heldCells.clear();
     _cutIn.Hide();
     for (Card* c : AllCards)
         c->SetFrameNormal();
@@ -66,6 +79,7 @@ void CardsManager::DealCards() {
     Score = 0;
     PokerHandHistory.clear();
     _requestQueue.clear();
+    _heldCells.clear();
     IsUpdateHighScore = false;
     for (int uid : order)
         DealOnto(Pool, uid, false);
@@ -80,8 +94,8 @@ bool CardsManager::JudgeClear() const {
     return true;
 }
 
-// One frame of play: a waiting cut-in first, then the next card into the hand, then a tap on an empty cell, then
-// the end of the game once every cut-in has played.
+// One frame of play: a waiting cut-in first, then the next card into the hand, then the cell a tap asked for,
+// then the end of the game once every cut-in has played.
 DoState CardsManager::Do() {
     if (ManageCutIn()) {
         SoundManager::Instance().Play("pokerhand");
@@ -103,19 +117,20 @@ bool CardsManager::HandUpdate() {
     return true;
 }
 
+// The first held cell takes the hand card, and the next card comes up at once. Only empty cells are held, and
+// only a placement fills one, so the cell is still empty here.
 bool CardsManager::DetectFieldClicked() {
-    if (Hand.empty()) return false;
-    for (int x = 0; x < Size; ++x)
-        for (int y = 0; y < Size; ++y) {
-            if (!Fields[x][y].empty() || !IsPushOnCell(*_cells[x * Size + y])) continue;
-            Card* card = Pop(Hand);
-            Fields[x][y].push_back(card);
-            SetCardCoord();
-            SetAnimationJudge(*card, x, y, MoveSec, 0);
-            SoundManager::Instance().Play("card_move");
-            return true;
-        }
-    return false;
+    if (_heldCells.empty() || Hand.empty()) return false;
+    const int cell = _heldCells.front();
+    _heldCells.erase(_heldCells.begin());
+    const int x = cell / Size, y = cell % Size;
+    Card* card = Pop(Hand);
+    Fields[x][y].push_back(card);
+    SetCardCoord();
+    SetAnimationJudge(*card, x, y, MoveSec, 0);
+    SoundManager::Instance().Play("card_move");
+    HandUpdate();
+    return true;
 }
 
 bool CardsManager::JudgeFinish() {

@@ -6,6 +6,11 @@
 //
 // Each hand made plays a cut-in that names it over the line's framed cards, the newest first; the hand-history
 // board lists the hands in the order they were judged.
+//
+// Where it departs from the plain game: the next card comes up as the last one leaves the hand, so that the hand is
+// never empty while a tap can come; taps on empty cells while cards are still flying are held, in order, and each
+// takes the hand card as soon as the cards have landed. A tap while a cut-in names a hand is not read: the cut-in on
+// the table says why.
 
 #include <array>
 #include <vector>
@@ -56,6 +61,7 @@ class CardsManager : public Patience::PairingCards {
     std::vector<PokerHand> PokerHandHistory;
     bool IsUpdateHighScore = false;
 
+    void Update() override;
     void BeginGame() override;
     void EndGame() override;
     void DealCards() override;
@@ -80,6 +86,7 @@ class CardsManager : public Patience::PairingCards {
 
     std::array<Patience::TableCell*, Size * Size> _cells{};
     std::vector<CutInInfo> _requestQueue;
+    std::vector<int> _heldCells;  // the empty cells taps asked for, first tapped first, as x * Size + y
     CutIn _cutIn;
     Engine::TextControl _cutInText;
     Engine::Control _historyBoard;

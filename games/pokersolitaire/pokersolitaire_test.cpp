@@ -363,6 +363,43 @@ TEST(PokerSolitaire, HandsAreListedInJudgingOrderAndTheLastCardsColumnCutsInBefo
     EXPECT_EQ(InformationWindow::Instance()->Shown(), f.r.h.App().Texts().Text(54));
 }
 
+// Taps come as fast as a finger gives them, two frames apart, while the cards they place are still flying: each is
+// held and takes the hand card in its turn, and the next card is up in the hand from the moment the last one
+// leaves it. A tap while the cut-in of the straight flush they make shows is not read, with the cut-in on the
+// table as it comes; the first tap after it is taken at once.
+TEST(PokerSolitaire, TapsWhileCardsFlyAreTakenInTurnAndACutInHoldsTheRest) {
+    Fixed f("S2 S3 S4 S5 S6 HA H7");
+    auto& g = f.g;
+    auto& r = f.r;
+    for (int x = 0; x < Size; ++x) {
+        ASSERT_EQ(g.Hand.size(), 1u) << "no card up for tap " << x;
+        TapCell(r, x, 0);
+        if (x > 0) {
+            EXPECT_EQ(r.State(), "CardAnim") << "tap " << x << " came while cards flew";
+        }
+    }
+    ASSERT_TRUE(r.h.StepUntil([&] { return r.h.TakeLook().Text("cutinText").has_value(); }, 5));
+    const auto row = CardsOf("S2 S3 S4 S5 S6");
+    for (int x = 0; x < Size; ++x) {
+        ASSERT_EQ(g.Fields[x][0].size(), 1u) << "the tap on cell " << x << " was lost";
+        EXPECT_EQ(g.Fields[x][0].front()->CardID, row[x]);
+    }
+    const CardID ace = CardsOf("HA").front();
+    ASSERT_EQ(g.Hand.size(), 1u);
+    EXPECT_EQ(g.Hand.front()->CardID, ace);
+    TapCell(r, 0, 1);
+    EXPECT_TRUE(r.h.TakeLook().Text("cutinText").has_value()) << "the tap was held back with no cut-in showing";
+    ASSERT_TRUE(r.WaitQuiet());
+    EXPECT_TRUE(g.Fields[0][1].empty()) << "a tap during the cut-in was read";
+    EXPECT_EQ(g.Hand.front()->CardID, ace);
+    TapCell(r, 1, 1);
+    ASSERT_EQ(g.Fields[1][1].size(), 1u) << "the first tap after the cut-in";
+    EXPECT_EQ(g.Fields[1][1].front()->CardID, ace);
+    ASSERT_TRUE(r.WaitQuiet());
+    EXPECT_TRUE(AtRest(g));
+    EXPECT_EQ(g.Score, 75);
+}
+
 // Back to the title while the card that fills a line is still flying, and a new game at once: that line is never
 // judged into the new game, the message bar is empty and the new deal's cards rest whole in place.
 TEST(PokerSolitaire, LeavingMidFlightStopsTheCardsTweensAndTheNextGameStartsClean) {

@@ -168,11 +168,6 @@ void YukonScene::Build() {
     manager.BindPlayButton("autoButton", [&manager] { manager.OnClickAutoButton(); });
 }
 
-void GameManager::Awake() {
-    PatienceManager::Awake();
-    undoButton.OnClick([this] { OnclickUndoButton(); });
-}
-
 void GameManager::OnClickStartGameButton() {
     StartDeal();
 }

@@ -64,10 +64,12 @@ class CardsManager : public Patience::PatienceCards {
 class GameManager : public Patience::PatienceManager {
   public:
     using PatienceManager::PatienceManager;
-    void Awake() override;
     void OnClickStartGameButton();
     void OnClickAutoButton();
     void OnclickUndoButton();
+
+  protected:
+    void UndoButtonHandler() override { OnclickUndoButton(); }
 };
 
 class YukonScene : public Engine::Scene {

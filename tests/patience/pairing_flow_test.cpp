@@ -1,11 +1,14 @@
 // The flow of the four pairing games on their real scenes: leaving a deal for the title at any moment, the win
-// closing the question about leaving, and the table's look on every screen we hold to.
+// closing the question about leaving, a choice forgotten at a new deal, and the table's look on every screen we
+// hold to.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/patience/pairing_cards.h"
+#include "tests/card_text.h"
 #include "tests/patience/pairing_checks.h"
 #include "tests/table_look.h"
 
@@ -158,6 +161,106 @@ TEST_P(EveryPairingGame, TheFullestTableFitsEveryScreen) {
             r.h.Shot().save(QString::fromStdString(std::string(dir) + "/" + game + "_" + size.Name() + ".png"));
     }
 }
+
+// A deal of `n` cards with `at` in the order's places given (the last place is dealt first, or lies on top of the
+// stock), the other cards in the order of the deck.
+std::vector<int> OrderWith(int n, const std::vector<std::pair<int, const char*>>& at) {
+    std::vector<int> order(n, -1);
+    std::vector<bool> used(CardsInDeck, false);
+    for (const auto& [place, name] : at) {
+        const int uid = static_cast<int>(Tavirone::Testing::CardsOf(name).front());
+        order[place] = uid;
+        used[uid] = true;
+    }
+    int next = 0;
+    for (int& uid : order) {
+        if (uid >= 0) continue;
+        // Yotsuba deals no tens.
+        while (used[next] || (n < CardsInDeck && next % 13 == 9))
+            ++next;
+        uid = next++;
+    }
+    if (n == CardsInDeck) return order;
+    // Yotsuba's order names its cards by their place in the deck without its tens.
+    for (int& uid : order)
+        uid = uid - uid / 13 - (uid % 13 > 9 ? 1 : 0);
+    return order;
+}
+
+// A card chosen as a new deal comes: the deal is the same once more, and the choice is not carried into it.
+struct Forgotten {
+    const char* game;
+    std::vector<int> order;
+    std::vector<const char*> firstTaps;  // the deal before: the last tap leaves a card chosen
+    std::vector<const char*> nextTaps;   // the new deal: its last two taps make a set of two
+};
+void PrintTo(const Forgotten& f, std::ostream* os) {
+    *os << f.game;
+}
+const Forgotten ForgottenCases[] = {
+    // Two bottom cards of the pyramid that make thirteen; the Two beside them chosen before.
+    {"Pyramid", OrderWith(52, {{21, "D6"}, {22, "S7"}, {23, "C2"}}), {"C2"}, {"D6", "S7"}},
+    // Three cards dealt from the stock and the third chosen; in the new deal it lies in the stock while the first
+    // two, a pair side by side, are dealt and played.
+    {"Couple",
+     OrderWith(52, {{51, "C10"}, {50, "H10"}, {49, "S5"}}),
+     {"C10", "H10", "S5", "S5"},
+     {"C10", "H10", "C10", "H10"}},
+    {"Ten", OrderWith(52, {{51, "D7"}, {50, "S3"}, {49, "SK"}}), {"SK"}, {"D7", "S3"}},
+    {"Yotsuba", OrderWith(48, {{47, "S6"}, {46, "S9"}, {45, "HK"}}), {"HK"}, {"S6", "S9"}},
+};
+
+class ChoiceAtANewDeal : public ::testing::TestWithParam<Forgotten> {};
+
+void TapCard(Rig& r, const char* name) {
+    const int uid = static_cast<int>(Tavirone::Testing::CardsOf(name).front());
+    ASSERT_TRUE(r.WaitQuiet()) << name;
+    TapMiddle(r, *Table(r).AllCards[uid]);
+}
+
+// By the new-deal button and by the way back to the title: nothing shows chosen, and the first set of the new
+// deal goes.
+TEST_P(ChoiceAtANewDeal, IsForgottenAndTheFirstSetOfTheNewDealGoes) {
+    const Forgotten& f = GetParam();
+    for (const bool viaTitle : {false, true}) {
+        SCOPED_TRACE(viaTitle ? "back to the title" : "a new deal");
+        Rig r(f.game);
+        Table(r).UseDealOrderOnce(f.order);
+        r.Start("startGameButton");
+        for (const char* name : f.firstTaps)
+            TapCard(r, name);
+        ASSERT_TRUE(r.WaitQuiet());
+        ASSERT_EQ(Table(r).SelectedCards().size(), 1u);
+        if (viaTitle) {
+            r.Press("backToTitleButton");
+            r.Press("yesButton");
+            ASSERT_TRUE(r.h.StepUntil([&] { return r.State() == "Title"; }, 2));
+            Table(r).UseDealOrderOnce(f.order);
+            r.Start("startGameButton");
+        } else {
+            NewDeal<PairingCards>(r, f.order);
+        }
+        EXPECT_TRUE(Table(r).SelectedCards().empty());
+        for (const auto& c : r.h.TakeLook().cards)
+            EXPECT_FALSE(c.selected) << c.id;
+        for (const char* name : f.nextTaps)
+            TapCard(r, name);
+        ASSERT_TRUE(r.WaitQuiet());
+        std::vector<int> gone;
+        for (const Card* c : Table(r).Havings)
+            gone.push_back(c->Uid);
+        std::vector<int> pair;
+        for (auto it = f.nextTaps.end() - 2; it != f.nextTaps.end(); ++it)
+            pair.push_back(static_cast<int>(Tavirone::Testing::CardsOf(*it).front()));
+        std::sort(gone.begin(), gone.end());
+        std::sort(pair.begin(), pair.end());
+        EXPECT_EQ(gone, pair) << "the first set of the new deal did not go";
+        EXPECT_TRUE(Table(r).SelectedCards().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairing, ChoiceAtANewDeal, ::testing::ValuesIn(ForgottenCases),
+                         [](const auto& info) { return std::string(info.param.game); });
 
 INSTANTIATE_TEST_SUITE_P(Pairing, EveryPairingGame, ::testing::ValuesIn(Games),
                          [](const auto& info) { return std::string(info.param); });

@@ -2,9 +2,10 @@
 // deals, the check lists the position's legal moves by the game's own rules (never by the touch code), makes one
 // by touch, and asserts that exactly that move happened: the cards left their pile and lie on the target, and
 // every card is in one pile. During a drag the grabbed card stays under the finger, at the same offset, in the
-// frame of every move.
+// frame of every move. Undo then takes the moves of every gesture back one at a time, to the deal.
 //
-// For long runs TAVIRONE_SEEDS sets the deals per game (3 by default) and TAVIRONE_MOVES the moves per deal (40).
+// For long runs TAVIRONE_SEEDS sets the deals per game (3 by default, 1 for undo) and TAVIRONE_MOVES the moves per
+// deal (40).
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,26 @@ void GolfMoves(Rig& r, Offers& o) {
     if (!g.Pool.empty()) o.Add({Gesture::OneTap}, g.Pool, g.Pool.size() - 1, g.Foundations);
 }
 
+// Klondike's Auto sends up the waste's top card or a column's face-up top card, whichever a foundation takes.
+bool KlondikeAutoMoves(Rig& r) {
+    auto& k = r.Cards<Klondike::CardsManager>();
+    auto fits = [&](const Pile& p) {
+        return !p.empty() && p.back()->IsHeads() &&
+               FirstTaking(4, [&](int f) { return k.IsAbleToMoveToFoundations(f, *p.back()); }) >= 0;
+    };
+    return fits(k.Discard) || std::any_of(k.Tableau.begin(), k.Tableau.end(), fits);
+}
+
+// Yukon's only a column's top card no more than a rank above the lowest foundation.
+bool YukonAutoMoves(Rig& r) {
+    auto& y = r.Cards<Yukon::CardsManager>();
+    const int lowest = LowestTopRank(y.Foundations);
+    return std::any_of(y.Fields.begin(), y.Fields.end(), [&](const Pile& p) {
+        return !p.empty() && p.back()->IsHeads() && RankValue(*p.back()) <= lowest + 1 &&
+               FirstTaking(4, [&](int f) { return y.IsAbleToMoveToFoundations(f, *p.back()); }) >= 0;
+    });
+}
+
 struct Game {
     const char* scene;
     std::vector<const char*> starts;  // one deal after another goes through them
@@ -253,6 +274,8 @@ struct Game {
     std::vector<Gesture> gestures;
     void (*moves)(Rig&, Offers&);
     std::vector<std::string> kinds = {};
+    // The games with an Auto button: whether it would send a card up now, by the game's rules.
+    bool (*autoMoves)(Rig&) = nullptr;
 };
 void PrintTo(const Game& g, std::ostream* os) {
     *os << g.scene;
@@ -262,8 +285,16 @@ const Game Games[] = {
      {"flip1StartButton", "flip3StartButton"},
      52,
      {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::OneTap, Gesture::Flick},
-     KlondikeMoves},
-    {"Yukon", {"startGameButton"}, 52, {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::Flick}, YukonMoves},
+     KlondikeMoves,
+     {},
+     KlondikeAutoMoves},
+    {"Yukon",
+     {"startGameButton"},
+     52,
+     {Gesture::Taps, Gesture::Drag, Gesture::DoubleTap, Gesture::Flick},
+     YukonMoves,
+     {},
+     YukonAutoMoves},
     {"Freecell",
      {"gameStartButton"},
      52,
@@ -518,6 +549,149 @@ TEST_P(EveryLegalMove, IsMadeByEachGestureAndTheDraggedCardStaysUnderTheFinger) 
         EXPECT_GT(madeKinds[kind], 0) << g.scene << ": no " << kind;
 }
 
+// Whether every card lies at its place.
+bool AllAtTheirPlaces(const PatienceCards& t) {
+    for (const Pile* p : t.Piles())
+        for (const Card* c : *p)
+            if (std::abs(c->X() - c->ToX) >= 0.5f || std::abs(c->Y() - c->ToY) >= 0.5f) return false;
+    return true;
+}
+
+// A table an undo must bring back. The game's own moves (Auto's cards, Freecell's cards going home by themselves)
+// are moves of their own, one undo each; the cards they uncover stay face down until they end, and come up again in
+// the first quiet frame after an undo: there only the cards' places are compared.
+struct Before {
+    UidPiles table;
+    bool placesOnly = false;
+    std::string move;
+};
+
+// After a move made from the table at rest `was`, when the game had `snapshots` of it: steps until the table is
+// quiet, keeping the table before each snapshot taken since, `was` for the first.
+void Settle(Rig& r, std::vector<Before>& before, size_t snapshots, const UidPiles& was, const std::string& what) {
+    auto& t = r.Table();
+    UidPiles last = Uids(t);
+    auto keep = [&] {
+        const size_t now = t.Histories().size();
+        ASSERT_LE(now, snapshots + 1) << what << ": two moves in one frame";
+        if (now == snapshots + 1) {
+            const bool first = before.empty() || before.back().move.rfind(what, 0) != 0;
+            before.push_back({first ? was : last, !first, first ? what : what + ", then the game's own move"});
+        }
+        snapshots = now;
+        last = Uids(t);
+    };
+    keep();
+    int quietFrames = 0;
+    for (int frame = 0; frame < 60 * 20 && quietFrames < 2; ++frame) {
+        r.h.Frame();
+        keep();
+        Engine::App::Scope scope(r.h.App());
+        const bool quiet =
+            r.Manager().CurrentState() == States::Game && r.h.App().Tweens().PlayingCount() == 0 && !t.AutoUpFlag;
+        quietFrames = quiet ? quietFrames + 1 : 0;
+    }
+    EXPECT_EQ(quietFrames, 2) << what << ": the table never came back to play";
+}
+
+// Each press of Undo takes back the last move and no more, whatever the gesture that made it, and Auto's cards
+// one at a time: after each, the table is the one that lay before that move. At the deal the button goes dead.
+// Counts in `made` the moves of each kind made and undone.
+void UndoEveryMoveOfADeal(const Game& g, uint32_t seed, std::map<std::string, int>& made) {
+    SCOPED_TRACE(std::string(g.scene) + " seed " + std::to_string(seed));
+    Rig r(g.scene, seed);
+    r.Start(g.starts.front());
+    auto& t = r.Table();
+    Engine::Random rng(seed);
+    std::vector<Before> before;
+    size_t turn = 0;
+    auto everyKindMade = [&] {
+        return std::all_of(g.gestures.begin(), g.gestures.end(),
+                           [&](Gesture ge) { return made[GestureNames[static_cast<int>(ge)]] > 0; }) &&
+               (!g.autoMoves || made["Auto"] > 0);
+    };
+    // Forty moves at least, and on until every kind of move has been made.
+    for (int n = 0; n < 150 && (before.size() < 40 || !everyKindMade()); ++n) {
+        r.h.Step(MouseInput::DoubleClickMaxInterval + 0.05);
+        ASSERT_TRUE(r.WaitQuiet(5)) << g.scene << " move " << n;
+        if (t.JudgeClear()) break;
+        const std::string where = std::string(g.scene) + " move " + std::to_string(n);
+        Offers offers{t, r};
+        g.moves(r, offers);
+        auto offered = [&](Gesture ge) {
+            std::vector<const Move*> out;
+            for (const auto& m : offers.moves)
+                if (m.gesture == ge) out.push_back(&m);
+            return out;
+        };
+        // A gesture not yet made first, then Auto once, then the gestures in turn.
+        std::vector<const Move*> pick;
+        for (Gesture ge : g.gestures)
+            if (pick.empty() && made[GestureNames[static_cast<int>(ge)]] == 0) pick = offered(ge);
+        if (pick.empty() && g.autoMoves && made["Auto"] == 0 && g.autoMoves(r)) {
+            const size_t snapshots = t.Histories().size();
+            const UidPiles was = PileUids(t);
+            r.Press("autoButton");
+            Settle(r, before, snapshots, was, where + ", Auto");
+            ASSERT_GT(t.Histories().size(), snapshots) << where << ": Auto sent nothing up";
+            ++made["Auto"];
+            continue;
+        }
+        for (size_t k = 0; k < g.gestures.size() && pick.empty(); ++k)
+            pick = offered(g.gestures[(turn + k) % g.gestures.size()]);
+        if (pick.empty()) break;
+        const Move& m = *pick[rng.Range(0, static_cast<int>(pick.size()))];
+        const size_t snapshots = t.Histories().size();
+        const UidPiles was = PileUids(t);
+        const std::string what = where + ", " + Describe(t, m);
+        if (!Make(r, m, what)) continue;
+        Settle(r, before, snapshots, was, what);
+        ASSERT_GT(t.Histories().size(), snapshots) << what << ": nothing moved";
+        ++made[GestureNames[static_cast<int>(m.gesture)]];
+        turn = (std::find(g.gestures.begin(), g.gestures.end(), m.gesture) - g.gestures.begin()) + 1;
+    }
+    std::cout << g.scene << ": " << before.size() << " moves to undo;";
+    for (const auto& [gesture, count] : made)
+        std::cout << " " << gesture << " " << count << ",";
+    std::cout << "\n";
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(t.Histories().size(), before.size() + 1) << "a snapshot a move, and the deal's";
+    for (auto it = before.rbegin(); it != before.rend(); ++it) {
+        {
+            const Look look = r.h.TakeLook();
+            const auto* undo = look.Control("undoButton");
+            EXPECT_TRUE(undo && undo->enabled) << it->move << ": no undo left";
+        }
+        r.Press("undoButton");
+        ASSERT_TRUE(r.WaitQuiet(5)) << it->move;
+        if (it->placesOnly) {
+            ASSERT_EQ(Uids(t), it->table) << "undoing " << it->move << Difference(it->table, Uids(t));
+        } else {
+            ASSERT_EQ(PileUids(t), it->table) << "undoing " << it->move;
+        }
+        EXPECT_TRUE(AllAtTheirPlaces(t)) << "undoing " << it->move;
+        EXPECT_TRUE(r.EveryCardOnce(g.cards)) << "undoing " << it->move;
+    }
+    EXPECT_EQ(t.Histories().size(), 1u) << "back at the deal";
+    const Look look = r.h.TakeLook();
+    const auto* undo = look.Control("undoButton");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->enabled) << "the undo button stays live at the deal";
+}
+
+TEST_P(EveryLegalMove, UndoTakesBackOneMoveAtATimeToTheDeal) {
+    const Game g = GetParam();
+    std::map<std::string, int> made;
+    for (int deal = 0; deal < FromEnvironment("TAVIRONE_SEEDS", 1); ++deal)
+        UndoEveryMoveOfADeal(g, 200 + deal, made);
+    for (Gesture ge : g.gestures)
+        EXPECT_GT(made[GestureNames[static_cast<int>(ge)]], 0)
+            << g.scene << ": nothing undone of " << GestureNames[static_cast<int>(ge)];
+    if (g.autoMoves) {
+        EXPECT_GT(made["Auto"], 0) << g.scene << ": Auto never sent a card up";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Patience, EveryLegalMove, ::testing::ValuesIn(Games),
                          [](const auto& info) { return std::string(info.param.scene); });
 
@@ -558,6 +732,13 @@ TEST(CalculationTouches, AWastePileOverTheHandTakesTheTouchesThatFallOnIt) {
     ASSERT_TRUE(r.WaitQuiet());
     EXPECT_EQ(c.Fields[2].back(), &top);
     EXPECT_EQ(c.Hand.front(), &hand);
+    // A flick that begins on the bare part of the hand is the hand's, though its first step already lies over the
+    // pile: the hand card goes onto the pile.
+    r.h.Step(MouseInput::DoubleClickMaxInterval + 0.05);
+    const auto hb = handBounds();
+    r.Drag(hand, top.Bounds().center, {}, Engine::Vec2{hb.Right() - 8, hb.center.y}, Rig::Pace::Flick);
+    ASSERT_TRUE(r.WaitQuiet());
+    EXPECT_EQ(c.Fields[2].back(), &hand) << "the flick did not carry the hand card";
 }
 
 }  // namespace
