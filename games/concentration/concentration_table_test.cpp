@@ -83,6 +83,7 @@ void Check(Harness& h, const Fullest& f, const std::string& shots) {
     EXPECT_EQ(Testing::CutTexts(h), std::vector<std::string>{});
     for (const auto& c : look.cards)
         EXPECT_TRUE(IsTableCard(static_cast<CardID>(c.uid))) << c.id << " is shown";
+    EXPECT_EQ(Testing::LookFaults(h), std::vector<std::string>{});
 }
 
 TEST(ConcentrationTable, TheFullestPlatesStayOnTheScreenAndApartAtEverySize) {
@@ -99,6 +100,7 @@ TEST(ConcentrationTable, TheFullestPlatesStayOnTheScreenAndApartAtEverySize) {
                 Harness h({.scene = "Concentration", .seed = 5, .language = lang, .width = size.w, .height = size.h});
                 ASSERT_TRUE(SceneTest::StartGame(h));
                 Check(h, f, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
+                if (&f == &cases[3]) EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
             }
 }
 
