@@ -252,8 +252,7 @@ inline std::vector<std::string> PastTheWindow(Harness& h) {
         if (name.rfind("playerWindow", 0) == 0) {
             const Rect r = LookDetail::SceneRect(i, 0, 0, i->width(), i->height());
             if (outside(r)) found.push_back("plate " + name + words(r));
-        } else if (i->inherits("QQuickText") &&
-                   !i->property("text").toString().trimmed().isEmpty()) {
+        } else if (i->inherits("QQuickText") && !i->property("text").toString().trimmed().isEmpty()) {
             const Rect r = LookDetail::InkRect(i);
             if (outside(r))
                 found.push_back(LookDetail::NameOf(i) + " \"" + i->property("text").toString().toStdString() + "\"" +
