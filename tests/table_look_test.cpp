@@ -8,45 +8,19 @@
 #include <QQuickItem>
 #include <functional>
 
-#include "core/cards/cards_manager_base.h"
 #include "engine/app.h"
 #include "platform/host.h"
 #include "tests/table_look.h"
+#include "tests/three_cards.h"
 
 namespace Tavirone::Testing {
 namespace {
 
-struct Card : CardBase {};
-struct Cards : CardsManagerBase<Card> {
-    void BeginGame() override {}
-    void Start() override {
-        GetScene().Get<SpriteManager>()->Load();
-        CreateCards();
-        SetSprite();
-        for (int i = 0; i < 3; ++i) {
-            Card& c = *AllCards[i * 13];
-            c.SetPosition(-100.0f + 100 * i, 0);
-            c.SetIsHeads(true);
-            c.SetVisible(true);
-            c.SetSortingLayer("Field");
-            c.SetSortingOrder(i);
-        }
-    }
-};
-
-class LookScene : public Engine::Scene {
-  public:
-    explicit LookScene(Engine::App& app) : Scene(app, "TableLook") {}
-    void Build() override {
-        auto& sprites = Add<SpriteManager>();
-        Add<Cards>().SetSpriteManager(&sprites);
-    }
-};
-
 const Engine::SceneRegistry& Registry() {
     static Engine::SceneRegistry r = [] {
         Engine::SceneRegistry reg;
-        reg.Add({"TableLook", "tests/TableLook.qml", [](Engine::App& a) { return std::make_unique<LookScene>(a); }});
+        reg.Add({"TableLook", "tests/TableLook.qml",
+                 [](Engine::App& a) { return std::make_unique<ThreeCardsScene>(a, "TableLook", true); }});
         return reg;
     }();
     return r;
