@@ -205,6 +205,18 @@ inline Rect InkRect(const QQuickItem* text) {
     return SceneRect(text, x, y, w, hgt);
 }
 
+// A picture of the window once two in a row are the same: what lays itself out later (a table's columns, a
+// dialog's height) has done so.
+inline QImage SettledShot(Harness& h) {
+    QImage shot = h.Shot();
+    for (int i = 0; i < 6; ++i) {
+        QImage again = h.Shot();
+        if (again == shot) break;
+        shot = std::move(again);
+    }
+    return shot;
+}
+
 inline std::string NameOf(const QQuickItem* item) {
     const std::string name = item->objectName().toStdString();
     return name.empty() ? std::string("a text") : name;
@@ -299,10 +311,12 @@ inline std::vector<std::string> CardsOverDialogs(Harness& h) {
     LookDetail::EachItem(h, [&](QQuickItem* i) {
         if (i->objectName() == "sprites" && i->isVisible()) layers.push_back(i);
     });
-    const QImage with = h.Shot();
+    // The picture as it stands once it has laid itself out, then the same without the sprites. (Drawn again
+    // after that, a table may well put its cards back under the dialog: the first picture is what the player saw.)
+    const QImage with = LookDetail::SettledShot(h);
     for (QQuickItem* l : layers)
         l->setVisible(false);
-    const QImage without = h.Shot();
+    const QImage without = LookDetail::SettledShot(h);
     for (QQuickItem* l : layers)
         l->setVisible(true);
     h.Shot();
@@ -369,7 +383,7 @@ inline std::vector<std::string> FaintTexts(Harness& h) {
         dialogOpen = dialogOpen || (i->property("controlKind").toString() == "dialog" &&
                                     i->property("opened").toBool() && LookDetail::Shown(i));
     });
-    const QImage shot = h.Shot();
+    const QImage shot = LookDetail::SettledShot(h);
     std::vector<std::string> found;
     LookDetail::EachItem(h, [&](QQuickItem* i) {
         if (!i->inherits("QQuickText") || !LookDetail::Shown(i) || !i->isEnabled()) return;
@@ -410,7 +424,7 @@ inline std::vector<std::string> CutTextsNamed(Harness& h, const std::string& nam
 // What a table in play must never show, in words: a text under the least size or too faint to read, a text or plate
 // past the window, a label of `labelsOffCards` on a card, a card over an open dialog.
 inline std::vector<std::string> LookFaults(Harness& h, const std::vector<std::string>& labelsOffCards = {}) {
-    h.TakeLook();  // laid out and drawn as it stands
+    LookDetail::SettledShot(h);  // laid out and drawn as it stands
     std::vector<std::string> found = SmallTexts(h);
     for (const auto& more : {FaintTexts(h), PastTheWindow(h), LabelsOverCards(h, labelsOffCards), CardsOverDialogs(h)})
         found.insert(found.end(), more.begin(), more.end());
