@@ -18,6 +18,7 @@
 #include "platform/line_breaks.h"
 #include "platform/qml_controls.h"
 #include "tests/harness.h"
+#include "tests/three_cards.h"
 
 namespace Tavirone::Testing {
 namespace {
@@ -62,34 +63,6 @@ class ProbeScene : public Engine::Scene {
     }
 };
 
-struct Card : CardBase {};
-struct Cards : CardsManagerBase<Card> {
-    void BeginGame() override {}
-    void Start() override {
-        GetScene().Get<SpriteManager>()->Load();
-        CreateCards();
-        SetSprite();
-        for (int i = 0; i < 3; ++i) {
-            Card& c = *AllCards[i * 13];
-            c.SetPosition(-100.0f + 100 * i, 0);
-            c.SetIsHeads(i != 2);
-            c.SetVisible(true);
-            c.SetSortingLayer("Field");
-            c.SetSortingOrder(i * 2);
-        }
-        AllCards[13]->SetFrameSelected();
-    }
-};
-
-class CardsScene : public Engine::Scene {
-  public:
-    explicit CardsScene(Engine::App& app) : Scene(app, "Cards") {}
-    void Build() override {
-        auto& sprites = Add<SpriteManager>();
-        Add<Cards>().SetSpriteManager(&sprites);
-    }
-};
-
 class BrokenScene : public Engine::Scene {
   public:
     explicit BrokenScene(Engine::App& app) : Scene(app, "Broken") {}
@@ -110,7 +83,8 @@ const Engine::SceneRegistry& Registry() {
     static Engine::SceneRegistry r = [] {
         Engine::SceneRegistry reg;
         reg.Add({"Probe", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<ProbeScene>(a); }});
-        reg.Add({"Cards", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<CardsScene>(a); }});
+        reg.Add({"Cards", "tests/Probe.qml",
+                 [](Engine::App& a) { return std::make_unique<ThreeCardsScene>(a, "Cards", false); }});
         reg.Add({"Broken", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<BrokenScene>(a); }});
         reg.Add({"LateBroken", "tests/Probe.qml", [](Engine::App& a) { return std::make_unique<LateBrokenScene>(a); }});
         return reg;
@@ -230,7 +204,7 @@ TEST(Foundation, TheWindowRedrawsWhereACardMovedAndKeepsWhatStayed) {
     o.width = 320;
     o.height = 568;
     Harness h(o);
-    auto& cards = h.App().Scenes().Find("Cards")->Get<Cards>()->AllCards;
+    auto& cards = h.App().Scenes().Find("Cards")->Get<ThreeCards>()->AllCards;
     auto drawn = [&h] {
         h.Frame();
         h.Host().Render();

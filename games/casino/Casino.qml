@@ -3,7 +3,7 @@ import Tavirone.Ui
 
 // The Casino table: layout only; every decision is in the game's C++. Screen seat 0 is the human at the bottom,
 // 1 the computer at the top; the table's sixteen places lie in one row between their plates. A plate carries the
-// seat's name, matches won and match total, and the round's score as it stands.
+// seat's name, the round's score as it stands, matches won and match total, and what the round's score is made of.
 VersusScene {
     id: scene
     emblem: "Emblem/casino"
@@ -25,28 +25,46 @@ VersusScene {
                 id: plate
                 objectName: "playerWindow[" + index + "]"
                 pointsBesideName: true
-                nameReserve: 230
+                pointsWidth: 44
+                nameReserve: 330
                 width: 600; height: 100
-                // The round's score so far and the matches won, on the top line before the match total.
-                Label {
-                    objectName: "scoreText"
-                    x: plate.width - 290; y: 2; width: 110; height: 32
-                    color: Theme.gold; font.pixelSize: 20; font.weight: Font.Bold
-                    horizontalAlignment: Text.AlignRight
-                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14
+                // The top line after the name: the round's score so far, the matches won, and the match total,
+                // each after the word that says what it is.
+                Row {
+                    x: plate.width - 384; y: 2; width: 330; height: 32
+                    spacing: 6
+                    layoutDirection: Qt.RightToLeft
+                    Label {
+                        text: terms.t("VersusResultTotal")
+                        width: Math.min(implicitWidth, 70); height: 32
+                        color: Theme.onFelt; font.pixelSize: Theme.textSmallest
+                    }
+                    Label {
+                        objectName: "winNumText"
+                        width: Math.min(implicitWidth, 90); height: 32
+                        color: Theme.onFelt; font.pixelSize: Theme.textSmallest
+                    }
+                    Item { width: 10; height: 32 }
+                    Label {
+                        objectName: "scoreText"
+                        width: Math.min(implicitWidth, 70); height: 32
+                        color: Theme.gold; font.pixelSize: Theme.textSmallest; font.weight: Font.Bold
+                    }
+                    Label {
+                        text: terms.t("CasinoRoundScore")
+                        width: Math.min(implicitWidth, 120); height: 32
+                        color: Theme.onFelt; font.pixelSize: Theme.textSmallest
+                    }
                 }
-                Label {
-                    objectName: "winNumText"
-                    x: plate.width - 170; y: 2; width: 100; height: 32
-                    color: Theme.onFelt; font.pixelSize: 20
-                    horizontalAlignment: Text.AlignRight
-                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14
+                // Six items in two rows of three, each its caption, its count and its points, the columns parted
+                // by thin rules. The two casino cards have no count; their caption greys while they are not taken.
+                Repeater {
+                    model: 2
+                    Rectangle { x: 8 + (index + 1) * 186 + index * 12 + 6; y: 40; width: 1; height: 52; color: "#50FFFFFF" }
                 }
-                // Six items in two rows of three, each its caption, its count and its points. The two casino cards
-                // have no count; their caption greys while they are not taken.
                 Grid {
-                    x: 8; y: 38
-                    columns: 3; columnSpacing: 8; rowSpacing: 2
+                    x: 8; y: 36
+                    columns: 3; columnSpacing: 12; rowSpacing: 2
                     Repeater {
                         model: [["CasinoCards", "", "cardNumText", "cardPointText"],
                                 ["CasinoSpades", "", "spadeNumText", "spadePointText"],
@@ -55,28 +73,27 @@ VersusScene {
                                 ["CasinoLittleCasino", "littleCasinoText", "", "littleCasinoPointText"],
                                 ["CasinoSweeps", "", "sweepNumText", "sweepPointText"]]
                         Item {
-                            width: 189; height: 28
+                            width: 186; height: 28
                             Label {
                                 objectName: modelData[1]
-                                width: modelData[2] === "" ? 140 : 66; height: 28
+                                width: (count.visible ? count.x : points.x) - 6; height: 28
                                 text: terms.t(modelData[0])
-                                color: Theme.onFelt; font.pixelSize: 17
-                                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
+                                color: Theme.onFelt; font.pixelSize: Theme.textSmallest
                             }
                             Label {
+                                id: count
                                 objectName: modelData[2]
                                 visible: modelData[2] !== ""
-                                x: 66; width: 76; height: 28
-                                color: Theme.onFelt; font.pixelSize: 17
-                                horizontalAlignment: Text.AlignRight
-                                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
+                                anchors.right: points.left; anchors.rightMargin: 6
+                                width: implicitWidth; height: 28
+                                color: Theme.onFelt; font.pixelSize: Theme.textSmallest
                             }
                             Label {
+                                id: points
                                 objectName: modelData[3]
-                                x: 144; width: 45; height: 28
-                                color: Theme.gold; font.pixelSize: 17; font.weight: Font.Bold
-                                horizontalAlignment: Text.AlignRight
-                                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
+                                anchors.right: parent.right
+                                width: implicitWidth; height: 28
+                                color: Theme.gold; font.pixelSize: Theme.textSmallest; font.weight: Font.Bold
                             }
                         }
                     }

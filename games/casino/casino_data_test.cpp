@@ -91,9 +91,12 @@ TEST(CasinoLayout, TheRowOfPlacesFollowsTheHighestPlaceUsed) {
 
 TEST(CasinoData, TermsInBothLanguagesAndRulesPages) {
     const Engine::Json terms = Engine::Json::Parse(ReadDataFile("terms/casino.json"));
+    // A count's unit may be nothing where the plate's caption already says what is counted ("Spades 5"), as the
+    // shared sweeps unit is in English; in Japanese a count always takes its counter word.
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
-            EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
+            if (key != std::string(Term::CardsCount) || lang != std::string("en"))
+                EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
     const Engine::Json shared = Engine::Json::Parse(ReadDataFile("terms/versus.json"));
     for (const char* key : {"00059", "00065", "00066", "01526"})
         for (const char* lang : Engine::Terms::Languages)

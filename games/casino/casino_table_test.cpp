@@ -82,6 +82,7 @@ void Check(Harness& h, const Fullest& f, const std::string& shots, bool lay = tr
                                {"hand", "pile"}}),
               std::vector<std::string>{});
     EXPECT_EQ(Tavirone::Testing::CutTexts(h), std::vector<std::string>{});
+    EXPECT_EQ(Tavirone::Testing::LookFaults(h), std::vector<std::string>{});
 }
 
 TEST(CasinoTable, TheFullestTableStaysOnTheScreenAndApartAtEverySize) {
@@ -104,6 +105,8 @@ TEST(CasinoTable, TheFullestTableStaysOnTheScreenAndApartAtEverySize) {
                 Harness h({.scene = "Casino", .seed = 5, .language = lang, .width = size.w, .height = size.h});
                 ASSERT_TRUE(StartGame(h));
                 Check(h, f, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
+                if (&f == &cases[1])
+                    EXPECT_EQ(Tavirone::Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
             }
 }
 

@@ -22,7 +22,8 @@ class GameInfoComponent;
 // A seat's plate: the name, "1 wins/" and the match total on the top line, then the round's score table.
 class PlayerWindow : public PlayerWindowBase {
   public:
-    static constexpr Engine::Color Grey{0.55f, 0.55f, 0.55f, 1};
+    // A casino card not taken yet: dimmer than white, and still 5 : 1 against the plate.
+    static constexpr Engine::Color Grey{0.66f, 0.66f, 0.66f, 1};
 
     const Engine::Terms* terms = nullptr;
 

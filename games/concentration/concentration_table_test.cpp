@@ -58,6 +58,8 @@ void Check(Harness& h, const Fullest& f, const std::string& shots) {
         seat["plate"] = Testing::ItemRect(h, "Concentration", "playerWindow[" + std::to_string(p->DispIndex) + "]");
         ASSERT_FALSE(seat["plate"].Empty());
         EXPECT_TRUE(Inside(seat["plate"], screen)) << "plate " << p->DispIndex;
+        // The human's plate stands clear of the bottom edge, its frame whole in view.
+        if (p->DispIndex == 0) EXPECT_GE(screen.h - (seat["plate"].y + seat["plate"].h), 10 * h.Host().PixelsPerUnit());
         EXPECT_GE(seat["plate"].y, tableTop - 0.5) << "plate " << p->DispIndex << " under the info bar";
         const CardList hand = cm.HandOf(p->Uid);
         EXPECT_EQ(static_cast<int>(hand.size()), 2 * (p->Uid == 0 ? f.humanPairs : f.comPairs));
@@ -83,6 +85,7 @@ void Check(Harness& h, const Fullest& f, const std::string& shots) {
     EXPECT_EQ(Testing::CutTexts(h), std::vector<std::string>{});
     for (const auto& c : look.cards)
         EXPECT_TRUE(IsTableCard(static_cast<CardID>(c.uid))) << c.id << " is shown";
+    EXPECT_EQ(Testing::LookFaults(h), std::vector<std::string>{});
 }
 
 TEST(ConcentrationTable, TheFullestPlatesStayOnTheScreenAndApartAtEverySize) {
@@ -99,6 +102,7 @@ TEST(ConcentrationTable, TheFullestPlatesStayOnTheScreenAndApartAtEverySize) {
                 Harness h({.scene = "Concentration", .seed = 5, .language = lang, .width = size.w, .height = size.h});
                 ASSERT_TRUE(SceneTest::StartGame(h));
                 Check(h, f, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
+                if (&f == &cases[3]) EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
             }
 }
 

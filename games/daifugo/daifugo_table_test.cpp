@@ -1,6 +1,7 @@
 // The table at the screen sizes we hold to, with four, five and six seats: the cards are drawn where the table
 // says, and every seat's plays, name plate, pass mark, hand and exchange tags stand clear of every other seat's,
-// its plays clear of its own plate and mark, and the human's pass mark clear of its plate and cards. With
+// its plays clear of its own plate and mark, and the human's pass mark clear of its plate and cards; no text is
+// under the least size or past the window, and no card lies over the question of leaving. With
 // DAIFUGO_SHOTS=DIR it also writes pictures of the table's banners, lamps and marks in both languages, for looking at
 // (a disabled test: run it with --gtest_also_run_disabled_tests).
 
@@ -120,7 +121,7 @@ void TagTwoOwnCards(Harness& h) {
 }
 
 TEST(DaifugoTable, NoSeatsPiecesMeetAnotherSeatsAtAnySize) {
-    for (const Testing::ScreenSize size : Testing::TableSizes)
+    for (const Testing::ScreenSize size : Testing::LookSizes())
         for (int seats = 4; seats <= 6; ++seats) {
             SCOPED_TRACE(size.Name() + ", " + std::to_string(seats) + " seats");
             Harness h({.scene = "Daifugo", .seed = 7, .width = size.w, .height = size.h});
@@ -147,7 +148,9 @@ TEST(DaifugoTable, NoSeatsPiecesMeetAnotherSeatsAtAnySize) {
                 const auto look = h.TakeLook();
                 for (int uid : OwnHand(h))
                     EXPECT_FALSE(pieces[0]["mark"].Meets(Testing::CardRect(look, uid))) << "card " << uid;
+                EXPECT_EQ(Testing::LookFaults(h), std::vector<std::string>{}) << cards << " cards a play";
             }
+            EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
         }
 }
 

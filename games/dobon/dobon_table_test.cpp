@@ -126,6 +126,7 @@ void Check(Harness& h, const Fullest& f, const std::string& shots) {
         const Rect below = Testing::CardRect(look, own[k]->Uid);
         EXPECT_GE(below.y - above.y, strip) << "card " << k;
     }
+    EXPECT_EQ(Testing::LookFaults(h), std::vector<std::string>{});
 }
 
 TEST(DobonTable, TheFullestHandsStayOnTheScreenAndApartAtEverySize) {
@@ -146,6 +147,7 @@ TEST(DobonTable, TheFullestHandsStayOnTheScreenAndApartAtEverySize) {
                 ASSERT_TRUE(
                     SceneTest::StartGame(h, {f.handSizes.size() == 5 ? "playerNumSwitch[1]" : "playerNumSwitch[0]"}));
                 Check(h, f, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
+                if (&f == &cases[0]) EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
             }
 }
 

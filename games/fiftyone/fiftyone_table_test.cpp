@@ -119,6 +119,8 @@ void Check(Harness& h, int seats, const std::string& shots) {
                                 {"field", "discard"},
                                 {"pool", "discard"}}),
               std::vector<std::string>{});
+    // The scores of the round stand beside the hands they count, never over them.
+    EXPECT_EQ(Testing::LookFaults(h, {"scoreText["}), std::vector<std::string>{});
 }
 
 TEST(FiftyoneTable, TheFullestTableStaysOnTheScreenAndApartAtEverySize) {
@@ -135,6 +137,7 @@ TEST(FiftyoneTable, TheFullestTableStaysOnTheScreenAndApartAtEverySize) {
                 Check(h, seats,
                       dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang + "-" + std::to_string(seats)
                           : std::string());
+                EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
             }
 }
 

@@ -144,6 +144,7 @@ void Check(Harness& h, bool withPiles, const std::string& shot) {
     }
     for (const auto& t : look.texts)
         EXPECT_FALSE(t.clipped) << t.name << ": " << t.text;
+    EXPECT_EQ(Tavirone::Testing::LookFaults(h), std::vector<std::string>{});
     if (!shot.empty()) h.Shot(shot);
 }
 
@@ -188,6 +189,7 @@ TEST(GinRummyTable, TheFullestHandsAndMeldsMeetNothingAtAnySize) {
                 GameManager::WinColour);
             Settle(h);
             Check(h, false, base.empty() ? base : base + "-showdown.png");
+            EXPECT_EQ(Tavirone::Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
         }
 }
 

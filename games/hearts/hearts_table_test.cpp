@@ -100,6 +100,7 @@ bool Inside(const Testing::Rect& in, const Testing::Rect& out) {
 // One game at one size, from the pass to a full plate, checked all the way; pictures to `shots` when not empty.
 void Visit(Harness& h, const std::string& shots) {
     auto shot = [&](const std::string& what) {
+        EXPECT_EQ(Testing::LookFaults(h), std::vector<std::string>{}) << what;
         if (!shots.empty()) h.Shot(shots + "-" + what + ".png");
     };
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
@@ -163,13 +164,14 @@ void Visit(Harness& h, const std::string& shots) {
     ASSERT_TRUE(moon);
     EXPECT_FALSE(moon->clipped) << moon->text;
     shot("moon");
+    EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
 }
 
 TEST(HeartsTable, CardsLieWhereTheTableSaysAndNoSeatMeetsAnotherAtAnySize) {
     const char* dir = std::getenv("HEARTS_SHOTS");
     if (dir) std::filesystem::create_directories(dir);
     for (const char* lang : Engine::Terms::Languages)
-        for (const Testing::ScreenSize size : Testing::TableSizes) {
+        for (const Testing::ScreenSize size : Testing::LookSizes()) {
             SCOPED_TRACE(size.Name() + " " + std::string(lang));
             Harness h({.scene = "Hearts", .seed = 5, .language = lang, .width = size.w, .height = size.h});
             Visit(h, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());

@@ -77,6 +77,7 @@ const std::vector<std::pair<std::string, std::string>> OwnApart = {
 
 void Visit(Harness& h, const std::string& shots) {
     auto shot = [&](const std::string& what) {
+        EXPECT_EQ(Testing::LookFaults(h), std::vector<std::string>{}) << what;
         if (!shots.empty()) h.Shot(shots + "-" + what + ".png");
     };
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
@@ -110,6 +111,16 @@ void Visit(Harness& h, const std::string& shots) {
     ASSERT_EQ(h.Press("candidateButton"), "");
     h.Step(0.4);
     shot("declaration");
+    // A drop-down opened and closed again leaves the dialog over the cards.
+    ASSERT_EQ(h.Press("suitDropdown"), "");
+    h.Step(0.4);
+    QObject* list = Testing::FindItem(h.Host().SceneRoot(*h.App().Scenes().Find("Napoleon")), "suitDropdown")
+                        ->property("popup")
+                        .value<QObject*>();
+    ASSERT_TRUE(list);
+    list->setProperty("visible", false);
+    h.Step(0.4);
+    shot("declaration-after-list");
     ASSERT_EQ(h.Press("cancelButton"), "");
     h.Step(0.4);
 
@@ -193,13 +204,14 @@ void Visit(Harness& h, const std::string& shots) {
     h.Frame();
     EXPECT_EQ(ClippedTexts(h), std::vector<std::string>{}) << "the round's result";
     shot("winner");
+    EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
 }
 
 TEST(NapoleonTable, NoSeatMeetsAnotherWithTheFullestHandsAtAnySize) {
     const char* dir = std::getenv("NAPOLEON_SHOTS");
     if (dir) std::filesystem::create_directories(dir);
     for (const char* lang : Engine::Terms::Languages)
-        for (const Testing::ScreenSize size : Testing::TableSizes) {
+        for (const Testing::ScreenSize size : Testing::LookSizes()) {
             SCOPED_TRACE(size.Name() + " " + std::string(lang));
             Harness h({.scene = "Napoleon", .seed = 5, .language = lang, .width = size.w, .height = size.h});
             Visit(h, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());

@@ -34,7 +34,7 @@ PatienceScene {
                             color: Theme.onFelt
                             font.pixelSize: Theme.textSmall
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 14
+                            minimumPixelSize: Theme.textSmallest
                             verticalAlignment: Text.AlignVCenter
                         }
                         Label {

@@ -36,7 +36,7 @@ VersusScene {
         OnlineSettingsFrame { RuleRows { prefix: "online" } }
     ]
 
-    // The name and the match total on the top line, the matches won below.
+    // The name on the top line, the matches won and the match total below: every plate shows a new player's name whole.
     back: [
         Rectangle {
             objectName: "meldArea"
@@ -54,14 +54,13 @@ VersusScene {
             model: 4
             PlayerPlate {
                 objectName: "playerWindow[" + index + "]"
-                pointsBesideName: true
-                width: index === 0 ? 216 : 176; height: 62
+                pointsTop: 28
+                width: index === 0 ? 216 : 196; height: 62
                 Label {
                     objectName: "winNumText"
-                    x: 10; y: 32; width: parent.width - 20; height: 26
+                    x: 10; y: 32; width: parent.width - 86; height: 26
                     color: Theme.onFelt
-                    font.pixelSize: 18
-                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14
+                    font.pixelSize: Theme.textSmallest
                 }
             }
         }
@@ -82,8 +81,8 @@ VersusScene {
         },
         GameInfoBar {
             roundWidth: 150
-            Label { objectName: "matchText"; width: 150; height: 40; horizontalAlignment: Text.AlignRight; color: Theme.onFelt; font.pixelSize: Theme.textSmall; font.weight: Font.DemiBold; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16 }
-            Label { objectName: "winConditionText"; width: 200; height: 40; horizontalAlignment: Text.AlignRight; color: Theme.onFelt; font.pixelSize: Theme.textSmall; font.weight: Font.DemiBold; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16 }
+            Label { objectName: "matchText"; width: 150; height: 40; horizontalAlignment: Text.AlignRight; color: Theme.onFelt; font.pixelSize: Theme.textSmall; font.weight: Font.DemiBold; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.textSmallest }
+            Label { objectName: "winConditionText"; width: 200; height: 40; horizontalAlignment: Text.AlignRight; color: Theme.onFelt; font.pixelSize: Theme.textSmall; font.weight: Font.DemiBold; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.textSmallest }
         },
         RoundFinishText {}
     ]

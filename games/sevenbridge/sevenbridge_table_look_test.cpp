@@ -156,7 +156,12 @@ void Check(Harness& h, const std::string& shot) {
     for (const CardData* c : s.cm->HandOf(s.pm->MyUid))
         uids.push_back(c->Uid);
     EXPECT_EQ(::Tavirone::Testing::DrawnAside(h, uids), std::vector<std::string>{});
+    EXPECT_EQ(::Tavirone::Testing::LookFaults(h), std::vector<std::string>{});
     if (!shot.empty()) h.Shot(shot);
+    // A room's players keep the names the app gave them: every plate shows one whole.
+    for (const auto& p : s.pm->Players)
+        s.gd->SetPlayerName(p->DispIndex, ::Tavirone::Testing::NewPlayerName);
+    EXPECT_EQ(::Tavirone::Testing::CutTextsNamed(h, "nameText"), std::vector<std::string>{});
 }
 
 // Eleven melds of up to four cards, the table's most: the top row holds six and the bottom row five.
@@ -186,6 +191,7 @@ TEST(SevenBridgeTable, TheFullestTableMeetsNothingAtAnySize) {
                 StartAt(h, 2);
                 Fill(h, ElevenMelds);
                 Check(h, base.empty() ? base : base + "-melds.png");
+                EXPECT_EQ(::Tavirone::Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
             }
         }
 }

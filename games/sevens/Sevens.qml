@@ -23,21 +23,20 @@ VersusScene {
         OnlineSettingsFrame { RuleRows { prefix: "online" } }
     ]
 
-    // The name and the total on the top line, the passes of the round below. The human's plate is wider for the
-    // long name a new player starts with.
+    // The name on the top line, the passes of the round and the total below; every plate shows a new player's name
+    // whole, and the human's is wider still.
     back: [
         Repeater {
             model: 7
             PlayerPlate {
                 objectName: "playerWindow[" + index + "]"
-                pointsBesideName: true
-                width: index === 0 ? 216 : 150; height: 60
+                pointsTop: 28
+                width: index === 0 ? 216 : 196; height: 60
                 Label {
                     objectName: "passNumText"
-                    x: 10; y: 31; width: parent.width - 20; height: 26
+                    x: 10; y: 31; width: parent.width - 86; height: 26
                     color: Theme.onFelt
-                    font.pixelSize: 18
-                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 14
+                    font.pixelSize: Theme.textSmallest
                 }
             }
         }
@@ -47,7 +46,7 @@ VersusScene {
         Repeater { model: 7; SeatBadge { objectName: "passDisplay[" + index + "]"; width: 140; text: terms.t("SevensPass") } },
         Repeater { model: 7; SeatBadge { objectName: "resultDisplay[" + index + "]"; width: 140 } },
         GameInfoBar {
-            Label { objectName: "passLimitText"; width: 260; height: 40; horizontalAlignment: Text.AlignRight; color: Theme.onFelt; font.pixelSize: Theme.textSmall; font.weight: Font.DemiBold; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16 }
+            Label { objectName: "passLimitText"; width: 260; height: 40; horizontalAlignment: Text.AlignRight; color: Theme.onFelt; font.pixelSize: Theme.textSmall; font.weight: Font.DemiBold; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.textSmallest }
         },
         RoundFinishText {}
     ]

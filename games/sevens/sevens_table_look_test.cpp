@@ -130,7 +130,12 @@ void Check(Harness& h, const std::string& shot, size_t handOf0) {
     const auto own = pieces[0].at("hand");
     EXPECT_GE(own.x, 0);
     EXPECT_LE(own.y + own.h, h.ToWindow({0, 0}).y * 2);
+    EXPECT_EQ(Testing::LookFaults(h), std::vector<std::string>{});
     if (!shot.empty()) h.Shot(shot);
+    // A room's players keep the names the app gave them: every plate shows one whole.
+    for (const auto& p : s.pm->Players)
+        s.gd->SetPlayerName(p->DispIndex, Testing::NewPlayerName);
+    EXPECT_EQ(Testing::CutTextsNamed(h, "nameText"), std::vector<std::string>{});
 }
 
 TEST(SevensTable, TheFullestHandsMeetNothingAtAnySize) {
@@ -154,6 +159,7 @@ TEST(SevensTable, TheFullestHandsMeetNothingAtAnySize) {
                 StartAt(h, 3, false);
                 FillHands(h);
                 Check(h, base.empty() ? base : base + "-seven.png", 13);
+                EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
             }
         }
 }

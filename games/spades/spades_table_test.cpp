@@ -99,6 +99,7 @@ void LayOut(Harness& h) {
 // `shots` when not empty.
 void Visit(Harness& h, int width, int height, const std::string& shots) {
     auto shot = [&](const std::string& what) {
+        EXPECT_EQ(Testing::LookFaults(h), std::vector<std::string>{}) << what;
         if (!shots.empty()) h.Shot(shots + "-" + what + ".png");
     };
     ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
@@ -223,7 +224,7 @@ TEST(SpadesTable, CardsLieWhereTheTableSaysAndNoSeatMeetsAnotherAtAnySize) {
     const char* dir = std::getenv("SPADES_SHOTS");
     if (dir) std::filesystem::create_directories(dir);
     for (const char* lang : Engine::Terms::Languages)
-        for (const Testing::ScreenSize size : Testing::TableSizes) {
+        for (const Testing::ScreenSize size : Testing::LookSizes()) {
             SCOPED_TRACE(size.Name() + " " + std::string(lang));
             Harness h({.scene = "Spades", .seed = 5, .language = lang, .width = size.w, .height = size.h});
             Visit(h, size.w, size.h, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());

@@ -76,6 +76,7 @@ void Check(Harness& h, const std::string& shots) {
     for (const char* k : {"lead0", "lead1"})
         EXPECT_FALSE(banner.Meets(middle[k])) << "the banner meets " << k;
     EXPECT_FALSE(banner.Meets(seats[0]["layout"])) << "the banner meets the human's row";
+    EXPECT_EQ(Testing::LookFaults(h), std::vector<std::string>{});
     if (!shots.empty()) h.Shot(shots + "-banner.png");
     scene->Get<GameDraw>()->HideRoundFinishInfo();
     // The human's way from its layout up to the piles is clear of every control.
@@ -103,6 +104,7 @@ TEST(SpeedTable, TheFullestTableStaysOnTheScreenAndApartAtEverySize) {
                 h.Step(0.3);
             }
             Check(h, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
+            EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
         }
 }
 

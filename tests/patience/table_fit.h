@@ -1,7 +1,7 @@
 #pragma once
 // The look of a patience table at rest, for the score-attack games' tests: every card between the header and the
 // play bar and within the width, no card of one place over a card of another, no two cells meeting, and the
-// game's panels (`panels`, by name) clear of every card and cell.
+// game's panels (`panels`, by name) clear of every card and cell, and nothing the table-look check finds.
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,7 @@ namespace Tavirone::Patience::Testing {
 
 // The sizes every table is checked at: the phones and the short tablet, the tall phone and the large tablet.
 inline std::vector<Tavirone::Testing::ScreenSize> FitSizes() {
-    std::vector<Tavirone::Testing::ScreenSize> sizes(std::begin(Tavirone::Testing::TableSizes),
-                                                     std::end(Tavirone::Testing::TableSizes));
-    sizes.push_back({1080, 2400});
-    sizes.push_back({1536, 2048});
-    return sizes;
+    return Tavirone::Testing::LookSizes();
 }
 
 inline void ExpectTableFits(Rig& r, const PatienceCards& t, const std::vector<std::string>& panels,
@@ -69,6 +65,7 @@ inline void ExpectTableFits(Rig& r, const PatienceCards& t, const std::vector<st
         for (size_t i = 0; i < cells.size(); ++i)
             EXPECT_FALSE(panel.Meets(cells[i])) << what << " " << name << " covers " << look.cells[i].name;
     }
+    EXPECT_EQ(Tavirone::Testing::LookFaults(r.h), std::vector<std::string>{}) << what;
 }
 
 // Where the environment names a folder, a picture of the table there.

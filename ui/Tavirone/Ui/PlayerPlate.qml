@@ -15,6 +15,9 @@ Item {
     // room for them right of the name.
     property real pointsWidth: 56
     property real nameReserve: 0
+    // Below the name, the total stands on the second line at this height: a narrow plate gives the name its whole
+    // width so.
+    property real pointsTop: 38
     default property alias extras: extrasHolder.data
     width: 176; height: 76
     visible: false
@@ -45,7 +48,7 @@ Item {
     Label {
         id: points
         objectName: "roundPointText"
-        x: plate.width - 10 - plate.pointsWidth; y: plate.pointsBesideName ? 2 : 38
+        x: plate.width - 10 - plate.pointsWidth; y: plate.pointsBesideName ? 2 : plate.pointsTop
         width: plate.pointsWidth; height: 32
         color: Theme.gold
         font.pixelSize: 22
