@@ -2,6 +2,7 @@
 // The real app with its real scenes, offscreen, on a clock that moves only when told to. The tests, the driver
 // and the screenshot tool all play the app through it, by touches on the window.
 
+#include <QEvent>
 #include <QImage>
 #include <memory>
 #include <optional>
@@ -94,6 +95,8 @@ class Harness {
     // or `wallSeconds` of real time have passed.
     bool WaitUntil(const std::function<bool()>& condition, double wallSeconds = 10);
 
+    // The mouse's button goes down, the mouse moves (with the button held after a Down) and the button comes up,
+    // each followed by a frame: what a real mouse sends, so a press, a drag and a scroll behave as on a desktop.
     void Down(double x, double y);
     void Move(double x, double y);
     void Up();
@@ -124,11 +127,14 @@ class Harness {
 
   private:
     void Activate();
+    void Mouse(QEvent::Type type, double x, double y);
     void Stroke(bool touch, double x1, double y1, double x2, double y2, int moves);
     std::unique_ptr<Platform::Host> _host;
     std::string _saveDir;
     bool _ownsSaveDir = false;
     Engine::Vec2 _finger;
+    Qt::MouseButtons _buttons = Qt::NoButton;
+    int _stampOffset = 0;  // keeps the pointer's time stamps rising from one app to the next
 };
 
 }  // namespace Tavirone::Testing

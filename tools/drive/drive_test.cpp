@@ -1,0 +1,90 @@
+// The driver's pointer scrolls what a real mouse scrolls, and its `touch` what a finger does: a long dialog down
+// to its last rows and the home screen's list down to its lowest tiles, each by its own commands.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/drive/commands.h"
+
+namespace Tavirone::Drive {
+namespace {
+
+using nlohmann::json;
+
+json Send(Testing::Harness& h, const std::string& line) {
+    const json answer = json::parse(Drive::Run(h, line));
+    EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
+    return answer;
+}
+
+// The top of the named control on the screen, or nothing when it is not shown.
+std::optional<double> Top(Testing::Harness& h, const std::string& name) {
+    const json look = Send(h, "look");
+    for (const auto& c : look["controls"])
+        if (c["name"] == name) return c["rect"][1].get<double>();
+    return std::nullopt;
+}
+
+// An upward stroke from (320, from) to (320, to) in one of the driver's forms.
+std::vector<std::string> Stroke(const std::string& form, int from, int to) {
+    const std::string way = " 320 " + std::to_string(from) + " 320 " + std::to_string(to);
+    if (form == "drag" || form == "touch") return {form + way};
+    std::vector<std::string> lines = {"down 320 " + std::to_string(from)};
+    for (int i = 1; i <= 8; ++i)
+        lines.push_back("move 320 " + std::to_string(from + (to - from) * i / 8));
+    lines.push_back("up");
+    return lines;
+}
+
+struct Case {
+    const char* what;
+    const char* scene;
+    std::vector<const char*> presses;  // what opens it
+    const char* watched;               // the last control, below the first screen
+    double bottom;                     // where the list ends on the screen
+};
+
+const Case Cases[] = {
+    {"Daifugo's rules", "Daifugo", {"singleButton"}, "gameSpeedSlider", 950},  // the list ends above its buttons
+    {"the home screen's list", "Launcher", {}, "launchBowling", 1136},
+};
+
+TEST(Drive, EveryFormOfStrokeScrollsALongDialogAndTheHomeListToTheirEnds) {
+    for (const Case& c : Cases)
+        for (const std::string form : {"drag", "down-move-up", "touch"}) {
+            SCOPED_TRACE(std::string(c.what) + " by " + form);
+            Testing::Harness h({.scene = c.scene});
+            Send(h, "step 1");
+            for (const char* press : c.presses) {
+                Send(h, std::string("press ") + press);
+                Send(h, "step 1");
+            }
+            const auto before = Top(h, c.watched);
+            ASSERT_TRUE(before.has_value());
+            EXPECT_GT(*before, c.bottom) << "already in view: nothing to scroll to";
+            for (int i = 0; i < 6; ++i) {
+                for (const std::string& line : Stroke(form, 850, 350))
+                    Send(h, line);
+                Send(h, "step 0.5");
+            }
+            const auto after = Top(h, c.watched);
+            ASSERT_TRUE(after.has_value());
+            EXPECT_LT(*after, c.bottom - 60) << "stayed at " << *before;
+        }
+}
+
+TEST(Drive, AStrokeWithTooFewNumbersIsRefused) {
+    Testing::Harness h({.scene = "Launcher"});
+    for (const char* line : {"drag 1 2 3", "touch 1 2 3", "touch", "move 5"}) {
+        const json answer = json::parse(Drive::Run(h, line));
+        EXPECT_FALSE(answer["ok"].get<bool>()) << line;
+        EXPECT_FALSE(answer["error"].get<std::string>().empty()) << line;
+    }
+}
+
+}  // namespace
+}  // namespace Tavirone::Drive
