@@ -323,10 +323,15 @@ void Harness::TouchDrag(double x1, double y1, double x2, double y2, int moves) {
     Stroke(true, x1, y1, x2, y2, moves);
 }
 
-std::string Harness::Press(const std::string& name) {
+void Harness::Draw() {
     Engine::App::Scope scope(App());
     QCoreApplication::processEvents();
-    _host->Render();  // positioners place their items when polished
+    _host->Render();
+}
+
+std::string Harness::Press(const std::string& name) {
+    Draw();  // positioners place their items when polished
+    Engine::App::Scope scope(App());
     // Several dialogs may each have an "okButton": the finger goes to the one it can reach, the topmost first.
     struct Candidate {
         QQuickItem* item;

@@ -107,6 +107,9 @@ class Harness {
     void TouchMove(double x, double y);
     void TouchUp();
     void TouchDrag(double x1, double y1, double x2, double y2, int moves = 8);
+    // Lays out and draws what changed, as a shown window would have by now: until then a list that was just
+    // filled does not know how far it scrolls. A look and a Press do it themselves.
+    void Draw();
     // Scrolls the named control into view and taps it. Empty when done, else why not.
     std::string Press(const std::string& name);
     // Replaces the text of the field that has the focus.

@@ -32,6 +32,8 @@ std::string Run(Testing::Harness& h, const std::string& line) {
         return true;
     };
     double v[4];
+    // A script may touch a screen it never looked at: it is drawn first, as a shown window would be.
+    if (command == "tap" || command == "drag" || command == "down" || command == "touch") h.Draw();
     if (command == "step") {
         if (!numbers(1, v) || v[0] < 0 || v[0] > 3600) return Error("step takes seconds");
         h.Step(v[0]);

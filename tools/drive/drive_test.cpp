@@ -53,19 +53,30 @@ const Case Cases[] = {
     {"the home screen's list", "Launcher", {}, "launchBowling", 1136},
 };
 
+// The app as a script finds it: started, stepped and opened by presses, nothing looked at.
+void Open(Testing::Harness& h, const Case& c) {
+    Send(h, "step 1");
+    for (const char* press : c.presses) {
+        Send(h, std::string("press ") + press);
+        Send(h, "step 1");
+    }
+}
+
 TEST(Drive, EveryFormOfStrokeScrollsALongDialogAndTheHomeListToTheirEnds) {
-    for (const Case& c : Cases)
+    for (const Case& c : Cases) {
+        double before = 0;
+        {
+            Testing::Harness h({.scene = c.scene});
+            Open(h, c);
+            const auto top = Top(h, c.watched);
+            ASSERT_TRUE(top.has_value()) << c.what;
+            before = *top;
+            EXPECT_GT(before, c.bottom) << c.what << ": already in view, nothing to scroll to";
+        }
         for (const std::string form : {"drag", "down-move-up", "touch"}) {
             SCOPED_TRACE(std::string(c.what) + " by " + form);
             Testing::Harness h({.scene = c.scene});
-            Send(h, "step 1");
-            for (const char* press : c.presses) {
-                Send(h, std::string("press ") + press);
-                Send(h, "step 1");
-            }
-            const auto before = Top(h, c.watched);
-            ASSERT_TRUE(before.has_value());
-            EXPECT_GT(*before, c.bottom) << "already in view: nothing to scroll to";
+            Open(h, c);
             for (int i = 0; i < 6; ++i) {
                 for (const std::string& line : Stroke(form, 850, 350))
                     Send(h, line);
@@ -73,8 +84,26 @@ TEST(Drive, EveryFormOfStrokeScrollsALongDialogAndTheHomeListToTheirEnds) {
             }
             const auto after = Top(h, c.watched);
             ASSERT_TRUE(after.has_value());
-            EXPECT_LT(*after, c.bottom - 60) << "stayed at " << *before;
+            EXPECT_LT(*after, c.bottom - 60) << "stayed at " << before;
         }
+    }
+}
+
+// One stroke of 400 pixels, the first thing a script does on the home screen, scrolls the list; the mouse's
+// flicks it on after the button comes up, at the speed the stroke had in frames.
+TEST(Drive, TheFirstStrokeOnAScreenNeverLookedAtScrollsIt) {
+    for (const std::string form : {"drag", "touch"}) {
+        SCOPED_TRACE(form);
+        Testing::Harness h({.scene = "Launcher"});
+        Send(h, "step 1");
+        Send(h, form + " 320 900 320 500");
+        const double start = 2129;  // the lowest tile's top before any scroll
+        const double moved = start - Top(h, "launchBowling").value_or(start);
+        EXPECT_GE(moved, 250);
+        if (form != "drag") continue;
+        Send(h, "step 1");
+        EXPECT_GT(start - Top(h, "launchBowling").value_or(start), moved + 100) << "the list stopped with the stroke";
+    }
 }
 
 TEST(Drive, AStrokeWithTooFewNumbersIsRefused) {
