@@ -81,7 +81,7 @@ class App {
 
     KeyValueFile& Preferences() { return *_preferences; }
     KeyValueFile& SaveFile() { return *_saveFile; }
-    // Told once when a save could not be written.
+    // Told when a save of changed values could not be written (not again for each retry of the same values).
     void OnSaveFailure(std::function<void(const std::string&)> handler);
 
     ISound& Sound() { return *_services.sound; }

@@ -261,6 +261,7 @@ bool KeyValueFile::Load() {
 }
 
 void KeyValueFile::MarkDirty() {
+    ++_changes;
     if (!_dirty) _dirtySince = _lastTick;
     _dirty = true;
 }
@@ -338,6 +339,7 @@ void KeyValueFile::Save() {
     if (!_dirty) return;
     std::string text = _data->values.dump(2) + "\n";
     const uint64_t number = ++_handedOver;
+    _handedChanges = _changes;
     bool started = true;
     {
         std::lock_guard lock(_writer->mutex);
@@ -372,13 +374,11 @@ void KeyValueFile::Collect() {
         if (_writer->resultNumber != _handedOver) return;
         error = std::move(_writer->error);
     }
-    if (error.empty()) {
-        _failureReported = false;
-        return;
-    }
+    if (error.empty()) return;
     Log::Error("Could not write " + _path + ": " + error);
-    if (!_failureReported) {
-        _failureReported = true;
+    // Told for every change that could not be written, not again for each retry of the same values.
+    if (_handedChanges > _reportedChanges) {
+        _reportedChanges = _handedChanges;
         if (_onFailure) _onFailure(error);
     }
     // What failed is still only in memory: try again at the next save, not every frame.

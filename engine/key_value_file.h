@@ -5,7 +5,8 @@
 // the folder synced), keeping the previous good copy beside it as "<file>.bak": a copy with blocks of its own,
 // synced before it replaces the backup before it. A file that cannot be read is set
 // aside as "<file>.damaged-N", never overwritten, and the backup is read instead (else the defaults). A value of
-// another type than asked reads as the default. A failed write is reported once and tried again at the next flush.
+// another type than asked reads as the default. A failed write is reported when it held changes not reported before
+// (trying the same values again is not told again) and is tried again at the next save.
 //
 // The disk work runs on a writer thread of the file's own, on a copy of the text, so that a frame that saves never
 // waits for the disk: Save() hands the copy over and returns. Only the newest copy waiting is written, in the order
@@ -82,7 +83,9 @@ class KeyValueFile {
     bool _dirty = false;
     double _dirtySince = -1;
     double _lastTick = 0;
-    bool _failureReported = false;
+    uint64_t _changes = 0;          // how many times memory changed
+    uint64_t _handedChanges = 0;    // the changes in the last copy handed to the writer
+    uint64_t _reportedChanges = 0;  // the changes in the last copy whose failure was told
     LoadResult _result = LoadResult::Fresh;
     FailureHandler _onFailure;
 };

@@ -210,7 +210,7 @@ TEST(KeyValueFile, ASaveLeavesTheDiskToTheWriterAndNothingHandedOverIsLost) {
     EXPECT_EQ(KeyValueFile((p.dir / "preferences.json.bak").string()).GetInt("Coin"), 1);
 }
 
-TEST(KeyValueFile, AFailedWriteIsToldOnceAndRetried) {
+TEST(KeyValueFile, AFailedWriteIsToldOncePerChangeAndRetried) {
     Stubs::Platform p;
     const fs::path path = p.dir / "profile.json";
     KeyValueFile f(path.string());
@@ -220,6 +220,8 @@ TEST(KeyValueFile, AFailedWriteIsToldOnceAndRetried) {
         ++told;
         toldOn = std::this_thread::get_id();
     });
+    f.SetInt("Coin", 5);
+    ASSERT_TRUE(f.Flush());
     fs::create_directories(p.dir / "profile.json.tmp");  // the temporary file cannot be made, even by root
     f.SetInt("Coin", 9);
     f.Save();
@@ -227,12 +229,16 @@ TEST(KeyValueFile, AFailedWriteIsToldOnceAndRetried) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(toldOn, std::this_thread::get_id());
     EXPECT_TRUE(f.IsDirty());  // what failed is still to be written
+    EXPECT_FALSE(f.Flush());
+    EXPECT_EQ(told, 1) << "the same values tried again were told again";
     f.SetInt("Coin", 10);
     EXPECT_FALSE(f.Flush());
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told, 2) << "a new change that could not be written goes untold";
+    EXPECT_EQ(KeyValueFile(path.string()).GetInt("Coin"), 5) << "the last good file is damaged";
     fs::remove(p.dir / "profile.json.tmp");
     EXPECT_TRUE(f.Flush());
     EXPECT_FALSE(f.IsDirty());
+    EXPECT_EQ(KeyValueFile(path.string()).GetInt("Coin"), 10);
 }
 
 }  // namespace

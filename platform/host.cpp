@@ -372,6 +372,7 @@ void Host::Tick() {
     const double dt = std::clamp(now - _lastTick, 0.0, 0.1);
     _lastTick = now;
     _app->Frame(dt);
+    FadeNotice();
     if (_traceFrames && now - _lastTrace >= 1.0) {
         // For tools/window-check: the frames go on while the window is hidden, as an online game needs.
         _lastTrace = now;
@@ -379,7 +380,7 @@ void Host::Tick() {
                      _window->isExposed() ? "shown" : "hidden");
     }
     // Nothing ticks fast while nothing moves: after a second of stillness, ten frames a second.
-    if (_app->IsIdle()) {
+    if (_app->IsIdle() && _noticeSince < 0) {
         if (_idleSince < 0) _idleSince = now;
         if (now - _idleSince > 1.0 && _timer.interval() != 100) _timer.setInterval(100);
     } else {
@@ -398,6 +399,7 @@ void Host::Wake() {
 
 void Host::Step(double seconds) {
     _app->Frame(seconds);
+    FadeNotice();
     SteppedAnimationDriver::Instance().AdvanceBy(seconds);
 }
 
@@ -464,7 +466,29 @@ bool Host::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Host::Notify(const QString& text) {
-    QMetaObject::invokeMethod(_shell, "notify", Q_ARG(QVariant, text));
+    QVariant line;
+    QMetaObject::invokeMethod(_shell, "notify", Q_RETURN_ARG(QVariant, line), Q_ARG(QVariant, text));
+    _notice = line.value<QQuickItem*>();
+    _noticeSince = _app->Time();
+    Wake();
+}
+
+// The notice fades in, stands and fades out on the frame clock, as the table does: what a look or a screenshot
+// shows depends on the frames run, not on the machine's speed.
+void Host::FadeNotice() {
+    if (!_notice || _noticeSince < 0) return;
+    constexpr double In = 0.15, Stand = 3.5, Out = 0.4;
+    const double t = _app->Time() - _noticeSince;
+    double opacity = 0;
+    if (t < In)
+        opacity = t / In;
+    else if (t < In + Stand)
+        opacity = 1;
+    else if (t < In + Stand + Out)
+        opacity = (In + Stand + Out - t) / Out;
+    else
+        _noticeSince = -1;
+    _notice->setOpacity(opacity);
 }
 
 QImage Host::Grab() {

@@ -76,7 +76,7 @@ class Host : public QObject, private Engine::IPresenter {
     void Relayout();
     // Whether a point of the window lies on something that takes touches away from the table.
     bool IsOverControl(QPointF windowPos) const;
-    // Shows a short notice at the bottom of the screen.
+    // Shows a short notice at the bottom of the screen for a few seconds of the frame clock.
     void Notify(const QString& text);
 
     // Asks for a frame soon: a network report came in.
@@ -133,6 +133,9 @@ class Host : public QObject, private Engine::IPresenter {
     double _lastTrace = 0;
     bool _rendering = false;
     int _zCounter = 0;
+    QPointer<QQuickItem> _notice;  // the notice's line, once one was shown
+    double _noticeSince = -1;      // when the notice showing was shown, else -1
+    void FadeNotice();
 };
 
 }  // namespace Tavirone::Platform

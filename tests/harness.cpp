@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -155,7 +157,8 @@ Harness::Harness(HarnessOptions options) {
         _ownsSaveDir = true;
     } else {
         _saveDir = options.dataDir;
-        std::filesystem::create_directories(_saveDir);
+        std::error_code ec;  // a folder that cannot be made is the app's to meet, as on a device
+        std::filesystem::create_directories(_saveDir, ec);
     }
     Platform::HostOptions host;
     host.dataRoot = QString::fromStdString(DataRoot());
@@ -179,6 +182,8 @@ Harness::Harness(HarnessOptions options) {
 }
 
 Harness::~Harness() {
+    // A button left down would stay down for the next app's window.
+    if (_buttons != Qt::NoButton) Mouse(QEvent::MouseButtonRelease, _finger.x, _finger.y);
     _host.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (_ownsSaveDir) {
@@ -211,13 +216,6 @@ bool Harness::StepUntil(const std::function<bool()>& condition, double maxSecond
     return condition();
 }
 
-namespace {
-void SendMouse(QQuickWindow* window, QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
-    QMouseEvent e(type, p, p, window->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &e);
-}
-}  // namespace
-
 bool Harness::WaitUntil(const std::function<bool()>& condition, double wallSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
     while (!condition()) {
@@ -236,23 +234,44 @@ void Harness::Activate() {
     }
 }
 
+// The mouse goes in as the window system's events, as a real mouse's do: Qt then tracks the button, grabs the
+// pointer for the item pressed and lets a list under it take a drag with the button held. Each event is stamped
+// with the frame clock, so that a list sees the speed the pointer moved at; a press comes later than a double
+// click's time after the last release, so that taps stay taps.
+void Harness::Mouse(QEvent::Type type, double x, double y) {
+    static int lastStamp = 0, lastRelease = std::numeric_limits<int>::min() / 2;
+    int stamp = _stampOffset + static_cast<int>(std::lround(App().Time() * 1000));
+    int earliest = lastStamp + 1;
+    if (type == QEvent::MouseButtonPress)
+        earliest = std::max(earliest, lastRelease + QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
+    if (stamp < earliest) {
+        _stampOffset += earliest - stamp;
+        stamp = earliest;
+    }
+    lastStamp = stamp;
+    if (type == QEvent::MouseButtonRelease) lastRelease = stamp;
+    _finger = {static_cast<float>(x), static_cast<float>(y)};
+    if (type == QEvent::MouseButtonPress) _buttons = Qt::LeftButton;
+    if (type == QEvent::MouseButtonRelease) _buttons = Qt::NoButton;
+    QQuickWindow* window = _host->Window();
+    const QPointF p(x, y);
+    qt_handleMouseEvent(window, p, window->mapToGlobal(p), _buttons,
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, Qt::NoModifier, stamp);
+}
+
 void Harness::Down(double x, double y) {
     Activate();
-    _finger = {static_cast<float>(x), static_cast<float>(y)};
-    SendMouse(_host->Window(), QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonPress, x, y);
     Frame();
 }
 
 void Harness::Move(double x, double y) {
-    _finger = {static_cast<float>(x), static_cast<float>(y)};
-    QMouseEvent e(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), _host->Window()->mapToGlobal(QPointF(x, y)),
-                  Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(_host->Window(), &e);
+    Mouse(QEvent::MouseMove, x, y);
     Frame();
 }
 
 void Harness::Up() {
-    SendMouse(_host->Window(), QEvent::MouseButtonRelease, QPointF(_finger.x, _finger.y), Qt::NoButton);
+    Mouse(QEvent::MouseButtonRelease, _finger.x, _finger.y);
     Frame();
 }
 
@@ -304,10 +323,15 @@ void Harness::TouchDrag(double x1, double y1, double x2, double y2, int moves) {
     Stroke(true, x1, y1, x2, y2, moves);
 }
 
-std::string Harness::Press(const std::string& name) {
+void Harness::Draw() {
     Engine::App::Scope scope(App());
     QCoreApplication::processEvents();
-    _host->Render();  // positioners place their items when polished
+    _host->Render();
+}
+
+std::string Harness::Press(const std::string& name) {
+    Draw();  // positioners place their items when polished
+    Engine::App::Scope scope(App());
     // Several dialogs may each have an "okButton": the finger goes to the one it can reach, the topmost first.
     struct Candidate {
         QQuickItem* item;
@@ -406,6 +430,15 @@ Look Harness::TakeLook() {
         return false;
     };
 
+    auto addText = [&](QQuickItem* i) {
+        LookText t;
+        t.name = i->objectName().toStdString();
+        t.text = Platform::WithoutJoiners(i->property("text").toString()).toStdString();
+        t.size = std::round(i->property("font").value<QFont>().pixelSize() * _host->PixelsPerUnit());
+        t.clipped = i->property("clipped").toBool();
+        Rect(i, t.rect);
+        look.texts.push_back(t);
+    };
     for (const auto& scene : app.Scenes().Loaded()) {
         look.scenes.push_back(scene->Name());
         if (scene->describeState) look.state = scene->describeState();
@@ -415,13 +448,7 @@ Look Harness::TakeLook() {
             const QString kind = i->property("controlKind").toString();
             if (kind.isEmpty() || !ShownInTree(i)) return;
             if (kind == "text") {
-                LookText t;
-                t.name = i->objectName().toStdString();
-                t.text = Platform::WithoutJoiners(i->property("text").toString()).toStdString();
-                t.size = std::round(i->property("font").value<QFont>().pixelSize() * _host->PixelsPerUnit());
-                t.clipped = i->property("clipped").toBool();
-                Rect(i, t.rect);
-                look.texts.push_back(t);
+                addText(i);
             } else if ((kind == "button" || kind == "slider" || kind == "field" || kind == "dropdown") && !covered(i)) {
                 LookControl c;
                 c.name = i->objectName().toStdString();
@@ -463,6 +490,12 @@ Look Harness::TakeLook() {
             look.cells.push_back(c);
         }
     }
+    // The window's own notices, over every scene.
+    for (QQuickItem* item : _host->Shell()->childItems())
+        if (item->objectName() == "toast")
+            Walk(item, [&](QQuickItem* i) {
+                if (i->property("controlKind").toString() == "text" && ShownInTree(i)) addText(i);
+            });
     if (auto* r = _host->Recorder()) look.sounds = r->TakePlayed();
     if (auto* l = _host->LinkRecorder()) look.opened = l->TakeOpened();
     return look;

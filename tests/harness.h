@@ -2,6 +2,7 @@
 // The real app with its real scenes, offscreen, on a clock that moves only when told to. The tests, the driver
 // and the screenshot tool all play the app through it, by touches on the window.
 
+#include <QEvent>
 #include <QImage>
 #include <memory>
 #include <optional>
@@ -94,6 +95,8 @@ class Harness {
     // or `wallSeconds` of real time have passed.
     bool WaitUntil(const std::function<bool()>& condition, double wallSeconds = 10);
 
+    // The mouse's button goes down, the mouse moves (with the button held after a Down) and the button comes up,
+    // each followed by a frame: what a real mouse sends, so a press, a drag and a scroll behave as on a desktop.
     void Down(double x, double y);
     void Move(double x, double y);
     void Up();
@@ -104,6 +107,9 @@ class Harness {
     void TouchMove(double x, double y);
     void TouchUp();
     void TouchDrag(double x1, double y1, double x2, double y2, int moves = 8);
+    // Lays out and draws what changed, as a shown window would have by now: until then a list that was just
+    // filled does not know how far it scrolls. A look and a Press do it themselves.
+    void Draw();
     // Scrolls the named control into view and taps it. Empty when done, else why not.
     std::string Press(const std::string& name);
     // Replaces the text of the field that has the focus.
@@ -124,11 +130,14 @@ class Harness {
 
   private:
     void Activate();
+    void Mouse(QEvent::Type type, double x, double y);
     void Stroke(bool touch, double x1, double y1, double x2, double y2, int moves);
     std::unique_ptr<Platform::Host> _host;
     std::string _saveDir;
     bool _ownsSaveDir = false;
     Engine::Vec2 _finger;
+    Qt::MouseButtons _buttons = Qt::NoButton;
+    int _stampOffset = 0;  // keeps the pointer's time stamps rising from one app to the next
 };
 
 }  // namespace Tavirone::Testing

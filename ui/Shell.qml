@@ -51,7 +51,7 @@ Item {
             radius: 14
             color: "#E61E2A26"
             visible: opacity > 0
-            opacity: 0
+            opacity: 0  // the host's, on the frame clock
             property alias text: toastText.text
             Label {
                 id: toastText
@@ -63,22 +63,13 @@ Item {
                 color: Theme.onFelt
                 font.pixelSize: Math.max(14, 26 * shell.pixelsPerUnit)
             }
-            SequentialAnimation on opacity {
-                id: toastAnimation
-                running: false
-                NumberAnimation { to: 1; duration: 150 }
-                PauseAnimation { duration: 3500 }
-                NumberAnimation { to: 0; duration: 400 }
-            }
-            function show(text) {
-                toastText.text = text
-                toastAnimation.restart()
-            }
         }
     }
     property Item toast: null
+    // Answers the notice's line; the host fades it in and out.
     function notify(text) {
         if (!toast) toast = toastLine.createObject(shell)
-        toast.show(text)
+        toast.text = text
+        return toast
     }
 }

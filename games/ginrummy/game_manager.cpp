@@ -121,6 +121,7 @@ void GameManager::DrawCard_Enter() {
     _gi->Sync();
     for (CardData* c : _cm->HandOf(TurnUid()))
         c->IsNowDraw = false;
+    _phaseUid = TurnUid();
     TurnSeat().DrawCardBegin();
 }
 
@@ -172,13 +173,14 @@ void GameManager::DiscardComplete(CardData& card) {
 }
 
 void GameManager::DrawCard_Exit() {
-    TurnSeat().DrawCardEnd();
+    PhaseSeat().DrawCardEnd();
 }
 
 // ---- the discard ----
 
 void GameManager::Select_Enter() {
     _gi->Sync();
+    _phaseUid = TurnUid();
     TurnSeat().SelectBegin();
 }
 
@@ -220,7 +222,7 @@ void GameManager::Select_Update() {
 }
 
 void GameManager::Select_Exit() {
-    TurnSeat().SelectEnd();
+    PhaseSeat().SelectEnd();
 }
 
 void GameManager::ToggleSort(States back) {

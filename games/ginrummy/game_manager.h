@@ -51,6 +51,9 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
     Table& GetTable() { return _gi->table; }
     int TurnUid() const { return _gi->table.Info.TurnUid; }
     ComPlayer& TurnSeat() const { return _pm->At(TurnUid()); }
+    // The seat whose draw or discard phase began last: a pass or a discard hands the turn on before the phase
+    // ends, and it is this seat's buttons and prompt that go.
+    ComPlayer& PhaseSeat() const { return _pm->At(_phaseUid); }
     int DispOf(int uid) const { return _pm->At(uid).DispIndex; }
     // Cards that reach the turn seat are shown, and its hand sorted, only when it is the human's.
     bool IsNeedFaceUp() const { return TurnSeat().IsMan(); }
@@ -99,6 +102,7 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
     ActionSelect _actSelect;
     States _sortTransition = States::Init, _cutInStringTransition = States::Init, _comCardOpenTransition = States::Init;
     bool _stickFlag = false;
+    int _phaseUid = 0;
 };
 
 class GinRummyScene : public Engine::Scene {

@@ -309,6 +309,65 @@ TEST(GinRummyFlow, EveryGameStartsWithTheRankCaption) {
     EXPECT_EQ(t.Seats[0].Cards, sorted);
 }
 
+// A pass or a discard hands the turn on before the human's phase ends: through the computer's whole turn, its
+// knock and showdown included, none of the human's buttons stands and the bar holds none of its prompts; each
+// comes back with the human's own phase.
+TEST(GinRummyFlow, TheHumansButtonsAndPromptsShowOnlyInItsOwnPhase) {
+    Harness h({.scene = "GinRummy", .seed = 1801});
+    StartGame(h);
+    const Table& t = TableOf(h);
+    const auto& terms = h.App().Texts();
+    const std::set<std::string> prompts = {terms.Text(Term::TakeUpcardOrPass), terms.Text(Term::DrawPrompt),
+                                           terms.Text(Term::DiscardPrompt), terms.Text(Term::DiscardOrKnock)};
+    const auto handOver = [&] {
+        const std::string state = h.TakeLook().state;
+        return state == "Judge" || state == "DispResult" || state == "BeforeNextRound";
+    };
+    bool computerKnocked = false;
+    // Frame by frame until the human's next phase opens or the hand ends.
+    const auto throughTheComputersTurn = [&](const std::string& after) {
+        int frames = 0;
+        ASSERT_TRUE(h.StepUntil(
+            [&] {
+                const auto look = h.TakeLook();
+                if (MyDraw(h, look) || MySelect(h, look) || handOver()) return true;
+                if (t.Info.TurnUid != 1) return false;
+                ++frames;
+                computerKnocked |= look.state == "Open";
+                for (const char* b : {"passButton", "knockButton", "sortButton"})
+                    EXPECT_FALSE(look.Control(b))
+                        << b << " stands after the human's " << after << " (" << look.state << ")";
+                const auto bar = look.Text("informationText");
+                EXPECT_FALSE(bar && prompts.contains(bar->text))
+                    << "\"" << bar->text << "\" after the human's " << after << " (" << look.state << ")";
+                return false;
+            },
+            60))
+            << after;
+        EXPECT_GT(frames, 10) << "the computer played no turn after the human's " << after;
+    };
+
+    ASSERT_TRUE(h.StepUntil([&] { return MyDraw(h, h.TakeLook()); }, 20));
+    ASSERT_EQ(t.Info.DealerUid, 1) << "the seed no longer gives the human the first upcard";
+    EXPECT_EQ(h.TakeLook().Text("informationText")->text, terms.Text(Term::TakeUpcardOrPass));
+    ASSERT_EQ(h.Press("passButton"), "");
+    throughTheComputersTurn("pass");
+    for (int turn = 0; turn < 40 && !handOver(); ++turn) {
+        auto look = h.TakeLook();
+        ASSERT_TRUE(MyDraw(h, look)) << look.state;
+        EXPECT_TRUE(look.Control("sortButton")) << "the human's draw shows its sort button";
+        EXPECT_EQ(look.Text("informationText")->text, terms.Text(Term::DrawPrompt));
+        TapCard(h, look, t.Pool.back());
+        ASSERT_TRUE(h.StepUntil([&] { return MySelect(h, h.TakeLook()); }, 5));
+        look = h.TakeLook();
+        EXPECT_TRUE(look.Control("sortButton")) << "the human's discard shows its sort button";
+        EXPECT_TRUE(prompts.contains(look.Text("informationText")->text));
+        TapCard(h, look, BestThrow(t.Seats[0].Cards));
+        throughTheComputersTurn("discard");
+    }
+    EXPECT_TRUE(computerKnocked) << "the seed no longer ends the hand with the computer's knock";
+}
+
 // Plays by touch until `until` holds, then answers; false when the game ended first.
 bool PlayUntil(Harness& h, const std::function<bool(const Testing::Look&)>& until, double seconds = 600) {
     for (double t = 0; t < seconds; t += 0.05) {
