@@ -327,13 +327,35 @@ double OwnCpuSeconds() {
 }
 }  // namespace
 
+namespace {
+
+// The pictures under an item that are still being drawn. Qt Quick's images (QQuickImageBase) are known by their
+// class name and read through their properties, as their C++ type is not public.
+constexpr int PictureLoading = 2;  // QQuickImageBase::Loading
+
+void PendingPictures(QQuickItem* item, QList<QQuickItem*>& out) {
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == PictureLoading) out.append(item);
+    for (QQuickItem* child : item->childItems())
+        PendingPictures(child, out);
+}
+
+}  // namespace
+
+int Host::PicturesPending() const {
+    QList<QQuickItem*> pending;
+    PendingPictures(_window->contentItem(), pending);
+    return static_cast<int>(pending.size());
+}
+
 void Host::WatchForBenchmark() {
-    // For tools/bench: the first frame of the first scene, or the cost of standing still.
-    if (qEnvironmentVariableIsSet("TAVIRONE_EXIT_AFTER_FIRST_FRAME")) {
-        connect(_window, &QQuickWindow::frameSwapped, this, [this, told = false]() mutable {
-            if (told || _app->Scenes().Loaded().empty()) return;
+    // For tools/bench: the first frame with the first scene whole, every picture drawn (the number of frames drawn
+    // until then beside it), or the cost of standing still.
+    if (qEnvironmentVariableIsSet("TAVIRONE_EXIT_WHEN_DRAWN")) {
+        connect(_window, &QQuickWindow::frameSwapped, this, [this, told = false, frames = 0]() mutable {
+            ++frames;
+            if (told || _app->Scenes().Loaded().empty() || PicturesPending() > 0) return;
             told = true;  // a frame may still come before the quit
-            std::printf("ready\n");
+            std::printf("ready %d\n", frames);
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });

@@ -70,6 +70,8 @@ class Host : public QObject, private Engine::IPresenter {
 
     // The real clock: frames at 60 per second, fewer while nothing moves, and at once on any input.
     void Run();
+    // The QML pictures in the window that are still being drawn off the main thread.
+    int PicturesPending() const;
     // One frame of the stepped clock.
     void Step(double seconds);
     // Lays the stage out for the window's current size.
