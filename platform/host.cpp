@@ -8,7 +8,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTouchEvent>
@@ -21,6 +20,7 @@
 #endif
 
 #include "engine/log.h"
+#include "platform/picture_provider.h"
 #include "platform/qml_controls.h"
 #include "platform/sprite_layer.h"
 #include "platform/stepped_animation.h"
@@ -30,37 +30,8 @@ namespace Tavirone::Platform {
 
 namespace {
 
-// The pictures of the QML items, rasterised from their vector files at the size asked for. Qt Quick keeps what
-// its items show in a cache of its own, so this one keeps no pictures, only their natural sizes.
-constexpr qint64 PictureCacheBytes = 0;
 // The sprites' images: two or three sizes of a deck of faces and backs.
 constexpr qint64 SpriteCacheBytes = 24ll << 20;
-
-class ImageProvider : public QQuickImageProvider {
-  public:
-    explicit ImageProvider(QString root)
-        : QQuickImageProvider(QQuickImageProvider::Image),
-          _resources(std::move(root)),
-          _cache(_resources, PictureCacheBytes) {}
-    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
-        QSize natural = _cache.NaturalSize(id);
-        QSize want = requested.isValid() && requested.width() > 0 && requested.height() > 0 ? requested : natural;
-        if (requested.isValid() && (requested.width() <= 0) != (requested.height() <= 0) && natural.isValid()) {
-            // One side asked for: keep the image's proportions.
-            want =
-                requested.width() > 0
-                    ? QSize(requested.width(), requested.width() * natural.height() / std::max(1, natural.width()))
-                    : QSize(requested.height() * natural.width() / std::max(1, natural.height()), requested.height());
-        }
-        QImage image = _cache.Get(id, want);
-        if (size) *size = image.size();
-        return image;
-    }
-
-  private:
-    FileResources _resources;
-    ImageCache _cache;
-};
 
 std::shared_ptr<QQmlEngine> SharedEngine(const QString& dataRoot) {
     static std::weak_ptr<QQmlEngine> shared;
@@ -72,7 +43,8 @@ std::shared_ptr<QQmlEngine> SharedEngine(const QString& dataRoot) {
     }
     auto engine = std::make_shared<QQmlEngine>();
     engine->addImportPath(dataRoot + "/qml");
-    engine->addImageProvider("tavirone", new ImageProvider(dataRoot));
+    engine->addImageProvider("tavirone", new PictureProvider(dataRoot));
+    engine->addImageProvider("tavirone-async", new AsyncPictureProvider(dataRoot));
     engine->setOutputWarningsToStandardError(false);
     QObject::connect(engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
         for (const auto& w : warnings)

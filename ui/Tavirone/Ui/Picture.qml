@@ -8,10 +8,10 @@ Image {
     readonly property Item shell: Window.window && Window.window.contentItem.children.length > 0
                                   ? Window.window.contentItem.children[0] : null
     readonly property real pixels: (shell ? shell.pixelsPerUnit : 1) || 1
-    // Drawn off the main thread in the app, so that a scene never waits on its pictures; at once in the harness,
-    // so that a screenshot shows them.
+    // Drawn off the main thread in the app, several at once, so that a scene never waits on its pictures; at once
+    // in the harness, so that a screenshot shows them.
     asynchronous: shell ? shell.asyncImages : false
-    source: image !== "" ? "image://tavirone/" + image : ""
+    source: image !== "" ? (asynchronous ? "image://tavirone-async/" : "image://tavirone/") + image : ""
     sourceSize: Qt.size(Math.max(1, Math.round(width * pixels)), Math.max(1, Math.round(height * pixels)))
     fillMode: Image.PreserveAspectFit
     opacity: color.a

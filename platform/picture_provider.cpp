@@ -1,0 +1,91 @@
+#include "platform/picture_provider.h"
+
+#include <QRunnable>
+#include <QThread>
+#include <algorithm>
+#include <utility>
+
+namespace Tavirone::Platform {
+
+namespace {
+
+// Qt Quick keeps what its items show in a cache of its own, so these keep no pictures, only their natural sizes.
+constexpr qint64 PictureCacheBytes = 0;
+
+// Draws one picture on a thread of the pool and hands it to the response, which lives on the thread that asked.
+class PictureJob : public QObject, public QRunnable {
+    Q_OBJECT
+  public:
+    PictureJob(ImageCache& cache, QString id, QSize requested)
+        : _cache(cache), _id(std::move(id)), _requested(requested) {}
+    void run() override { emit Done(DrawPicture(_cache, _id, _requested)); }
+
+  signals:
+    void Done(QImage image);
+
+  private:
+    ImageCache& _cache;
+    QString _id;
+    QSize _requested;
+};
+
+class PictureResponse : public QQuickImageResponse {
+    Q_OBJECT
+  public:
+    PictureResponse(ImageCache& cache, const QString& id, QSize requested, QThreadPool& pool) {
+        auto* job = new PictureJob(cache, id, requested);
+        connect(job, &PictureJob::Done, this, [this](QImage image) {
+            _image = std::move(image);
+            emit finished();
+        });
+        pool.start(job);
+    }
+    QQuickTextureFactory* textureFactory() const override {
+        return QQuickTextureFactory::textureFactoryForImage(_image);
+    }
+
+  private:
+    QImage _image;
+};
+
+}  // namespace
+
+QImage DrawPicture(ImageCache& cache, const QString& id, QSize requested) {
+    if (requested.width() > 0 && requested.height() > 0) return cache.Get(id, requested);
+    const QSize natural = cache.NaturalSize(id);
+    if (!natural.isValid()) return {};
+    QSize want = natural;
+    if (requested.width() > 0)  // one side asked for: keep the picture's proportions
+        want = QSize(requested.width(), requested.width() * natural.height() / std::max(1, natural.width()));
+    else if (requested.height() > 0)
+        want = QSize(requested.height() * natural.width() / std::max(1, natural.height()), requested.height());
+    return cache.Get(id, want);
+}
+
+PictureProvider::PictureProvider(QString root)
+    : QQuickImageProvider(QQuickImageProvider::Image),
+      _resources(std::move(root)),
+      _cache(_resources, PictureCacheBytes) {}
+
+QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requested) {
+    QImage image = DrawPicture(_cache, id, requested);
+    if (size) *size = image.size();
+    return image;
+}
+
+AsyncPictureProvider::AsyncPictureProvider(QString root)
+    : _resources(std::move(root)), _cache(_resources, PictureCacheBytes) {
+    _pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+}
+
+AsyncPictureProvider::~AsyncPictureProvider() {
+    _pool.waitForDone();
+}
+
+QQuickImageResponse* AsyncPictureProvider::requestImageResponse(const QString& id, const QSize& requested) {
+    return new PictureResponse(_cache, id, requested, _pool);
+}
+
+}  // namespace Tavirone::Platform
+
+#include "picture_provider.moc"
