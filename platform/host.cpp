@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTouchEvent>
 #include <algorithm>
 #include <cstdio>
@@ -135,7 +136,7 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     _app = std::make_unique<Engine::App>(services, registry, appOptions);
     _app->OnSaveFailure(
         [this](const std::string&) { Notify(QString::fromStdString(_app->Texts().Text("SaveFailed"))); });
-    // Nothing is drawn before the event loop runs, by which time the first scene is there.
+    // Nothing is drawn before the event loop runs, by which time the first scene and its pictures are there (Run).
     _window->show();
     WarmUpFaces();
 
@@ -319,6 +320,15 @@ int Host::PicturesPending() const {
     return static_cast<int>(pending.size());
 }
 
+void Host::WaitForPictures() {
+    QElapsedTimer waited;
+    waited.start();
+    while (PicturesPending() > 0 && !waited.hasExpired(PictureWaitMs)) {
+        QThread::usleep(500);
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
 void Host::WatchForBenchmark() {
     // For tools/bench: the first frame with the first scene whole, every picture drawn (the number of frames drawn
     // until then beside it), or the cost of standing still.
@@ -349,6 +359,9 @@ void Host::WatchForBenchmark() {
 }
 
 void Host::Run() {
+    // The first scene's pictures are drawn by other threads while the window maps. Their results are taken in
+    // before the event loop runs, and with it the window's first frame, so that this frame shows them all.
+    WaitForPictures();
     WatchForBenchmark();
     _traceFrames = qEnvironmentVariableIsSet("TAVIRONE_TRACE_FRAMES");
     _clock.start();

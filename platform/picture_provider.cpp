@@ -11,6 +11,7 @@ namespace {
 
 // Qt Quick keeps what its items show in a cache of its own, so these keep no pictures, only their natural sizes.
 constexpr qint64 PictureCacheBytes = 0;
+constexpr int MaxPictureThreads = 3;
 
 // Draws one picture on a thread of the pool and hands it to the response, which lives on the thread that asked.
 class PictureJob : public QObject, public QRunnable {
@@ -75,7 +76,8 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
 
 AsyncPictureProvider::AsyncPictureProvider(QString root)
     : _resources(std::move(root)), _cache(_resources, PictureCacheBytes) {
-    _pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    // A few threads: more would take the cores that the main thread needs to make the scene meanwhile.
+    _pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MaxPictureThreads));
 }
 
 AsyncPictureProvider::~AsyncPictureProvider() {
