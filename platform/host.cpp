@@ -149,7 +149,6 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     if (_shell) {
         _shell->setParentItem(_window->contentItem());
         _shell->setSize(QSizeF(_options.width, _options.height));
-        _shell->setProperty("asyncImages", !_options.offscreen || qEnvironmentVariableIsSet("TAVIRONE_ASYNC_IMAGES"));
     }
     if (created) shell.completeCreate();
     if (!_shell) {
@@ -227,6 +226,8 @@ std::unique_ptr<Engine::IControlBackend> Host::Attach(Engine::Scene& scene, cons
     }
     auto* context = new QQmlContext(_engine->rootContext());
     context->setContextProperty("terms", new TermsBridge(_app->Texts(), context));
+    context->setContextProperty("asyncPictures",
+                                !_options.offscreen || qEnvironmentVariableIsSet("TAVIRONE_ASYNC_IMAGES"));
     QObject* object = component.beginCreate(context);
     auto* root = qobject_cast<QQuickItem*>(object);
     if (root) {

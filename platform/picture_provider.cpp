@@ -3,6 +3,8 @@
 #include <QRunnable>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <utility>
 
 namespace Tavirone::Platform {
@@ -14,12 +16,14 @@ constexpr qint64 PictureCacheBytes = 0;
 constexpr int MaxPictureThreads = 3;
 
 // Draws one picture on a thread of the pool and hands it to the response, which lives on the thread that asked.
+// A picture no longer wanted (its scene has gone) is not drawn, so that the pool's threads soon turn to the next
+// scene's pictures and leave the cores to the main thread that makes it.
 class PictureJob : public QObject, public QRunnable {
     Q_OBJECT
   public:
-    PictureJob(ImageCache& cache, QString id, QSize requested)
-        : _cache(cache), _id(std::move(id)), _requested(requested) {}
-    void run() override { emit Done(DrawPicture(_cache, _id, _requested)); }
+    PictureJob(ImageCache& cache, QString id, QSize requested, std::shared_ptr<std::atomic<bool>> cancelled)
+        : _cache(cache), _id(std::move(id)), _requested(requested), _cancelled(std::move(cancelled)) {}
+    void run() override { emit Done(*_cancelled ? QImage() : DrawPicture(_cache, _id, _requested)); }
 
   signals:
     void Done(QImage image);
@@ -28,13 +32,15 @@ class PictureJob : public QObject, public QRunnable {
     ImageCache& _cache;
     QString _id;
     QSize _requested;
+    std::shared_ptr<std::atomic<bool>> _cancelled;
 };
 
 class PictureResponse : public QQuickImageResponse {
     Q_OBJECT
   public:
     PictureResponse(ImageCache& cache, const QString& id, QSize requested, QThreadPool& pool) {
-        auto* job = new PictureJob(cache, id, requested);
+        auto* job = new PictureJob(cache, id, requested, _cancelled);
+        // A cancelled response is finished all the same, which lets Qt Quick let go of it.
         connect(job, &PictureJob::Done, this, [this](QImage image) {
             _image = std::move(image);
             emit finished();
@@ -44,9 +50,11 @@ class PictureResponse : public QQuickImageResponse {
     QQuickTextureFactory* textureFactory() const override {
         return QQuickTextureFactory::textureFactoryForImage(_image);
     }
+    void cancel() override { *_cancelled = true; }
 
   private:
     QImage _image;
+    std::shared_ptr<std::atomic<bool>> _cancelled = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace
