@@ -29,7 +29,7 @@ Flow {
             Picture { x: 14; y: 12; width: parent.width - 28; height: width; image: button.emblem }
             Picture {
                 visible: button.online
-                image: "Icon/online"
+                image: button.online ? "Icon/online" : ""  // nothing drawn for a mark not shown
                 width: 44; height: 44
                 anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6
             }

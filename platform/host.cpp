@@ -8,9 +8,9 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTouchEvent>
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +21,7 @@
 #endif
 
 #include "engine/log.h"
+#include "platform/picture_provider.h"
 #include "platform/qml_controls.h"
 #include "platform/sprite_layer.h"
 #include "platform/stepped_animation.h"
@@ -30,37 +31,8 @@ namespace Tavirone::Platform {
 
 namespace {
 
-// The pictures of the QML items, rasterised from their vector files at the size asked for. Qt Quick keeps what
-// its items show in a cache of its own, so this one keeps no pictures, only their natural sizes.
-constexpr qint64 PictureCacheBytes = 0;
 // The sprites' images: two or three sizes of a deck of faces and backs.
 constexpr qint64 SpriteCacheBytes = 24ll << 20;
-
-class ImageProvider : public QQuickImageProvider {
-  public:
-    explicit ImageProvider(QString root)
-        : QQuickImageProvider(QQuickImageProvider::Image),
-          _resources(std::move(root)),
-          _cache(_resources, PictureCacheBytes) {}
-    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
-        QSize natural = _cache.NaturalSize(id);
-        QSize want = requested.isValid() && requested.width() > 0 && requested.height() > 0 ? requested : natural;
-        if (requested.isValid() && (requested.width() <= 0) != (requested.height() <= 0) && natural.isValid()) {
-            // One side asked for: keep the image's proportions.
-            want =
-                requested.width() > 0
-                    ? QSize(requested.width(), requested.width() * natural.height() / std::max(1, natural.width()))
-                    : QSize(requested.height() * natural.width() / std::max(1, natural.height()), requested.height());
-        }
-        QImage image = _cache.Get(id, want);
-        if (size) *size = image.size();
-        return image;
-    }
-
-  private:
-    FileResources _resources;
-    ImageCache _cache;
-};
 
 std::shared_ptr<QQmlEngine> SharedEngine(const QString& dataRoot) {
     static std::weak_ptr<QQmlEngine> shared;
@@ -72,7 +44,8 @@ std::shared_ptr<QQmlEngine> SharedEngine(const QString& dataRoot) {
     }
     auto engine = std::make_shared<QQmlEngine>();
     engine->addImportPath(dataRoot + "/qml");
-    engine->addImageProvider("tavirone", new ImageProvider(dataRoot));
+    engine->addImageProvider("tavirone", new PictureProvider(dataRoot));
+    engine->addImageProvider("tavirone-async", new AsyncPictureProvider(dataRoot));
     engine->setOutputWarningsToStandardError(false);
     QObject::connect(engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
         for (const auto& w : warnings)
@@ -163,7 +136,7 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     _app = std::make_unique<Engine::App>(services, registry, appOptions);
     _app->OnSaveFailure(
         [this](const std::string&) { Notify(QString::fromStdString(_app->Texts().Text("SaveFailed"))); });
-    // Nothing is drawn before the event loop runs, by which time the first scene is there.
+    // Nothing is drawn before the event loop runs, by which time the first scene and its pictures are there (Run).
     _window->show();
     WarmUpFaces();
 
@@ -176,7 +149,6 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
     if (_shell) {
         _shell->setParentItem(_window->contentItem());
         _shell->setSize(QSizeF(_options.width, _options.height));
-        _shell->setProperty("asyncImages", !_options.offscreen || qEnvironmentVariableIsSet("TAVIRONE_ASYNC_IMAGES"));
     }
     if (created) shell.completeCreate();
     if (!_shell) {
@@ -256,6 +228,8 @@ std::unique_ptr<Engine::IControlBackend> Host::Attach(Engine::Scene& scene, cons
     context->setContextProperty("terms", new TermsBridge(_app->Texts(), context));
     // The window's frame around the stage, for what must reach beyond the scene (ui/Tavirone/Ui/BesideStage.qml).
     context->setContextProperty("windowShell", _shell);
+    context->setContextProperty("asyncPictures",
+                                !_options.offscreen || qEnvironmentVariableIsSet("TAVIRONE_ASYNC_IMAGES"));
     QObject* object = component.beginCreate(context);
     auto* root = qobject_cast<QQuickItem*>(object);
     if (root) {
@@ -329,13 +303,44 @@ double OwnCpuSeconds() {
 }
 }  // namespace
 
+namespace {
+
+// The pictures under an item that are still being drawn. Qt Quick's images (QQuickImageBase) are known by their
+// class name and read through their properties, as their C++ type is not public.
+constexpr int PictureLoading = 2;  // QQuickImageBase::Loading
+
+void PendingPictures(QQuickItem* item, QList<QQuickItem*>& out) {
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == PictureLoading) out.append(item);
+    for (QQuickItem* child : item->childItems())
+        PendingPictures(child, out);
+}
+
+}  // namespace
+
+int Host::PicturesPending() const {
+    QList<QQuickItem*> pending;
+    PendingPictures(_window->contentItem(), pending);
+    return static_cast<int>(pending.size());
+}
+
+void Host::WaitForPictures() {
+    QElapsedTimer waited;
+    waited.start();
+    while (PicturesPending() > 0 && !waited.hasExpired(PictureWaitMs)) {
+        QThread::usleep(500);
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
 void Host::WatchForBenchmark() {
-    // For tools/bench: the first frame of the first scene, or the cost of standing still.
-    if (qEnvironmentVariableIsSet("TAVIRONE_EXIT_AFTER_FIRST_FRAME")) {
-        connect(_window, &QQuickWindow::frameSwapped, this, [this, told = false]() mutable {
-            if (told || _app->Scenes().Loaded().empty()) return;
+    // For tools/bench: the first frame with the first scene whole, every picture drawn (the number of frames drawn
+    // until then beside it), or the cost of standing still.
+    if (qEnvironmentVariableIsSet("TAVIRONE_EXIT_WHEN_DRAWN")) {
+        connect(_window, &QQuickWindow::frameSwapped, this, [this, told = false, frames = 0]() mutable {
+            ++frames;
+            if (told || _app->Scenes().Loaded().empty() || PicturesPending() > 0) return;
             told = true;  // a frame may still come before the quit
-            std::printf("ready\n");
+            std::printf("ready %d\n", frames);
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
@@ -357,6 +362,9 @@ void Host::WatchForBenchmark() {
 }
 
 void Host::Run() {
+    // The first scene's pictures are drawn by other threads while the window maps. Their results are taken in
+    // before the event loop runs, and with it the window's first frame, so that this frame shows them all.
+    WaitForPictures();
     WatchForBenchmark();
     _traceFrames = qEnvironmentVariableIsSet("TAVIRONE_TRACE_FRAMES");
     _clock.start();

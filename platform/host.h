@@ -68,8 +68,11 @@ class Host : public QObject, private Engine::IPresenter {
     FixedDate* Clock() { return _fixedDate.get(); }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
 
-    // The real clock: frames at 60 per second, fewer while nothing moves, and at once on any input.
+    // The real clock: frames at 60 per second, fewer while nothing moves, and at once on any input. The window's
+    // first frame waits for the first scene's pictures.
     void Run();
+    // The QML pictures in the window that are still being drawn off the main thread.
+    int PicturesPending() const;
     // One frame of the stepped clock.
     void Step(double seconds);
     // Lays the stage out for the window's current size.
@@ -99,6 +102,10 @@ class Host : public QObject, private Engine::IPresenter {
     void Present() override;
     void Tick();
     void WatchForBenchmark();
+    // Takes in the pictures drawn off the main thread until none is left, for at most PictureWaitMs: one that
+    // never came must not keep the window from being drawn.
+    void WaitForPictures();
+    static constexpr int PictureWaitMs = 2000;
 
     HostOptions _options;
     FileResources _resources;

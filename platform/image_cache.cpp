@@ -8,9 +8,12 @@
 namespace Tavirone::Platform {
 
 QSize ImageCache::NaturalSize(const QString& path) {
-    QMutexLocker lock(&_mutex);
-    auto it = _sizes.find(path);
-    if (it != _sizes.end()) return *it;
+    {
+        QMutexLocker lock(&_mutex);
+        auto it = _sizes.find(path);
+        if (it != _sizes.end()) return *it;
+    }
+    // Read outside the lock, so that threads drawing other pictures do not wait on it.
     QString file = _resources.ImageFile(path);
     QSize size;
     if (file.endsWith(".svg")) {
@@ -19,6 +22,7 @@ QSize ImageCache::NaturalSize(const QString& path) {
     } else if (!file.isEmpty()) {
         size = QImage(file).size();
     }
+    QMutexLocker lock(&_mutex);
     _sizes.insert(path, size);
     return size;
 }

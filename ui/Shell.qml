@@ -6,7 +6,6 @@ import Tavirone.Ui
 Item {
     id: shell
     property real pixelsPerUnit: 1
-    property bool asyncImages: true
     readonly property Item besideStage: besideStageLayer
 
     Rectangle {

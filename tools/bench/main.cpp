@@ -3,7 +3,7 @@
 // the median of N runs with the lowest and highest beside it. The machine's load average is printed at both ends:
 // on a busy machine the times spread.
 //
-//     build/release/bin/tavirone-bench [--runs 9] [--scene Klondike]
+//     build/release/bin/tavirone-bench [--runs 9] [--scene Klondike] [--titles Klondike,Casino,...|all] [--starts]
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,11 +22,13 @@
 #include <fstream>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/catalogue.h"
+#include "core/flow/game_catalogue.h"
 #include "engine/app.h"
 #include "games/spider/spider.h"
 #include "platform/host.h"
@@ -239,8 +241,16 @@ std::string Spread(const std::vector<double>& v, const char* unit, int decimals 
     return buf;
 }
 
-void Row(const char* what, const std::string& value, const std::string& target, bool ok) {
-    std::printf("| %-48s | %-52s | %-33s | %s |\n", what, value.c_str(), target.c_str(), ok ? "yes" : "NO");
+// A row of the table; one without a target to reach leaves "met" empty.
+void Row(const std::string& what, const std::string& value, const std::string& target, std::optional<bool> ok) {
+    std::printf("| %-48s | %-52s | %-33s | %-3s |\n", what.c_str(), value.c_str(), target.c_str(),
+                !ok   ? ""
+                : *ok ? "yes"
+                      : "NO");
+}
+
+void Row(const std::string& what, const std::string& value) {
+    Row(what, value, "", std::nullopt);
 }
 
 std::string LoadAverage() {
@@ -262,6 +272,24 @@ std::vector<std::vector<double>> Repeat(int runs, const QString& program, const 
     return columns;
 }
 
+const char* const Usage =
+    "Usage: tavirone-bench [options]\n"
+    "\n"
+    "Run under Xvfb (or with QT_QPA_PLATFORM=offscreen); prints a table of figures, each against an empty Qt Quick\n"
+    "window measured in the same run.\n"
+    "\n"
+    "  --runs N            runs of each measurement (default: 9)\n"
+    "  --scene NAME        the game whose deal, title and memory are measured (default: Klondike)\n"
+    "  --titles LIST       the games whose start into their title is timed, by scene name and separated by commas,\n"
+    "                      or all (default: Klondike,Casino,SevenBridge,Napoleon)\n"
+    "  --starts            only the starts, into the home screen and into the titles\n"
+    "  --help              this text\n";
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "tavirone-bench: %s\n\n%s", message.c_str(), Usage);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -273,14 +301,46 @@ int main(int argc, char** argv) {
 
     int runs = 9;
     std::string scene = "Klondike";
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--scene") == 0)
+    std::vector<std::string> titles = {"Klondike", "Casino", "SevenBridge", "Napoleon"};
+    bool startsOnly = false;
+    const auto& catalogue = Tavirone::AppShell::Catalogue();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        } else if (arg == "--starts") {
+            startsOnly = true;
+        } else if (arg == "--runs") {
+            char* end = nullptr;
+            const long n = hasValue ? std::strtol(argv[i + 1], &end, 10) : 0;
+            if (!hasValue || *end != 0 || n < 1 || n > 1000) return Refuse("--runs takes a number from 1 to 1000");
+            runs = static_cast<int>(n);
+            ++i;
+        } else if (arg == "--scene") {
+            if (!hasValue || !catalogue.Find(argv[i + 1])) return Refuse("--scene takes the name of a scene");
             scene = argv[++i];
+        } else if (arg == "--titles") {
+            if (!hasValue) return Refuse("--titles takes games' scene names or all");
+            titles.clear();
+            std::stringstream list(argv[++i]);
+            for (std::string name; std::getline(list, name, ',');) {
+                if (name == "all") {
+                    for (const auto& game : Tavirone::GameCatalogue::All())
+                        titles.push_back(game.scene);
+                } else if (std::any_of(Tavirone::GameCatalogue::All().begin(), Tavirone::GameCatalogue::All().end(),
+                                       [&](const auto& game) { return game.scene == name; })) {
+                    titles.push_back(name);
+                } else {
+                    return Refuse("there is no game named " + name);
+                }
+            }
+        } else {
+            return Refuse("unknown option " + arg);
+        }
     }
     QCoreApplication app(argc, argv);
-    if (!Tavirone::AppShell::Catalogue().Find(scene)) scene = "Launcher";
     const QString self = QCoreApplication::applicationFilePath();
     const QString tavirone = QCoreApplication::applicationDirPath() + "/tavirone";
     const QString sceneName = QString::fromStdString(scene);
@@ -292,29 +352,52 @@ int main(int argc, char** argv) {
     qputenv("QT_QUICK_BACKEND", qgetenv("QT_QUICK_BACKEND").isEmpty() ? "software" : qgetenv("QT_QUICK_BACKEND"));
     std::printf("| %-48s | %-52s | %-33s | met |\n|---|---|---|---|\n", "what", "median (lowest-highest)", "to reach");
 
-    // Start to the first frame, in turns with the empty window. The saves are those of an earlier start, as on
-    // every start but the very first.
-    std::vector<double> emptyMs, appMs, emptyPss, ratios;
+    // Starts, in turns with the empty window, until the first scene is whole: the app says so at the first frame
+    // drawn once none of its pictures is still being drawn, which is the frame that shows the last of them (the
+    // empty window, likewise, at its first frame). The saves are those of an earlier start, as on every start but
+    // the very first.
     QTemporaryDir saves;
-    auto start = [&] {
-        qputenv("TAVIRONE_EXIT_AFTER_FIRST_FRAME", "1");
-        Child a = RunChild(tavirone, {"--data-dir", saves.path(), "--size", "540x960"});
-        qunsetenv("TAVIRONE_EXIT_AFTER_FIRST_FRAME");
-        return a;
+    struct Starts {
+        std::vector<double> appMs, emptyMs, emptyPss, ratios, frames;
     };
-    start();
-    for (int i = 0; i < runs; ++i) {
-        Child e = RunChild(self, {"--empty-window"});
-        Child a = start();
-        if (e.values.empty() || a.wallMs <= 0) continue;
-        emptyMs.push_back(e.wallMs);
-        emptyPss.push_back(e.values[0]);
-        appMs.push_back(a.wallMs);
-        ratios.push_back(a.wallMs / e.wallMs);
+    auto starts = [&](const QString& first) {
+        auto start = [&] {
+            qputenv("TAVIRONE_EXIT_WHEN_DRAWN", "1");
+            Child a = RunChild(tavirone, {"--data-dir", saves.path(), "--size", "540x960", "--scene", first});
+            qunsetenv("TAVIRONE_EXIT_WHEN_DRAWN");
+            return a;
+        };
+        start();
+        Starts s;
+        for (int i = 0; i < runs; ++i) {
+            Child e = RunChild(self, {"--empty-window"});
+            Child a = start();
+            if (e.values.empty() || a.values.empty()) continue;
+            s.emptyMs.push_back(e.wallMs);
+            s.emptyPss.push_back(e.values[0]);
+            s.appMs.push_back(a.wallMs);
+            s.ratios.push_back(a.wallMs / e.wallMs);
+            s.frames.push_back(a.values[0]);
+        }
+        return s;
+    };
+    const Starts home = starts("Launcher");
+    const bool firstFrameWhole = !home.frames.empty() && *std::max_element(home.frames.begin(), home.frames.end()) == 1;
+    Row("start to the home screen with every picture drawn", Spread(home.ratios, " x", 2),
+        "at most 1.3 x the empty window", !home.ratios.empty() && Median(home.ratios) <= 1.3);
+    Row("  the app; the empty window", Spread(home.appMs, " ms", 0) + "; " + Spread(home.emptyMs, " ms", 0));
+    Row("  frames drawn until then", Spread(home.frames, "", 0), "the first, on every run", firstFrameWhole);
+    const std::vector<double>& emptyPss = home.emptyPss;
+    for (const auto& title : titles) {
+        const Starts game = starts(QString::fromStdString(title));
+        Row("start to " + title + "'s title, every picture drawn",
+            Spread(game.ratios, " x", 2) + "; " + Spread(game.appMs, " ms", 0) + "; " + Spread(game.emptyMs, " ms", 0));
     }
-    Row("start to the home screen's first frame", Spread(ratios, " x", 2), "at most 1.3 x the empty window",
-        !ratios.empty() && Median(ratios) <= 1.3);
-    Row("  the app; the empty window", Spread(appMs, " ms", 0) + "; " + Spread(emptyMs, " ms", 0), "", true);
+
+    if (startsOnly) {
+        std::printf("\nload average at the end %s\n", LoadAverage().c_str());
+        return 0;
+    }
 
     auto table = Repeat(runs, self, {"--scene-memory", sceneName}, 2);
     std::vector<double> extra;
@@ -322,7 +405,7 @@ int main(int argc, char** argv) {
         extra.push_back(pss - Median(emptyPss));
     Row(("memory (PSS) with a " + scene + " deal, over the empty window").c_str(), Spread(extra, " MiB"),
         "at most the empty window + 20 MiB", !extra.empty() && Median(extra) <= 20);
-    Row("  the app; the empty window", Spread(table[0], " MiB") + "; " + Spread(emptyPss, " MiB"), "", true);
+    Row("  the app; the empty window", Spread(table[0], " MiB") + "; " + Spread(emptyPss, " MiB"));
 
     // PSS also moves with what else runs: the pages this process alone holds are shown beside it.
     auto cycle = Repeat(runs, self, {"--scene-cycling", "20"}, 6);
@@ -333,8 +416,8 @@ int main(int argc, char** argv) {
     }
     Row("memory (PSS) after every scene 20 times, against once", Spread(growth, " %"), "within 5 %",
         !growth.empty() && std::abs(Median(growth)) <= 5);
-    Row("  after once; after 20 times", Spread(cycle[0], " MiB") + "; " + Spread(cycle[1], " MiB"), "", true);
-    Row("  its private pages", Spread(privateGrowth, " %") + ": " + Spread(cycle[4], " MiB"), "", true);
+    Row("  after once; after 20 times", Spread(cycle[0], " MiB") + "; " + Spread(cycle[1], " MiB"));
+    Row("  its private pages", Spread(privateGrowth, " %") + ": " + Spread(cycle[4], " MiB"));
 
     // Scene loads with pictures off the main thread, as the app draws them; the first run after a build fills the
     // layouts' disk cache, as the app's first start does.

@@ -8,10 +8,12 @@ Image {
     readonly property Item shell: Window.window && Window.window.contentItem.children.length > 0
                                   ? Window.window.contentItem.children[0] : null
     readonly property real pixels: (shell ? shell.pixelsPerUnit : 1) || 1
-    // Drawn off the main thread in the app, so that a scene never waits on its pictures; at once in the harness,
-    // so that a screenshot shows them.
-    asynchronous: shell ? shell.asyncImages : false
-    source: image !== "" ? "image://tavirone/" + image : ""
+    // Drawn off the main thread in the app, several at once, so that a scene never waits on its pictures; at once
+    // in the harness, so that a screenshot shows them. The scene's context says which from the start, before the
+    // picture is in a window, so that it is asked for once, from the right place.
+    readonly property bool drawnApart: typeof asyncPictures !== "undefined" && asyncPictures
+    asynchronous: drawnApart
+    source: image !== "" ? (drawnApart ? "image://tavirone-async/" : "image://tavirone/") + image : ""
     sourceSize: Qt.size(Math.max(1, Math.round(width * pixels)), Math.max(1, Math.round(height * pixels)))
     fillMode: Image.PreserveAspectFit
     opacity: color.a

@@ -1,0 +1,40 @@
+#pragma once
+// The pictures of the QML items ("image://tavirone/Emblem/hearts"), rasterised from their vector files at the size
+// they are drawn. The window's pictures are drawn by several threads at once ("image://tavirone-async/..."), so that
+// a scene's pictures are all there soon after its layout; the harness draws them on the spot ("image://tavirone/...").
+
+#include <QQuickAsyncImageProvider>
+#include <QQuickImageProvider>
+#include <QThreadPool>
+
+#include "platform/image_cache.h"
+#include "platform/qt_services.h"
+
+namespace Tavirone::Platform {
+
+// The image `id` at the size asked for: both sides, or one with the picture's proportions kept, or its own size.
+QImage DrawPicture(ImageCache& cache, const QString& id, QSize requested);
+
+class PictureProvider : public QQuickImageProvider {
+  public:
+    explicit PictureProvider(QString root);
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
+
+  private:
+    FileResources _resources;
+    ImageCache _cache;
+};
+
+class AsyncPictureProvider : public QQuickAsyncImageProvider {
+  public:
+    explicit AsyncPictureProvider(QString root);
+    ~AsyncPictureProvider() override;
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requested) override;
+
+  private:
+    FileResources _resources;
+    ImageCache _cache;
+    QThreadPool _pool;  // last, so that its threads have ended before what they draw with goes
+};
+
+}  // namespace Tavirone::Platform

@@ -1,0 +1,11 @@
+# cmake -DBENCH=path/to/tavirone-bench -P usage_check.cmake
+execute_process(COMMAND ${BENCH} --help RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+if(NOT code EQUAL 0 OR NOT out MATCHES "^Usage: tavirone-bench" OR out MATCHES "\\| what")
+  message(FATAL_ERROR "--help: exit ${code}, printed:\n${out}${err}")
+endif()
+foreach(args "--no-such-option" "--runs;none" "--runs" "--scene;NoSuchScene" "--titles;Klondike,NoSuchGame")
+  execute_process(COMMAND ${BENCH} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 10)
+  if(code EQUAL 0 OR NOT err MATCHES "Usage: tavirone-bench" OR out MATCHES "\\| what")
+    message(FATAL_ERROR "${args}: exit ${code}, printed:\n${out}${err}")
+  endif()
+endforeach()
