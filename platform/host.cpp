@@ -187,6 +187,9 @@ Host::~Host() {
     _attached.clear();
     delete _shell;
     delete _window;
+    // The shared engine may outlive this window, and the program may end soon after: no picture is left being
+    // drawn for it.
+    StopDrawingPictures();
 }
 
 QQuickItem* Host::SceneRoot(const Engine::Scene& scene) const {

@@ -1,10 +1,14 @@
 #include "platform/picture_provider.h"
 
+#include <QCoreApplication>
+#include <QMutex>
 #include <QRunnable>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace Tavirone::Platform {
@@ -57,7 +61,21 @@ class PictureResponse : public QQuickImageResponse {
     std::shared_ptr<std::atomic<bool>> _cancelled = std::make_shared<std::atomic<bool>>(false);
 };
 
+// The pools of the providers alive. The shared engine, and so a provider, may outlive the application object or
+// even the program's end, whose painting a drawing thread still uses: as the application or the program ends,
+// every pool drops what waits and lets the picture it is drawing end first.
+QMutex livePoolsMutex;
+std::set<QThreadPool*> livePools;
+
 }  // namespace
+
+void StopDrawingPictures() {
+    QMutexLocker lock(&livePoolsMutex);
+    for (QThreadPool* pool : livePools) {
+        pool->clear();
+        pool->waitForDone();
+    }
+}
 
 QImage DrawPicture(ImageCache& cache, const QString& id, QSize requested) {
     if (requested.width() > 0 && requested.height() > 0) return cache.Get(id, requested);
@@ -86,9 +104,22 @@ AsyncPictureProvider::AsyncPictureProvider(QString root)
     : _resources(std::move(root)), _cache(_resources, PictureCacheBytes) {
     // A few threads: more would take the cores that the main thread needs to make the scene meanwhile.
     _pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MaxPictureThreads));
+    QMutexLocker lock(&livePoolsMutex);
+    static const bool stopsWithTheApplication = [] {
+        qAddPostRoutine(StopDrawingPictures);
+        std::atexit(StopDrawingPictures);
+        return true;
+    }();
+    (void)stopsWithTheApplication;
+    livePools.insert(&_pool);
 }
 
 AsyncPictureProvider::~AsyncPictureProvider() {
+    {
+        QMutexLocker lock(&livePoolsMutex);
+        livePools.erase(&_pool);
+    }
+    _pool.clear();
     _pool.waitForDone();
 }
 

@@ -12,6 +12,9 @@
 
 namespace Tavirone::Platform {
 
+// Drops the pictures waiting to be drawn and waits for those being drawn; the providers draw again when asked.
+void StopDrawingPictures();
+
 // The image `id` at the size asked for: both sides, or one with the picture's proportions kept, or its own size.
 QImage DrawPicture(ImageCache& cache, const QString& id, QSize requested);
 
