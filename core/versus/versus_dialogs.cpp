@@ -73,7 +73,7 @@ void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, c
     _table.Add(header, "header");
     for (const ResultLine& line : lines)
         _table.Add(line.cells, line.isMine ? "highlight" : "");
-    _currentRoundText.SetText(round > 0 ? RoundLabel(t, round) : std::string());
+    _currentRoundText.SetText(round > 0 && !isGameEnd ? RoundLabel(t, round) : std::string());
     _messageText.SetText(message);
 }
 

@@ -131,7 +131,8 @@ class VersusProcessDialog : public ProcessDialogBase {
                          named ? pm.At(winnerUid).Name : std::string());
     }
     // The same with the game's own title and message (a score sheet of two teams, a match's end); a `round` of 0
-    // leaves the round's line empty, for a title that names the round itself.
+    // leaves the round's line out, for a title or rows that name the round themselves. The round's line says which
+    // round the table is of; at the game's end the title says that it is the last, and the line is left out.
     void ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
                     const std::vector<ResultLine>& lines, const std::string& title, const std::string& message);
 
