@@ -37,8 +37,8 @@ void ProcessDialog::Start() {
 }
 
 void ProcessDialog::CreateProcess() {
-    const ScoreSheet sheet = MakeScoreSheet(_gi->table);
     auto& t = GetApp().Texts();
+    const ScoreSheet sheet = MakeScoreSheet(_gi->table, [&t](const char* key) { return t.Text(key); });
     // The partners' names one above the other; the table fits a long one to its column.
     auto names = [this](const TeamSheet& team) {
         std::string out;
@@ -47,14 +47,8 @@ void ProcessDialog::CreateProcess() {
         return out;
     };
     const auto& [a, b] = sheet.Teams;
-    // A partnership shown member by member has each member's value on a line of its own.
-    auto stacked = [](std::string value) {
-        for (size_t at = value.find(" / "); at != std::string::npos; at = value.find(" / ", at))
-            value.replace(at, 3, " /\n");
-        return value;
-    };
-    auto row = [&stacked](std::string label, const std::string& x, const std::string& y, bool mine = false) {
-        return ResultLine{{std::move(label), stacked(x), stacked(y)}, mine};
+    auto row = [](std::string label, const std::string& x, const std::string& y, bool mine = false) {
+        return ResultLine{{std::move(label), x, y}, mine};
     };
     auto roundLabel = [&t](int round) { return round > 0 ? RoundLabel(t, round) : std::string(); };
     const std::vector<ResultLine> lines{
@@ -67,8 +61,9 @@ void ProcessDialog::CreateProcess() {
         row(roundLabel(sheet.PrevRound), a.PrevRoundResult, b.PrevRoundResult),
         row(roundLabel(sheet.CurrentRound), a.CurrentRoundResult, b.CurrentRoundResult, true),
     };
-    ShowResult(_gi->table.Info.IsGameEnd(), false, sheet.CurrentRound, {"", names(a), names(b)}, lines,
-               t.Text(sheet.TitleTerm), sheet.MessageTerm ? t.Text(sheet.MessageTerm) : std::string());
+    // The sheet's last rows name the rounds.
+    ShowResult(_gi->table.Info.IsGameEnd(), false, 0, {"", names(a), names(b)}, lines, t.Text(sheet.TitleTerm),
+               sheet.MessageTerm ? t.Text(sheet.MessageTerm) : std::string());
 }
 
 }  // namespace Tavirone::Spades

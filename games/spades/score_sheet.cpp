@@ -7,9 +7,11 @@ namespace Tavirone::Spades {
 
 namespace {
 
-std::string MemberBid(const Seat& s) {
-    if (s.Bid == NilBid) return s.IsDoubleNil ? Term::DoubleNilText : Term::NilText;
-    return std::to_string(s.Bid);
+std::string NilWord(bool isDoubleNil, const TermText& term) {
+    return term(isDoubleNil ? Term::DoubleNilButton : Term::BidNilButton);
+}
+std::string MemberBid(const Seat& s, const TermText& term) {
+    return s.Bid == NilBid ? NilWord(s.IsDoubleNil, term) : std::to_string(s.Bid);
 }
 std::string Pair(const std::string& a, const std::string& b) {
     return a + " / " + b;
@@ -20,13 +22,13 @@ std::string Result(const TeamInfo& t, size_t index) {
 
 }  // namespace
 
-std::string BidText(int bid, bool isDoubleNil) {
+std::string BidText(int bid, bool isDoubleNil, const TermText& term) {
     if (bid < 0) return {};
-    if (bid == NilBid) return isDoubleNil ? Term::DoubleNilText : Term::NilText;
-    return Term::BidPrefix + std::to_string(bid);
+    if (bid == NilBid) return NilWord(isDoubleNil, term);
+    return term(Term::PlateBid) + std::to_string(bid);
 }
 
-ScoreSheet MakeScoreSheet(const Table& table) {
+ScoreSheet MakeScoreSheet(const Table& table, const TermText& term) {
     ScoreSheet sheet;
     const bool over = table.Info.IsGameEnd();
     sheet.TitleTerm = over ? Tavirone::Term::GameResult : Tavirone::Term::RoundResult;
@@ -42,7 +44,7 @@ ScoreSheet MakeScoreSheet(const Table& table) {
         const Seat& a = table.Seats[static_cast<size_t>(team.Member[0])];
         const Seat& b = table.Seats[static_cast<size_t>(team.Member[1])];
         if (team.HasNilMember(table.Seats)) {
-            col.Bid = Pair(MemberBid(a), MemberBid(b));
+            col.Bid = Pair(MemberBid(a, term), MemberBid(b, term));
             col.Made = Pair(std::to_string(a.Made), std::to_string(b.Made));
             col.Score = Pair(std::to_string(a.SingleScore), std::to_string(b.SingleScore));
         } else {
@@ -50,7 +52,8 @@ ScoreSheet MakeScoreSheet(const Table& table) {
             col.Made = std::to_string(a.Made + b.Made);
             col.Score = std::to_string(a.SingleScore);
         }
-        col.BagPenalty = team.BagBurst != 0 ? std::to_string(team.BagBurst) : std::string{};
+        // A round without a penalty says so: an empty cell reads as a value left out.
+        col.BagPenalty = std::to_string(team.BagBurst);
         col.RoundScore = std::to_string(team.Score);
         col.RoundBag = std::to_string(team.Bag);
         // The lists hold one entry a scored round; a total not yet scored is left empty rather than read past them.
