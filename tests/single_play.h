@@ -135,8 +135,9 @@ inline ::testing::AssertionResult ResultHeadSaysItOnce(Harness& h) {
     const LookControl* next = look.Control("nextRoundButton");
     if (next && next->text == gameOver)
         return ::testing::AssertionFailure() << "\"" << round->text << "\" under \"" << title->text << "\" at the end";
+    // The table's cells are the texts without a name of their own.
     for (const LookText& text : look.texts)
-        if (&text != round && text.text == round->text)
+        if (text.name.empty() && text.text == round->text)
             return ::testing::AssertionFailure() << "\"" << round->text << "\" in the table under it too";
     return ::testing::AssertionSuccess();
 }

@@ -77,7 +77,7 @@ void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, c
     _messageText.SetText(message);
 }
 
-void VersusProcessDialog::ShowLevelResult(bool isGameEnd, int round, const std::vector<std::string>& names,
+void VersusProcessDialog::ShowLevelResult(bool isGameEnd, const std::vector<std::string>& names,
                                           const std::vector<std::vector<std::string>>& rows,
                                           const std::string& message) {
     auto& t = GetApp().Texts();
@@ -87,8 +87,7 @@ void VersusProcessDialog::ShowLevelResult(bool isGameEnd, int round, const std::
     for (const auto& row : rows)
         lines.push_back({row, false});
     if (!lines.empty() && !lines.back().cells.empty()) lines.back().cells.front() = t.Text(Term::ResultTotal);
-    ShowResult(isGameEnd, false, round, header, lines, t.Text(isGameEnd ? Term::GameResult : Term::RoundResult),
-               message);
+    ShowResult(isGameEnd, false, 0, header, lines, t.Text(isGameEnd ? Term::GameResult : Term::RoundResult), message);
 }
 
 }  // namespace Tavirone

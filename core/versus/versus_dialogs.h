@@ -137,9 +137,9 @@ class VersusProcessDialog : public ProcessDialogBase {
                     const std::vector<ResultLine>& lines, const std::string& title, const std::string& message);
 
     // The result table of a game against one computer by level (LevelResultRows, core/versus/level_game.h): the
-    // seats' names over its columns, a row a round and the totals under their name; the title and button by whether
-    // the game has ended.
-    void ShowLevelResult(bool isGameEnd, int round, const std::vector<std::string>& names,
+    // seats' names over its columns, a row a round (so no round's line) and the totals under their name; the title
+    // and button by whether the game has ended.
+    void ShowLevelResult(bool isGameEnd, const std::vector<std::string>& names,
                          const std::vector<std::vector<std::string>>& rows, const std::string& message);
 
     // Whether the leave-room button plays "button3" as it closes the table.
