@@ -48,19 +48,19 @@ void ProcessDialog::CreateProcess() {
     };
     const auto& [a, b] = sheet.Teams;
     auto row = [](std::string label, const std::string& x, const std::string& y, bool mine = false) {
-        return ResultLine{{std::move(label), x, y}, mine};
+        return ResultLine{{std::move(label), SheetCell(x), SheetCell(y)}, mine};
     };
-    auto roundLabel = [&t](int round) { return round > 0 ? RoundLabel(t, round) : std::string(); };
-    const std::vector<ResultLine> lines{
+    std::vector<ResultLine> lines{
         row(t.Text(Term::SheetBid), a.Bid, b.Bid),
         row(t.Text(Term::SheetMade), a.Made, b.Made),
         row(t.Text(Term::SheetScore), a.Score, b.Score),
         row(t.Text(Term::SheetBagPenalty), a.BagPenalty, b.BagPenalty),
         row(t.Text(Term::SheetRoundScore), a.RoundScore, b.RoundScore),
         row(t.Text(Term::SheetRoundBags), a.RoundBag, b.RoundBag),
-        row(roundLabel(sheet.PrevRound), a.PrevRoundResult, b.PrevRoundResult),
-        row(roundLabel(sheet.CurrentRound), a.CurrentRoundResult, b.CurrentRoundResult, true),
     };
+    // The first round has no previous one to show, and no empty row in its place.
+    if (sheet.PrevRound > 0) lines.push_back(row(RoundLabel(t, sheet.PrevRound), a.PrevRoundResult, b.PrevRoundResult));
+    lines.push_back(row(RoundLabel(t, sheet.CurrentRound), a.CurrentRoundResult, b.CurrentRoundResult, true));
     // The sheet's last rows name the rounds.
     ShowResult(_gi->table.Info.IsGameEnd(), false, 0, {"", names(a), names(b)}, lines, t.Text(sheet.TitleTerm),
                sheet.MessageTerm ? t.Text(sheet.MessageTerm) : std::string());

@@ -20,7 +20,27 @@ std::string Result(const TeamInfo& t, size_t index) {
     return std::to_string(t.ScoreProcess[index]) + " (" + std::to_string(t.BagProcess[index]) + ")";
 }
 
+// The width of a text in half-width characters: a kana or kanji counts two.
+size_t HalfWidths(const std::string& text) {
+    size_t width = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        width += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return width;
+}
+
+constexpr size_t OneLineWidth = 11;  // "-100 / -130"
+
 }  // namespace
+
+std::string SheetCell(std::string value) {
+    if (HalfWidths(value) <= OneLineWidth) return value;
+    if (const auto at = value.find(" / "); at != std::string::npos) value.replace(at, 3, " /\n");
+    return value;
+}
 
 std::string BidText(int bid, bool isDoubleNil, const TermText& term) {
     if (bid < 0) return {};

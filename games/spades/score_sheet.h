@@ -40,4 +40,9 @@ struct ScoreSheet {
 // The sheet after the round's scoring.
 ScoreSheet MakeScoreSheet(const Table& table, const TermText& term);
 
+// A value of the sheet as its cell shows it: on one line while it is no wider than two members' scores ("-100 /
+// -130"), which leaves the row names their room beside two such columns; a wider one ("Double nil / 4") a member
+// a line.
+std::string SheetCell(std::string value);
+
 }  // namespace Tavirone::Spades

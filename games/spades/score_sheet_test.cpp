@@ -45,6 +45,21 @@ TEST(SpadesScoreSheet, SeatWindowBidsInThePlayersLanguage) {
     }
 }
 
+TEST(SpadesScoreSheet, AMemberByMemberValueTakesTwoLinesOnlyWhenTooWideForOne) {
+    const struct {
+        const char *value, *shown;
+    } cases[] = {
+        {"Nil / 2", "Nil / 2"},
+        {"-100 / -130", "-100 / -130"},
+        {"ニル / ニル", "ニル / ニル"},
+        {"Double nil / 4", "Double nil /\n4"},
+        {"ダブルニル / 13", "ダブルニル /\n13"},
+        {"Double nil / Double nil", "Double nil /\nDouble nil"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SheetCell(c.value), c.shown) << c.value;
+}
+
 TEST(SpadesScoreSheet, NilMembersOneByOneOthersTogether) {
     Table t = Dealt(BySuit());
     PlayRound(t, {2, 0, 0, 5});
