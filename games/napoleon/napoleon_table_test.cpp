@@ -167,6 +167,16 @@ void Visit(Harness& h, const std::string& shots) {
     shot("trick");
     s.gd->HideWinReason();
 
+    // The adjutant revealed: every seat's role, and the nomination's notice.
+    table.IsExposedAdc = true;
+    table.Seats[static_cast<size_t>(UidAt(h, 1))].IsAdc = true;
+    s.gd->SetPostText();
+    s.gd->SetAdcNominate();
+    h.Frame();
+    EXPECT_EQ(ClippedTexts(h), std::vector<std::string>{}) << "every role and the notice";
+    shot("roles");
+    s.gd->HideCenterPanel();
+
     // All twenty picture cards on each seat's plate in turn.
     ASSERT_GE(table.JudgeTrick(), 0);
     ASSERT_TRUE(table.GatherTrick());
