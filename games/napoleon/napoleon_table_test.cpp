@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -167,9 +168,12 @@ void Visit(Harness& h, const std::string& shots) {
     shot("trick");
     s.gd->HideWinReason();
 
-    // The adjutant revealed: every seat's role, and the nomination's notice.
+    // The adjutant revealed: every seat's role, and the nomination's notice naming a plain card.
     table.IsExposedAdc = true;
-    table.Seats[static_cast<size_t>(UidAt(h, 1))].IsAdc = true;
+    if (std::none_of(table.Seats.begin(), table.Seats.end(), [](const Seat& seat) { return seat.IsAdc; }))
+        table.Seats[static_cast<size_t>(UidAt(h, 1))].IsAdc = true;
+    table.AdcSuit = Suit::Diamond;
+    table.AdcRank = Rank::R10;
     s.gd->SetPostText();
     s.gd->SetAdcNominate();
     h.Frame();

@@ -7,7 +7,7 @@ BannerBand {
     id: panel
     property alias mainText: text
     width: Math.min(parent ? parent.width : 640, Math.max(240, text.width + 96))
-    height: Math.max(Theme.touch + 24, text.implicitHeight + 44)
+    height: Math.max(Theme.touch, text.implicitHeight + 32)
     ruleWidth: width - 48
     visible: false
     Label {
