@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+#include "core/versus/versus_dialogs.h"
 #include "engine/terms.h"
 #include "tests/harness.h"
 #include "tests/play.h"
@@ -119,9 +120,31 @@ inline bool StillPlaying(const Look& look, Played& g) {
     return !g.backAtTitle;
 }
 
+// The head of the result table says each thing once: a title, and under it the round only where neither the title
+// nor the table's rows name it, never at the game's end (whose title says so), and no empty line in its place.
+inline ::testing::AssertionResult ResultHeadSaysItOnce(Harness& h) {
+    const Look look = h.TakeLook();
+    const std::string gameOver = h.App().Texts().Text(Term::GameEnd);
+    const LookText* title = look.Text("titleText");
+    if (!title || title->text.empty()) return ::testing::AssertionFailure() << "the result table has no title";
+    const LookText* round = look.Text("currentRoundText");
+    if (!round) return ::testing::AssertionSuccess();
+    if (round->text.empty()) return ::testing::AssertionFailure() << "an empty line under \"" << title->text << "\"";
+    if (title->text.find(round->text) != std::string::npos)
+        return ::testing::AssertionFailure() << "\"" << title->text << "\" over \"" << round->text << "\"";
+    const LookControl* next = look.Control("nextRoundButton");
+    if (next && next->text == gameOver)
+        return ::testing::AssertionFailure() << "\"" << round->text << "\" under \"" << title->text << "\" at the end";
+    // The table's cells are the texts without a name of their own.
+    for (const LookText& text : look.texts)
+        if (text.name.empty() && text.text == round->text)
+            return ::testing::AssertionFailure() << "\"" << round->text << "\" in the table under it too";
+    return ::testing::AssertionSuccess();
+}
+
 // What stands between the turns of every game: the advert after the game, watched a moment and closed, and the
 // result table, which `result` looks at once it has settled, answering the name of its moment, before its button
-// moves on. Answers whether the look showed either.
+// moves on; its head says each thing once. Answers whether the look showed either.
 inline bool PassBetweenTurns(Harness& h, const Look& look, Played& g, Moments& moment,
                              const std::function<std::string()>& result) {
     if (look.Control("adCloseButton")) {
@@ -133,6 +156,7 @@ inline bool PassBetweenTurns(Harness& h, const Look& look, Played& g, Moments& m
     }
     if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
         h.Step(0.5);
+        EXPECT_TRUE(ResultHeadSaysItOnce(h));
         moment(result());
         EXPECT_EQ(h.Press("nextRoundButton"), "") << "the result table's button";
         ++g.results;

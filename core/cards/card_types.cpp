@@ -4,7 +4,6 @@
 
 namespace Tavirone {
 
-const char* const StrSuit[5] = {"スペード", "ハート", "ダイヤ", "クラブ", "ジョーカー"};
 const char* const StrRank[14] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", ""};
 
 std::string CardName(CardID id) {

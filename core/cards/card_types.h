@@ -111,8 +111,7 @@ void SortBySuit(std::vector<CardID>& cards);
 void SortByRank(std::vector<CardID>& cards);
 void SortCards(std::vector<CardID>& cards, SortType type);
 
-// Suit names and rank labels as the games join them into card names.
-extern const char* const StrSuit[5];
+// Rank labels as card names are written in tests and logs ("S10", "HJ").
 extern const char* const StrRank[14];
 
 }  // namespace Tavirone

@@ -73,11 +73,11 @@ void VersusProcessDialog::ShowResult(bool isGameEnd, bool isOnline, int round, c
     _table.Add(header, "header");
     for (const ResultLine& line : lines)
         _table.Add(line.cells, line.isMine ? "highlight" : "");
-    _currentRoundText.SetText(round > 0 ? RoundLabel(t, round) : std::string());
+    _currentRoundText.SetText(round > 0 && !isGameEnd ? RoundLabel(t, round) : std::string());
     _messageText.SetText(message);
 }
 
-void VersusProcessDialog::ShowLevelResult(bool isGameEnd, int round, const std::vector<std::string>& names,
+void VersusProcessDialog::ShowLevelResult(bool isGameEnd, const std::vector<std::string>& names,
                                           const std::vector<std::vector<std::string>>& rows,
                                           const std::string& message) {
     auto& t = GetApp().Texts();
@@ -87,8 +87,7 @@ void VersusProcessDialog::ShowLevelResult(bool isGameEnd, int round, const std::
     for (const auto& row : rows)
         lines.push_back({row, false});
     if (!lines.empty() && !lines.back().cells.empty()) lines.back().cells.front() = t.Text(Term::ResultTotal);
-    ShowResult(isGameEnd, false, round, header, lines, t.Text(isGameEnd ? Term::GameResult : Term::RoundResult),
-               message);
+    ShowResult(isGameEnd, false, 0, header, lines, t.Text(isGameEnd ? Term::GameResult : Term::RoundResult), message);
 }
 
 }  // namespace Tavirone

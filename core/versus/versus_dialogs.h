@@ -131,14 +131,15 @@ class VersusProcessDialog : public ProcessDialogBase {
                          named ? pm.At(winnerUid).Name : std::string());
     }
     // The same with the game's own title and message (a score sheet of two teams, a match's end); a `round` of 0
-    // leaves the round's line empty, for a title that names the round itself.
+    // leaves the round's line out, for a title or rows that name the round themselves. The round's line says which
+    // round the table is of; at the game's end the title says that it is the last, and the line is left out.
     void ShowResult(bool isGameEnd, bool isOnline, int round, const std::vector<std::string>& header,
                     const std::vector<ResultLine>& lines, const std::string& title, const std::string& message);
 
     // The result table of a game against one computer by level (LevelResultRows, core/versus/level_game.h): the
-    // seats' names over its columns, a row a round and the totals under their name; the title and button by whether
-    // the game has ended.
-    void ShowLevelResult(bool isGameEnd, int round, const std::vector<std::string>& names,
+    // seats' names over its columns, a row a round (so no round's line) and the totals under their name; the title
+    // and button by whether the game has ended.
+    void ShowLevelResult(bool isGameEnd, const std::vector<std::string>& names,
                          const std::vector<std::vector<std::string>>& rows, const std::string& message);
 
     // Whether the leave-room button plays "button3" as it closes the table.

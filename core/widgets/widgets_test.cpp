@@ -3,12 +3,31 @@
 #include <set>
 
 #include "core/widgets/button_switch.h"
+#include "core/widgets/palette.h"
 #include "core/widgets/tab_menu.h"
 #include "core/widgets/text_panel.h"
+#include "tests/data_files.h"
 #include "tests/engine_stubs.h"
 
 namespace Tavirone {
 namespace {
+
+// The colours the C++ gives the table's texts are the theme's, as the theme file holds them.
+TEST(Palette, EachColourIsTheThemes) {
+    const std::string theme = Testing::ReadDataFile("qml/Tavirone/Ui/Theme.qml");
+    ASSERT_FALSE(theme.empty());
+    const struct {
+        const char* name;
+        Engine::Color colour;
+    } colours[] = {{"gold", Palette::Gold}, {"onFelt", Palette::OnFelt}, {"redOnDark", Palette::RedOnDark}};
+    for (const auto& [name, colour] : colours) {
+        const std::string key = std::string("property color ") + name + ": \"#";
+        const auto at = theme.find(key);
+        ASSERT_NE(at, std::string::npos) << name;
+        const int hex = std::stoi(theme.substr(at + key.size(), 6), nullptr, 16);
+        EXPECT_EQ(Engine::Color::Rgb(hex), colour) << name;
+    }
+}
 
 // A scene made of whatever components a test adds, on the plain stand-ins.
 struct WidgetFixture : ::testing::Test {

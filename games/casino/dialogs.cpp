@@ -29,8 +29,8 @@ void ProcessDialog::CreateProcess() {
     }
     auto nameOf = [this](int uid) { return uid >= 0 && uid < _pm->Count() ? _pm->At(uid).Name : std::string(); };
     const int matchWins = m.IsMatchOver() ? m.Seats[static_cast<size_t>(m.MatchWinnerUid)].WinMatch : 0;
-    // The match counts from 0 on the table, from 1 on the screen.
-    ShowResult(m.IsGameOver(), false, table.Info.Round, MatchResultHeader(t), lines,
+    // The match counts from 0 on the table, from 1 on the screen. The title names the round.
+    ShowResult(m.IsGameOver(), false, 0, MatchResultHeader(t), lines,
                MatchResultTitle(t, m.Match + 1, table.Info.Round, m.IsGameOver()),
                MatchResultMessage(t, m.GameWinnerUid, m.MatchWinnerUid, _pm->MyUid, nameOf(m.GameWinnerUid),
                                   nameOf(m.MatchWinnerUid), matchWins));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 
@@ -228,7 +229,7 @@ void GameManager::Judge_Enter() {
     if (!EditTable().EndRound()) Engine::Log::Error("Casino: the round could not be scored");
     _pm->GetPlayerScore();
     _gd->ClearTurnHighlights();
-    _gd->DispRoundFinishInfo(RoundOverText(GetApp().Texts(), GetTable().Info.Round), RoundColour);
+    _gd->DispRoundFinishInfo(RoundOverText(GetApp().Texts(), GetTable().Info.Round), Palette::Gold);
 }
 
 // The match totals and wins on the plates; a decided match pays the human, and the game's end sounds.

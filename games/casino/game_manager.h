@@ -25,7 +25,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     static constexpr float TakeFirstDelay = 0.5f, TakeDelayPerCard = 0.15f;
     // The taken cards gather this far from the hand card's place, towards the table.
     static constexpr float GatherOffset = 40;
-    static inline const Engine::Color RoundColour{0, 1, 0, 1};
 
     GameManager() : VersusFlow("casino") {}
     void Awake() override;

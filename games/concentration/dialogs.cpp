@@ -77,7 +77,7 @@ void ProcessDialog::CreateProcess() {
                                 : winner == _pm->MyUid ? t.Text(Tavirone::Term::YouWin)
                                 : winner >= 0          ? _pm->At(winner).Name + t.Text(Tavirone::Term::WinsTheGame)
                                                        : "";
-    ShowLevelResult(end, info.Round, {human.Name, com.Name}, rows, message);
+    ShowLevelResult(end, {human.Name, com.Name}, rows, message);
 }
 
 }  // namespace Tavirone::Concentration

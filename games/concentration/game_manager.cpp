@@ -1,6 +1,7 @@
 #include "games/concentration/game_manager.h"
 
 #include "core/versus/level_game.h"
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 
@@ -166,7 +167,7 @@ void GameManager::EndRound_Enter() {
     BeginTimedState();
     _gi->Info.WinnerUid = _gi->table.RoundWinner();
     SoundManager::Instance().Play(_gi->Info.WinnerUid == _pm->MyUid ? "win" : "lose");
-    _gd->DispRoundFinishInfo(RoundOverText(GetApp().Texts(), _gi->Info.Round), RoundColour);
+    _gd->DispRoundFinishInfo(RoundOverText(GetApp().Texts(), _gi->Info.Round), Palette::Gold);
 }
 
 void GameManager::DispResult_Enter() {

@@ -23,7 +23,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, MoveTime = 0.5f;
     // The look at a pick before it is judged; neither the speed nor a tap shortens it.
     static constexpr double JudgeSeconds = 1.0;
-    static inline const Engine::Color RoundColour{0, 1, 0, 1};
 
     GameManager() : VersusFlow("concentration") {}
     void Awake() override;

@@ -74,6 +74,7 @@ TEST(DaifugoFlow, AWholeGameByTouchEndsInTheRecordAndTheReward) {
             ASSERT_EQ(h.Press("adCloseButton"), "");
         } else if (HasDialog(look, "processDialog") && look.Control("nextRoundButton")) {
             EXPECT_EQ(Classes(look), classesInPlay) << "result " << results + 1;
+            EXPECT_TRUE(ResultHeadSaysItOnce(h));
             if (results == 2) {
                 stopsAtTheLastResult = stops();
                 won = game.Seats().IsGameWinner(game.Seats().MyUid);

@@ -3,6 +3,7 @@
 #include "core/cards/sprite_manager.h"
 #include "core/dialogs/common_dialogs.h"
 #include "core/input/mouse_input.h"
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "games/daifugo/cards_util.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr const char* DataFile = "Daifugo/data.json";
 constexpr const char* WeightsFile = "Daifugo/aiparam.json";
-const Engine::Color LastRoundColour{1, 0, 1, 1};
-const Engine::Color RoundColour{0, 1, 0, 1};
 
 }  // namespace
 
@@ -384,9 +383,9 @@ void GameManager::DispWinner_Enter() {
     const GameInfo& gi = _gi->Info;
     auto& t = GetApp().Texts();
     if (gi.IsGameEnd())
-        _gd->DispRoundFinishInfo(t.Text(Term::GameEnd), LastRoundColour);
+        _gd->DispRoundFinishInfo(t.Text(Term::GameEnd), Palette::Gold);
     else
-        _gd->DispRoundFinishInfo(RoundOverText(t, gi.Round), RoundColour);
+        _gd->DispRoundFinishInfo(RoundOverText(t, gi.Round), Palette::Gold);
 }
 
 void GameManager::DispResult_Enter() {

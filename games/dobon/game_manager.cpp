@@ -1,5 +1,6 @@
 #include "games/dobon/game_manager.h"
 
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "games/dobon/terms.h"
@@ -349,7 +350,7 @@ void GameManager::EndRound_Enter() {
         for (CardData* c : _cm->HandOf(p->Uid))
             c->SetIsHeads(true);
     const int winner = table.TurnUid();
-    _gd->DispRoundFinishInfo(_pm->At(winner).Name + GetApp().Texts().Text(Tavirone::Term::WinsTheRound), RoundColour);
+    _gd->DispRoundFinishInfo(_pm->At(winner).Name + GetApp().Texts().Text(Tavirone::Term::WinsTheRound), Palette::Gold);
     _gd->HideArrows();
     SoundManager::Instance().Play(winner == _pm->MyUid ? "win" : "lose");
 }

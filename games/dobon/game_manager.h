@@ -25,7 +25,6 @@ class GameManager : public VersusFlow<GameManager, Parts> {
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, MoveTime = 0.5f, DrawDelayPerCard = 0.1f;
     static constexpr float DobonDelayPerCard = 0.5f, FirstCardWait = 0.3f;
     static constexpr double DeclareSeconds = 2, CutInSeconds = 0.8, TurnEndSeconds = 0.2;
-    static inline const Engine::Color RoundColour{0, 1, 0, 1};
 
     GameManager() : VersusFlow("dobon") {}
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "games/fiftyone/game_manager.h"
 
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 
@@ -290,7 +291,7 @@ void GameManager::Judge3_Enter() {
     const Table& table = GetTable();
     for (const auto& p : _pm->Players)
         if (table.SeatOf(p->Uid).Ranking == 1) {
-            _gd->DispRoundFinishInfo(p->Name + GetApp().Texts().Text(Tavirone::Term::WinsTheRound), RoundColour);
+            _gd->DispRoundFinishInfo(p->Name + GetApp().Texts().Text(Tavirone::Term::WinsTheRound), Palette::Gold);
             break;
         }
     SoundManager::Instance().Play(table.SeatOf(_pm->MyUid).Ranking == 1 ? "win" : "lose");

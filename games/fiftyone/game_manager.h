@@ -22,7 +22,6 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
     static constexpr float MoveTime = 0.5f, DealDelayPerCard = 0.05f;
     static constexpr float PassBalloonSeconds = 1.0f, DeclareBalloonSeconds = 2.0f, JudgePause = 0.3f;
     static constexpr double Judge1Seconds = 1, Judge2Seconds = 4, Judge3Seconds = 4;
-    static constexpr Engine::Color RoundColour{0, 1, 0, 1};
 
     GameManager() : VersusFlow("fiftyone") {}
     static std::string_view StateName(States s) { return Fiftyone::StateName(s); }

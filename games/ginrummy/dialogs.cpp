@@ -33,7 +33,8 @@ void ProcessDialog::CreateProcess() {
     }
     auto nameOf = [this](int uid) { return uid >= 0 && uid < _pm->Count() ? _pm->At(uid).Name : std::string(); };
     const int matchWins = info.MatchWinnerUid >= 0 ? table.Seats[static_cast<size_t>(info.MatchWinnerUid)].WinMatch : 0;
-    ShowResult(info.IsGameEnd(), false, info.Round, MatchResultHeader(t), lines,
+    // The title names the round.
+    ShowResult(info.IsGameEnd(), false, 0, MatchResultHeader(t), lines,
                MatchResultTitle(t, info.Match, info.Round, info.IsGameEnd()),
                MatchResultMessage(t, info.GameWinnerUid, info.MatchWinnerUid, _pm->MyUid, nameOf(info.GameWinnerUid),
                                   nameOf(info.MatchWinnerUid), matchWins));

@@ -3,6 +3,7 @@
 #include "core/flow/card_invariant.h"
 #include "core/versus/versus_scene.h"
 #include "core/widgets/information_window.h"
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "games/ginrummy/terms.h"
@@ -401,11 +402,11 @@ void GameManager::Judge_Enter() {
     const auto& t = GetApp().Texts();
     const int winner = table.Info.WinnerUid;
     if (winner < 0) {
-        _gd->DispRoundFinishInfo(t.Text(Term::Draw), GameDraw::White());
+        _gd->DispRoundFinishInfo(t.Text(Term::Draw), Palette::OnFelt);
     } else {
         const std::string text = _pm->At(winner).Name + t.Text(Tavirone::Term::WinsTheRound) + " (" +
                                  std::to_string(score->point) + t.Text(Term::Points) + ")";
-        _gd->DispRoundFinishInfo(text, WinColour);
+        _gd->DispRoundFinishInfo(text, Palette::Gold);
     }
     SoundManager::Instance().Play(winner >= 0 && winner == _pm->MyUid ? "win" : "lose");
 }

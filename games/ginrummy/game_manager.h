@@ -28,7 +28,6 @@ class GameManager : public VersusFlow<GameManager, Parts, States> {
     static constexpr double CutInSeconds = 0.7;
     static constexpr float ShowdownWait = 0.3f, LayoffWait = 0.1f, BeforeJudgeWait = 1.0f;
     static constexpr double JudgeSeconds = 5;
-    static inline const Engine::Color WinColour{0, 1, 1, 1};
 
     static std::string_view StateName(States s) { return GinRummy::StateName(s); }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/widgets/palette.h"
 #include "games/ginrummy/game_manager.h"
 #include "games/ginrummy/ginrummy_test_util.h"
 #include "games/ginrummy/terms.h"
@@ -186,7 +187,7 @@ TEST(GinRummyTable, TheFullestHandsAndMeldsMeetNothingAtAnySize) {
             s.gd->SetDispDeadWoodPoint(1, true);
             s.gd->DispRoundFinishInfo(
                 "Bartholomew1" + h.App().Texts().Text("00061") + " (126" + h.App().Texts().Text("01529") + ")",
-                GameManager::WinColour);
+                Palette::Gold);
             Settle(h);
             Check(h, false, base.empty() ? base : base + "-showdown.png");
             EXPECT_EQ(Tavirone::Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "games/hearts/terms.h"
@@ -311,11 +312,11 @@ void GameManager::DispWinner_Enter() {
     const GameInfo& info = GetTable().Info;
     auto& t = GetApp().Texts();
     if (info.ShootTheMoonPlayer >= 0) {
-        _gd->DispRoundFinishInfo(t.Text(Term::ShotTheMoon), MoonColour);
+        _gd->DispRoundFinishInfo(t.Text(Term::ShotTheMoon), Palette::Gold);
         SoundManager::Instance().Play("moon");
         return;
     }
-    _gd->DispRoundFinishInfo(RoundOverText(t, info.Round), RoundColour);
+    _gd->DispRoundFinishInfo(RoundOverText(t, info.Round), Palette::Gold);
 }
 
 void GameManager::DispResult_Enter() {

@@ -29,7 +29,6 @@ class GameManager : public Tricks::TrickSeatFlow<VersusOnlineFlow<GameManager, P
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, SortTime = 0.5f, PlayTime = 0.2f;
     static constexpr float GatherTime = 0.5f;
     static constexpr double PassShowSeconds = 2, JudgeSeconds = 0.33;
-    static inline const Engine::Color RoundColour{0, 1, 0, 1}, MoonColour{1, 0.92f, 0.016f, 1};
 
     GameManager() : TrickSeatFlow("hearts") {}
     void Awake() override;

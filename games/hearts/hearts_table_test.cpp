@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/widgets/palette.h"
 #include "games/hearts/game_draw.h"
 #include "games/hearts/game_manager.h"
 #include "games/hearts/terms.h"
@@ -158,7 +159,7 @@ void Visit(Harness& h, const std::string& shots) {
     s.gd->SetTurnPlayerWindow(2, true);
     h.Frame();
     shot("penalties");
-    s.gd->DispRoundFinishInfo(h.App().Texts().Text(Term::ShotTheMoon), GameManager::MoonColour);
+    s.gd->DispRoundFinishInfo(h.App().Texts().Text(Term::ShotTheMoon), Palette::Gold);
     h.Frame();
     const auto moon = h.TakeLook().Text("roundFinishInfoText");
     ASSERT_TRUE(moon);

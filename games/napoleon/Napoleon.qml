@@ -54,7 +54,7 @@ VersusScene {
         TextPanel { objectName: "resultDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: 60 },
         TextPanel {
             objectName: "exposedAdcDisplay"; anchors.centerIn: parent; anchors.verticalCenterOffset: -150
-            mainText.text: terms.t("NapoleonAdcRevealed"); mainText.color: "#80FFFF"
+            mainText.text: terms.t("NapoleonAdcRevealed")
         },
         RoundFinishText {}
     ]

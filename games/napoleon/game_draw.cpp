@@ -252,13 +252,13 @@ void GameDraw::SetPostText() {
         const Seat& seat = table.Seats[static_cast<size_t>(p->Uid)];
         const PlayerWindow& w = _playerWindow[p->DispIndex];
         if (seat.IsNapoleon)
-            w.SetPostText(t.Text(Term::Napoleon), Green);
+            w.SetPostText(t.Text(Term::Napoleon), NapoleonSide);
         else if (table.IsExposedAdc && seat.IsAdc)
-            w.SetPostText(t.Text(Term::Adjutant), Green);
+            w.SetPostText(t.Text(Term::Adjutant), NapoleonSide);
         else if (table.IsExposedAdc)
-            w.SetPostText(t.Text(Term::Allied), Magenta);
+            w.SetPostText(t.Text(Term::Allied), AlliedSide);
         else
-            w.SetPostText("", Green);
+            w.SetPostText("", NapoleonSide);
     }
 }
 
@@ -277,7 +277,7 @@ void GameDraw::SetAdcNominate() {
     const auto& t = GetApp().Texts();
     const std::string name = CardsUtil::GetEffectString(table.AdcSuit, table.AdcRank, table.Trump,
                                                         [&t](const char* key) { return t.Text(key); });
-    SetCenterPanel(t.Text(Term::AdjutantPrefix) + name, Cyan);
+    SetCenterPanel(t.Text(Term::AdjutantPrefix) + name, Palette::Gold);
 }
 
 void GameDraw::SetWinReason(WinReason reason) {

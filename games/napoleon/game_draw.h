@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/versus/versus_draw.h"
+#include "core/widgets/palette.h"
 #include "engine/json.h"
 #include "games/napoleon/table.h"
 
@@ -47,7 +48,8 @@ class GameDraw : public VersusDraw<PlayerWindow, SeatCount> {
     static constexpr float PictureScale = 0.25f;
     static constexpr float PictureStep = 9, PictureOffsetY = -24;
     static constexpr float PictureOffsetX = -PictureStep * (PictureCardCount - 1) / 2;
-    static inline const Engine::Color Green{0, 1, 0, 1}, Magenta{1, 0, 1, 1}, Cyan{0, 1, 1, 1};
+    // The roles' words: the Napoleon's side in gold, the allied side in the felt's plain ink.
+    static constexpr Engine::Color NapoleonSide = Palette::Gold, AlliedSide = Palette::OnFelt;
 
     void Awake() override;
     bool ReadLayout(const Engine::Json& layout);

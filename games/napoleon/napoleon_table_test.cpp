@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -177,6 +178,19 @@ void Visit(Harness& h, const std::string& shots) {
     EXPECT_EQ(ClippedTexts(h), std::vector<std::string>{}) << "the longest reason";
     shot("trick");
     s.gd->HideWinReason();
+
+    // The adjutant revealed: every seat's role, and the nomination's notice naming a plain card.
+    table.IsExposedAdc = true;
+    if (std::none_of(table.Seats.begin(), table.Seats.end(), [](const Seat& seat) { return seat.IsAdc; }))
+        table.Seats[static_cast<size_t>(UidAt(h, 1))].IsAdc = true;
+    table.AdcSuit = Suit::Diamond;
+    table.AdcRank = Rank::R10;
+    s.gd->SetPostText();
+    s.gd->SetAdcNominate();
+    h.Frame();
+    EXPECT_EQ(ClippedTexts(h), std::vector<std::string>{}) << "every role and the notice";
+    shot("roles");
+    s.gd->HideCenterPanel();
 
     // All twenty picture cards on each seat's plate in turn.
     ASSERT_GE(table.JudgeTrick(), 0);

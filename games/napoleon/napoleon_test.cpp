@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/napoleon/napoleon_test_util.h"
+#include "tests/installed_terms.h"
 
 namespace Tavirone::Napoleon {
 namespace {
@@ -36,21 +37,28 @@ TEST(NapoleonCards, PowerPictureCardsAndPartnerSuits) {
         EXPECT_EQ(CardsUtil::EffectOf(C(e.card), e.trump), e.effect) << e.card;
 }
 
-TEST(NapoleonCards, TheAdjutantCardsName) {
-    const auto term = [](const char* key) { return std::string("<") + key + ">"; };
+TEST(NapoleonCards, TheAdjutantCardsNameInThePlayersLanguage) {
     const struct {
         Suit suit;
         Rank rank;
         Suit trump;
-        const char* text;
+        const char *en, *ja;
     } cases[] = {
-        {Suit::Spade, Rank::Ace, Suit::Heart, "<02306>"},     {Suit::Spade, Rank::Jack, Suit::Spade, "<02307>"},
-        {Suit::Club, Rank::Jack, Suit::Spade, "<02308>"},     {Suit::Heart, Rank::Jack, Suit::Spade, "ハートのJ"},
-        {Suit::Joker, Rank::Joker, Suit::Club, "<02309>"},    {Suit::Heart, Rank::Queen, Suit::Heart, "ハートのQ"},
-        {Suit::Diamond, Rank::R10, Suit::Club, "ダイヤの10"},
+        {Suit::Spade, Rank::Ace, Suit::Heart, "Almighty", "オールマイティ"},
+        {Suit::Spade, Rank::Jack, Suit::Spade, "Trump jack", "正ジャック"},
+        {Suit::Club, Rank::Jack, Suit::Spade, "Reverse jack", "裏ジャック"},
+        {Suit::Joker, Rank::Joker, Suit::Club, "Joker", "ジョーカー"},
+        {Suit::Heart, Rank::Jack, Suit::Spade, "Jack of Hearts", "ハートのJ"},
+        {Suit::Heart, Rank::Queen, Suit::Heart, "Queen of Hearts", "ハートのQ"},
+        {Suit::Diamond, Rank::R10, Suit::Club, "10 of Diamonds", "ダイヤの10"},
+        {Suit::Club, Rank::Ace, Suit::Spade, "Ace of Clubs", "クラブのA"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CardsUtil::GetEffectString(c.suit, c.rank, c.trump, term), c.text);
+    const auto en = Tavirone::Testing::InstalledTerms("en", {"core", "napoleon"});
+    const auto ja = Tavirone::Testing::InstalledTerms("ja", {"core", "napoleon"});
+    for (const auto& c : cases) {
+        EXPECT_EQ(CardsUtil::GetEffectString(c.suit, c.rank, c.trump, en), c.en);
+        EXPECT_EQ(CardsUtil::GetEffectString(c.suit, c.rank, c.trump, ja), c.ja);
+    }
 }
 
 TEST(NapoleonDeal, SeatsTakeFromTheEndOfTheOrderAndTheWidowTheFirstThree) {

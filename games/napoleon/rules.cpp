@@ -1,5 +1,6 @@
 #include "games/napoleon/rules.h"
 
+#include "core/cards/card_words.h"
 #include "games/napoleon/terms.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ std::string GetEffectString(Suit suit, Rank rank, Suit trump, const std::functio
     if (card == JackOf(trump)) return term(Term::TrumpJack);
     if (card == JackOf(GetReverseSuit(trump))) return term(Term::ReverseJack);
     if (card == CardID::Joker) return term(Term::Joker);
-    return std::string(StrSuit[static_cast<int>(suit)]) + "の" + StrRank[static_cast<int>(rank)];
+    return CardWords(suit, rank, term);
 }
 
 }  // namespace CardsUtil

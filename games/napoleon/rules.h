@@ -125,7 +125,7 @@ void SortBySuitWithPower(Hand& cards);
 // What kind of adjutant `card` is under `trump`.
 Effect EffectOf(CardID card, Suit trump);
 // The name of a card as the adjutant under `trump`: the almighty, the two jacks and the Joker by their own terms
-// (`term` gives a term's text), any other card by suit name, "の" and rank, as the table has always written it.
+// (`term` gives a term's text), any other card by its name in the player's language (CardWords).
 std::string GetEffectString(Suit suit, Rank rank, Suit trump, const std::function<std::string(const char*)>& term);
 
 }  // namespace CardsUtil

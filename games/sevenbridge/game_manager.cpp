@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "games/sevenbridge/events.h"
@@ -460,11 +461,11 @@ void GameManager::Judge_Enter() {
     _record.Add("judge " + std::to_string(report->winnerUid));
     auto& t = GetApp().Texts();
     if (report->winnerUid < 0)
-        _gd->DispRoundFinishInfo(RoundOverText(t, table.Info.Round), DrawnColour);
+        _gd->DispRoundFinishInfo(RoundOverText(t, table.Info.Round), Palette::OnFelt);
     else if (report->isClose)
-        _gd->DispRoundFinishInfo(t.Text(Term::Close), CloseColour);
+        _gd->DispRoundFinishInfo(t.Text(Term::Close), Palette::RedOnDark);
     else
-        _gd->DispRoundFinishInfo(RoundOverText(t, table.Info.Round), WinColour);
+        _gd->DispRoundFinishInfo(RoundOverText(t, table.Info.Round), Palette::Gold);
     if (report->winnerUid >= 0)
         for (const auto& p : _pm->Players)
             if (p->Uid != report->winnerUid)

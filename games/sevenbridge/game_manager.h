@@ -32,7 +32,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, MoveTime = 0.5f;
     static constexpr float OpenWaitSeconds = 0.3f;
-    static inline const Engine::Color WinColour{0, 1, 0, 1}, CloseColour{1, 0, 0, 1}, DrawnColour{1, 1, 1, 1};
 
     GameManager() : VersusOnlineFlow("sevenbridge") {}
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "games/sevens/game_manager.h"
 
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "games/sevens/terms.h"
@@ -263,9 +264,9 @@ void GameManager::DispWinner_Enter() {
     const GameInfo& info = GetTable().Info;
     auto& t = GetApp().Texts();
     if (info.IsGameEnd())
-        _gd->DispRoundFinishInfo(t.Text(Tavirone::Term::GameEnd), LastRoundColour);
+        _gd->DispRoundFinishInfo(t.Text(Tavirone::Term::GameEnd), Palette::Gold);
     else
-        _gd->DispRoundFinishInfo(RoundOverText(t, info.Round), RoundColour);
+        _gd->DispRoundFinishInfo(RoundOverText(t, info.Round), Palette::Gold);
 }
 
 void GameManager::DispResult_Enter() {

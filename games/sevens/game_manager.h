@@ -29,7 +29,6 @@ class GameManager : public VersusOnlineFlow<GameManager, Parts>, public OnlineSe
   public:
     static constexpr float DealTime = 0.5f, DealDelayPerCard = 0.05f, SortTime = 0.5f, LayTime = 0.5f;
     static constexpr float HandCloseTime = 0.2f;
-    static inline const Engine::Color RoundColour{0, 1, 0, 1}, LastRoundColour{1, 0, 1, 1};
 
     GameManager() : VersusOnlineFlow("sevens") {}
     void Awake() override;

@@ -37,8 +37,8 @@ void ProcessDialog::Start() {
 }
 
 void ProcessDialog::CreateProcess() {
-    const ScoreSheet sheet = MakeScoreSheet(_gi->table);
     auto& t = GetApp().Texts();
+    const ScoreSheet sheet = MakeScoreSheet(_gi->table, [&t](const char* key) { return t.Text(key); });
     // The partners' names one above the other; the table fits a long one to its column.
     auto names = [this](const TeamSheet& team) {
         std::string out;
@@ -47,28 +47,23 @@ void ProcessDialog::CreateProcess() {
         return out;
     };
     const auto& [a, b] = sheet.Teams;
-    // A partnership shown member by member has each member's value on a line of its own.
-    auto stacked = [](std::string value) {
-        for (size_t at = value.find(" / "); at != std::string::npos; at = value.find(" / ", at))
-            value.replace(at, 3, " /\n");
-        return value;
+    auto row = [](std::string label, const std::string& x, const std::string& y, bool mine = false) {
+        return ResultLine{{std::move(label), SheetCell(x), SheetCell(y)}, mine};
     };
-    auto row = [&stacked](std::string label, const std::string& x, const std::string& y, bool mine = false) {
-        return ResultLine{{std::move(label), stacked(x), stacked(y)}, mine};
-    };
-    auto roundLabel = [&t](int round) { return round > 0 ? RoundLabel(t, round) : std::string(); };
-    const std::vector<ResultLine> lines{
+    std::vector<ResultLine> lines{
         row(t.Text(Term::SheetBid), a.Bid, b.Bid),
         row(t.Text(Term::SheetMade), a.Made, b.Made),
         row(t.Text(Term::SheetScore), a.Score, b.Score),
         row(t.Text(Term::SheetBagPenalty), a.BagPenalty, b.BagPenalty),
         row(t.Text(Term::SheetRoundScore), a.RoundScore, b.RoundScore),
         row(t.Text(Term::SheetRoundBags), a.RoundBag, b.RoundBag),
-        row(roundLabel(sheet.PrevRound), a.PrevRoundResult, b.PrevRoundResult),
-        row(roundLabel(sheet.CurrentRound), a.CurrentRoundResult, b.CurrentRoundResult, true),
     };
-    ShowResult(_gi->table.Info.IsGameEnd(), false, sheet.CurrentRound, {"", names(a), names(b)}, lines,
-               t.Text(sheet.TitleTerm), sheet.MessageTerm ? t.Text(sheet.MessageTerm) : std::string());
+    // The first round has no previous one to show, and no empty row in its place.
+    if (sheet.PrevRound > 0) lines.push_back(row(RoundLabel(t, sheet.PrevRound), a.PrevRoundResult, b.PrevRoundResult));
+    lines.push_back(row(RoundLabel(t, sheet.CurrentRound), a.CurrentRoundResult, b.CurrentRoundResult, true));
+    // The sheet's last rows name the rounds.
+    ShowResult(_gi->table.Info.IsGameEnd(), false, 0, {"", names(a), names(b)}, lines, t.Text(sheet.TitleTerm),
+               sheet.MessageTerm ? t.Text(sheet.MessageTerm) : std::string());
 }
 
 }  // namespace Tavirone::Spades

@@ -22,10 +22,6 @@ void PlayerWindow::SetDealer(bool isDealer) const {
     _dealerText.SetText(isDealer ? Term::DealerMark : "");
 }
 
-void PlayerWindow::SetBid(int bid, bool isDoubleNil) const {
-    _bidText.SetText(BidText(bid, isDoubleNil));
-}
-
 void PlayerWindow::Reset() const {
     SetNameText("");
     SetNameTextColor(Engine::Color::Rgb(0xFFFFFF));
@@ -111,7 +107,8 @@ void GameDraw::UpdatePlayerWindow(const ComPlayer& player) {
     const PlayerWindow& w = _playerWindow[static_cast<size_t>(player.DispIndex)];
     w.SetMade(seat.Made);
     w.SetDealer(player.Uid == _gi->table.Info.DealerUid);
-    w.SetBid(seat.Bid, seat.IsDoubleNil);
+    const auto& t = GetApp().Texts();
+    w.SetBid(BidText(seat.Bid, seat.IsDoubleNil, [&t](const char* key) { return t.Text(key); }));
 }
 
 void GameDraw::SetCardCoord(bool firstSet) {

@@ -21,7 +21,7 @@ class PlayerWindow : public PlayerWindowBase {
   public:
     void SetMade(int made) const { _madeText.SetText(std::to_string(made)); }
     void SetDealer(bool isDealer) const;
-    void SetBid(int bid, bool isDoubleNil) const;
+    void SetBid(const std::string& text) const { _bidText.SetText(text); }
     // Every text empty, the name white.
     void Reset() const;
 

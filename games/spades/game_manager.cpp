@@ -1,5 +1,6 @@
 #include "games/spades/game_manager.h"
 
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 
@@ -194,7 +195,7 @@ bool GameManager::IsRoundOver() const {
 
 void GameManager::DispWinner_Enter() {
     BeginTimedState();
-    _gd->DispRoundFinishInfo(RoundOverText(GetApp().Texts(), GetTable().Info.Round), RoundColour);
+    _gd->DispRoundFinishInfo(RoundOverText(GetApp().Texts(), GetTable().Info.Round), Palette::Gold);
 }
 
 // Both partnerships scored; at the game's end the records count it and the human's partnership's result is paid.

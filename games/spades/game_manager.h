@@ -29,7 +29,6 @@ class GameManager : public Tricks::TrickSeatFlow<VersusFlow<GameManager, Parts>>
     static constexpr float GatherTime = 0.5f;
     // After the last bid before the first lead, and after a trick's last card before it is judged.
     static constexpr float AfterBiddingSeconds = 1, BeforeJudgeSeconds = 1;
-    static inline const Engine::Color RoundColour{0, 1, 0, 1};
 
     GameManager() : TrickSeatFlow("spades") {}
     void Awake() override;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/widgets/palette.h"
 #include "games/spades/game_manager.h"
 #include "tests/table_look.h"
 
@@ -180,7 +181,7 @@ void Visit(Harness& h, int width, int height, const std::string& shots) {
     h.Step(0.2);
 
     // The round's end and the sheet of a game won by the other partnership, the partners bidding nil and a number.
-    s.gd->DispRoundFinishInfo(RoundOverText(h.App().Texts(), 13), GameManager::RoundColour);
+    s.gd->DispRoundFinishInfo(RoundOverText(h.App().Texts(), 13), Palette::Gold);
     h.Frame();
     EXPECT_EQ(ClippedTexts(h), std::vector<std::string>{});
     shot("round-end");

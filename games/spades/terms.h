@@ -1,6 +1,6 @@
 #pragma once
-// The keys of Spades' own texts (terms.json); the shared ones belong to the common terms. The seat window's bid
-// texts ("Nil", "Double Nil", "Bid: ") and the dealer mark ("D") are shown as they stand in both languages.
+// The keys of Spades' own texts (terms.json); the shared ones belong to the common terms. The dealer mark ("D") is
+// shown as it stands in both languages.
 
 namespace Tavirone::Spades::Term {
 
@@ -11,7 +11,8 @@ constexpr const char* TheyWon = "02014";
 constexpr const char* Title = "SpadesTitle";
 constexpr const char* DoubleNilButton = "SpadesDoubleNil";
 constexpr const char* LookCardButton = "SpadesLookCards";
-constexpr const char* BidNilButton = "SpadesBidNil";  // the bid panel's 0
+constexpr const char* BidNilButton = "SpadesBidNil";  // the bid panel's 0, and a nil bid on the plates and the sheet
+constexpr const char* PlateBid = "SpadesPlateBid";    // before a seat's bid on its plate
 constexpr const char* SheetBid = "SpadesSheetBid";
 constexpr const char* SheetMade = "SpadesSheetMade";
 constexpr const char* SheetScore = "SpadesSheetScore";
@@ -22,14 +23,11 @@ constexpr const char* InfoScore = "SpadesInfoScore";
 constexpr const char* InfoBags = "SpadesInfoBags";
 constexpr const char* PlateTricks = "SpadesPlateTricks";  // beside the tricks a seat has taken
 
-constexpr const char* All[] = {DoubleNilOrLook, ChooseBid,      WeWon,     TheyWon,   Title,      DoubleNilButton,
-                               LookCardButton,  BidNilButton,   SheetBid,  SheetMade, SheetScore, SheetBagPenalty,
-                               SheetRoundScore, SheetRoundBags, InfoScore, InfoBags,  PlateTricks};
+constexpr const char* All[] = {DoubleNilOrLook, ChooseBid,      WeWon,     TheyWon,   Title,       DoubleNilButton,
+                               LookCardButton,  BidNilButton,   SheetBid,  SheetMade, SheetScore,  SheetBagPenalty,
+                               SheetRoundScore, SheetRoundBags, InfoScore, InfoBags,  PlateTricks, PlateBid};
 
-// Shown as they stand.
-constexpr const char* NilText = "Nil";
-constexpr const char* DoubleNilText = "Double Nil";
-constexpr const char* BidPrefix = "Bid: ";
+// Shown as it stands.
 constexpr const char* DealerMark = "D";
 
 }  // namespace Tavirone::Spades::Term

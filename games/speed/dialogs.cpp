@@ -72,7 +72,7 @@ void ProcessDialog::CreateProcess() {
         else
             message = _pm->At(winner).Name + t.Text(Tavirone::Term::WinsTheGame);
     }
-    ShowLevelResult(isEnd, _gi->Round, names, rows, message);
+    ShowLevelResult(isEnd, names, rows, message);
 }
 
 }  // namespace Tavirone::Speed

@@ -3,6 +3,7 @@
 #include "core/flow/card_invariant.h"
 #include "core/versus/level_game.h"
 #include "core/versus/versus_scene.h"
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "games/speed/terms.h"
@@ -215,16 +216,15 @@ void GameManager::Lead_Update() {
 
 void GameManager::EndRound_Enter() {
     BeginTimedState();
-    static constexpr Engine::Color Won{0, 1, 0, 1}, Drawn{1, 0, 1, 1}, Lost{0, 1, 1, 1};
     if (_winnerUid == _pm->MyUid) {
         SoundManager::Instance().Play("win");
-        _gd->DispRoundFinishInfo("WIN!!", Won);
+        _gd->DispRoundFinishInfo("WIN!!", Palette::Gold);
     } else if (_winnerUid < 0) {
         SoundManager::Instance().Play("draw");
-        _gd->DispRoundFinishInfo("DRAW", Drawn);
+        _gd->DispRoundFinishInfo("DRAW", Palette::OnFelt);
     } else {
         SoundManager::Instance().Play("lose");
-        _gd->DispRoundFinishInfo("LOSE", Lost);
+        _gd->DispRoundFinishInfo("LOSE", Palette::RedOnDark);
     }
 }
 

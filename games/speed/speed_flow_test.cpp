@@ -88,6 +88,7 @@ GamePlayed PlayByTouch(Harness& h, const std::vector<std::string>& choices, cons
         }
         if (s == States::DispResult && Testing::DialogOpen(h, "processDialog")) {
             h.Step(0.5);
+            EXPECT_TRUE(Testing::ResultHeadSaysItOnce(h));
             take(Part<GameInfo>(h).IsGameEnd() ? "game-result" : "result");
             EXPECT_EQ(h.Press("nextRoundButton"), "");
             ++g.results;

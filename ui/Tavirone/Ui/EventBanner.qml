@@ -3,31 +3,22 @@ import Tavirone.Ui
 
 // A band across the table that names what a play did, for a moment; its gold rules reach a little past the words,
 // however long they are. `kind` is the game's; `alarm` says which kinds read in red.
-Rectangle {
+BannerBand {
     id: banner
     property int kind: -1
     property var alarm: []
     property string textName: "bannerText"
-    readonly property real ruleWidth: Math.min(width - 32, Math.max(width * 0.5, label.contentWidth + 96))
+    ruleWidth: Math.min(width - 32, Math.max(width * 0.5, label.contentWidth + 96))
     width: parent.width; height: 120
     anchors.verticalCenter: parent.verticalCenter
     visible: false
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0.0; color: "#00000000" }
-        GradientStop { position: 0.1; color: "#D9101A16" }
-        GradientStop { position: 0.9; color: "#D9101A16" }
-        GradientStop { position: 1.0; color: "#00000000" }
-    }
-    Rectangle { width: banner.ruleWidth; height: 3; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter; y: 10 }
-    Rectangle { width: banner.ruleWidth; height: 3; color: Theme.gold; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 13 }
     Label {
         id: label
         objectName: banner.textName
         anchors.centerIn: parent
         width: parent.width - 80; height: 90
         horizontalAlignment: Text.AlignHCenter
-        color: banner.alarm.indexOf(banner.kind) >= 0 ? "#FF8A80" : Theme.gold
+        color: banner.alarm.indexOf(banner.kind) >= 0 ? Theme.redOnDark : Theme.gold
         font.pixelSize: 56
         font.weight: Font.Black
         fontSizeMode: Text.HorizontalFit

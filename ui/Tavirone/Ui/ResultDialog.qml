@@ -7,7 +7,8 @@ DialogFrame {
     objectName: "processDialog"
     titleLabel.objectName: "titleText"
     z: 110
-    Label { objectName: "currentRoundText"; width: parent.width; height: 40; horizontalAlignment: Text.AlignHCenter; color: Theme.inkSoft }
+    // Which round the table is of, where the title does not say it; no line at all where it says nothing.
+    Label { objectName: "currentRoundText"; width: parent.width; height: 40; visible: text !== ""; horizontalAlignment: Text.AlignHCenter; color: Theme.inkSoft }
     RowTable { objectName: "processRows"; width: parent.width }
     Label {
         objectName: "messageText"

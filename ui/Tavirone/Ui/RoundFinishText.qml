@@ -1,7 +1,8 @@
 import QtQuick
 import Tavirone.Ui
 
-// The words that end a round, large across the middle of the table, on a dark band so that they read over cards.
+// The words that end a round, large across the middle of the table, on the dark band of the table's banners so
+// that they read over cards. The game gives their colour, one of the theme's.
 Label {
     id: words
     objectName: "roundFinishInfoText"
@@ -9,18 +10,16 @@ Label {
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.verticalCenter: parent.verticalCenter; anchors.verticalCenterOffset: -60
     horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
     font.pixelSize: Theme.textHuge
     font.weight: Font.Black
-    style: Text.Outline
-    styleColor: "#B0000000"
     fontSizeMode: Text.HorizontalFit
     minimumPixelSize: 32
     visible: false
-    Rectangle {
+    BannerBand {
         z: -1
-        anchors.centerIn: parent
-        width: Math.min(words.width + 24, words.paintedWidth + 48); height: words.paintedHeight + 16
-        radius: 14
-        color: "#A6000000"
+        x: -20; y: -10
+        width: words.width + 40; height: words.height + 20
+        ruleWidth: Math.min(width - 32, Math.max(width * 0.5, words.paintedWidth + 96))
     }
 }

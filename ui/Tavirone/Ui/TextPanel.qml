@@ -1,24 +1,21 @@
 import QtQuick
 import Tavirone.Ui
 
-// A floating label panel of the table, for round results. Its text is "<name>Text"; games place, fill, show and
-// hide it.
-Rectangle {
+// A floating label of the table, for round results and notices, on the dark band of the table's banners. Its text
+// is "<name>Text"; games place, fill, show and hide it.
+BannerBand {
     id: panel
     property alias mainText: text
-    width: Math.max(200, text.implicitWidth + 48)
-    height: Math.max(Theme.touch, text.implicitHeight + 24)
-    radius: Theme.radius
-    color: "#CC0B3524"
-    border.color: Theme.gold
-    border.width: 2
+    width: Math.min(parent ? parent.width : 640, Math.max(240, text.width + 96))
+    height: Math.max(Theme.touch, text.implicitHeight + 32)
+    ruleWidth: width - 48
     visible: false
     Label {
         id: text
         objectName: panel.objectName + "Text"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, 560)
-        color: Theme.onFelt
+        color: Theme.gold
         font.pixelSize: Theme.textLarge
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter

@@ -14,6 +14,8 @@ QtObject {
     readonly property color actionDisabled: "#9DB3AC"
     readonly property color gold: "#FFD700"
     readonly property color red: "#C62828"
+    readonly property color redOnDark: "#FF8A80"  // the red of a text on the dark band, where #C62828 would not read
+    readonly property color band: "#D9101A16"     // the dark band under the table's banners
     readonly property color onFelt: "#F4F1E6"
     readonly property color dim: "#99000000"
 
