@@ -466,6 +466,7 @@ struct RejectingTransport : Rooms::ITransport {
         client->TransportReceived(Rooms::Encode(Rooms::ServerMessage{Rooms::Down::Rejected{"Please update the app."}}));
     }
     void Close() override {}
+    double Now() const override { return 0; }
 };
 
 TEST(OnlineLayer, ARejectedAuthenticationShowsTheServersWordsAndHidesTheLoadingWindow) {
