@@ -90,7 +90,9 @@ void GameDraw::PlaceMarks() {
 }
 
 void GameDraw::BeginGame() {
-    SpreadAndShowPlates(PlayerNum(), [this](int d) { return _pos[static_cast<size_t>(d)].information; });
+    SpreadAndShowPlates(
+        PlayerNum(), [this](int d) { return _pos[static_cast<size_t>(d)].information; },
+        GetScene().Get<GameInfoComponent>()->Info.RoundNum);
     PlaceMarks();
 }
 

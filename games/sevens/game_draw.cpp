@@ -68,7 +68,8 @@ Engine::Vec2 GameDraw::FieldCell(int row, int column) const {
 
 void GameDraw::BeginGame() {
     const int n = _gi->table.PlayerNum();
-    SpreadAndShowPlates(n, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(
+        n, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; }, _gi->table.Info.RoundNum);
     for (int d = 0; d < n; ++d)
         _marks.Place(d, _dp.JudgePanel[static_cast<size_t>(d)], _dp.JudgePanel[static_cast<size_t>(d)]);
     _marks.HideAll();
@@ -92,7 +93,7 @@ void GameDraw::BeginRound() {
     for (int d = 0; d < _playerNum; ++d)
         SetPassNum(d, 0);
     ClearTurnHighlights();
-    _roundText.SetText(RoundLabel(t, info.Round) + "/" + std::to_string(info.RoundNum));
+    SetRound(info.Round, info.RoundNum);
     _passLimitText.SetText(t.Text(Term::PassLimit) + ": " + Times(t, info.PassLimit));
 }
 
