@@ -217,20 +217,27 @@ void TwoPlayersPlayOneRoomToTheEnd(const TouchGame<Manager, Human>& game, const 
     ASSERT_NO_FATAL_FAILURE(ExpectWaitingInTheRoom(t, {0, 1}, 2));
 }
 
+// A host and a player still outside, "Late", on a table of this seed; the host in a room of its own, playing away
+// against the computers.
+template <class Manager, class Human>
+void HostPlaysAwayInItsRoom(OnlineTable& t, const TouchGame<Manager, Human>& game, uint32_t seed) {
+    t.UseScene(game.scene, nullptr);
+    t.AddApp(seed * 10 + 1, "Host");
+    t.AddApp(seed * 10 + 2, "Late");
+    ASSERT_EQ(game.enterRoom(t, 0, true), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton", 20)) << "the computer plays for the master";
+}
+
 // A newcomer joins at random a room whose game has begun its second round: it waits in the room, ready, with the game
 // in progress (and its round, where the room shows one) on the room's info text, and no seat. Once the master has
 // gone back to the room and started again, the newcomer plays the next game with it.
 template <class Manager, class Human>
-void ANewcomerWaitsInARunningRoomForTheNextGame(const TouchGame<Manager, Human>& game, double roundWithin = 600) {
+void ANewcomerWaitsInARunningRoomForTheNextGame(const TouchGame<Manager, Human>& game) {
     OnlineTable t(13);
-    t.UseScene(game.scene, nullptr);
-    t.AddApp(131, "Host");
-    t.AddApp(132, "Late");
-    ASSERT_EQ(game.enterRoom(t, 0, true), "");
-    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
-    ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton", 20)) << "the computer plays for the master";
+    ASSERT_NO_FATAL_FAILURE(HostPlaysAwayInItsRoom(t, game, 13));
     RoundCounter rounds(t, 0);
-    ASSERT_TRUE(t.StepUntil([&] { return rounds() >= 2; }, roundWithin));
+    ASSERT_TRUE(t.StepUntil([&] { return rounds() >= 2; }, 600));
     ASSERT_EQ(game.enterRoom(t, 1, false), "");
     ASSERT_NO_FATAL_FAILURE(ExpectWaitingInTheRoom(t, {1}, 2));
     const Manager& host = t.Manager<Manager>(0);
@@ -270,12 +277,7 @@ void ANewcomerWaitsInARunningRoomForTheNextGame(const TouchGame<Manager, Human>&
 template <class Manager, class Human>
 void AMasterCatchingUpOnFiveSecondsStaysConnected(const TouchGame<Manager, Human>& game, int bursts = 8) {
     OnlineTable t(17);
-    t.UseScene(game.scene, nullptr);
-    t.AddApp(171, "Host");
-    t.AddApp(172, "Late");
-    ASSERT_EQ(game.enterRoom(t, 0, true), "");
-    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
-    ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton", 20));
+    ASSERT_NO_FATAL_FAILURE(HostPlaysAwayInItsRoom(t, game, 17));
     ASSERT_EQ(game.enterRoom(t, 1, false), "");
     const Manager& host = t.Manager<Manager>(0);
     ASSERT_TRUE(t.StepUntil([&] { return host.Record().History().size() > 1; }, 30));
@@ -289,7 +291,7 @@ void AMasterCatchingUpOnFiveSecondsStaysConnected(const TouchGame<Manager, Human
     const size_t after = host.Record().History().size();
     std::printf("%s: the master took %zu steps in %d bursts of five seconds, at most %zu messages waited\n",
                 game.scene.c_str(), after - before, bursts, mostWaiting);
-    EXPECT_GT(mostWaiting, 0u) << "the master sent less than the service takes at once";
+    EXPECT_GT(mostWaiting, 0u) << "the catch-up never went past what the client sends at once: nothing was tried";
     t.Step(15);
     EXPECT_EQ(host.Room().LastLostCause(), 0);
     EXPECT_TRUE(host.Client().IsMaster());
