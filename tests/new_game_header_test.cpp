@@ -1,7 +1,9 @@
-// A new game's first frame shows the new game: the info bar of every game against the computer reads the first
-// round from the moment the game begins, not what the last game left there.
+// A new game's first frame shows the new game: in every game against the computer the info bar and the plates read
+// from the moment the game begins what they read once its first round is dealt, not what the last game left there.
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "app/catalogue.h"
 #include "core/flow/game_catalogue.h"
@@ -10,6 +12,15 @@
 
 namespace Tavirone::Testing {
 namespace {
+
+// The named texts on the table, but the message bar's, by name: several of one name (a text of every plate) in
+// drawing order.
+std::multimap<std::string, std::string> TableTexts(const Look& look) {
+    std::multimap<std::string, std::string> texts;
+    for (const auto& t : look.texts)
+        if (!t.name.empty() && t.name != "informationText") texts.emplace(t.name, t.text);
+    return texts;
+}
 
 TEST(EveryVersusGame, ANewGamesFirstFrameShowsItsFirstRound) {
     AppShell::Catalogue();
@@ -31,12 +42,12 @@ TEST(EveryVersusGame, ANewGamesFirstFrameShowsItsFirstRound) {
             controls.Find<Engine::TextControl>("roundText", bar.Id()).SetText("Round 3/5");
         }
         ASSERT_EQ(h.Press("singleSettingsGameStartButton"), "");
-        const auto first = h.TakeLook().Text("roundText");
-        ASSERT_TRUE(first);
-        h.Step(3);
-        const auto dealt = h.TakeLook().Text("roundText");
-        ASSERT_TRUE(dealt);
-        EXPECT_EQ(first->text, dealt->text) << "the first frame against the dealt round";
+        const Look first = h.TakeLook();
+        ASSERT_TRUE(first.Text("roundText"));
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "DealCard"; }, 5));
+        const Look dealing = h.TakeLook();
+        EXPECT_EQ(first.Text("roundText")->text, dealing.Text("roundText")->text);
+        EXPECT_EQ(TableTexts(first), TableTexts(dealing)) << "the first frame against the deal";
     }
     EXPECT_EQ(games, 12);
 }

@@ -73,6 +73,14 @@ void GameDraw::BeginGame() {
     for (int d = 0; d < n; ++d)
         _marks.Place(d, _dp.JudgePanel[static_cast<size_t>(d)], _dp.JudgePanel[static_cast<size_t>(d)]);
     _marks.HideAll();
+    ShowPassLimit();
+}
+
+void GameDraw::ShowPassLimit() const {
+    const auto& t = GetApp().Texts();
+    for (int d = 0; d < _playerNum; ++d)
+        SetPassNum(d, 0);
+    _passLimitText.SetText(t.Text(Term::PassLimit) + ": " + Times(t, _gi->table.Info.PassLimit));
 }
 
 void GameDraw::Respread() {
@@ -89,12 +97,9 @@ void GameDraw::Respread() {
 
 void GameDraw::BeginRound() {
     const GameInfo& info = _gi->table.Info;
-    const auto& t = GetApp().Texts();
-    for (int d = 0; d < _playerNum; ++d)
-        SetPassNum(d, 0);
+    ShowPassLimit();
     ClearTurnHighlights();
     SetRound(info.Round, info.RoundNum);
-    _passLimitText.SetText(t.Text(Term::PassLimit) + ": " + Times(t, info.PassLimit));
 }
 
 void GameDraw::EndRound() {
