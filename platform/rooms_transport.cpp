@@ -13,7 +13,9 @@ std::string WebSocketTransport::LoopbackUrl(int port) {
 }
 
 WebSocketTransport::WebSocketTransport(QString serverProgram, std::function<void()> wake, int loopbackPort)
-    : _serverProgram(std::move(serverProgram)), _wake(std::move(wake)), _loopbackPort(loopbackPort) {}
+    : _serverProgram(std::move(serverProgram)), _wake(std::move(wake)), _loopbackPort(loopbackPort) {
+    _clock.start();
+}
 
 WebSocketTransport::~WebSocketTransport() {
     if (_socket) {

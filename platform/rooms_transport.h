@@ -3,6 +3,7 @@
 // it talks to a server on this machine, and starts one when none is listening; that server ends by itself once
 // nobody has used it for a while.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -31,6 +32,7 @@ class WebSocketTransport : public QObject, public Rooms::ITransport {
     void Open(const std::string& url) override;
     void Send(const std::string& text) override;
     void Close() override;
+    double Now() const override { return static_cast<double>(_clock.nsecsElapsed()) / 1e9; }
 
     static std::string LoopbackUrl(int port = LoopbackPort);
     // The loopback server this transport started, 0 when it started none.
@@ -41,6 +43,7 @@ class WebSocketTransport : public QObject, public Rooms::ITransport {
     void OnFailed();
     QString _serverProgram;
     std::function<void()> _wake;
+    QElapsedTimer _clock;
     Rooms::Client* _client = nullptr;
     std::unique_ptr<QWebSocket> _socket;
     QString _url;

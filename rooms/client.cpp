@@ -24,6 +24,9 @@ bool Client::Connect(const std::string& nickname) {
     _nickname = nickname;
     _state = State::Opening;
     _connectStartedAt.reset();
+    _outbox.clear();
+    _allowance = SendBurst;
+    _allowanceAt = _transport.Now();
     _transport.Open(_url);
     return true;
 }
@@ -42,6 +45,7 @@ void Client::End(int cause, bool report) {
     _pending = Pending::None;
     _localNumber = 0;
     _inputs.clear();
+    _outbox.clear();
     if (report) _inputs.push_back({Input::Ended, {}, cause, {}});
 }
 
@@ -49,8 +53,33 @@ bool Client::Send(const ClientMessage& message) {
     // What the server would refuse as malformed never leaves: it would cost the connection.
     std::string text = Encode(message);
     if (!DecodeClientMessage(text)) return false;
-    _transport.Send(text);
+    // A join by name may check a password, whose cost the server counts; the client cannot tell, so counts it.
+    const auto* create = std::get_if<Up::CreateRoom>(&message);
+    const bool checksPassword = std::holds_alternative<Up::JoinRoom>(message) || (create && !create->Password.empty());
+    _outbox.push_back({std::move(text), checksPassword ? PasswordCheckCost : 1});
+    // A keep-alive goes at once, past what waits: behind a long queue it would come too late to keep the line.
+    if (std::holds_alternative<Up::Ping>(message) || std::holds_alternative<Up::Pong>(message)) {
+        Flush();
+        if (_outbox.empty()) return true;
+        _transport.Send(_outbox.back().Text);
+        _outbox.pop_back();
+        _allowance -= 1;
+        return true;
+    }
+    Flush();
     return true;
+}
+
+void Client::Flush() {
+    const double now = _transport.Now();
+    _allowance = std::min(SendBurst, _allowance + std::max(0.0, now - _allowanceAt) * SendRate);
+    _allowanceAt = now;
+    while (!_outbox.empty() && _allowance >= _outbox.front().Cost) {
+        _allowance -= _outbox.front().Cost;
+        const std::string text = std::move(_outbox.front().Text);
+        _outbox.pop_front();
+        _transport.Send(text);
+    }
 }
 
 bool Client::CanRequestRoom() const {
@@ -123,6 +152,7 @@ bool Client::RaiseEvent(int code, const EventPayload& payload) {
 
 void Client::Tick(double now) {
     _now = now;
+    if (!_outbox.empty()) Flush();
     if (IsConnecting()) {
         if (!_connectStartedAt) _connectStartedAt = now;
         if (now - *_connectStartedAt >= ConnectTimeoutSeconds) {

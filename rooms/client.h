@@ -7,6 +7,10 @@
 // The room is mirrored locally and changes only as the server's reports are delivered, so what CurrentRoom shows
 // always matches the callbacks seen so far. Requests that cannot be sent in the present state return false and
 // change nothing.
+//
+// What the client sends keeps within half the server's flood limit, on the transport's clock: a message that would
+// go past it waits, in order, and goes out at a later Tick. So a master catching up on frames (its computer seats'
+// moves among them) is never dropped for flooding, and what the way there bunches together still passes.
 
 #include <cstdint>
 #include <deque>
@@ -26,6 +30,9 @@ class ITransport {
     virtual void Send(const std::string& text) = 0;
     // After Close the owner feeds nothing more from that connection, not even its close.
     virtual void Close() = 0;
+    // Seconds on the clock of the way to the server: real time for a socket, the network's time in this process.
+    // The client spreads what it sends by it, since the frame time it is told may run ahead of it.
+    virtual double Now() const = 0;
 };
 
 struct RoomPlayer {
@@ -100,9 +107,11 @@ class IClientListener {
 
 class Client {
   public:
-    static constexpr double ConnectTimeoutSeconds = 8;  // from Connect to the welcome
-    static constexpr double PingSeconds = 5;            // pings a server that has been silent this long
-    static constexpr double SilenceSeconds = 14;        // and gives it up when silent this long
+    static constexpr double ConnectTimeoutSeconds = 8;   // from Connect to the welcome
+    static constexpr double PingSeconds = 5;             // pings a server that has been silent this long
+    static constexpr double SilenceSeconds = 14;         // and gives it up when silent this long
+    static constexpr double SendBurst = FloodBurst / 2;  // messages at once
+    static constexpr double SendRate = FloodRate / 2;    // messages a second, kept up
 
     Client(ITransport& transport, std::string url);
 
@@ -132,6 +141,8 @@ class Client {
     // Only the master may, and only "playing" and "nowr".
     bool SetRoomProperties(const Properties& props);
     bool RaiseEvent(int code, const EventPayload& payload);
+    // Messages that wait for their turn to go out.
+    size_t Waiting() const { return _outbox.size(); }
 
     void Tick(double now);
     void Service();
@@ -152,6 +163,8 @@ class Client {
     };
 
     bool Send(const ClientMessage& message);
+    // Sends what waits, as far as the allowance goes.
+    void Flush();
     bool RequestRoom(const ClientMessage& request, ServerMessage failure);
     bool CanRequestRoom() const;
     void Process(const Input& input);
@@ -173,6 +186,13 @@ class Client {
     std::optional<RoomState> _room;
     int _localNumber = 0;
     std::deque<Input> _inputs;  // what the next Service delivers
+    struct Outgoing {
+        std::string Text;
+        double Cost = 1;
+    };
+    std::deque<Outgoing> _outbox;  // in the order sent, waiting for the allowance
+    double _allowance = 0;         // messages that may go now ...
+    double _allowanceAt = 0;       // ... on the transport's clock then
 };
 
 }  // namespace Tavirone::Rooms

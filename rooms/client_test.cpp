@@ -148,7 +148,8 @@ TEST_F(ClientTest, PlayersMeetInARoomAndFollowItsMaster) {
     EXPECT_FALSE(b.Rooms.SetRoomProperties({{"playing", true}})) << "not the master";
     ASSERT_TRUE(a.Rooms.SetRoomProperties({{"playing", true}, {"nowr", int32_t{2}}}));
     ASSERT_TRUE(c.Rooms.SetPlayerProperties({{"ready", true}}));
-    ASSERT_TRUE(RunUntil([&] { return c.Log.Events.size() == 40 && b.Log.Saw("player props 3"); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return c.Log.Events.size() == 40 && b.Log.Saw("player props 3") && b.Log.Saw("room props 2"); }));
     std::vector<int> fromA, fromB;
     for (const auto& [sender, seq] : c.Log.Events)
         (sender == 1 ? fromA : fromB).push_back(seq);
@@ -178,6 +179,34 @@ TEST_F(ClientTest, PlayersMeetInARoomAndFollowItsMaster) {
     EXPECT_FALSE(c.Rooms.CurrentRoom());
     ASSERT_TRUE(RunUntil([&] { return b.Rooms.CurrentRoom()->Players.size() == 1; }));
     EXPECT_EQ(c.Log.Lines.back(), "disconnected 13");
+}
+
+// A master whose frames ran ahead of the wire (five seconds of them at one moment, each raising an event) is not
+// dropped as a flooder: what goes past the allowance waits and follows at its pace, in order.
+TEST_F(ClientTest, FramesThatRunAheadOfTheWireAreSpreadWithinTheServersLimit) {
+    App& a = Add();
+    App& b = Add();
+    for (auto* app : {&a, &b})
+        ASSERT_TRUE(app->Rooms.Connect("P"));
+    ASSERT_TRUE(RunUntil([&] { return a.Rooms.IsConnected() && b.Rooms.IsConnected(); }));
+    ASSERT_TRUE(a.Rooms.CreateRoom(GameProps, Listed, 4));
+    ASSERT_TRUE(RunUntil([&] { return a.Rooms.CurrentRoom() != nullptr; }));
+    ASSERT_TRUE(b.Rooms.JoinRoom(a.Rooms.CurrentRoom()->Name));
+    ASSERT_TRUE(RunUntil([&] { return b.Rooms.CurrentRoom() && a.Rooms.CurrentRoom()->Players.size() == 2; }));
+    Run(3);  // the allowance whole again
+    const int frames = 300;
+    for (int f = 0; f < frames; ++f) {
+        a.Rooms.Tick(now + f / 60.0);
+        ASSERT_TRUE(a.Rooms.RaiseEvent(3, {{"seq", int32_t(f)}}));
+        a.Rooms.Service();
+    }
+    EXPECT_EQ(a.Rooms.Waiting(), size_t(frames) - size_t(Client::SendBurst)) << "a burst went, the rest waits";
+    ASSERT_TRUE(RunUntil([&] { return b.Log.Events.size() == size_t(frames); }, frames / Client::SendRate + 2))
+        << b.Log.Events.size() << " arrived, " << a.Rooms.Waiting() << " waiting; " << a.Log.Lines.back();
+    EXPECT_TRUE(a.Rooms.IsConnected());
+    EXPECT_FALSE(a.Log.Saw("disconnected " + std::to_string(Cause::Flooding)));
+    for (int f = 0; f < frames; ++f)
+        ASSERT_EQ(b.Log.Events[size_t(f)].second, f);
 }
 
 TEST_F(ClientTest, FailuresComeBackAsReports) {
@@ -278,7 +307,9 @@ class ScriptedTransport final : public ITransport {
     void Open(const std::string& url) override { Opened = url; }
     void Send(const std::string& text) override { Sent.push_back(text); }
     void Close() override { ++Closes; }
+    double Now() const override { return Clock; }
     std::string Opened;
+    double Clock = 0;
     std::vector<std::string> Sent;
     int Closes = 0;
 };

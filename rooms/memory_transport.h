@@ -79,6 +79,7 @@ class MemoryTransport final : public ITransport {
     void Open(const std::string& url) override;
     void Send(const std::string& text) override;
     void Close() override;
+    double Now() const override { return _network._now; }
 
   private:
     friend class MemoryNetwork;

@@ -31,6 +31,13 @@ inline constexpr size_t MaxEventKeys = 128;  // a deal carries 53
 inline constexpr int MaxPlayersInRoom = 16;
 inline constexpr int LastPlayerNumber = 255;  // numbers travel as bytes in the games' events
 
+// What the server takes from one connection before it drops it for flooding (Cause::Flooding): a bucket of
+// FloodBurst messages that refills at FloodRate a second. A password check costs PasswordCheckCost of them, as its
+// hash is slow on purpose.
+inline constexpr double FloodBurst = 40;
+inline constexpr double FloodRate = 20;
+inline constexpr double PasswordCheckCost = 5;
+
 // Answer codes of failed create, join and random join, and of refused requests.
 namespace Code {
 inline constexpr int NoMatchingRoom = 32760;

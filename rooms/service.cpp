@@ -10,7 +10,6 @@ namespace Tavirone::Rooms {
 namespace {
 
 constexpr double ScanSeconds = 0.5;
-constexpr double PasswordCost = 5;  // a password check costs as many messages, as hashing is slow on purpose
 
 const char* CauseName(int cause) {
     switch (cause) {
@@ -106,9 +105,10 @@ void Service::Handle(ConnectionId id, const ClientMessage& message, double now) 
     c.HeardAt = now;
     const bool isHello = std::holds_alternative<Up::Hello>(message);
     if (isHello == c.Welcomed) return Drop(id, Cause::ProtocolError);
+    // A password to hash costs more than a message; a join pays for it only where it checks one (OnJoin).
     const auto* create = std::get_if<Up::CreateRoom>(&message);
-    const bool checksPassword = std::holds_alternative<Up::JoinRoom>(message) || (create && !create->Password.empty());
-    if (checksPassword && !TakeTokens(c, PasswordCost - 1, now)) return Drop(id, Cause::Flooding);
+    if (create && !create->Password.empty() && !TakeTokens(c, PasswordCheckCost - 1, now))
+        return Drop(id, Cause::Flooding);
 
     std::visit(
         [&](const auto& m) {
@@ -309,6 +309,7 @@ void Service::OnJoin(ConnectionId id, Connection& c, const Up::JoinRoom& m, doub
     if (room.IsPrivate) {
         if (now < c.GuessBlockedUntil || !CanGuess(room, now))
             return fail(Code::TooManyGuesses, "Too many wrong passwords; try again shortly.");
+        if (!TakeTokens(c, PasswordCheckCost - 1, now)) return Drop(id, Cause::Flooding);
         if (!room.Password.Matches(m.Password)) {
             room.Guesses -= 1;
             c.GuessBlockedUntil = now + _options.WrongPasswordSeconds;

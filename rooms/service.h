@@ -51,11 +51,11 @@ struct ServiceOptions {
     double SilenceSeconds = 14;  // and dropped when silent this long (checked twice a second)
     double LobbyBatchSeconds = 0.5;
     size_t LobbyGroups = 10;  // the lobby is flushed a group at a time, spread over the batch, to spread the writes
-    double FloodRate = 20;    // messages a second, kept up
-    double FloodBurst = 40;   // messages at once
-    double WrongPasswordSeconds = 1;  // a wrong guess is answered after this, and blocks the next until then
-    int RoomGuesses = 10;             // wrong guesses a room takes at once ...
-    double RoomGuessSeconds = 6;      // ... and one more for each this long
+    double FloodRate = Rooms::FloodRate;    // messages a second, kept up
+    double FloodBurst = Rooms::FloodBurst;  // messages at once
+    double WrongPasswordSeconds = 1;        // a wrong guess is answered after this, and blocks the next until then
+    int RoomGuesses = 10;                   // wrong guesses a room takes at once ...
+    double RoomGuessSeconds = 6;            // ... and one more for each this long
     size_t LobbyPageRooms = 100;
     uint64_t Seed = 1;  // for password salts
 };

@@ -533,6 +533,47 @@ TEST_F(ServiceTest, AFloodEndsTheFloodersConnectionOnly) {
         Send(2, Up::Event{3, {}});
     }
     EXPECT_FALSE(sink.Closed.count(2));
+    // One a little above it is, once the burst is spent: 40 at 5 a second more than the bucket refills.
+    Connect(3, "Steady");
+    Send(3, Up::JoinRoom{room, ""});
+    double keptUp = 0;
+    for (; keptUp < 20 && !sink.Closed.count(3); keptUp += 1.0 / 25) {
+        now += 1.0 / 25;
+        Send(3, Up::Event{3, {}});
+    }
+    EXPECT_TRUE(sink.Closed.count(3));
+    EXPECT_NEAR(keptUp, 8, 0.5);
+    EXPECT_FALSE(sink.Closed.count(2));
+}
+
+// A client trying the listed rooms by name, joining and leaving seven times a second for ten seconds, stays: a join
+// costs what any message does. A private room's password check costs more, and the same pace is a flood there.
+TEST_F(ServiceTest, JoiningRoomsByNameCostsAPasswordCheckOnlyWherePrivate) {
+    Restart(ServiceOptions{});  // the real limits
+    for (const bool isPrivate : {false, true}) {
+        SCOPED_TRACE(isPrivate ? "private" : "public");
+        const ConnectionId first = isPrivate ? 10 : 1, tryer = first + 4;
+        std::vector<std::string> rooms;
+        for (ConnectionId host = first; host < tryer; ++host) {
+            Connect(host, "Host");
+            rooms.push_back(Create(host, isPrivate, "pw"));
+        }
+        Connect(tryer, "Tryer");
+        int cycles = 0;
+        for (; cycles < 70 && !sink.Closed.count(tryer); ++cycles) {
+            Send(tryer, Up::JoinRoom{rooms[static_cast<size_t>(cycles) % rooms.size()], "pw"});
+            Send(tryer, Up::LeaveRoom{});
+            Advance(1.0 / 7);
+        }
+        if (isPrivate) {
+            EXPECT_TRUE(sink.Closed.count(tryer));
+            EXPECT_EQ(Take<Down::Bye>(tryer).at(0).Cause, Cause::Flooding);
+            EXPECT_LT(cycles, 20);
+        } else {
+            EXPECT_FALSE(sink.Closed.count(tryer)) << "cut off after " << cycles << " joins";
+            EXPECT_EQ(Take<Down::RoomJoined>(tryer).size(), 70u);
+        }
+    }
 }
 
 }  // namespace

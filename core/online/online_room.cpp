@@ -18,7 +18,7 @@ std::string T(const char* key) {
     return Engine::App::Current().Texts().Text(key);
 }
 std::string RoundAddition(const Online::RoomShape& shape, int nowRound) {
-    return shape.HasRoundKey() || shape.nowRoundAtCreation ? "(R" + std::to_string(nowRound) + ")" : std::string();
+    return shape.ShowsNowRound() ? "(R" + std::to_string(nowRound) + ")" : std::string();
 }
 // What the connection error says: a server that was never reached did not lose a connection.
 const char* LostConnectionTerm(int cause) {
@@ -290,7 +290,8 @@ void OnlineRoom::OnBeforeGame() {
 
 void OnlineRoom::OnBeforeRound(int nowRound) {
     _client->SetIsReady(false);
-    _client->SetRoomNowPlayingInfo(true, nowRound);
+    // A room that shows no round carries 1, whatever round begins.
+    _client->SetRoomNowPlayingInfo(true, _client->shape.ShowsNowRound() ? nowRound : 1);
 }
 
 std::optional<std::vector<int>> OnlineRoom::DealWhenReady(const std::function<std::vector<int>()>& shuffle) {

@@ -62,15 +62,14 @@ std::optional<RoomInfo> ReadRoomInfo(const Rooms::Properties& props, const RoomS
             return std::nullopt;
         info.roundCount = *rounds;
     }
-    // "nowr" comes with the first now-playing write in some games; once there it must make sense.
-    if (props.count(RoomKey::NowRound)) {
-        const auto now = PropInt(props, RoomKey::NowRound);
-        const int last = shape.HasRoundKey() ? info.roundCount : 1;
-        if (!now || *now < 1 || *now > last) return std::nullopt;
-        info.nowRound = *now;
-    } else if (shape.nowRoundAtCreation) {
-        return std::nullopt;
-    }
+    // "nowr" is read only where the room shows it: a game without a round count writes 1 there (or writes it only
+    // with the first "playing"), and a room of another build that wrote more is still its room.
+    if (!shape.ShowsNowRound()) return info;
+    if (!props.count(RoomKey::NowRound)) return shape.nowRoundAtCreation ? std::nullopt : std::optional(info);
+    const auto now = PropInt(props, RoomKey::NowRound);
+    const int last = shape.HasRoundKey() ? info.roundCount : 1;
+    if (!now || *now < 1 || *now > last) return std::nullopt;
+    info.nowRound = *now;
     return info;
 }
 

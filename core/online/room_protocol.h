@@ -45,6 +45,9 @@ struct RoomShape {
     int maxPlayerNumber = Rooms::LastPlayerNumber;
     bool HasSeatKey() const { return minSeats != maxSeats; }
     bool HasRoundKey() const { return !roundChoices.empty(); }
+    // Whether the room shows the round being played ("nowr" after the playing label); a game whose rooms show
+    // none writes 1 there and never reads it.
+    bool ShowsNowRound() const { return HasRoundKey() || nowRoundAtCreation; }
 };
 
 // The common properties of a room, checked against the shape of this game's rooms.

@@ -147,9 +147,7 @@ class VersusDraw : public Engine::Component {
     }
     void HideRoundFinishInfo() const { _roundFinishInfoText.SetVisible(false); }
     // The round counter of a game of a set number of rounds: "Round 2/5".
-    void SetRound(int round, int max) const {
-        _roundText.SetText(RoundLabel(GetApp().Texts(), round) + "/" + std::to_string(max));
-    }
+    void SetRound(int round, int max) const { _roundText.SetText(RoundHeader(round, max)); }
     static Engine::Color White() { return Engine::Color::Rgb(0xFFFFFF); }
     // Every seat of `pm` named on its plate with its game total from the table's `seats`; 0 for a seat the table
     // does not hold yet.
@@ -190,9 +188,15 @@ class VersusDraw : public Engine::Component {
     // The game's places for the table as it is spread now (`_spread`), from its layout.
     virtual void SetDrawPosition() = 0;
 
+    // "Round 2", or "Round 2/5" in a game of `max` rounds.
+    std::string RoundHeader(int round, int max = 0) const {
+        const std::string label = RoundLabel(GetApp().Texts(), round);
+        return max > 0 ? label + "/" + std::to_string(max) : label;
+    }
     // A game's start: the table spread for the window as it is, the game's places laid out for it, and one plate a
-    // seat cleared and shown at its place; the info bar shown.
-    void SpreadAndShowPlates(int playerNum, const std::function<Engine::Vec2(int)>& placeOf) {
+    // seat cleared and shown at its place; the info bar shown with the first round of a game of `roundNum` rounds
+    // (0: of no set number), so that nothing of the last game's header shows over the new one while it deals.
+    void SpreadAndShowPlates(int playerNum, const std::function<Engine::Vec2(int)>& placeOf, int roundNum = 0) {
         _spread = CurrentSpread();
         _playerNum = playerNum;  // before the places, which may depend on who sits at the table
         SetDrawPosition();
@@ -201,6 +205,7 @@ class VersusDraw : public Engine::Component {
             ClearPlayerWindow(d);
             _playerWindow[d].SetActive(true);
         }
+        _roundText.SetText(RoundHeader(1, roundNum));
         _gameInfoWindow.SetVisible(true);
     }
     // The plates at their places again, the spread having changed.

@@ -77,7 +77,8 @@ void GameDraw::SetDrawPosition() {
 }
 
 void GameDraw::BeginGame() {
-    SpreadAndShowPlates(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(
+        SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; }, _gi->Info.RoundNum);
     for (int d = 0; d < SeatCount; ++d) {
         SetWinNum(d, 0);
         SetPoint(d, 0);

@@ -12,6 +12,7 @@
 #include "games/daifugo/game_manager.h"
 #include "games/daifugo/online.h"
 #include "tests/online/scenarios.h"
+#include "tests/play.h"
 
 namespace Tavirone::Daifugo {
 namespace {
@@ -98,6 +99,67 @@ SimGame DaifugoGame() {
     };
     g.act = [humans](OnlineTable& t, size_t i, Engine::Random& rng) { Act(t, i, rng, (*humans)[i]); };
     return g;
+}
+
+// Online, then into a room: one of four seats and three rounds made from the settings dialog, or one joined at
+// random.
+std::string EnterRoom(OnlineTable& t, size_t i, bool create) {
+    if (!create) return t.EnterRoomBy(i, {"joinRandomButton"});
+    return t.EnterRoomBy(
+        i, {"createRoomButton", "onlinePlayerNumSwitch[0]", "onlineRoundNumSwitch[0]", "settingsFinishedButton"});
+}
+
+// A player at the table by touch, after a pause of its own: at its turn its weakest card alone when the table takes
+// it, else a pass; in the exchange the cards from its left until the button takes them; the result table by its
+// next button.
+void PlayByTouch(OnlineTable& t, size_t i, Testing::TouchHuman& human, Engine::Random& rng) {
+    Testing::ActByTouch<GameManager>(t, i, human, rng, [&](GameManager& g) {
+        auto& h = t.App(i);
+        const PlayersManager& seats = g.Seats();
+        const CommonPlayer& me = seats.Mine();
+        const bool mine = t.Is(i, "Select") && g.Info().TurnUid == seats.MyUid;
+        const bool exchange = t.Is(i, "ChangeCards") && !me.ChangeFinishFlag && me.MyClass != DaifugoClass::Heimin;
+        if (!mine && !exchange) return false;
+        const auto look = h.TakeLook();
+        if (look.tweening) return false;
+        const auto own = Testing::OwnCardsOf(h, look);
+        if (exchange) {
+            const auto* change = look.Control("changeButton");
+            if (!change) return false;
+            if (change->enabled) return h.Press("changeButton").empty();
+            for (const auto& c : own)
+                if (!c.selected) {
+                    Testing::TapCardTop(h, c);
+                    return true;
+                }
+            return false;
+        }
+        if (!look.Control("passButton") || own.empty()) return false;
+        Testing::TapCardTop(h, own.front());
+        h.Step(0.05);
+        if (const auto send = h.TakeLook().Control("sendButton"); send && send->enabled)
+            return h.Press("sendButton").empty();
+        Testing::TapCardTop(h, own.front());
+        h.Step(0.05);
+        return h.Press("passButton").empty();
+    });
+}
+
+const Testing::TouchGame<GameManager> InRooms{"Daifugo", EnterRoom, PlayByTouch};
+
+// Two players in one room by touch, two computer seats: the same game to its end on both, and back in the room.
+TEST(DaifugoOnline, TwoPlayersPlayOneRoomToTheEnd) {
+    Testing::TwoPlayersPlayOneRoomToTheEnd(InRooms, Testing::TwoPlayersGame<GameManager, Testing::TouchHuman>{});
+}
+
+// A newcomer joins the room in its second round, waits, and plays the next game.
+TEST(DaifugoOnline, ANewcomerWaitsInARunningRoomForTheNextGame) {
+    Testing::ANewcomerWaitsInARunningRoomForTheNextGame(InRooms);
+}
+
+// A master that runs five seconds of frames at once is not cut off as a flooder.
+TEST(DaifugoOnline, AMasterCatchingUpOnFiveSecondsStaysConnected) {
+    Testing::AMasterCatchingUpOnFiveSecondsStaysConnected(InRooms);
 }
 
 TEST(DaifugoOnline, EveryoneWhoStaysPlaysTheSameGameToItsEnd) {

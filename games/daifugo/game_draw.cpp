@@ -90,7 +90,12 @@ void GameDraw::PlaceMarks() {
 }
 
 void GameDraw::BeginGame() {
-    SpreadAndShowPlates(PlayerNum(), [this](int d) { return _pos[static_cast<size_t>(d)].information; });
+    SpreadAndShowPlates(
+        PlayerNum(), [this](int d) { return _pos[static_cast<size_t>(d)].information; },
+        GetScene().Get<GameInfoComponent>()->Info.RoundNum);
+    // Every seat begins a game as a commoner: no class of the last game stays on its plate.
+    for (int d = 0; d < PlayerNum(); ++d)
+        SetClass(d, DaifugoClass::Heimin);
     PlaceMarks();
 }
 

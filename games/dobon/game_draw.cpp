@@ -93,7 +93,8 @@ void GameDraw::PlaceSigns() {
 }
 
 void GameDraw::BeginGame(int playerNum) {
-    SpreadAndShowPlates(playerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(
+        playerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; }, _gi->table.Info.RoundNum);
     PlaceSigns();
     HideSuitImage();
     HideCutIn();

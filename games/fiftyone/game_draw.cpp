@@ -63,7 +63,8 @@ void GameDraw::PlaceMarks() {
 }
 
 void GameDraw::BeginGame(int playerNum) {
-    SpreadAndShowPlates(playerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(
+        playerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; }, _gi->table.Info.RoundNum);
     PlaceMarks();
     HideFukidashi();
     HideScore();

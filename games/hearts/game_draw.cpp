@@ -32,6 +32,11 @@ void GameDraw::SetDrawPosition() {
 
 void GameDraw::BeginGame() {
     SpreadAndShowPlates(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    ShowLimit();
+}
+
+void GameDraw::ShowLimit() const {
+    _limitText.SetText(GetApp().Texts().Text(Term::Limit) + std::to_string(_gi->table.Info.Limit));
 }
 
 void GameDraw::Respread() {
@@ -47,7 +52,7 @@ void GameDraw::BeginRound() {
     const GameInfo& info = _gi->table.Info;
     const auto& t = GetApp().Texts();
     _roundText.SetText(RoundLabel(t, info.Round));
-    _limitText.SetText(t.Text(Term::Limit) + std::to_string(info.Limit));
+    ShowLimit();
     ClearTurnHighlights();
 }
 

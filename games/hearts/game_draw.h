@@ -45,6 +45,8 @@ class GameDraw : public VersusDraw<PointsPlayerWindow, SeatCount> {
     void DispHeartBreak();
 
   private:
+    // The info bar's limit, from the game's start on.
+    void ShowLimit() const;
     void Respread() override;
     // The layout spread over the screen's height.
     void SetDrawPosition() override;

@@ -67,6 +67,16 @@ void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
 
 const Testing::TouchGame<GameManager> InRooms{"Hearts", EnterRoom, Act};
 
+// A newcomer joins the room in its second round, waits, and plays the next game.
+TEST(HeartsOnline, ANewcomerWaitsInARunningRoomForTheNextGame) {
+    Testing::ANewcomerWaitsInARunningRoomForTheNextGame(InRooms);
+}
+
+// A master that runs five seconds of frames at once is not cut off as a flooder.
+TEST(HeartsOnline, AMasterCatchingUpOnFiveSecondsStaysConnected) {
+    Testing::AMasterCatchingUpOnFiveSecondsStaysConnected(InRooms);
+}
+
 // Two players in one room by touch, two computer seats: the same game to its end on both, with the passes.
 TEST(HeartsOnline, TwoPlayersPlayOneRoomToTheEnd) {
     bool awayAtTheEnd = false;

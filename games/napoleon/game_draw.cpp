@@ -131,7 +131,8 @@ std::string GameDraw::Counter() const {
 }
 
 void GameDraw::BeginGame() {
-    SpreadAndShowPlates(SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(
+        SeatCount, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; }, _gi->table.GameRules.RoundNum);
     for (int d = 0; d < SeatCount; ++d)
         _playerWindow[d].HideCandidateState();
     HideCenterPanel();

@@ -75,6 +75,16 @@ void Act(OnlineTable& t, size_t i, Human& human, Engine::Random& rng) {
 
 const Testing::TouchGame<GameManager, Human> InRooms{"Napoleon", EnterRoom, Act};
 
+// A newcomer joins the room in its second round, waits, and plays the next game.
+TEST(NapoleonOnline, ANewcomerWaitsInARunningRoomForTheNextGame) {
+    Testing::ANewcomerWaitsInARunningRoomForTheNextGame(InRooms);
+}
+
+// A master that runs five seconds of frames at once is not cut off as a flooder.
+TEST(NapoleonOnline, AMasterCatchingUpOnFiveSecondsStaysConnected) {
+    Testing::AMasterCatchingUpOnFiveSecondsStaysConnected(InRooms);
+}
+
 // Two players in one room by touch, three computer seats: the same game to its end on both.
 TEST(NapoleonOnline, TwoPlayersPlayOneRoomToTheEnd) {
     Testing::TwoPlayersGame<GameManager, Human> own;

@@ -104,10 +104,18 @@ void GameDraw::BeginGame() {
     SpreadAndShowPlates(n, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
     for (int d = 0; d < n; ++d)
         SetWinNumText(d, 0);
+    ShowMatch();
     PlaceMarks();
     _meldArea.SetVisible(true);
     _discardCell.SetVisible(true);
     _shown = true;
+}
+
+void GameDraw::ShowMatch() const {
+    const Table& table = _gi->table;
+    const auto& t = GetApp().Texts();
+    _matchText.SetText(t.Text(Term::Match) + std::to_string(table.Score.Match + 1));
+    _winConditionText.SetText("(" + std::to_string(table.Score.MatchNum) + t.Text(Term::ToWin) + ")");
 }
 
 void GameDraw::Respread() {
@@ -123,9 +131,8 @@ void GameDraw::BeginRound() {
     const Table& table = _gi->table;
     const auto& t = GetApp().Texts();
     ClearTurnHighlights();
-    _matchText.SetText(t.Text(Term::Match) + std::to_string(table.Score.Match + 1));
+    ShowMatch();
     _roundText.SetText(RoundLabel(t, table.Info.Round));
-    _winConditionText.SetText("(" + std::to_string(table.Score.MatchNum) + t.Text(Term::ToWin) + ")");
     HidePongChow();
     HidePoint();
     HideRoundFinishInfo();

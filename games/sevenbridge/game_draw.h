@@ -83,6 +83,8 @@ class GameDraw : public VersusDraw<PlayerWindow, MaxPlayerNum> {
     bool IsPointShown(int d) const { return _point[static_cast<size_t>(d)].IsVisible(); }
 
   private:
+    // The info bar's match and what wins it, from the game's start on.
+    void ShowMatch() const;
     void Respread() override;
     void SetDrawPosition() override;
     void PlaceMarks() const;

@@ -137,6 +137,16 @@ TEST(SevenBridgeOnline, TwoPlayersPlayOneRoomToTheEnd) {
     Testing::TwoPlayersPlayOneRoomToTheEnd(InRooms, own);
 }
 
+// A newcomer joins the room in its second round, waits, and plays the next game.
+TEST(SevenBridgeOnline, ANewcomerWaitsInARunningRoomForTheNextGame) {
+    Testing::ANewcomerWaitsInARunningRoomForTheNextGame(InRooms);
+}
+
+// A master that runs five seconds of frames at once is not cut off as a flooder.
+TEST(SevenBridgeOnline, AMasterCatchingUpOnFiveSecondsStaysConnected) {
+    Testing::AMasterCatchingUpOnFiveSecondsStaysConnected(InRooms);
+}
+
 // In a room without the time limit a claim question still ends for a player who does nothing: a skip after 4 s.
 TEST(SevenBridgeOnline, AClaimIsSkippedAfterFourSecondsInAnyRoom) {
     OnlineTable t(4);

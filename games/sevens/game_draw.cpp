@@ -68,10 +68,19 @@ Engine::Vec2 GameDraw::FieldCell(int row, int column) const {
 
 void GameDraw::BeginGame() {
     const int n = _gi->table.PlayerNum();
-    SpreadAndShowPlates(n, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(
+        n, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; }, _gi->table.Info.RoundNum);
     for (int d = 0; d < n; ++d)
         _marks.Place(d, _dp.JudgePanel[static_cast<size_t>(d)], _dp.JudgePanel[static_cast<size_t>(d)]);
     _marks.HideAll();
+    ShowPassLimit();
+}
+
+void GameDraw::ShowPassLimit() const {
+    const auto& t = GetApp().Texts();
+    for (int d = 0; d < _playerNum; ++d)
+        SetPassNum(d, 0);
+    _passLimitText.SetText(t.Text(Term::PassLimit) + ": " + Times(t, _gi->table.Info.PassLimit));
 }
 
 void GameDraw::Respread() {
@@ -88,12 +97,9 @@ void GameDraw::Respread() {
 
 void GameDraw::BeginRound() {
     const GameInfo& info = _gi->table.Info;
-    const auto& t = GetApp().Texts();
-    for (int d = 0; d < _playerNum; ++d)
-        SetPassNum(d, 0);
+    ShowPassLimit();
     ClearTurnHighlights();
-    _roundText.SetText(RoundLabel(t, info.Round) + "/" + std::to_string(info.RoundNum));
-    _passLimitText.SetText(t.Text(Term::PassLimit) + ": " + Times(t, info.PassLimit));
+    SetRound(info.Round, info.RoundNum);
 }
 
 void GameDraw::EndRound() {

@@ -67,6 +67,8 @@ class GameDraw : public VersusDraw<PlayerWindow, MaxPlayerNum> {
     Engine::Vec2 FieldCell(int row, int column) const;
 
   private:
+    // The info bar's pass limit and every plate's passes at none, from the game's start on.
+    void ShowPassLimit() const;
     void Respread() override;
     // The layout spread over the screen's height: the human's seat goes down with the bottom edge, the others up
     // with the top, and the rows of the table spread between them.

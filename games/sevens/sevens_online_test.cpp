@@ -91,6 +91,16 @@ TEST(SevensOnline, TwoPlayersPlayOneRoomToTheEnd) {
     Testing::TwoPlayersPlayOneRoomToTheEnd(InRooms, own);
 }
 
+// A newcomer joins the room in its second round, waits, and plays the next game.
+TEST(SevensOnline, ANewcomerWaitsInARunningRoomForTheNextGame) {
+    Testing::ANewcomerWaitsInARunningRoomForTheNextGame(InRooms);
+}
+
+// A master that runs five seconds of frames at once is not cut off as a flooder.
+TEST(SevensOnline, AMasterCatchingUpOnFiveSecondsStaysConnected) {
+    Testing::AMasterCatchingUpOnFiveSecondsStaysConnected(InRooms);
+}
+
 // A room of seven seats with one player: the master fills seat i from profile i, so the six others take profiles
 // 1 to 6, the seventh of the list among them; and the game plays.
 TEST(SevensOnline, ASevenSeatRoomWithOnePlayerSeatsSixComputers) {

@@ -63,7 +63,8 @@ void GameDraw::SetDrawPosition() {
 void GameDraw::BeginGame() {
     for (auto& w : _playerWindow)
         w.SetUnit(GetApp().Texts().Text(WinsUnit));
-    SpreadAndShowPlates(MaxPlayerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; });
+    SpreadAndShowPlates(
+        MaxPlayerNum, [this](int d) { return _dp.PlayerWindow[static_cast<size_t>(d)]; }, _gi->RoundNum);
     HideCountDown();
     HideRoundFinishInfo();
 }

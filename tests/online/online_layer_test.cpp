@@ -69,6 +69,16 @@ TEST(RoomProtocol, RoomsWithAMissingMistypedOrOutOfRangePropertyAreRefused) {
     auto lobbyRecord = good;
     lobbyRecord.erase("limittime");  // a lobby record never lists it
     EXPECT_TRUE(Online::ReadRoomInfo(lobbyRecord, ToyShape(), false));
+
+    // Rooms that show no round: "nowr" is not read, neither before the first game nor once a round is written.
+    auto roundless = ToyShape();
+    roundless.roundChoices.clear();
+    roundless.nowRoundAtCreation = false;
+    auto plain = Online::MakeRoomProperties(roundless, "Ann", false, true, 4, -1, listed);
+    EXPECT_EQ(plain.count("nowr"), 0u);
+    EXPECT_TRUE(Online::ReadRoomInfo(plain, roundless, true));
+    plain["nowr"] = int32_t(3);
+    EXPECT_TRUE(Online::ReadRoomInfo(plain, roundless, true)) << "a round written there by another build";
 }
 
 TEST(RoomProtocol, SeatingsAndDealsAreCheckedWhereTheyEnter) {
@@ -466,6 +476,7 @@ struct RejectingTransport : Rooms::ITransport {
         client->TransportReceived(Rooms::Encode(Rooms::ServerMessage{Rooms::Down::Rejected{"Please update the app."}}));
     }
     void Close() override {}
+    double Now() const override { return 0; }
 };
 
 TEST(OnlineLayer, ARejectedAuthenticationShowsTheServersWordsAndHidesTheLoadingWindow) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/online/room_protocol.h"
 #include "core/versus/versus_states.h"
 #include "tests/online/sim.h"
 
@@ -117,6 +119,37 @@ inline void ExpectEveryoneWhoStaysPlaysTheSameGame(const SimGame& game, int fall
                    [](int seed, const std::string& why) { ADD_FAILURE() << "seed " << seed << ": " << why; });
 }
 
+// Apps that stay in their room for `seconds`: its dialog open with no error over it, and still in the room when
+// the time is up.
+inline void ExpectWaitingInTheRoom(OnlineTable& t, const std::vector<size_t>& apps, double seconds) {
+    t.Step(seconds);
+    for (size_t i : apps) {
+        SCOPED_TRACE("app " + std::to_string(i));
+        EXPECT_TRUE(t.Is(i, "Room")) << t.State(i);
+        const auto open = t.App(i).TakeLook().dialogs;
+        EXPECT_EQ(std::count(open.begin(), open.end(), "roomDialog"), 1);
+        EXPECT_EQ(std::count(open.begin(), open.end(), "errorDialog"), 0);
+    }
+}
+
+// The rounds begun on app i so far, counted as its game enters BeforeRound.
+class RoundCounter {
+  public:
+    RoundCounter(OnlineTable& t, size_t i) : _t(t), _i(i) {}
+    int operator()() {
+        const bool now = _t.Is(_i, "BeforeRound");
+        _rounds += now && !_was;
+        _was = now;
+        return _rounds;
+    }
+
+  private:
+    OnlineTable& _t;
+    size_t _i;
+    bool _was = false;
+    int _rounds = 0;
+};
+
 // What a game adds to the two players' game.
 template <class Manager, class Human>
 struct TwoPlayersGame {
@@ -172,6 +205,99 @@ void TwoPlayersPlayOneRoomToTheEnd(const TouchGame<Manager, Human>& game, const 
     EXPECT_EQ(first.Record().FinalPoints(), second.Record().FinalPoints());
     EXPECT_EQ(coms, own.computerSeats) << "a guest sees the computer seats as the master's";
     if (own.then) own.then(t, humans, rng);
+    // The last result's next button takes both back to their room, which they could start again.
+    ASSERT_TRUE(t.StepUntil(
+        [&] {
+            for (size_t i = 0; i < 2; ++i)
+                game.act(t, i, humans[i], rng);
+            return t.Is(0, "Room") && t.Is(1, "Room");
+        },
+        30))
+        << "states " << VersusStateName(first.CurrentState()) << " / " << VersusStateName(second.CurrentState());
+    ASSERT_NO_FATAL_FAILURE(ExpectWaitingInTheRoom(t, {0, 1}, 2));
+}
+
+// A host and a player still outside, "Late", on a table of this seed; the host in a room of its own, playing away
+// against the computers.
+template <class Manager, class Human>
+void HostPlaysAwayInItsRoom(OnlineTable& t, const TouchGame<Manager, Human>& game, uint32_t seed) {
+    t.UseScene(game.scene, nullptr);
+    t.AddApp(seed * 10 + 1, "Host");
+    t.AddApp(seed * 10 + 2, "Late");
+    ASSERT_EQ(game.enterRoom(t, 0, true), "");
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    ASSERT_TRUE(t.PressWhenReady(0, "leaveTempButton", 20)) << "the computer plays for the master";
+}
+
+// A newcomer joins at random a room whose game has begun its second round: it waits in the room, ready, with the game
+// in progress (and its round, where the room shows one) on the room's info text, and no seat. Once the master has
+// gone back to the room and started again, the newcomer plays the next game with it.
+template <class Manager, class Human>
+void ANewcomerWaitsInARunningRoomForTheNextGame(const TouchGame<Manager, Human>& game) {
+    OnlineTable t(13);
+    ASSERT_NO_FATAL_FAILURE(HostPlaysAwayInItsRoom(t, game, 13));
+    RoundCounter rounds(t, 0);
+    ASSERT_TRUE(t.StepUntil([&] { return rounds() >= 2; }, 600));
+    ASSERT_EQ(game.enterRoom(t, 1, false), "");
+    ASSERT_NO_FATAL_FAILURE(ExpectWaitingInTheRoom(t, {1}, 2));
+    const Manager& host = t.Manager<Manager>(0);
+    const Manager& late = t.Manager<Manager>(1);
+    EXPECT_TRUE(host.HasSeats()) << "the game goes on";
+    EXPECT_FALSE(late.HasSeats());
+    const auto info = t.App(1).TakeLook().Text("roomInfoText");
+    ASSERT_TRUE(info);
+    const std::string playing = t.App(1).App().Texts().Text(Online::Term::RoomPlaying);
+    EXPECT_EQ(info->text.rfind(playing, 0), 0u) << info->text;
+    const auto* room = host.Client().Room();
+    ASSERT_TRUE(room);
+    if (late.Client().shape.ShowsNowRound()) {
+        const int now = Online::PropInt(room->Props, Online::RoomKey::NowRound).value_or(0);
+        EXPECT_GE(now, 2);
+        EXPECT_EQ(info->text, playing + "(R" + std::to_string(now) + ")");
+    }
+    ASSERT_EQ(room->Players.size(), 2u);
+    EXPECT_EQ(Online::PropFlag(room->Players[1].Props, Online::ReadyKey), true) << "the newcomer counts as ready";
+
+    // The master's new game shows its own header from its first frame, not the second round's of the last.
+    ASSERT_TRUE(t.BackToTheRoom<Manager>(0));
+    ASSERT_TRUE(t.PressWhenReady(0, "startButton"));
+    const auto first = t.App(0).TakeLook().Text("roundText");
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(t.StepUntil([&] { return late.HasSeats() && !late.Record().History().empty(); }, 30))
+        << VersusStateName(late.CurrentState());
+    EXPECT_EQ(late.Record().History().front(), host.Record().History().front()) << "the same deal";
+    t.Step(0.5);
+    EXPECT_EQ(first->text, t.App(0).TakeLook().Text("roundText")->text);
+}
+
+// The master, alone with the computers and a player waiting in the room, falls behind the wire: it runs five
+// seconds of frames at once, again and again with a frame of the wire between (`bursts` times), as after long
+// frames. What it sends for every seat in them goes out within the service's limit: neither it nor the other is
+// cut off, and the game goes on.
+template <class Manager, class Human>
+void AMasterCatchingUpOnFiveSecondsStaysConnected(const TouchGame<Manager, Human>& game, int bursts = 8) {
+    OnlineTable t(17);
+    ASSERT_NO_FATAL_FAILURE(HostPlaysAwayInItsRoom(t, game, 17));
+    ASSERT_EQ(game.enterRoom(t, 1, false), "");
+    const Manager& host = t.Manager<Manager>(0);
+    ASSERT_TRUE(t.StepUntil([&] { return host.Record().History().size() > 1; }, 30));
+    const size_t before = host.Record().History().size();
+    size_t mostWaiting = 0;
+    for (int k = 0; k < bursts && host.HasSeats(); ++k) {
+        t.RunAhead(0, 5);
+        mostWaiting = std::max(mostWaiting, host.Client().Client()->Waiting());
+        t.Frame();
+    }
+    const size_t after = host.Record().History().size();
+    std::printf("%s: the master took %zu steps in %d bursts of five seconds, at most %zu messages waited\n",
+                game.scene.c_str(), after - before, bursts, mostWaiting);
+    EXPECT_GT(mostWaiting, 0u) << "the catch-up never went past what the client sends at once: nothing was tried";
+    t.Step(15);
+    EXPECT_EQ(host.Room().LastLostCause(), 0);
+    EXPECT_TRUE(host.Client().IsMaster());
+    EXPECT_GT(host.Record().History().size(), after) << VersusStateName(host.CurrentState());
+    EXPECT_TRUE(t.Is(1, "Room"));
+    EXPECT_EQ(t.Manager<Manager>(1).Room().LastLostCause(), 0);
 }
 
 // Lets a decision of app 0's player run out: `mine` comes within `comes` seconds, and the computer ends it

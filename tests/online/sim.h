@@ -118,6 +118,13 @@ class OnlineTable {
         if (_links[i]) _network.Stall(*_links[i], seconds);
     }
 
+    // App i runs `seconds` of frames at once, as a device does that catches up after a long frame: the network
+    // and the other apps stand still meanwhile, so its clock runs that far ahead of the wire's.
+    void RunAhead(size_t i, double seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f)
+            _apps[i]->Frame();
+    }
+
     void Frame() {
         _now += 1.0 / 60;
         _network.Step(_now);
