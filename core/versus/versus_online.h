@@ -32,6 +32,7 @@
 #include "core/versus/online_seat.h"
 #include "core/versus/play_record.h"
 #include "core/versus/versus_flow.h"
+#include "core/widgets/palette.h"
 
 namespace Tavirone {
 
@@ -43,7 +44,7 @@ class VersusOnlineFlow : public VersusFlow<Derived, Parts>, public IOnlineGame, 
     using Base::Base;
 
     // The name of a seat whose player has left.
-    static Engine::Color DepartedColor() { return Engine::Color::Rgb(0xFF6E64); }
+    static Engine::Color DepartedColor() { return Palette::RedOnDark; }
 
     // The title's online button.
     void OnClickOnlineButton() {

@@ -1,6 +1,7 @@
 #include "games/napoleon/game_draw.h"
 
 #include "core/versus/versus_dialogs.h"
+#include "core/widgets/palette.h"
 #include "engine/app.h"
 #include "engine/log.h"
 #include "games/napoleon/cards_manager.h"
@@ -28,7 +29,7 @@ const char* SuitMark(Suit s) {
     }
 }
 Engine::Color SuitInk(Suit s) {
-    return s == Suit::Heart || s == Suit::Diamond ? Engine::Color::Rgb(0xFF6E64) : Engine::Color{1, 1, 1, 1};
+    return s == Suit::Heart || s == Suit::Diamond ? Palette::RedOnDark : Engine::Color{1, 1, 1, 1};
 }
 
 const char* WinReasonTerm(WinReason r) {

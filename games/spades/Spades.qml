@@ -110,18 +110,18 @@ VersusScene {
                 Repeater {
                     model: 2
                     Row {
-                        spacing: 3
+                        spacing: 2
                         property int team: index
                         Label {
                             objectName: "team" + parent.team + "PlayerText[0]"
-                            width: 141; height: 36
+                            width: 138; height: 36
                             color: parent.team === 0 ? Theme.gold : Theme.onFelt
                             font.pixelSize: 20
                             elide: Text.ElideRight
                         }
                         Label {
                             objectName: "team" + parent.team + "PlayerText[1]"
-                            width: 141; height: 36
+                            width: 138; height: 36
                             color: parent.team === 0 ? Theme.gold : Theme.onFelt
                             font.pixelSize: 20
                             elide: Text.ElideRight
@@ -134,13 +134,13 @@ VersusScene {
                         }
                         Label {
                             objectName: "scoreText[" + parent.team + "]"
-                            width: 46; height: 36
+                            width: 62; height: 36
                             color: Theme.onFelt; font.pixelSize: 20; font.weight: Font.Bold
                             horizontalAlignment: Text.AlignRight
-                            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
+                            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
                         }
                         Label {
-                            width: 62; height: 36; text: terms.t("SpadesInfoBags")
+                            width: 66; height: 36; text: terms.t("SpadesInfoBags")
                             color: Theme.onFelt; font.pixelSize: 20
                             horizontalAlignment: Text.AlignRight
                             fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
