@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/versus/versus_draw.h"
+#include "core/widgets/palette.h"
 #include "engine/json.h"
 #include "games/fiftyone/layout.h"
 
@@ -20,7 +21,9 @@ class CommonPlayer;
 class GameDraw : public VersusDraw<PointsPlayerWindow, MaxPlayerNum> {
   public:
     enum class Fukidashi { Pass = 0, Stop = 1, Call = 2 };
-    static constexpr Engine::Color ScoreColour{0, 1, 1, 1}, LossColour{1, 0, 0, 1}, GainColour{0, 1, 0, 1};
+    // A total in plain ink, a round's gain in the winner's gold, a loss in the red that reads on the dark chip.
+    static constexpr Engine::Color ScoreColour = Palette::OnFelt, LossColour = Palette::RedOnDark,
+                                   GainColour = Palette::Gold;
     // The own hand score stands right of the human's plate.
     static constexpr float MyScoreBesidePlate = 198;
 
