@@ -80,6 +80,43 @@ TEST(ResultRows, EveryTextKeepsItsSizeAndALongNameEndsInAnEllipsis) {
     }
 }
 
+// A default name ("Player" and six digits) beside headers longer than their values, as in a final result of
+// matches: the name shows whole, and the headers take two lines rather than the name's room.
+TEST(ResultRows, ADefaultNameShowsWholeBesideLongHeaders) {
+    for (const char* language : {"en", "ja"}) {
+        SCOPED_TRACE(language);
+        Harness h({.scene = "Daifugo", .language = language});
+        h.Step(0.5);
+        Engine::App::Scope scope(h.App());
+        auto* scene = h.App().Scenes().Top();
+        auto* dialog = scene->Get<VersusProcessDialog>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->DialogBase::Open();
+        h.Step(0.5);
+        auto rows = scene->Controls().Find<Engine::ListControl>("processRows");
+        const auto& t = h.App().Texts();
+        auto header = rows.AddRow();
+        header.SetProperty(
+            "cells", std::vector<std::string>{t.Text("VersusResultPlayer"), "Total points", "Matches won so far"});
+        header.SetProperty("style", std::string("header"));
+        for (const std::vector<std::string>& cells :
+             {std::vector<std::string>{"Player719148", "26(+0)", "0"}, {"Genji", "131(+34)", "1"}})
+            rows.AddRow().SetProperty("cells", cells);
+        h.Step(0.2);
+        h.TakeLook();
+        QQuickItem* table = Named(h.Host().Window()->contentItem(), "processRows");
+        ASSERT_NE(table, nullptr);
+        std::vector<QQuickItem*> texts;
+        Texts(table, texts);
+        const auto name = std::find_if(texts.begin(), texts.end(), [](QQuickItem* text) {
+            return text->property("text").toString() == "Player719148";
+        });
+        ASSERT_NE(name, texts.end());
+        EXPECT_FALSE((*name)->property("truncated").toBool());
+        EXPECT_LE((*name)->implicitWidth(), (*name)->width() + 0.5);
+    }
+}
+
 // Where an item lies in the window.
 QRectF WindowRect(QQuickItem* item) {
     return QRectF(item->mapToScene({0, 0}), item->mapToScene({item->width(), item->height()}));

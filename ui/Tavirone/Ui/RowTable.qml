@@ -2,8 +2,9 @@ import QtQuick
 import Tavirone.Ui
 
 // Rows made at run time by the C++ side. Each value column is as wide as its widest value over all rows, and as
-// its header when there is room. A first column of names ("Player" over it) gives up room to the headers and ends
-// a long name in an ellipsis. A first column of row names (nothing over it, as in a score sheet) keeps what its
+// its header when there is room. A first column of names ("Player" over it) keeps what its widest name needs, up
+// to half the row, before the headers share what is left, and ends a longer name in an ellipsis; a header that
+// finds too little room takes two lines or a smaller size. A first column of row names (nothing over it, as in a score sheet) keeps what its
 // widest text needs, up to half the row, and lets the first header reach over its empty top, so that a header
 // that finds too little room gives way instead (TableRow fits it in two lines or a smaller size).
 Column {
@@ -31,7 +32,7 @@ Column {
         }
         const columns = Math.max(values.length, heads.length)
         const inner = width - 2 * margin
-        let room = inner - (rowNames ? Math.min(first, inner / 2) : 0)
+        let room = inner - Math.min(first, inner / 2)
         const widths = [], extra = []
         for (let i = 0; i < columns; ++i) {
             widths[i] = values[i] || 0
