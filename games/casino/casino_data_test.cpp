@@ -95,8 +95,9 @@ TEST(CasinoData, TermsInBothLanguagesAndRulesPages) {
     // shared sweeps unit is in English; in Japanese a count always takes its counter word.
     for (const char* key : Term::All)
         for (const char* lang : Engine::Terms::Languages)
-            if (key != std::string(Term::CardsCount) || lang != std::string("en"))
+            if (key != std::string(Term::CardsCount) || lang != std::string("en")) {
                 EXPECT_FALSE(terms[key][lang].AsString().empty()) << key << " " << lang;
+            }
     const Engine::Json shared = Engine::Json::Parse(ReadDataFile("terms/versus.json"));
     for (const char* key : {"00059", "00065", "00066", "01526"})
         for (const char* lang : Engine::Terms::Languages)
