@@ -105,8 +105,9 @@ TEST(CasinoTable, TheFullestTableStaysOnTheScreenAndApartAtEverySize) {
                 Harness h({.scene = "Casino", .seed = 5, .language = lang, .width = size.w, .height = size.h});
                 ASSERT_TRUE(StartGame(h));
                 Check(h, f, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
-                if (&f == &cases[1])
+                if (&f == &cases[1]) {
                     EXPECT_EQ(Tavirone::Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
+                }
             }
 }
 

@@ -59,7 +59,9 @@ void Check(Harness& h, const Fullest& f, const std::string& shots) {
         ASSERT_FALSE(seat["plate"].Empty());
         EXPECT_TRUE(Inside(seat["plate"], screen)) << "plate " << p->DispIndex;
         // The human's plate stands clear of the bottom edge, its frame whole in view.
-        if (p->DispIndex == 0) EXPECT_GE(screen.h - (seat["plate"].y + seat["plate"].h), 10 * h.Host().PixelsPerUnit());
+        if (p->DispIndex == 0) {
+            EXPECT_GE(screen.h - (seat["plate"].y + seat["plate"].h), 10 * h.Host().PixelsPerUnit());
+        }
         EXPECT_GE(seat["plate"].y, tableTop - 0.5) << "plate " << p->DispIndex << " under the info bar";
         const CardList hand = cm.HandOf(p->Uid);
         EXPECT_EQ(static_cast<int>(hand.size()), 2 * (p->Uid == 0 ? f.humanPairs : f.comPairs));
@@ -102,7 +104,9 @@ TEST(ConcentrationTable, TheFullestPlatesStayOnTheScreenAndApartAtEverySize) {
                 Harness h({.scene = "Concentration", .seed = 5, .language = lang, .width = size.w, .height = size.h});
                 ASSERT_TRUE(SceneTest::StartGame(h));
                 Check(h, f, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
-                if (&f == &cases[3]) EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
+                if (&f == &cases[3]) {
+                    EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
+                }
             }
 }
 

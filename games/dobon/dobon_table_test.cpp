@@ -147,7 +147,9 @@ TEST(DobonTable, TheFullestHandsStayOnTheScreenAndApartAtEverySize) {
                 ASSERT_TRUE(
                     SceneTest::StartGame(h, {f.handSizes.size() == 5 ? "playerNumSwitch[1]" : "playerNumSwitch[0]"}));
                 Check(h, f, dir ? std::string(dir) + "/table-" + size.Name() + "-" + lang : std::string());
-                if (&f == &cases[0]) EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
+                if (&f == &cases[0]) {
+                    EXPECT_EQ(Testing::LookFaultsUnderQuestion(h), std::vector<std::string>{});
+                }
             }
 }
 
