@@ -150,10 +150,10 @@ class VersusProcessDialog : public ProcessDialogBase {
     Engine::ButtonControl _leaveRoomButton;
 };
 
-// The result table of a single-play game of rounds scored in points: one row a seat of `Players`, read from the
-// seats and round of the table that `Info` holds.
+// A result table that reads the seats and the table: it finds the game's seats and game info once the scene has
+// started, for the game's CreateProcess.
 template <class Players, class Info>
-class SeatPointsProcessDialog : public VersusProcessDialog {
+class SeatsProcessDialog : public VersusProcessDialog {
   public:
     void Start() override {
         _pm = this->GetScene().template Get<Players>();
@@ -161,14 +161,20 @@ class SeatPointsProcessDialog : public VersusProcessDialog {
     }
 
   protected:
-    void CreateProcess() override {
-        const auto& table = _gi->table;
-        ShowSeatPoints(*_pm, table.Seats, table.Info.Round, table.Info.IsGameEnd(), false, table.Info.GameWinnerUid);
-    }
-
-  private:
     Players* _pm = nullptr;
     Info* _gi = nullptr;
+};
+
+// The result table of a single-play game of rounds scored in points: one row a seat of `Players`, read from the
+// seats and round of the table that `Info` holds.
+template <class Players, class Info>
+class SeatPointsProcessDialog : public SeatsProcessDialog<Players, Info> {
+  protected:
+    void CreateProcess() override {
+        const auto& table = this->_gi->table;
+        this->ShowSeatPoints(*this->_pm, table.Seats, table.Info.Round, table.Info.IsGameEnd(), false,
+                             table.Info.GameWinnerUid);
+    }
 };
 
 }  // namespace Tavirone

@@ -11,11 +11,6 @@ void RecordDialog::ReflectRecord() {
     ShowRows(MatchRecordRows(GetApp().Texts(), _saveData->Records));
 }
 
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
 void ProcessDialog::CreateProcess() {
     const auto& t = GetApp().Texts();
     const Table& table = _gi->table;

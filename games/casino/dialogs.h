@@ -21,16 +21,9 @@ class RecordDialog : public RecordDialogBase<SaveData> {
 
 // One row a seat: its name, its match total with the round's share, and its matches won; the title names the
 // match and the round while the game goes on, and the message a match decided.
-class ProcessDialog : public VersusProcessDialog {
-  public:
-    void Start() override;
-
+class ProcessDialog : public SeatsProcessDialog<PlayersManager, GameInfoComponent> {
   protected:
     void CreateProcess() override;
-
-  private:
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
 };
 
 }  // namespace Tavirone::Casino

@@ -51,11 +51,6 @@ void RecordDialog::ReflectRecord() {
     ShowRowsWithColumns(rows);
 }
 
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
 void ProcessDialog::CreateProcess() {
     const GameInfo& info = _gi->Info;
     auto& t = GetApp().Texts();

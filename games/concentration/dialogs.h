@@ -32,16 +32,9 @@ class RecordDialog : public RecordDialogBase<SaveData> {
 };
 
 // A row a round with each seat's cards, the winner's marked, and the rounds won below.
-class ProcessDialog : public VersusProcessDialog {
-  public:
-    void Start() override;
-
+class ProcessDialog : public SeatsProcessDialog<PlayersManager, GameInfoComponent> {
   protected:
     void CreateProcess() override;
-
-  private:
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
 };
 
 }  // namespace Tavirone::Concentration

@@ -122,11 +122,6 @@ void RecordDialog::ResetRecord() {
     _saveData->ResetRecord();
 }
 
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
 void ProcessDialog::CreateProcess() {
     const GameInfo& gi = _gi->Info;
     auto& t = GetApp().Texts();

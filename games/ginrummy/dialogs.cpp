@@ -16,11 +16,6 @@ void RecordDialog::ReflectRecord() {
     ShowRows(rows);
 }
 
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
 void ProcessDialog::CreateProcess() {
     const Table& table = _gi->table;
     const GameInfo& info = table.Info;

@@ -21,16 +21,9 @@ class RecordDialog : public RecordDialogBase<SaveData> {
 
 // One row a seat: its name, its match total with this round's points, its matches won; the title names the
 // match and the round, the message the match's or the game's winner.
-class ProcessDialog : public VersusProcessDialog {
-  public:
-    void Start() override;
-
+class ProcessDialog : public SeatsProcessDialog<PlayersManager, GameInfoComponent> {
   protected:
     void CreateProcess() override;
-
-  private:
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
 };
 
 }  // namespace Tavirone::GinRummy

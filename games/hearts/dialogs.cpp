@@ -45,11 +45,6 @@ void RecordDialog::ReflectRecord() {
     ShowRows(rows);
 }
 
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
 void ProcessDialog::CreateProcess() {
     const Table& table = _gi->table;
     ShowSeatPoints(*_pm, table.Seats, table.Info.Round, table.Info.IsGameEnd(), _gi->IsOnline(),

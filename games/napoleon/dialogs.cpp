@@ -109,11 +109,6 @@ void RecordDialog::ReflectRecord() {
     ShowRows(rows);
 }
 
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
 // In seat order; the adjutant is named here whether or not his card was seen.
 void ProcessDialog::CreateProcess() {
     const Table& table = _gi->table;

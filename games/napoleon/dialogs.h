@@ -44,17 +44,12 @@ class RecordDialog : public RecordDialogBase<SaveData> {
     void ResetRecord() override { _saveData->ResetRecord(); }
 };
 
-class ProcessDialog : public VersusProcessDialog {
+class ProcessDialog : public SeatsProcessDialog<PlayersManager, GameInfoComponent> {
   public:
     ProcessDialog() { _leaveRoomClicks = false; }
-    void Start() override;
 
   protected:
     void CreateProcess() override;
-
-  private:
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
 };
 
 // The human's declaration for the seat whose turn it is: the suits and numbers that outbid the table, and the

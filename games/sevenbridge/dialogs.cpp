@@ -86,11 +86,6 @@ void RecordDialog::ReflectRecord() {
     ShowRows(rows);
 }
 
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
 // One line a seat in seat order: its match total with this round's points in brackets, and its matches won. The
 // title names the match and the round; the message, the match's or the game's winner.
 void ProcessDialog::CreateProcess() {

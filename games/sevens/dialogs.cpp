@@ -53,11 +53,6 @@ void RecordDialog::ReflectRecord() {
     ShowRows(rows);
 }
 
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
 // One line a seat in seat order: this round's points and the total; at the game's end the first seat in seat
 // order that holds the first place is named, or the human is told it has won.
 void ProcessDialog::CreateProcess() {

@@ -38,16 +38,9 @@ class RecordDialog : public RecordDialogBase<SaveData> {
     void ResetRecord() override { _saveData->ResetRecord(); }
 };
 
-class ProcessDialog : public VersusProcessDialog {
-  public:
-    void Start() override;
-
+class ProcessDialog : public SeatsProcessDialog<PlayersManager, GameInfoComponent> {
   protected:
     void CreateProcess() override;
-
-  private:
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
 };
 
 }  // namespace Tavirone::Sevens

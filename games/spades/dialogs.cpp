@@ -31,11 +31,6 @@ void RecordDialog::ReflectRecord() {
     });
 }
 
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfoComponent>();
-}
-
 void ProcessDialog::CreateProcess() {
     auto& t = GetApp().Texts();
     const ScoreSheet sheet = MakeScoreSheet(_gi->table, [&t](const char* key) { return t.Text(key); });

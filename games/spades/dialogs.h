@@ -27,16 +27,9 @@ class RecordDialog : public RecordDialogBase<SaveData> {
 
 // The sheet: a header of both partnerships' names, then one row a line of the round's scoring, then the totals
 // after the previous round and after this one.
-class ProcessDialog : public VersusProcessDialog {
-  public:
-    void Start() override;
-
+class ProcessDialog : public SeatsProcessDialog<PlayersManager, GameInfoComponent> {
   protected:
     void CreateProcess() override;
-
-  private:
-    PlayersManager* _pm = nullptr;
-    GameInfoComponent* _gi = nullptr;
 };
 
 }  // namespace Tavirone::Spades

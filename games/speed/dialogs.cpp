@@ -42,11 +42,6 @@ void RecordDialog::ReflectRecord() {
                                             s.GamePlayNum, s.GameWinNum, s.RoundPlayNum, s.RoundWinNum));
 }
 
-void ProcessDialog::Start() {
-    _pm = GetScene().Get<PlayersManager>();
-    _gi = GetScene().Get<GameInfo>();
-}
-
 void ProcessDialog::CreateProcess() {
     auto& t = GetApp().Texts();
     const Table& table = _gi->table;

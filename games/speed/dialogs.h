@@ -33,16 +33,9 @@ class RecordDialog : public RecordDialogBase<SaveData> {
 };
 
 // Ten rows "Round r" with the round's result for each seat, the rounds won, and at the game's end who won it.
-class ProcessDialog : public VersusProcessDialog {
-  public:
-    void Start() override;
-
+class ProcessDialog : public SeatsProcessDialog<PlayersManager, GameInfo> {
   protected:
     void CreateProcess() override;
-
-  private:
-    PlayersManager* _pm = nullptr;
-    GameInfo* _gi = nullptr;
 };
 
 }  // namespace Tavirone::Speed
