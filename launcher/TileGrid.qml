@@ -27,11 +27,12 @@ Flow {
             border.width: 2
             scale: mouse.pressed ? 0.97 : 1
             Picture { x: 14; y: 12; width: parent.width - 28; height: width; image: button.emblem }
-            Picture {
-                visible: button.online
-                image: button.online ? "Icon/online" : ""  // nothing drawn for a mark not shown
+            // The online mark is made only on the tiles of games played online, a few of them.
+            Loader {
+                active: button.online
                 width: 44; height: 44
                 anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6
+                sourceComponent: Picture { image: "Icon/online" }
             }
             Label {
                 id: name
