@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
     options.seed = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
     options.settings = settings.values;
     options.firstScene = firstScene;
+    options.pictureCacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/pictures";
     options.width = p.width;
     options.height = p.height;
 

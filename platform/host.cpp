@@ -34,7 +34,7 @@ namespace {
 // The sprites' images: two or three sizes of a deck of faces and backs.
 constexpr qint64 SpriteCacheBytes = 24ll << 20;
 
-std::shared_ptr<QQmlEngine> SharedEngine(const QString& dataRoot) {
+std::shared_ptr<QQmlEngine> SharedEngine(const QString& dataRoot, const QString& pictureCacheDir) {
     static std::weak_ptr<QQmlEngine> shared;
     if (auto e = shared.lock()) return e;
     static bool registered = false;
@@ -45,7 +45,7 @@ std::shared_ptr<QQmlEngine> SharedEngine(const QString& dataRoot) {
     auto engine = std::make_shared<QQmlEngine>();
     engine->addImportPath(dataRoot + "/qml");
     engine->addImageProvider("tavirone", new PictureProvider(dataRoot));
-    engine->addImageProvider("tavirone-async", new AsyncPictureProvider(dataRoot));
+    engine->addImageProvider("tavirone-async", new AsyncPictureProvider(dataRoot, pictureCacheDir));
     engine->setOutputWarningsToStandardError(false);
     QObject::connect(engine.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
         for (const auto& w : warnings)
@@ -112,7 +112,7 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
         // they come. Read when the first window is made.
         qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     }
-    _engine = SharedEngine(_options.dataRoot);
+    _engine = SharedEngine(_options.dataRoot, _options.pictureCacheDir);
     // The type loader's thread compiles the shell's and the first scene's layouts (and imports Qt Quick) while
     // this one makes the window and the app; making them then finds them done.
     const QUrl shellUrl = QUrl::fromLocalFile(_options.dataRoot + "/qml/Shell.qml");

@@ -34,6 +34,7 @@ struct HostOptions {
     std::map<std::string, std::string> settings;
     bool offscreen = false;          // the harness: recording services, stepped clock
     std::string firstScene;          // its layout is compiled while the window is made
+    QString pictureCacheDir;         // where drawn pictures are kept for the next start; none when empty
     int width = 640, height = 1136;  // window size in logical pixels
 };
 

@@ -20,6 +20,7 @@ class ImageCache {
     QImage Get(const QString& path, QSize pixels, QRgb tint = 0xFFFFFFFF);
     // The image's own size in its units, (0, 0) when missing.
     QSize NaturalSize(const QString& path);
+    const FileResources& Resources() const { return _resources; }
 
   private:
     const FileResources& _resources;

@@ -25,15 +25,30 @@ constexpr int MaxPictureThreads = 3;
 class PictureJob : public QObject, public QRunnable {
     Q_OBJECT
   public:
-    PictureJob(ImageCache& cache, QString id, QSize requested, std::shared_ptr<std::atomic<bool>> cancelled)
-        : _cache(cache), _id(std::move(id)), _requested(requested), _cancelled(std::move(cancelled)) {}
-    void run() override { emit Done(*_cancelled ? QImage() : DrawPicture(_cache, _id, _requested)); }
+    PictureJob(ImageCache& cache, const PictureDiskCache* kept, QString id, QSize requested,
+               std::shared_ptr<std::atomic<bool>> cancelled)
+        : _cache(cache), _kept(kept), _id(std::move(id)), _requested(requested), _cancelled(std::move(cancelled)) {}
+    void run() override {
+        if (*_cancelled) {
+            emit Done(QImage());
+            return;
+        }
+        // As drawn on an earlier start, or drawn now and kept for the next.
+        const QString source = _kept ? _cache.Resources().ImageFile(_id) : QString();
+        QImage image = _kept ? _kept->Find(_id, _requested, source) : QImage();
+        if (image.isNull()) {
+            image = DrawPicture(_cache, _id, _requested);
+            if (_kept) _kept->Keep(_id, _requested, source, image);
+        }
+        emit Done(std::move(image));
+    }
 
   signals:
     void Done(QImage image);
 
   private:
     ImageCache& _cache;
+    const PictureDiskCache* _kept;
     QString _id;
     QSize _requested;
     std::shared_ptr<std::atomic<bool>> _cancelled;
@@ -42,8 +57,9 @@ class PictureJob : public QObject, public QRunnable {
 class PictureResponse : public QQuickImageResponse {
     Q_OBJECT
   public:
-    PictureResponse(ImageCache& cache, const QString& id, QSize requested, QThreadPool& pool) {
-        auto* job = new PictureJob(cache, id, requested, _cancelled);
+    PictureResponse(ImageCache& cache, const PictureDiskCache* kept, const QString& id, QSize requested,
+                    QThreadPool& pool) {
+        auto* job = new PictureJob(cache, kept, id, requested, _cancelled);
         // A cancelled response is finished all the same, which lets Qt Quick let go of it.
         connect(job, &PictureJob::Done, this, [this](QImage image) {
             _image = std::move(image);
@@ -100,8 +116,9 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     return image;
 }
 
-AsyncPictureProvider::AsyncPictureProvider(QString root)
+AsyncPictureProvider::AsyncPictureProvider(QString root, QString keptFolder)
     : _resources(std::move(root)), _cache(_resources, PictureCacheBytes) {
+    if (!keptFolder.isEmpty()) _kept = std::make_unique<PictureDiskCache>(std::move(keptFolder));
     // A few threads: more would take the cores that the main thread needs to make the scene meanwhile.
     _pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MaxPictureThreads));
     QMutexLocker lock(&livePoolsMutex);
@@ -124,7 +141,7 @@ AsyncPictureProvider::~AsyncPictureProvider() {
 }
 
 QQuickImageResponse* AsyncPictureProvider::requestImageResponse(const QString& id, const QSize& requested) {
-    return new PictureResponse(_cache, id, requested, _pool);
+    return new PictureResponse(_cache, _kept.get(), id, requested, _pool);
 }
 
 }  // namespace Tavirone::Platform

@@ -6,8 +6,10 @@
 #include <QQuickAsyncImageProvider>
 #include <QQuickImageProvider>
 #include <QThreadPool>
+#include <memory>
 
 #include "platform/image_cache.h"
+#include "platform/picture_disk_cache.h"
 #include "platform/qt_services.h"
 
 namespace Tavirone::Platform {
@@ -30,13 +32,15 @@ class PictureProvider : public QQuickImageProvider {
 
 class AsyncPictureProvider : public QQuickAsyncImageProvider {
   public:
-    explicit AsyncPictureProvider(QString root);
+    // With `keptFolder`, what is drawn is kept there for the next start (PictureDiskCache).
+    explicit AsyncPictureProvider(QString root, QString keptFolder = {});
     ~AsyncPictureProvider() override;
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requested) override;
 
   private:
     FileResources _resources;
     ImageCache _cache;
+    std::unique_ptr<PictureDiskCache> _kept;
     QThreadPool _pool;  // last, so that its threads have ended before what they draw with goes
 };
 
