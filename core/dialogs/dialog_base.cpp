@@ -1,5 +1,7 @@
 #include "core/dialogs/dialog_base.h"
 
+#include "core/widgets/button_switch.h"
+
 namespace Tavirone {
 
 void DialogBase::Awake() {
@@ -16,6 +18,9 @@ void DialogBase::Make() {
     if (_isMade || !_root.Valid()) return;
     _isMade = true;
     _root.SetProperty("made", true);
+    // The scene's switches whose buttons this content holds, before the dialog sets them.
+    for (const auto& component : GetScene().Components())
+        if (auto* buttons = dynamic_cast<ButtonSwitch*>(component.get())) buttons->SetUpIfMade();
     SetUp();
 }
 

@@ -328,6 +328,7 @@ void OnlineSettingsDialogBase::ResetBase() {
 }
 
 void OnlineSettingsDialogBase::Open() {
+    Make();  // the content, made at the first opening, before it is filled
     ResetBase();
     IsFinished = IsBack = false;
     DialogBase::Open();

@@ -21,6 +21,7 @@ class MatchSettingsDialog : public VersusSettingsDialog<T> {
 
     // A stored value the switches cannot show opens on their first button; the switch alone decides that.
     void Open() override {
+        this->Make();  // the rows, made at the first opening, before they are filled
         const T& s = *this->_saveData;
         Show(s.MatchNum, s.*Opponent, s.GameSpeed);
         VersusSettingsDialog<T>::Open();

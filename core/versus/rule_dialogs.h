@@ -17,6 +17,7 @@ template <class SaveData, class Switches, int DefaultSpeed, int MinSpeed = 1, in
 class RuleSettingsDialog : public VersusSettingsDialog<SaveData>, public Switches {
   public:
     void Open() override {
+        this->Make();  // the rows, made at the first opening, before they are filled
         this->SetSpeed(this->_saveData->GameSpeed);
         this->Show(this->_saveData->GetRules());
         VersusSettingsDialog<SaveData>::Open();
@@ -44,6 +45,7 @@ class RuleOnlineSettingsDialog : public OnlineSettingsDialogBase, public Switche
     std::function<void(const Rules&)> applyRules;
 
     void Open() override {
+        this->Make();  // the rows, made at the first opening, before they are filled
         this->Show(SaveData::DefaultRules());
         OnlineSettingsDialogBase::Open();
     }

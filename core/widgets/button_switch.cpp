@@ -6,7 +6,18 @@
 namespace Tavirone {
 
 void ButtonSwitch::Awake() {
-    if (!_waitsForDialog) SetUp();
+    // A switch whose buttons are not there yet is in a dialog whose content is made when it first opens, and is
+    // set up then (DialogBase::Make).
+    if (_waitsForDialog) return;
+    if (GetScene().Controls().FindOptional<Engine::ButtonControl>(_name + "[0]", _parentId).Valid())
+        SetUp();
+    else
+        _waitsForDialog = true;
+}
+
+void ButtonSwitch::SetUpIfMade() {
+    if (_isSetUp || !_waitsForDialog) return;
+    if (GetScene().Controls().FindOptional<Engine::ButtonControl>(_name + "[0]", _parentId).Valid()) SetUp();
 }
 
 void ButtonSwitch::SetUp() {

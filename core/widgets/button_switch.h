@@ -23,9 +23,11 @@ class ButtonSwitch : public Engine::Component {
 
     void Awake() override;
     // Finds the buttons; once. A switch in a dialog whose content is made when it first opens waits for that
-    // dialog to call this.
+    // dialog to call this (WaitForDialog), or, when its buttons are not there as the scene starts, for any
+    // dialog's content to be made (SetUpIfMade).
     void SetUp();
     void WaitForDialog() { _waitsForDialog = true; }
+    void SetUpIfMade();
     // An index outside the buttons (a stored setting can be out of range either way) selects choice 0.
     void Change(int index);
     int SelectedIndex() const { return _selectedIndex; }

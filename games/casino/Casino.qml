@@ -9,14 +9,14 @@ VersusScene {
     emblem: "Emblem/casino"
     gameName: terms.t("CasinoTitle")
 
-    settingsRows: [
+    settingsRows: DialogBody {
         MatchSettingRows {
             matchLabel: terms.t("CasinoMatchesToWin")
             opponentLabel: terms.t("CasinoOpponent")
             opponentChoices: [terms.t("CasinoEasy"), terms.t("CasinoNormal"), terms.t("CasinoHard"), terms.t("CasinoRandom")]
-        },
+        }
         SpeedSettingRow {}
-    ]
+    }
 
     back: [
         Repeater {

@@ -9,20 +9,20 @@ VersusScene {
     emblem: "Emblem/concentration"
     gameName: terms.t("ConcentrationTitle")
 
-    settingsRows: [
+    settingsRows: DialogBody {
         SettingRow {
             label: terms.t("VersusRounds")
             SwitchRow { objectName: "roundNumSwitch"; choices: ["1", "3", "5", "10"]; buttonWidth: 110 }
-        },
+        }
         SettingRow {
             label: terms.t("ConcentrationLevel")
             SwitchRow {
                 objectName: "gameLevelSwitch"; buttonWidth: 164
                 choices: [terms.t("ConcentrationLevel0"), terms.t("ConcentrationLevel1"), terms.t("ConcentrationLevel2")]
             }
-        },
+        }
         SpeedSettingRow {}
-    ]
+    }
 
     // A seat's plate: the name, the cards it holds and its rounds won on the top line, its pairs below.
     back: [

@@ -17,6 +17,7 @@ void SingleSettingsDialog::Show(int roundNum, int level, int speed) {
 }
 
 void SingleSettingsDialog::Open() {
+    Make();  // the rows, made at the first opening, before they are filled
     const SaveData& s = *_saveData;
     Show(s.RoundNum, s.GameLevel, s.GameSpeed);
     VersusSettingsDialog::Open();

@@ -20,12 +20,15 @@ VersusScene {
         anchors.left: parent.horizontalCenter; anchors.leftMargin: 8; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
     }
 
-    settingsRows: [RuleRows {}, SpeedSettingRow {}]
+    settingsRows: DialogBody {
+        RuleRows {}
+        SpeedSettingRow {}
+    }
     online: true
     headerReserve: onlineDialogs.headerWidth
     dialogs: [
         OnlineDialogs { id: onlineDialogs },
-        OnlineSettingsFrame { RuleRows { prefix: "online" } }
+        OnlineSettingsFrame { rules: RuleRows { prefix: "online" } }
     ]
 
     back: [

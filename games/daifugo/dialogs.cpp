@@ -46,6 +46,7 @@ Rules RuleSwitches::Read() const {
 }
 
 void SingleSettingsDialog::Open() {
+    Make();  // the rows, made at the first opening, before they are filled
     const SaveData& s = *_saveData;
     SetSpeed(s.GameSpeed);
     rules.Show(s.PlayerNum, s.SingleRules());
@@ -82,6 +83,7 @@ void OnlineSettingsDialog::ShowDefaults() {
 }
 
 void OnlineSettingsDialog::Open() {
+    Make();  // the rows, made at the first opening, before they are filled
     ShowDefaults();
     OnlineSettingsDialogBase::Open();
 }

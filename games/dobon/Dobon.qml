@@ -10,14 +10,14 @@ VersusScene {
     emblem: "Emblem/dobon"
     gameName: terms.t("DobonTitle")
 
-    settingsRows: [
-        SeatRoundRows {},
+    settingsRows: DialogBody {
+        SeatRoundRows {}
         SettingRow {
             label: terms.t("DobonAutoDeclare")
             SwitchRow { objectName: "autoDeclareSwitch"; choices: [terms.t("On"), terms.t("Off")]; buttonWidth: 150 }
-        },
+        }
         SpeedSettingRow {}
-    ]
+    }
 
     dialogs: [
         DialogFrame {

@@ -18,6 +18,7 @@ void SingleSettingsDialog::Show(int playerNum, int roundNum, bool isAutoDeclare,
 }
 
 void SingleSettingsDialog::Open() {
+    Make();  // the rows, made at the first opening, before they are filled
     const SaveData& s = *_saveData;
     Show(s.PlayerNum, s.RoundNum, s.IsAutoDeclare, s.GameSpeed);
     VersusSettingsDialog::Open();

@@ -10,10 +10,10 @@ VersusScene {
     emblem: "Emblem/fiftyone"
     gameName: terms.t("FiftyoneTitle")
 
-    settingsRows: [
-        SeatRoundRows { seatChoices: ["3", "4", "5"] },
+    settingsRows: DialogBody {
+        SeatRoundRows { seatChoices: ["3", "4", "5"] }
         SpeedSettingRow {}
-    ]
+    }
 
     playButtons: [
         AppButton { objectName: "changeAllButton"; width: 196; text: terms.t("FiftyoneChangeAll"); visible: false },

@@ -16,6 +16,7 @@ void SingleSettingsDialog::Show(int playerNum, int roundNum, int speed) {
 }
 
 void SingleSettingsDialog::Open() {
+    Make();  // the rows, made at the first opening, before they are filled
     const SaveData& s = *_saveData;
     Show(s.PlayerNum, s.RoundNum, s.GameSpeed);
     VersusSettingsDialog::Open();

@@ -9,15 +9,15 @@ VersusScene {
     emblem: "Emblem/ginrummy"
     gameName: terms.t("GinRummyTitle")
 
-    settingsRows: [
+    settingsRows: DialogBody {
         MatchSettingRows {
             matchLabel: terms.t("GinRummyMatchNum")
             opponentLabel: terms.t("GinRummyOpponent")
             opponentChoices: [terms.t("GinRummyComEasy"), terms.t("GinRummyComNormal1"), terms.t("GinRummyComNormal2"),
                               terms.t("GinRummyComHard"), terms.t("GinRummyComRandom")]
-        },
+        }
         SpeedSettingRow {}
-    ]
+    }
 
     back: [
         Repeater {

@@ -15,12 +15,15 @@ VersusScene {
         anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
     }
 
-    settingsRows: [RuleRows {}, SpeedSettingRow {}]
+    settingsRows: DialogBody {
+        RuleRows {}
+        SpeedSettingRow {}
+    }
 
     headerReserve: onlineDialogs.headerWidth
     dialogs: [
         OnlineDialogs { id: onlineDialogs },
-        OnlineSettingsFrame { RuleRows { prefix: "online" } }
+        OnlineSettingsFrame { rules: RuleRows { prefix: "online" } }
     ]
 
     // Room for the name, the total and, below them, the fourteen penalty cards a seat can take. The human's plate,

@@ -18,12 +18,15 @@ VersusScene {
         AppButton { objectName: "discardButton"; width: 260; text: terms.t("NapoleonDiscard"); visible: false }
     }
 
-    settingsRows: [RuleRows {}, SpeedSettingRow {}]
+    settingsRows: DialogBody {
+        RuleRows {}
+        SpeedSettingRow {}
+    }
 
     headerReserve: onlineDialogs.headerWidth
     dialogs: [
         OnlineDialogs { id: onlineDialogs },
-        OnlineSettingsFrame { RuleRows { prefix: "online" } },
+        OnlineSettingsFrame { rules: RuleRows { prefix: "online" } },
         CandidateDialog {}
     ]
 

@@ -24,16 +24,16 @@ VersusScene {
         anchors.right: parent.right; anchors.rightMargin: 10; anchors.bottom: parent.bottom; anchors.bottomMargin: 207
     }
 
-    settingsRows: [
-        RuleRows {},
-        SettingRow { label: terms.t("SevenBridgeMatchNum"); SwitchRow { objectName: "winNumSwitch"; choices: ["1", "2", "3", "4", "5"]; buttonWidth: 88 } },
+    settingsRows: DialogBody {
+        RuleRows {}
+        SettingRow { label: terms.t("SevenBridgeMatchNum"); SwitchRow { objectName: "winNumSwitch"; choices: ["1", "2", "3", "4", "5"]; buttonWidth: 88 } }
         SpeedSettingRow {}
-    ]
+    }
 
     headerReserve: onlineDialogs.headerWidth
     dialogs: [
         OnlineDialogs { id: onlineDialogs },
-        OnlineSettingsFrame { RuleRows { prefix: "online" } }
+        OnlineSettingsFrame { rules: RuleRows { prefix: "online" } }
     ]
 
     // The name on the top line, the matches won and the match total below: every plate shows a new player's name whole.

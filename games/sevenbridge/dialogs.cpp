@@ -35,6 +35,7 @@ Rules RuleSwitches::Read(Rules r) const {
 }
 
 void SingleSettingsDialog::Open() {
+    Make();  // the rows, made at the first opening, before they are filled
     SetSpeed(_saveData->GameSpeed);
     const Rules r = _saveData->SavedRules();
     rules.Show(r);

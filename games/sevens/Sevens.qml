@@ -15,12 +15,15 @@ VersusScene {
         anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; anchors.bottomMargin: 16
     }
 
-    settingsRows: [RuleRows {}, SpeedSettingRow {}]
+    settingsRows: DialogBody {
+        RuleRows {}
+        SpeedSettingRow {}
+    }
 
     headerReserve: onlineDialogs.headerWidth
     dialogs: [
         OnlineDialogs { id: onlineDialogs },
-        OnlineSettingsFrame { RuleRows { prefix: "online" } }
+        OnlineSettingsFrame { rules: RuleRows { prefix: "online" } }
     ]
 
     // The name on the top line, the passes of the round and the total below; every plate shows a new player's name

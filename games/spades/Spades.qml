@@ -8,7 +8,9 @@ VersusScene {
     emblem: "Emblem/spades"
     gameName: terms.t("SpadesTitle")
 
-    settingsRows: [SpeedSettingRow {}]
+    settingsRows: DialogBody {
+        SpeedSettingRow {}
+    }
 
     // Above the human's plate, where the trick will lie once the bidding is over.
     Row {

@@ -12,6 +12,7 @@
 namespace Tavirone::Spades {
 
 void SingleSettingsDialog::Open() {
+    Make();  // the rows, made at the first opening, before they are filled
     SetSpeed(_saveData->GameSpeed);
     VersusSettingsDialog::Open();
 }

@@ -9,19 +9,19 @@ VersusScene {
     emblem: "Emblem/speed"
     gameName: terms.t("SpeedTitle")
 
-    settingsRows: [
+    settingsRows: DialogBody {
         SettingRow {
             label: terms.t("SpeedLevel")
             SwitchRow {
                 objectName: "gameLevelSwitch"; buttonWidth: 150
                 choices: [terms.t("SpeedLevel0"), terms.t("SpeedLevel1"), terms.t("SpeedLevel2")]
             }
-        },
+        }
         SettingRow {
             label: terms.t("VersusRounds")
             SwitchRow { objectName: "roundNumSwitch"; choices: ["1", "3", "5", "9"]; buttonWidth: 110 }
         }
-    ]
+    }
 
     back: [
         Repeater {

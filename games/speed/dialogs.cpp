@@ -14,6 +14,7 @@ void SingleSettingsDialog::Show(int level, int roundNum) {
 }
 
 void SingleSettingsDialog::Open() {
+    Make();  // the rows, made at the first opening, before they are filled
     Show(_saveData->GameLevel, _saveData->RoundNum);
     VersusSettingsDialog::Open();
 }

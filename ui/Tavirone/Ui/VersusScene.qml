@@ -5,7 +5,7 @@ import Tavirone.Ui
 // the settings rows, its table and its play buttons.
 GameScene {
     id: versus
-    property alias settingsRows: settingsDialog.content
+    property alias settingsRows: settingsDialog.body
     property alias settingsTitle: settingsDialog.title
     // The game is also played in rooms: the title shows the online button.
     property bool online: false
