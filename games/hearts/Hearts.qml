@@ -26,12 +26,12 @@ VersusScene {
         OnlineSettingsFrame { rules: RuleRows { prefix: "online" } }
     ]
 
-    // Room for the name, the total and, below them, the fourteen penalty cards a seat can take. The human's plate,
-    // alone in the middle, is wider for the long name a new player starts with.
+    // Room for the name a new player starts with beside a total of three figures, and below them for the fourteen
+    // penalty cards a seat can take. The side seats stand above the trick, clear of its cards.
     back: [
         Repeater {
             model: 4
-            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: index === 0 ? 216 : 176; height: 96 }
+            PlayerPlate { objectName: "playerWindow[" + index + "]"; pointsBesideName: true; width: 232; height: 96 }
         }
     ]
 

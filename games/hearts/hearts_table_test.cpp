@@ -153,6 +153,13 @@ void Visit(Harness& h, const std::string& shots) {
         EXPECT_EQ(Overlaps(pieces, {{"play", "plate"}, {"play", "hand"}, {"penalty", "hand"}}),
                   std::vector<std::string>{});
     }
+    // A room's players keep the names the app gave them: every plate shows one whole, beside a total of -100.
+    for (int d = 0; d < SeatCount; ++d) {
+        s.gd->SetPlayerName(d, Testing::NewPlayerName);
+        s.gd->SetRoundPoint(d, -100);
+    }
+    EXPECT_EQ(Testing::CutTextsNamed(h, "nameText"), std::vector<std::string>{});
+    shot("default-names");
     PenaltiesTo(h, 2);
     s.gd->SetPlayerName(2, "Bartholomew Longname");
     s.gd->SetRoundPoint(2, -100);
