@@ -93,7 +93,7 @@ PatienceScene {
                             font.pixelSize: Theme.textBody
                             font.weight: Font.Bold
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 16
+                            minimumPixelSize: 20
                         }
                     }
                 }

@@ -49,7 +49,7 @@ VersusScene {
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                     color: parent.gin ? Theme.ink : Theme.onFelt
                     font.pixelSize: 34; font.weight: Font.Black
-                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 18
+                    fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
                 }
             }
         },

@@ -9,13 +9,13 @@ GameInfoBar {
         width: 150; height: 40
         color: Theme.gold; font.pixelSize: Theme.textSmall; font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignRight
-        fontSizeMode: Text.HorizontalFit; minimumPixelSize: 18
+        fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
     }
     Label {
         objectName: "winConditionText"
         width: 170; height: 40
         color: Theme.onFelt; font.pixelSize: Theme.textSmall
         horizontalAlignment: Text.AlignRight
-        fontSizeMode: Text.HorizontalFit; minimumPixelSize: 18
+        fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
     }
 }

@@ -12,6 +12,6 @@ PlayerPlate {
         color: Theme.onFelt
         font.pixelSize: 20; font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignRight
-        fontSizeMode: Text.HorizontalFit; minimumPixelSize: 16
+        fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20
     }
 }
