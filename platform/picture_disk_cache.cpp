@@ -34,8 +34,7 @@ QString PictureDiskCache::FileFor(const QString& id, QSize pixels, const QString
 }
 
 QImage PictureDiskCache::Find(const QString& id, QSize pixels, const QString& source) const {
-    if (pixels.width() <= 0 || pixels.height() <= 0 || pixels.width() > MaxSide || pixels.height() > MaxSide)
-        return {};
+    if (pixels.width() <= 0 || pixels.height() <= 0 || pixels.width() > MaxSide || pixels.height() > MaxSide) return {};
     const QString name = FileFor(id, pixels, source);
     if (name.isEmpty()) return {};
     QFile file(name);
