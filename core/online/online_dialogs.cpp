@@ -121,6 +121,7 @@ void LobbyDialog::SetUp() {
 }
 
 void LobbyDialog::Open() {
+    Make();
     IsBack = IsCreateRoom = IsJoinRandom = false;
     DialogBase::Open();
 }
@@ -157,6 +158,7 @@ void LobbyDialog::UpdateCachedRoomList(const std::vector<Rooms::RoomRecord>& roo
 
 void LobbyDialog::UpdateRoomListView(const std::function<bool(const Rooms::RoomRecord&, RoomInfoPanel&)>& fill,
                                      const std::string& gameID) {
+    Make();
     for (const auto& room : _cachedRoomList) {
         if (Online::PropText(room.Props, Online::RoomKey::Game) != gameID) continue;
         RoomInfoPanel panel(GetScene().Controls(), _list.AddRow());
@@ -193,6 +195,7 @@ void RoomDialog::SetUp() {
 }
 
 void RoomDialog::Open(int maxPlayerNum) {
+    Make();
     IsStartGame = IsLeaveRoom = false;
     _maxPlayerNum = std::clamp(maxPlayerNum, 1, MaxSeats);
     for (int i = 0; i < MaxSeats; ++i)
@@ -212,9 +215,11 @@ void RoomDialog::OnClickLeaveRoomButton() {
 }
 
 void RoomDialog::SetRoomName(const std::string& name) {
+    Make();
     _titleText.SetText(name);
 }
 void RoomDialog::SetRoomInfoText(bool isPlaying, const std::string& additionalInfo) {
+    Make();
     _lastPlaying = isPlaying;
     if (isPlaying) {
         _roomInfoText.SetColor(InfoPlayingColor);
@@ -228,6 +233,7 @@ void RoomDialog::SetRoomInfoText(bool isPlaying, const std::string& additionalIn
 }
 
 void RoomDialog::UpdatePlayerList() {
+    Make();
     for (auto& name : _playerName)
         name.SetText("");
     const Rooms::RoomState* r = room ? room() : nullptr;
@@ -254,6 +260,7 @@ void PasswordDialog::Start() {
 }
 
 void PasswordDialog::Open(const std::string& roomName, std::function<void(const std::string&)> onOK) {
+    Make();
     _roomName = roomName;
     _onOK = std::move(onOK);
     _passwordInputField.SetText("");
@@ -287,6 +294,7 @@ void LeaveRoomDialog::SetUp() {
 }
 
 void LeaveRoomDialog::Open(bool isOtherPlayerAllCom) {
+    Make();
     _backToRoomButton.SetVisible(isOtherPlayerAllCom);
     DialogBase::Open();
 }

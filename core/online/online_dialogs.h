@@ -106,6 +106,8 @@ class RoomInfoPanel {
 // The text of a round count: 5R; nothing for a negative count.
 std::string RoundNumText(int roundNum);
 
+// The lobby, room, password and leave-room dialogs are made when they are first used, not with the game's title:
+// each call that fills one makes it first (DialogBase::Make).
 class LobbyDialog : public DialogBase {
   public:
     LobbyDialog() : DialogBase("lobbyDialog") {}
@@ -155,10 +157,16 @@ class RoomDialog : public DialogBase {
     void OnClickStartButton();
     void OnClickLeaveRoomButton();
     void SetRoomName(const std::string& name);
-    RoomFacts& Facts() { return _facts; }
+    RoomFacts& Facts() {
+        Make();
+        return _facts;
+    }
     void SetRoomInfoText(bool isPlaying, const std::string& additionalInfo);
     void UpdatePlayerList();
-    void SetStartInteractable(bool on) { _startButton.SetInteractable(on); }
+    void SetStartInteractable(bool on) {
+        Make();
+        _startButton.SetInteractable(on);
+    }
     bool IsStartShown() const { return _startButton.IsVisible(); }
     std::string InfoText() const { return _roomInfoText.Text(); }
 
