@@ -337,6 +337,7 @@ void OnlineSettingsDialogBase::ResetBase() {
 
 void OnlineSettingsDialogBase::Open() {
     Make();  // the content, made at the first opening, before it is filled
+    ShowRules();
     ResetBase();
     IsFinished = IsBack = false;
     DialogBase::Open();

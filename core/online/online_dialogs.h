@@ -239,6 +239,8 @@ class OnlineSettingsDialogBase : public DialogBase {
 
   protected:
     void SetUp() override;
+    // The game's rules as a new room starts with them, shown as the dialog opens.
+    virtual void ShowRules() {}
     // Finds a switch of the scene by its name.
     ButtonSwitch* FindSwitch(const std::string& name) const;
     GameManagerBase* _gameManager = nullptr;

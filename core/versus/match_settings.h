@@ -19,13 +19,6 @@ class MatchSettingsDialog : public VersusSettingsDialog<T> {
 
     ButtonSwitch *winConditionSwitch = nullptr, *comLevelSwitch = nullptr;
 
-    // A stored value the switches cannot show opens on their first button; the switch alone decides that.
-    void Open() override {
-        this->Make();  // the rows, made at the first opening, before they are filled
-        const T& s = *this->_saveData;
-        Show(s.MatchNum, s.*Opponent, s.GameSpeed);
-        VersusSettingsDialog<T>::Open();
-    }
     void ReflectSettings() override {
         T& s = *this->_saveData;
         s.GameSpeed = std::clamp(this->Speed(), MinSpeed, MaxSpeed);
@@ -35,6 +28,11 @@ class MatchSettingsDialog : public VersusSettingsDialog<T> {
     }
 
   protected:
+    // A stored value the switches cannot show opens on their first button; the switch alone decides that.
+    void ShowSaved() override {
+        const T& s = *this->_saveData;
+        Show(s.MatchNum, s.*Opponent, s.GameSpeed);
+    }
     void ShowDefaults() override { Show(T::MatchNumDefault, OpponentDefault, T::GameSpeedDefault); }
 
   private:

@@ -16,12 +16,6 @@ namespace Tavirone {
 template <class SaveData, class Switches, int DefaultSpeed, int MinSpeed = 1, int MaxSpeed = 9>
 class RuleSettingsDialog : public VersusSettingsDialog<SaveData>, public Switches {
   public:
-    void Open() override {
-        this->Make();  // the rows, made at the first opening, before they are filled
-        this->SetSpeed(this->_saveData->GameSpeed);
-        this->Show(this->_saveData->GetRules());
-        VersusSettingsDialog<SaveData>::Open();
-    }
     void ReflectSettings() override {
         SaveData& s = *this->_saveData;
         s.GameSpeed = std::clamp(this->Speed(), MinSpeed, MaxSpeed);
@@ -30,6 +24,10 @@ class RuleSettingsDialog : public VersusSettingsDialog<SaveData>, public Switche
     }
 
   protected:
+    void ShowSaved() override {
+        this->SetSpeed(this->_saveData->GameSpeed);
+        this->Show(this->_saveData->GetRules());
+    }
     void ShowDefaults() override {
         this->SetSpeed(DefaultSpeed);
         this->Show(SaveData::DefaultRules());
@@ -44,11 +42,6 @@ class RuleOnlineSettingsDialog : public OnlineSettingsDialogBase, public Switche
     // Set by the game when its table is found: the rules of the room about to be made go there.
     std::function<void(const Rules&)> applyRules;
 
-    void Open() override {
-        this->Make();  // the rows, made at the first opening, before they are filled
-        this->Show(SaveData::DefaultRules());
-        OnlineSettingsDialogBase::Open();
-    }
     void OnClickSettingsFinished() override {
         if (applyRules) applyRules(this->Read());
         OnlineSettingsDialogBase::OnClickSettingsFinished();
@@ -57,6 +50,9 @@ class RuleOnlineSettingsDialog : public OnlineSettingsDialogBase, public Switche
         this->Show(SaveData::DefaultRules());
         OnlineSettingsDialogBase::OnClickInitializeSettingsButton();
     }
+
+  protected:
+    void ShowRules() override { this->Show(SaveData::DefaultRules()); }
 };
 
 }  // namespace Tavirone

@@ -51,8 +51,9 @@ inline std::string RoundOverText(const Engine::Terms& t, int round) {
     return RoundLabel(t, round) + t.Text(Term::RoundOver);
 }
 
-// The speed slider and the three buttons; a game fills its own rows in Open and reads them in ReflectSettings. A
-// game whose computer needs no speed (it plays in real time) makes the dialog without the slider.
+// The speed slider and the three buttons; a game shows its saved choices in its rows in ShowSaved, which opening
+// calls once the rows are made, and reads them in ReflectSettings. A game whose computer needs no speed (it plays
+// in real time) makes the dialog without the slider.
 template <class T>
 class VersusSettingsDialog : public SettingsDialogBase<T> {
   public:
@@ -60,6 +61,13 @@ class VersusSettingsDialog : public SettingsDialogBase<T> {
     explicit VersusSettingsDialog(Slider slider = Slider::Speed) : _hasSpeed(slider == Slider::Speed) {}
 
     std::function<void()> onStart, onClose;
+
+    // The rows are made at the first opening, then show what is saved.
+    void Open() override {
+        this->Make();
+        ShowSaved();
+        SettingsDialogBase<T>::Open();
+    }
 
     // The controls back to the defaults, nothing saved until the game starts.
     void OnClickInitializeSettingsButton() override {
@@ -78,6 +86,7 @@ class VersusSettingsDialog : public SettingsDialogBase<T> {
         });
         this->Bind("initializeSettingsButton", [this] { OnClickInitializeSettingsButton(); });
     }
+    virtual void ShowSaved() = 0;
     virtual void ShowDefaults() = 0;
     int Speed() const { return static_cast<int>(_gameSpeedSlider.Value()); }
     void SetSpeed(int speed) { _gameSpeedSlider.SetValue(static_cast<float>(speed)); }

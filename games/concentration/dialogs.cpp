@@ -16,11 +16,9 @@ void SingleSettingsDialog::Show(int roundNum, int level, int speed) {
     gameLevelSwitch->Change(level);
 }
 
-void SingleSettingsDialog::Open() {
-    Make();  // the rows, made at the first opening, before they are filled
+void SingleSettingsDialog::ShowSaved() {
     const SaveData& s = *_saveData;
     Show(s.RoundNum, s.GameLevel, s.GameSpeed);
-    VersusSettingsDialog::Open();
 }
 
 void SingleSettingsDialog::ShowDefaults() {

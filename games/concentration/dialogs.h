@@ -15,10 +15,10 @@ class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
   public:
     ButtonSwitch *roundNumSwitch = nullptr, *gameLevelSwitch = nullptr;
 
-    void Open() override;
     void ReflectSettings() override;
 
   protected:
+    void ShowSaved() override;
     void ShowDefaults() override;
 
   private:

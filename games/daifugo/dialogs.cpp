@@ -45,12 +45,10 @@ Rules RuleSwitches::Read() const {
     return r;
 }
 
-void SingleSettingsDialog::Open() {
-    Make();  // the rows, made at the first opening, before they are filled
+void SingleSettingsDialog::ShowSaved() {
     const SaveData& s = *_saveData;
     SetSpeed(s.GameSpeed);
     rules.Show(s.PlayerNum, s.SingleRules());
-    SettingsDialogBase::Open();
 }
 
 void SingleSettingsDialog::ShowDefaults() {
@@ -82,10 +80,8 @@ void OnlineSettingsDialog::ShowDefaults() {
     rules.Show(SaveData::PlayerNumDefault, SaveData::DefaultRules());
 }
 
-void OnlineSettingsDialog::Open() {
-    Make();  // the rows, made at the first opening, before they are filled
+void OnlineSettingsDialog::ShowRules() {
     ShowDefaults();
-    OnlineSettingsDialogBase::Open();
 }
 
 void OnlineSettingsDialog::OnClickInitializeSettingsButton() {

@@ -33,10 +33,10 @@ class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
   public:
     RuleSwitches rules;
 
-    void Open() override;
     void ReflectSettings() override;
 
   protected:
+    void ShowSaved() override;
     void ShowDefaults() override;
 };
 
@@ -46,9 +46,11 @@ class OnlineSettingsDialog : public OnlineSettingsDialogBase {
     RuleSwitches rules;
 
     void Start() override;
-    void Open() override;
     void OnClickSettingsFinished() override;
     void OnClickInitializeSettingsButton() override;
+
+  protected:
+    void ShowRules() override;
 
   private:
     void ShowDefaults();

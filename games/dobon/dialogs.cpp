@@ -17,11 +17,9 @@ void SingleSettingsDialog::Show(int playerNum, int roundNum, bool isAutoDeclare,
     autoDeclareSwitch->SetIsOn(isAutoDeclare);
 }
 
-void SingleSettingsDialog::Open() {
-    Make();  // the rows, made at the first opening, before they are filled
+void SingleSettingsDialog::ShowSaved() {
     const SaveData& s = *_saveData;
     Show(s.PlayerNum, s.RoundNum, s.IsAutoDeclare, s.GameSpeed);
-    VersusSettingsDialog::Open();
 }
 
 void SingleSettingsDialog::ShowDefaults() {

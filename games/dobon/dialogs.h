@@ -16,10 +16,10 @@ class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
   public:
     ButtonSwitch *playerNumSwitch = nullptr, *roundNumSwitch = nullptr, *autoDeclareSwitch = nullptr;
 
-    void Open() override;
     void ReflectSettings() override;
 
   protected:
+    void ShowSaved() override;
     void ShowDefaults() override;
 
   private:

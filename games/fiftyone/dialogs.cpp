@@ -15,11 +15,9 @@ void SingleSettingsDialog::Show(int playerNum, int roundNum, int speed) {
     ShowListValue(*roundNumSwitch, RoundList, roundNum);
 }
 
-void SingleSettingsDialog::Open() {
-    Make();  // the rows, made at the first opening, before they are filled
+void SingleSettingsDialog::ShowSaved() {
     const SaveData& s = *_saveData;
     Show(s.PlayerNum, s.RoundNum, s.GameSpeed);
-    VersusSettingsDialog::Open();
 }
 
 void SingleSettingsDialog::ShowDefaults() {

@@ -34,13 +34,11 @@ Rules RuleSwitches::Read(Rules r) const {
     return r;
 }
 
-void SingleSettingsDialog::Open() {
-    Make();  // the rows, made at the first opening, before they are filled
+void SingleSettingsDialog::ShowSaved() {
     SetSpeed(_saveData->GameSpeed);
     const Rules r = _saveData->SavedRules();
     rules.Show(r);
     ShowListValue(*winNumSwitch, MatchNumList, r.MatchNum);
-    VersusSettingsDialog::Open();
 }
 
 void SingleSettingsDialog::ShowDefaults() {

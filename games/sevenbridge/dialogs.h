@@ -34,10 +34,10 @@ class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
   public:
     RuleSwitches rules;
     ButtonSwitch* winNumSwitch = nullptr;
-    void Open() override;
     void ReflectSettings() override;
 
   protected:
+    void ShowSaved() override;
     void ShowDefaults() override;
 };
 

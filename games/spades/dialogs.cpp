@@ -11,10 +11,8 @@
 
 namespace Tavirone::Spades {
 
-void SingleSettingsDialog::Open() {
-    Make();  // the rows, made at the first opening, before they are filled
+void SingleSettingsDialog::ShowSaved() {
     SetSpeed(_saveData->GameSpeed);
-    VersusSettingsDialog::Open();
 }
 
 void SingleSettingsDialog::ReflectSettings() {

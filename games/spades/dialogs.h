@@ -12,10 +12,10 @@ class GameInfoComponent;
 
 class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
   public:
-    void Open() override;
     void ReflectSettings() override;
 
   protected:
+    void ShowSaved() override;
     void ShowDefaults() override { SetSpeed(DefaultGameSpeed); }
 };
 

@@ -13,10 +13,8 @@ void SingleSettingsDialog::Show(int level, int roundNum) {
     ShowListValue(*roundNumSwitch, RoundList, roundNum);
 }
 
-void SingleSettingsDialog::Open() {
-    Make();  // the rows, made at the first opening, before they are filled
+void SingleSettingsDialog::ShowSaved() {
     Show(_saveData->GameLevel, _saveData->RoundNum);
-    VersusSettingsDialog::Open();
 }
 
 void SingleSettingsDialog::ShowDefaults() {

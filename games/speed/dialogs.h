@@ -16,10 +16,10 @@ class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
     SingleSettingsDialog() : VersusSettingsDialog(Slider::None) {}
     ButtonSwitch *gameLevelSwitch = nullptr, *roundNumSwitch = nullptr;
 
-    void Open() override;
     void ReflectSettings() override;
 
   protected:
+    void ShowSaved() override;
     void ShowDefaults() override;
 
   private:
