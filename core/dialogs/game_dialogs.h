@@ -72,6 +72,12 @@ template <class T>
 class RecordDialogBase : public RecordDialogCommon {
   public:
     void Start() override { _saveData = GetScene().template Get<T>(); }
+    // The save data's own reset, where it has one; a dialog whose records live elsewhere gives its own.
+    void ResetRecord() override {
+        if constexpr (requires(T & t) { t.ResetRecord(); }) {
+            if (_saveData) _saveData->ResetRecord();
+        }
+    }
 
   protected:
     void SaveRecord() override {

@@ -16,7 +16,6 @@ using SingleSettingsDialog = MatchSettingsDialog<SaveData, &SaveData::ComSetting
 class RecordDialog : public RecordDialogBase<SaveData> {
   public:
     void ReflectRecord() override;
-    void ResetRecord() override { _saveData->ResetRecord(); }
 };
 
 // One row a seat: its name, its match total with the round's share, and its matches won; the title names the

@@ -28,7 +28,6 @@ class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
 class RecordDialog : public RecordDialogBase<SaveData> {
   public:
     void ReflectRecord() override;
-    void ResetRecord() override { _saveData->ResetRecord(); }
 };
 
 // A row a round with each seat's cards, the winner's marked, and the rounds won below.

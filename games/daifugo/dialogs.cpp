@@ -116,10 +116,6 @@ void RecordDialog::ReflectRecord() {
     });
 }
 
-void RecordDialog::ResetRecord() {
-    _saveData->ResetRecord();
-}
-
 void ProcessDialog::CreateProcess() {
     const GameInfo& gi = _gi->Info;
     auto& t = GetApp().Texts();

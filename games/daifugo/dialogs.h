@@ -61,7 +61,6 @@ class OnlineSettingsDialog : public OnlineSettingsDialogBase {
 class RecordDialog : public RecordDialogBase<SaveData> {
   public:
     void ReflectRecord() override;
-    void ResetRecord() override;
 };
 
 class ProcessDialog : public SeatsProcessDialog<PlayersManager, GameInfoComponent> {

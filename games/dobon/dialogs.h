@@ -29,7 +29,6 @@ class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
 class RecordDialog : public RecordDialogBase<SaveData> {
   public:
     void ReflectRecord() override;
-    void ResetRecord() override { _saveData->ResetRecord(); }
 };
 
 // One row a seat, in seat order: its name, the round's points and the game's total.

@@ -16,7 +16,6 @@ using SingleSettingsDialog = MatchSettingsDialog<SaveData, &SaveData::ComUid, Sa
 class RecordDialog : public RecordDialogBase<SaveData> {
   public:
     void ReflectRecord() override;
-    void ResetRecord() override { _saveData->ResetRecord(); }
 };
 
 // One row a seat: its name, its match total with this round's points, its matches won; the title names the

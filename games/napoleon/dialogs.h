@@ -41,7 +41,6 @@ class OnlineSettingsDialog : public RuleOnlineSettingsDialog<SaveData, RuleSwitc
 class RecordDialog : public RecordDialogBase<SaveData> {
   public:
     void ReflectRecord() override;
-    void ResetRecord() override { _saveData->ResetRecord(); }
 };
 
 class ProcessDialog : public SeatsProcessDialog<PlayersManager, GameInfoComponent> {

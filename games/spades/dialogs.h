@@ -22,7 +22,6 @@ class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
 class RecordDialog : public RecordDialogBase<SaveData> {
   public:
     void ReflectRecord() override;
-    void ResetRecord() override { _saveData->ResetRecord(); }
 };
 
 // The sheet: a header of both partnerships' names, then one row a line of the round's scoring, then the totals

@@ -29,7 +29,6 @@ class SingleSettingsDialog : public VersusSettingsDialog<SaveData> {
 class RecordDialog : public RecordDialogBase<SaveData> {
   public:
     void ReflectRecord() override;
-    void ResetRecord() override { _saveData->ResetRecord(); }
 };
 
 // Ten rows "Round r" with the round's result for each seat, the rounds won, and at the game's end who won it.
