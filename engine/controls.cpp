@@ -37,6 +37,9 @@ ControlValue Control::Property(const std::string& property) const {
 std::string Control::StringProperty(const std::string& property) const {
     return As<std::string>(Property(property), {});
 }
+bool Control::IsInView() const {
+    return Valid() && _set->Backend().IsInView(_id);
+}
 
 void TextControl::SetText(const std::string& text) const {
     SetProperty("text", text);

@@ -29,6 +29,9 @@ class IControlBackend {
     virtual void RemoveRow(int rowId) = 0;
     // Scrolls the item into view.
     virtual void ScrollIntoView(int id) = 0;
+    // Whether any of the item shows in the window, inside every list that clips it, with the lists laid out as
+    // they stand now.
+    virtual bool IsInView(int id) = 0;
 };
 
 // An event that a control raised, delivered in the frame after it happened.
@@ -54,6 +57,7 @@ class Control {
     void SetProperty(const std::string& property, const ControlValue& value) const;
     ControlValue Property(const std::string& property) const;
     std::string StringProperty(const std::string& property) const;
+    bool IsInView() const;
 
   protected:
     friend class ControlSet;

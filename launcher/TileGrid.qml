@@ -1,13 +1,18 @@
 import QtQuick
 import Tavirone.Ui
 
-// The tiles of one group of games, made at run time from the catalogue.
+// The tiles of one group of games, made at run time from the catalogue. It is as high as all the tiles it will
+// hold (`tileCount`), also while the last of them are still to be made.
 Flow {
     id: grid
     property string controlKind: "list"
     property Component rowTemplate: tile
     property Item rowParent: grid
+    property int tileCount: 0
+    readonly property real tileWidth: (width - 2 * spacing) / 3
+    readonly property real tileHeight: tileWidth + 44
     spacing: 12
+    height: tileCount > 0 ? Math.ceil(tileCount / 3) * (tileHeight + spacing) - spacing : implicitHeight
 
     Component {
         id: tile
@@ -19,8 +24,8 @@ Flow {
             property string emblem: ""
             property bool online: false
             signal clicked()
-            width: (grid.width - 2 * grid.spacing) / 3
-            height: width + 44
+            width: grid.tileWidth
+            height: grid.tileHeight
             radius: Theme.radius
             color: mouse.pressed ? Theme.ivoryDeep : Theme.ivory
             border.color: Qt.darker(Theme.ivory, 1.2)

@@ -91,18 +91,44 @@ void LauncherManager::Awake() {
 
 void LauncherManager::MakeTiles() {
     auto& controls = GetScene().Controls();
-    auto versus = controls.Find<Engine::ListControl>("versusTiles");
-    auto patience = controls.Find<Engine::ListControl>("patienceTiles");
-    auto& texts = GetApp().Texts();
-    for (const auto& game : GameCatalogue::All()) {
-        auto tile = (game.family == GameFamily::Versus ? versus : patience).AddRow();
-        tile.SetProperty("objectName", "launch" + game.scene);
-        tile.SetProperty("text", texts.Text(game.nameTerm));
-        tile.SetProperty("emblem", game.emblem);
-        tile.SetProperty("online", game.online);
-        const std::string scene = game.scene;
-        GetScene().Controls().On(tile.Id(), "clicked",
-                                 [this, scene](const Engine::ControlValue&) { OnClickLaunchButton(scene); });
+    const auto versus = controls.Find<Engine::ListControl>("versusTiles");
+    const auto patience = controls.Find<Engine::ListControl>("patienceTiles");
+    // Top to bottom as they stand: the games against the computer, then the patience games. Each group's height is
+    // that of all its tiles from the start, so that nothing moves when the last are made.
+    std::vector<const GameEntry*> versusGames, patienceGames;
+    for (const auto& game : GameCatalogue::All())
+        (game.family == GameFamily::Versus ? versusGames : patienceGames).push_back(&game);
+    versus.SetProperty("tileCount", static_cast<int>(versusGames.size()));
+    patience.SetProperty("tileCount", static_cast<int>(patienceGames.size()));
+    for (const GameEntry* game : versusGames)
+        _tilesToMake.push_back({versus, game});
+    for (const GameEntry* game : patienceGames)
+        _tilesToMake.push_back({patience, game});
+    // The home screen's first frame shows the tiles in the window; those below its edge are made in the frame after
+    // (Update), so that the first comes sooner.
+    while (!_tilesToMake.empty()) {
+        const bool shows = MakeTile(_tilesToMake.front()).IsInView();
+        _tilesToMake.pop_front();
+        if (!shows) break;
+    }
+}
+
+Engine::RowControl LauncherManager::MakeTile(const TileToMake& tile) {
+    auto row = tile.grid.AddRow();
+    const GameEntry& game = *tile.game;
+    row.SetProperty("objectName", "launch" + game.scene);
+    row.SetProperty("text", GetApp().Texts().Text(game.nameTerm));
+    row.SetProperty("emblem", game.emblem);
+    row.SetProperty("online", game.online);
+    GetScene().Controls().On(row.Id(), "clicked",
+                             [this, scene = game.scene](const Engine::ControlValue&) { OnClickLaunchButton(scene); });
+    return row;
+}
+
+void LauncherManager::Update() {
+    while (!_tilesToMake.empty()) {
+        MakeTile(_tilesToMake.front());
+        _tilesToMake.pop_front();
     }
 }
 

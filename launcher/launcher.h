@@ -2,10 +2,12 @@
 // The home screen: the player's profile in the header, the games as tiles in two groups (against the computer,
 // with a mark on the online ones, and patience), the store, the name change and the options.
 
+#include <deque>
 #include <memory>
 
 #include "core/dialogs/common_dialogs.h"
 #include "core/dialogs/game_dialogs.h"
+#include "core/flow/game_catalogue.h"
 #include "core/widgets/button_switch.h"
 #include "engine/app.h"
 #include "engine/controls.h"
@@ -59,6 +61,7 @@ class LauncherManager : public Engine::Component {
   public:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void UpdatePlayerInfoDisplay();
     void OnClickSettingsButton();
     void OnClickStoreButton();
@@ -69,8 +72,14 @@ class LauncherManager : public Engine::Component {
     OptionDialog* optionDialog = nullptr;
 
   private:
+    struct TileToMake {
+        Engine::ListControl grid;
+        const GameEntry* game;
+    };
     void MakeTiles();
+    Engine::RowControl MakeTile(const TileToMake& tile);
     Engine::TextControl _displayNameText, _levelText, _expText, _coinText;
+    std::deque<TileToMake> _tilesToMake;
 };
 
 class LauncherScene : public Engine::Scene {

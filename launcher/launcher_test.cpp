@@ -1,5 +1,5 @@
 // The home screen's header on the screens the app is made for, in both languages: every text clear of every
-// button and whole in its box; and the app's first frame of it whole, every game's emblem drawn.
+// button and whole in its box; and the app's first frame of it whole, every tile in the window with its emblem drawn.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,14 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 
 #include "app/catalogue.h"
 #include "app/settings.h"
 #include "core/flow/game_catalogue.h"
 #include "platform/host.h"
+#include "platform/qml_controls.h"
 #include "tests/harness.h"
 
 namespace Tavirone::Testing {
@@ -43,21 +45,34 @@ TEST(HomeScreen, TheHeaderTextsStandClearOfItsButtons) {
         }
 }
 
-struct PictureState {
-    std::string source;
-    int status = 0;  // QQuickImageBase: 1 ready, 2 still being drawn
+// A tile of the home screen as one frame showed it.
+struct TileState {
+    std::string name;
+    bool shows = false;    // any of it in the window
+    int emblemStatus = 0;  // its emblem, as QQuickImageBase says: 1 drawn, 2 still being drawn
 };
 
-void Pictures(QQuickItem* item, std::vector<PictureState>& out) {
-    if (item->inherits("QQuickImageBase"))
-        out.push_back({item->property("source").toUrl().toString().toStdString(), item->property("status").toInt()});
+void Tiles(QQuickItem* item, std::vector<TileState>& out) {
+    if (item->objectName().startsWith("launch")) {
+        TileState tile{item->objectName().toStdString(), Platform::ShowsInWindow(item)};
+        for (QQuickItem* child : item->childItems())
+            if (child->inherits("QQuickImageBase") && child->property("source").toUrl().toString().contains("/Emblem/"))
+                tile.emblemStatus = child->property("status").toInt();
+        out.push_back(tile);
+    }
     for (QQuickItem* child : item->childItems())
-        Pictures(child, out);
+        Tiles(child, out);
+}
+
+double Height(Platform::Host& host, const char* name) {
+    auto* item = qobject_cast<QQuickItem*>(Platform::FindDescendant(host.Window()->contentItem(), name));
+    return item ? item->height() : -1;
 }
 
 // Started as the app starts (its window, its pictures drawn off the main thread), the home screen's first frame
-// already shows every picture, each game's emblem among them.
-TEST(HomeScreen, TheAppsFirstFrameHasEveryEmblem) {
+// shows every tile that lies in the window with its emblem drawn. The tiles below the window's edge come in the
+// frame after, and the groups are as high in the first frame as with every tile made, so nothing moves.
+TEST(HomeScreen, TheAppsFirstFrameShowsEveryTileInTheWindowWithItsEmblem) {
     Harness::EnsureQt();
     QTemporaryDir saves;
     Platform::HostOptions options;
@@ -73,23 +88,44 @@ TEST(HomeScreen, TheAppsFirstFrameHasEveryEmblem) {
         host.App().Scenes().Load("Launcher");
         host.App().Frame(0);
     }
-    std::vector<PictureState> firstFrame;
+    std::vector<TileState> firstFrame;
+    double versusHeight = 0, patienceHeight = 0;
     QEventLoop loop;
     QObject::connect(host.Window(), &QQuickWindow::frameSwapped, &loop, [&] {
-        if (firstFrame.empty()) Pictures(host.Window()->contentItem(), firstFrame);
+        if (firstFrame.empty()) {
+            Tiles(host.Window()->contentItem(), firstFrame);
+            versusHeight = Height(host, "versusTiles");
+            patienceHeight = Height(host, "patienceTiles");
+        }
         loop.quit();
     });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     host.Run();
     loop.exec();
     ASSERT_FALSE(firstFrame.empty()) << "no frame was drawn";
-    size_t emblems = 0;
-    for (const auto& picture : firstFrame) {
-        if (picture.source.empty()) continue;  // an image that shows nothing
-        EXPECT_EQ(picture.status, 1) << picture.source << " is not drawn in the first frame";
-        if (picture.source.find("/Emblem/") != std::string::npos && picture.status == 1) ++emblems;
+    size_t shown = 0;
+    for (const auto& tile : firstFrame) {
+        if (!tile.shows) continue;
+        ++shown;
+        EXPECT_EQ(tile.emblemStatus, 1) << tile.name << " shows without its emblem in the first frame";
     }
-    EXPECT_EQ(emblems, GameCatalogue::All().size());
+    // At this size the window shows the four rows of games against the computer.
+    EXPECT_GE(shown, 12u);
+
+    // The next frame of the app's clock makes the rest, and the window draws them.
+    host.Step(1.0 / 60);
+    host.Window()->update();
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    std::vector<TileState> after;
+    Tiles(host.Window()->contentItem(), after);
+    EXPECT_EQ(after.size(), GameCatalogue::All().size());
+    for (const auto& game : GameCatalogue::All())
+        EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                                [&](const TileState& t) { return t.name == "launch" + game.scene; }))
+            << game.scene << " has no tile";
+    EXPECT_EQ(Height(host, "versusTiles"), versusHeight);
+    EXPECT_EQ(Height(host, "patienceTiles"), patienceHeight);
 }
 
 }  // namespace

@@ -308,12 +308,14 @@ double OwnCpuSeconds() {
 
 namespace {
 
-// The pictures under an item that are still being drawn. Qt Quick's images (QQuickImageBase) are known by their
-// class name and read through their properties, as their C++ type is not public.
+// The pictures under an item that are still being drawn and would show in the window: one in a list below its
+// edge, or in a closed dialog, is not waited for. Qt Quick's images (QQuickImageBase) are known by their class
+// name and read through their properties, as their C++ type is not public.
 constexpr int PictureLoading = 2;  // QQuickImageBase::Loading
 
 void PendingPictures(QQuickItem* item, QList<QQuickItem*>& out) {
-    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == PictureLoading) out.append(item);
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == PictureLoading && ShowsInWindow(item))
+        out.append(item);
     for (QQuickItem* child : item->childItems())
         PendingPictures(child, out);
 }

@@ -70,9 +70,9 @@ class Host : public QObject, private Engine::IPresenter {
     float PixelsPerUnit() const { return _pixelsPerUnit; }
 
     // The real clock: frames at 60 per second, fewer while nothing moves, and at once on any input. The window's
-    // first frame waits for the first scene's pictures.
+    // first frame waits for the first scene's pictures that it shows.
     void Run();
-    // The QML pictures in the window that are still being drawn off the main thread.
+    // The QML pictures that would show in the window and are still being drawn off the main thread.
     int PicturesPending() const;
     // One frame of the stepped clock.
     void Step(double seconds);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMetaMethod>
 #include <QQmlComponent>
+#include <QQuickWindow>
 #include <QStringList>
 
 #include "engine/log.h"
@@ -26,6 +27,16 @@ QObject* FindDescendant(QObject* root, const QString& name) {
         if (!qobject_cast<QQuickItem*>(child))
             if (QObject* found = FindDescendant(child, name)) return found;
     return nullptr;
+}
+
+bool ShowsInWindow(const QQuickItem* item) {
+    if (!item || !item->window() || !item->isVisible()) return false;
+    QRectF shown = item->mapRectToScene(item->boundingRect()) & QRectF(QPointF(0, 0), item->window()->size());
+    for (const QQuickItem* p = item; p && !shown.isEmpty(); p = p->parentItem()) {
+        if (p->opacity() <= 0) return false;
+        if (p != item && p->clip()) shown &= p->mapRectToScene(p->boundingRect());
+    }
+    return !shown.isEmpty();
 }
 
 SignalRelay::SignalRelay(QmlControlBackend* backend, int id, QObject* item)
@@ -195,6 +206,16 @@ void QmlControlBackend::ScrollIntoView(int id) {
         p->setProperty("contentY", target);
         return;
     }
+}
+
+bool QmlControlBackend::IsInView(int id) {
+    auto* item = qobject_cast<QQuickItem*>(Object(id));
+    if (!item) return false;
+    // Rows, columns and flows place what they hold when the window next draws: place it now, from the innermost
+    // out, so that a row just made stands where it will be drawn.
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+        if (p->metaObject()->indexOfMethod("forceLayout()") >= 0) QMetaObject::invokeMethod(p, "forceLayout");
+    return ShowsInWindow(item);
 }
 
 }  // namespace Tavirone::Platform

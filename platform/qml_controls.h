@@ -42,6 +42,7 @@ class QmlControlBackend : public Engine::IControlBackend {
     int AddRow(int listId) override;
     void RemoveRow(int rowId) override;
     void ScrollIntoView(int id) override;
+    bool IsInView(int id) override;
 
     void Raise(Engine::ControlEvent event) { _sink(std::move(event)); }
     QObject* Object(int id) const;
@@ -57,5 +58,9 @@ class QmlControlBackend : public Engine::IControlBackend {
 
 // Searches an item's visual and object children for a name.
 QObject* FindDescendant(QObject* root, const QString& name);
+
+// Whether any of the item shows in its window: shown, not wholly transparent, and inside the window and every item
+// that clips it, where it stands now.
+bool ShowsInWindow(const QQuickItem* item);
 
 }  // namespace Tavirone::Platform

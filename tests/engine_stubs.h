@@ -80,6 +80,7 @@ class ControlBackend : public Engine::IControlBackend {
     int AddRow(int) override { return 100000 + nextRow++; }
     void RemoveRow(int) override {}
     void ScrollIntoView(int) override {}
+    bool IsInView(int) override { return true; }
     std::map<std::string, int> ids;
     std::map<std::pair<int, std::string>, Engine::ControlValue> props;
     int nextRow = 0;

@@ -51,14 +51,17 @@ inline void DoubleTapWithinAFrame(Harness& h, Engine::Vec2 p) {
     h.Frame();
 }
 
-// Steps until the named scene is the top one and no fade runs.
+// Steps until the named scene is the top one and no fade runs, and then one frame more: a player's first touch
+// comes at the earliest in the frame after the scene first shows.
 inline bool ReachScene(Harness& h, const std::string& name, double seconds = 3) {
-    return h.StepUntil(
+    const bool reached = h.StepUntil(
         [&] {
             auto* top = h.App().Scenes().Top();
             return top && top->Name() == name && !h.App().Scenes().IsFading();
         },
         seconds);
+    if (reached) h.Frame();
+    return reached;
 }
 
 inline bool HasDialog(const Look& look, const std::string& name) {

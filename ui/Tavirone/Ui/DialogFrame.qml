@@ -84,11 +84,13 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             Column { id: column; width: flick.width; spacing: Theme.spacing }
         }
-        // The scroll bar runs in the panel's margin, beside the rows rather than over their right edge.
-        Item {
+        // The scroll bar runs in the panel's margin, beside the rows rather than over their right edge. It is made
+        // when the dialog first shows: most of a scene's dialogs never do.
+        Loader {
             x: flick.x; y: flick.y
             width: flick.width + (Theme.margin + 6) / 2; height: flick.height
-            ScrollHint { flickable: flick }
+            active: dialog.made || dialog.visible
+            sourceComponent: ScrollHint { flickable: flick }
         }
         Row {
             id: footerRow
