@@ -28,12 +28,13 @@ Rectangle {
     Row {
         anchors.centerIn: parent
         spacing: 10
-        Picture {
-            visible: button.icon !== ""
-            image: button.icon
+        // Made only on a button that has an icon, a few of them.
+        Loader {
+            active: button.icon !== ""
             width: button.icon ? 44 : 0
             height: 44
             anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Picture { image: button.icon }
         }
         Label {
             id: label
