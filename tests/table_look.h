@@ -301,10 +301,18 @@ inline std::vector<std::string> CardsOverDialogs(Harness& h) {
         if (i->property("controlKind").toString() != "dialog" || !i->property("opened").toBool() ||
             !LookDetail::Shown(i))
             return;
-        for (QQuickItem* child : i->childItems())
-            if (child->property("isControl").isValid() && child->width() < i->width())
-                panels.push_back({i->objectName().toStdString(),
-                                  LookDetail::SceneRect(child, 0, 0, child->width(), child->height())});
+        // The panel: the first shown control within the dialog narrower than it (its frame's parts fill it).
+        std::function<void(QQuickItem*)> findPanel = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (!child->isVisible()) continue;
+                if (child->property("isControl").isValid() && child->width() < i->width())
+                    panels.push_back({i->objectName().toStdString(),
+                                      LookDetail::SceneRect(child, 0, 0, child->width(), child->height())});
+                else
+                    findPanel(child);
+            }
+        };
+        findPanel(i);
     });
     if (panels.empty()) return {};
     std::vector<QQuickItem*> layers;

@@ -5,7 +5,7 @@ import Tavirone.Ui
 // button. Every game fills the rows from C++.
 DialogFrame {
     objectName: "processDialog"
-    titleLabel.objectName: "titleText"
+    titleName: "titleText"
     z: 110
     // Which round the table is of, where the title does not say it; no line at all where it says nothing.
     Label { objectName: "currentRoundText"; width: parent.width; height: 40; visible: text !== ""; horizontalAlignment: Text.AlignHCenter; color: Theme.inkSoft }

@@ -4,7 +4,7 @@ import Tavirone.Ui
 // The waiting room: the room's rules and players, and the host's start button.
 DialogFrame {
     objectName: "roomDialog"
-    titleLabel.objectName: "titleText"
+    titleName: "titleText"
     panelWidth: 580
     z: 200
     body: Component {

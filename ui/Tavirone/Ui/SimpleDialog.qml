@@ -5,7 +5,7 @@ import Tavirone.Ui
 DialogFrame {
     objectName: "commonSimpleDialog"
     z: 300
-    titleLabel.objectName: "titleText"
+    titleName: "titleText"
     body: Component {
         DialogBody {
             Label { objectName: "messageText"; width: parent.width; wrapMode: Text.Wrap; elide: Text.ElideNone; height: implicitHeight; horizontalAlignment: Text.AlignHCenter }
