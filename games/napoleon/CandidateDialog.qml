@@ -1,8 +1,8 @@
 import QtQuick
 import Tavirone.Ui
 
-// The human's declaration: the trump, the number of picture cards and the adjutant card, by kind or as another
-// card by suit and rank.
+// The human's declaration (CandidateBody.qml), made the first time it opens: its drop-downs are the only ones
+// of the title and the table, and the drop-downs' own types load with them.
 DialogFrame {
     objectName: "candidateDialog"
     title: terms.t("NapoleonDialogTitle")
@@ -10,21 +10,5 @@ DialogFrame {
     // The hand the declaration is about stays in sight under the panel: its top row stands 240 units below the
     // middle of the table (the hand's place in data.json, less half a card).
     clearBelow: parent ? parent.height / 2 - 240 + Theme.spacing / 2 : 0
-    Row {
-        width: parent.width
-        spacing: 12
-        SettingRow { width: (parent.width - 12) / 2; label: terms.t("NapoleonDialogTrump"); DropDown { objectName: "suitDropdown"; width: parent.width } }
-        SettingRow { width: (parent.width - 12) / 2; label: terms.t("NapoleonDialogNumber"); DropDown { objectName: "numDropdown"; width: parent.width } }
-    }
-    SettingRow { label: terms.t("NapoleonDialogAdjutant"); DropDown { objectName: "adcDropdown"; width: parent.width } }
-    Row {
-        width: parent.width
-        spacing: 12
-        SettingRow { width: (parent.width - 12) / 2; label: terms.t("NapoleonDialogSuit"); DropDown { objectName: "adcSuitDropdown"; width: parent.width } }
-        SettingRow { width: (parent.width - 12) / 2; label: terms.t("NapoleonDialogRank"); DropDown { objectName: "adcRankDropdown"; width: parent.width } }
-    }
-    footer: [
-        SecondaryButton { objectName: "cancelButton"; width: 220; text: terms.t("NapoleonCancel") },
-        AppButton { objectName: "declareButton"; width: 220; text: terms.t("NapoleonDeclare") }
-    ]
+    bodySource: Qt.resolvedUrl("CandidateBody.qml")
 }

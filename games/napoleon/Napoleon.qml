@@ -18,15 +18,13 @@ VersusScene {
         AppButton { objectName: "discardButton"; width: 260; text: terms.t("NapoleonDiscard"); visible: false }
     }
 
-    settingsRows: DialogBody {
-        RuleRows {}
-        SpeedSettingRow {}
-    }
+    // The rule rows hold a drop-down: they load, and the drop-downs' types with them, when the dialog first opens.
+    settingsRowsSource: Qt.resolvedUrl("SettingsBody.qml")
 
     headerReserve: onlineDialogs.headerWidth
     dialogs: [
         OnlineDialogs { id: onlineDialogs },
-        OnlineSettingsFrame { rules: RuleRows { prefix: "online" } },
+        OnlineSettingsFrame { rulesSource: Qt.resolvedUrl("OnlineRuleRows.qml") },
         CandidateDialog {}
     ]
 

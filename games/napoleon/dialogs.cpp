@@ -186,6 +186,7 @@ void CandidateDialog::Open() {
     for (Suit s : {Suit::Spade, Suit::Heart, Suit::Diamond, Suit::Club})
         if (!top || s < table.NowCandidateSuit) _suits.push_back(s);
     if (_suits.empty()) return;
+    Make();  // the rows, the first time
     _suitDropdown.SetOptions(SuitNames(_suits));
     int preset = 0;
     if (!top && seat.OneCandidate)

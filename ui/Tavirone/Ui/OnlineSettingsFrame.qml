@@ -2,14 +2,16 @@ import QtQuick
 import Tavirone.Ui
 
 // The room-creation dialog every online game shares: the game gives its rule rows as `rules`, shown under the
-// room's own. Its content is made when it first opens, not with the game's title.
+// room's own, or as the file of them in `rulesSource`, loaded only then. Its content is made when it first
+// opens, not with the game's title.
 DialogFrame {
     id: frame
     objectName: "onlineSettingsDialog"
     title: terms.t("10023")
     z: 200
     property Component rules
-    onOpenedChanged: if (opened) scroller.contentY = 0
+    property url rulesSource
+    onOpenedChanged: if (opened && scroller) scroller.contentY = 0
     body: Component {
         DialogBody {
             Item {
@@ -43,7 +45,14 @@ DialogFrame {
                 id: ruleColumn
                 width: parent.width
                 spacing: Theme.spacing
-                Component.onCompleted: if (frame.rules) frame.rules.createObject(ruleColumn)
+                Component.onCompleted: {
+                    const rows = frame.rules ? frame.rules
+                                             : frame.rulesSource.toString() !== "" ? Qt.createComponent(frame.rulesSource) : null
+                    if (rows && rows.status === Component.Error)
+                        console.warn(rows.errorString())
+                    else if (rows)
+                        rows.createObject(ruleColumn)
+                }
             }
         }
     }

@@ -2,8 +2,8 @@ import QtQuick
 import Tavirone.Ui
 
 // The rules of a game against the computer before it starts, as rows of a name and its choices. The game gives
-// the rows as the `body` of a DialogBody, made the first time the dialog opens rather than with the title; the
-// start, close and defaults buttons are the same everywhere.
+// the rows as the `body` of a DialogBody, or as its file in `bodySource`, made the first time the dialog opens
+// rather than with the title; the start, close and defaults buttons are the same everywhere.
 DialogFrame {
     id: settings
     objectName: "singleSettingsDialog"

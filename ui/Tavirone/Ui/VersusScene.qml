@@ -6,6 +6,8 @@ import Tavirone.Ui
 GameScene {
     id: versus
     property alias settingsRows: settingsDialog.body
+    // Or the file of the rows, loaded when the dialog first opens.
+    property alias settingsRowsSource: settingsDialog.bodySource
     property alias settingsTitle: settingsDialog.title
     // The game is also played in rooms: the title shows the online button.
     property bool online: false
