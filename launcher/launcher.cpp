@@ -105,8 +105,9 @@ void LauncherManager::MakeTiles() {
     for (const GameEntry* game : patienceGames)
         _tilesToMake.push_back({patience, game});
     // The home screen's first frame shows the tiles in the window; those below its edge are made in the frame after
-    // (Update), so that the first comes sooner.
-    while (!_tilesToMake.empty()) {
+    // (Update), so that the first comes sooner. A group below the edge has none made now, and the first tile of a
+    // group that is past the edge ends the making.
+    while (!_tilesToMake.empty() && _tilesToMake.front().grid.IsInView()) {
         const bool shows = MakeTile(_tilesToMake.front()).IsInView();
         _tilesToMake.pop_front();
         if (!shows) break;
