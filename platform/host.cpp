@@ -112,6 +112,7 @@ Host::Host(const Engine::SceneRegistry& registry, HostOptions options)
         // they come. Read when the first window is made.
         qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     }
+    DrawPicturesAgain();  // an earlier window's end stopped them
     _engine = SharedEngine(_options.dataRoot, _options.pictureCacheDir);
     // The type loader's thread compiles the shell's and the first scene's layouts (and imports Qt Quick) while
     // this one makes the window and the app; making them then finds them done.
@@ -188,7 +189,7 @@ Host::~Host() {
     delete _shell;
     delete _window;
     // The shared engine may outlive this window, and the program may end soon after: no picture is left being
-    // drawn for it.
+    // drawn for it, and none that Qt Quick still asks for is drawn after.
     StopDrawingPictures();
 }
 

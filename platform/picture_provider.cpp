@@ -22,6 +22,8 @@ constexpr int MaxPictureThreads = 3;
 // Draws one picture on a thread of the pool and hands it to the response, which lives on the thread that asked.
 // A picture no longer wanted (its scene has gone) is not drawn, so that the pool's threads soon turn to the next
 // scene's pictures and leave the cores to the main thread that makes it.
+std::atomic<bool> drawingStopped{false};
+
 class PictureJob : public QObject, public QRunnable {
     Q_OBJECT
   public:
@@ -29,7 +31,7 @@ class PictureJob : public QObject, public QRunnable {
                std::shared_ptr<std::atomic<bool>> cancelled)
         : _cache(cache), _kept(kept), _id(std::move(id)), _requested(requested), _cancelled(std::move(cancelled)) {}
     void run() override {
-        if (*_cancelled) {
+        if (*_cancelled || drawingStopped) {
             emit Done(QImage());
             return;
         }
@@ -86,11 +88,17 @@ std::set<QThreadPool*> livePools;
 }  // namespace
 
 void StopDrawingPictures() {
+    // Set first: a job the pools start after this draws nothing, and the wait below covers those drawing now.
+    drawingStopped = true;
     QMutexLocker lock(&livePoolsMutex);
     for (QThreadPool* pool : livePools) {
         pool->clear();
         pool->waitForDone();
     }
+}
+
+void DrawPicturesAgain() {
+    drawingStopped = false;
 }
 
 QImage DrawPicture(ImageCache& cache, const QString& id, QSize requested) {

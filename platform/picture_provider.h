@@ -14,8 +14,11 @@
 
 namespace Tavirone::Platform {
 
-// Drops the pictures waiting to be drawn and waits for those being drawn; the providers draw again when asked.
+// Drops the pictures waiting to be drawn and waits for those being drawn. Until DrawPicturesAgain, what is asked
+// for then is answered with no picture and not drawn: Qt Quick may still ask for the pictures of items going
+// away, and a drawing thread left running as the program ends would paint with what has already gone.
 void StopDrawingPictures();
+void DrawPicturesAgain();
 
 // The image `id` at the size asked for: both sides, or one with the picture's proportions kept, or its own size.
 QImage DrawPicture(ImageCache& cache, const QString& id, QSize requested);
