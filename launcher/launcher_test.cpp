@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "app/catalogue.h"
 #include "app/settings.h"
@@ -74,58 +75,61 @@ double Height(Platform::Host& host, const char* name) {
 // frame after, and the groups are as high in the first frame as with every tile made, so nothing moves.
 TEST(HomeScreen, TheAppsFirstFrameShowsEveryTileInTheWindowWithItsEmblem) {
     Harness::EnsureQt();
-    QTemporaryDir saves;
-    Platform::HostOptions options;
-    options.dataRoot = QString::fromStdString(Harness::DataRoot());
-    options.saveDir = saves.path().toStdString();
-    options.settings = AppShell::Settings::Defaults().values;
-    options.firstScene = "Launcher";
-    options.width = 540;
-    options.height = 960;
-    Platform::Host host(AppShell::Catalogue(), options);
-    {
-        Engine::App::Scope scope(host.App());
-        host.App().Scenes().Load("Launcher");
-        host.App().Frame(0);
-    }
-    std::vector<TileState> firstFrame;
-    double versusHeight = 0, patienceHeight = 0;
-    QEventLoop loop;
-    QObject::connect(host.Window(), &QQuickWindow::frameSwapped, &loop, [&] {
-        if (firstFrame.empty()) {
-            Tiles(host.Window()->contentItem(), firstFrame);
-            versusHeight = Height(host, "versusTiles");
-            patienceHeight = Height(host, "patienceTiles");
+    // A phone shows the four rows of games against the computer; a tall one the first row of patience games too.
+    for (auto [width, height, rowsShown] : {std::tuple{540, 960, 4}, {1080, 2400, 5}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        QTemporaryDir saves;
+        Platform::HostOptions options;
+        options.dataRoot = QString::fromStdString(Harness::DataRoot());
+        options.saveDir = saves.path().toStdString();
+        options.settings = AppShell::Settings::Defaults().values;
+        options.firstScene = "Launcher";
+        options.width = width;
+        options.height = height;
+        Platform::Host host(AppShell::Catalogue(), options);
+        {
+            Engine::App::Scope scope(host.App());
+            host.App().Scenes().Load("Launcher");
+            host.App().Frame(0);
         }
-        loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    host.Run();
-    loop.exec();
-    ASSERT_FALSE(firstFrame.empty()) << "no frame was drawn";
-    size_t shown = 0;
-    for (const auto& tile : firstFrame) {
-        if (!tile.shows) continue;
-        ++shown;
-        EXPECT_EQ(tile.emblemStatus, 1) << tile.name << " shows without its emblem in the first frame";
-    }
-    // At this size the window shows the four rows of games against the computer.
-    EXPECT_GE(shown, 12u);
+        std::vector<TileState> firstFrame;
+        double versusHeight = 0, patienceHeight = 0;
+        QEventLoop loop;
+        QObject::connect(host.Window(), &QQuickWindow::frameSwapped, &loop, [&] {
+            if (firstFrame.empty()) {
+                Tiles(host.Window()->contentItem(), firstFrame);
+                versusHeight = Height(host, "versusTiles");
+                patienceHeight = Height(host, "patienceTiles");
+            }
+            loop.quit();
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        host.Run();
+        loop.exec();
+        ASSERT_FALSE(firstFrame.empty()) << "no frame was drawn";
+        size_t shown = 0;
+        for (const auto& tile : firstFrame) {
+            if (!tile.shows) continue;
+            ++shown;
+            EXPECT_EQ(tile.emblemStatus, 1) << tile.name << " shows without its emblem in the first frame";
+        }
+        EXPECT_EQ(shown, static_cast<size_t>(3 * rowsShown));
 
-    // The next frame of the app's clock makes the rest, and the window draws them.
-    host.Step(1.0 / 60);
-    host.Window()->update();
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    std::vector<TileState> after;
-    Tiles(host.Window()->contentItem(), after);
-    EXPECT_EQ(after.size(), GameCatalogue::All().size());
-    for (const auto& game : GameCatalogue::All())
-        EXPECT_TRUE(std::any_of(after.begin(), after.end(),
-                                [&](const TileState& t) { return t.name == "launch" + game.scene; }))
-            << game.scene << " has no tile";
-    EXPECT_EQ(Height(host, "versusTiles"), versusHeight);
-    EXPECT_EQ(Height(host, "patienceTiles"), patienceHeight);
+        // The next frame of the app's clock makes the rest, and the window draws them.
+        host.Step(1.0 / 60);
+        host.Window()->update();
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        std::vector<TileState> after;
+        Tiles(host.Window()->contentItem(), after);
+        EXPECT_EQ(after.size(), GameCatalogue::All().size());
+        for (const auto& game : GameCatalogue::All())
+            EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                                    [&](const TileState& t) { return t.name == "launch" + game.scene; }))
+                << game.scene << " has no tile";
+        EXPECT_EQ(Height(host, "versusTiles"), versusHeight);
+        EXPECT_EQ(Height(host, "patienceTiles"), patienceHeight);
+    }
 }
 
 }  // namespace
