@@ -31,7 +31,9 @@ Flow {
             border.color: Qt.darker(Theme.ivory, 1.2)
             border.width: 2
             scale: mouse.pressed ? 0.97 : 1
-            Picture { x: 14; y: 12; width: parent.width - 28; height: width; image: button.emblem }
+            // Drawn at its size on the screen, pixel for pixel, the emblem needs smoothing only while the tile shrinks
+            // under a finger; unsmoothed, the first frame draws sooner.
+            Picture { x: 14; y: 12; width: parent.width - 28; height: width; image: button.emblem; smooth: button.scale !== 1 }
             // The online mark is made only on the tiles of games played online, a few of them.
             Loader {
                 active: button.online
