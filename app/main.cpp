@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     QGuiApplication app(argc, argv);
-    Platform::FontWarmUp fonts;
+    Platform::StartWarmUp warmUp;
     app.setApplicationName("tavirone");
     app.setOrganizationName("tavirone");
     app.setApplicationVersion(TAVIRONE_VERSION);

@@ -1,6 +1,7 @@
 #include "platform/host.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -57,10 +58,13 @@ std::shared_ptr<QQmlEngine> SharedEngine(const QString& dataRoot, const QString&
 
 }  // namespace
 
-FontWarmUp::FontWarmUp() : _thread([] { QFontDatabase::families(); }) {}
+// The bus is connected once for the whole program; where there is none, the attempt (on X11, an autolaunch) is
+// made here, and the bridge finds it made.
+StartWarmUp::StartWarmUp() : _fonts([] { QFontDatabase::families(); }), _bus([] { QDBusConnection::sessionBus(); }) {}
 
-FontWarmUp::~FontWarmUp() {
-    _thread.join();
+StartWarmUp::~StartWarmUp() {
+    _fonts.join();
+    _bus.join();
 }
 
 namespace {

@@ -38,17 +38,20 @@ struct HostOptions {
     int width = 640, height = 1136;  // window size in logical pixels
 };
 
-// Reads the system's fonts on a thread of its own while the window and the first scene are made, which would
-// otherwise wait for it on the main thread at their first text. Made after the QGuiApplication, gone before it.
-class FontWarmUp {
+// What the window's start would otherwise wait for on the main thread, begun on threads of their own while the
+// window and the first scene are made: the system's fonts, which the first text needs, and the desktop's session
+// bus, which Qt's accessibility bridge connects to when the first item takes its size. Made after the
+// QGuiApplication, gone before it.
+class StartWarmUp {
   public:
-    FontWarmUp();
-    ~FontWarmUp();
-    FontWarmUp(const FontWarmUp&) = delete;
-    FontWarmUp& operator=(const FontWarmUp&) = delete;
+    StartWarmUp();
+    ~StartWarmUp();
+    StartWarmUp(const StartWarmUp&) = delete;
+    StartWarmUp& operator=(const StartWarmUp&) = delete;
 
   private:
-    std::thread _thread;
+    std::thread _fonts;
+    std::thread _bus;
 };
 
 class Host : public QObject, private Engine::IPresenter {

@@ -59,8 +59,8 @@ double PssMiB() {
     return MemoryMiB();
 }
 
-// Child: an empty Qt Quick window, its root item made by a QML engine as any Qt Quick app's is; prints
-// "ready <pss>" after its first frame.
+// Child: an empty Qt Quick window, its root item made by a QML engine as any Qt Quick app's is; prints "ready" at
+// its first frame and then "memory <pss>", so that reading its memory is not counted in its start.
 int EmptyWindow(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QQuickWindow window;
@@ -71,7 +71,9 @@ int EmptyWindow(int argc, char** argv) {
     auto* root = qobject_cast<QQuickItem*>(component.create());
     if (root) root->setParentItem(window.contentItem());
     QObject::connect(&window, &QQuickWindow::frameSwapped, [] {
-        std::printf("ready %.2f\n", PssMiB());
+        std::printf("ready\n");
+        std::fflush(stdout);
+        std::printf("memory %.2f\n", PssMiB());
         std::fflush(stdout);
         QTimer::singleShot(0, [] { QCoreApplication::quit(); });
     });
@@ -197,9 +199,17 @@ int Frames(int argc, char** argv) {
 }
 
 struct Child {
-    std::vector<double> values;
+    std::vector<double> values;  // those on the line it was waited for
+    std::vector<double> memory;  // those on a "memory" line after it
     double wallMs = 0;
 };
+
+std::vector<double> ValuesOf(const QByteArray& line) {
+    std::vector<double> values;
+    for (auto& part : line.split(' ').mid(1))
+        values.push_back(part.toDouble());
+    return values;
+}
 
 Child RunChild(const QString& program, const QStringList& args, const QByteArray& waitFor = "ready") {
     QProcess p;
@@ -213,9 +223,12 @@ Child RunChild(const QString& program, const QStringList& args, const QByteArray
             QByteArray line = p.readLine().trimmed();
             if (line.startsWith(waitFor)) {
                 c.wallMs = t.nsecsElapsed() / 1e6;
-                for (auto& part : line.split(' ').mid(1))
-                    c.values.push_back(part.toDouble());
+                c.values = ValuesOf(line);
                 p.waitForFinished(10000);
+                while (p.canReadLine()) {
+                    line = p.readLine().trimmed();
+                    if (line.startsWith("memory")) c.memory = ValuesOf(line);
+                }
                 return c;
             }
         }
@@ -372,9 +385,9 @@ int main(int argc, char** argv) {
         for (int i = 0; i < runs; ++i) {
             Child e = RunChild(self, {"--empty-window"});
             Child a = start();
-            if (e.values.empty() || a.values.empty()) continue;
+            if (e.memory.empty() || a.values.empty()) continue;
             s.emptyMs.push_back(e.wallMs);
-            s.emptyPss.push_back(e.values[0]);
+            s.emptyPss.push_back(e.memory[0]);
             s.appMs.push_back(a.wallMs);
             s.ratios.push_back(a.wallMs / e.wallMs);
             s.frames.push_back(a.values[0]);
