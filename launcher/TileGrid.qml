@@ -15,6 +15,14 @@ Flow {
     height: tileCount > 0 ? Math.ceil(tileCount / 3) * (tileHeight + spacing) - spacing : implicitHeight
 
     Component {
+        id: onlineMark
+        Picture {
+            width: 44; height: 44
+            anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6
+            image: "Icon/online"
+        }
+    }
+    Component {
         id: tile
         Rectangle {
             id: button
@@ -35,12 +43,8 @@ Flow {
             // under a finger; unsmoothed, the first frame draws sooner.
             Picture { x: 14; y: 12; width: parent.width - 28; height: width; image: button.emblem; smooth: button.scale !== 1 }
             // The online mark is made only on the tiles of games played online, a few of them.
-            Loader {
-                active: button.online
-                width: 44; height: 44
-                anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6
-                sourceComponent: Picture { image: "Icon/online" }
-            }
+            property Item mark: null
+            onOnlineChanged: if (online && !mark) mark = onlineMark.createObject(button)
             Label {
                 id: name
                 // The longest names (カルキュレーション) need the whole width at the smallest size.

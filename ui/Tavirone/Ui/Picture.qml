@@ -5,7 +5,10 @@ Image {
     property string controlKind: "image"
     property string image: ""
     property color color: "white"
-    readonly property Item shell: Window.window && Window.window.contentItem.children.length > 0
+    // The window's shell, which knows the screen's pixels to a unit: a scene's context names it, which is cheaper
+    // to read than the window's first item.
+    readonly property Item shell: typeof windowShell !== "undefined" ? windowShell
+                                  : Window.window && Window.window.contentItem.children.length > 0
                                   ? Window.window.contentItem.children[0] : null
     readonly property real pixels: (shell ? shell.pixelsPerUnit : 1) || 1
     // Drawn off the main thread in the app, several at once, so that a scene never waits on its pictures; at once
