@@ -71,7 +71,7 @@ SceneRoot {
             Label { text: terms.t("LauncherPatienceGames"); color: Theme.onFelt; font.pixelSize: Theme.textLarge; font.weight: Font.Bold; height: 56; width: parent.width }
             TileGrid { objectName: "patienceTiles"; width: parent.width }
         }
-        ScrollHint { parent: games; ground: Theme.feltEdge; bar: "#88F4F1E6" }
+        ScrollHint { parent: games; ground: Theme.feltEdge; bar: Theme.barOnFelt }
     }
 
     // The dialogs: their content, in files of its own, is loaded and made when they first open.

@@ -18,7 +18,7 @@ Flickable {
         width: view.width - 32
         spacing: 12
     }
-    ScrollHint { parent: view; ground: Theme.feltEdge; bar: "#88F4F1E6" }
+    ScrollHint { parent: view; ground: Theme.feltEdge; bar: Theme.barOnFelt }
     Component {
         id: tile
         Rectangle {

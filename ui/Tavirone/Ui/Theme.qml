@@ -17,6 +17,9 @@ QtObject {
     readonly property color redOnDark: "#FF8A80"  // the red of a text on the dark band, where #C62828 would not read
     readonly property color band: "#D9101A16"     // the dark band under the table's banners
     readonly property color onFelt: "#F4F1E6"
+    // A list's scroll bar on the felt: onFelt at about half strength, made solid. A see-through bar over a list
+    // costs the software renderer more than a millisecond of every frame that draws it.
+    readonly property color barOnFelt: "#8AA392"
     readonly property color dim: "#99000000"
 
     readonly property string fontFamily: "M PLUS 1"
