@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/catalogue.h"
 #include "core/flow/game_catalogue.h"
+#include "core/dialogs/game_dialogs.h"
 #include "core/saves/save_data_base.h"
 #include "engine/app.h"
 #include "tests/harness.h"
@@ -45,6 +48,40 @@ TEST(EveryVersusGame, TheRecordsResetButtonSetsTheRecordsBackToZero) {
         EXPECT_EQ(data->GetInt(PlayedKey(game.scene), -1), 0);
     }
     EXPECT_EQ(games, 12);
+}
+
+// The records' table is made when the dialog first opens, long after the game first filled in its records: it
+// shows the figures given last before it was made, and then each change while it stands open.
+TEST(EveryVersusGame, TheRecordsShowTheLastFiguresGivenBeforeTheirFirstOpeningAndAfterAReset) {
+    AppShell::Catalogue();
+    for (const std::string scene : {"Daifugo", "Speed"}) {
+        SCOPED_TRACE(scene);
+        Harness h;
+        h.App().Scenes().Load(scene);
+        ASSERT_TRUE(h.StepUntil([&] { return h.TakeLook().state == "Title"; }));
+        {
+            Engine::App::Scope scope(h.App());
+            auto* data = h.App().Scenes().Find(scene)->Get<TableSaveData>();
+            ASSERT_NE(data, nullptr);
+            data->SetInt(PlayedKey(scene), 437);
+            data->Load();
+            h.App().Scenes().Find(scene)->Get<RecordDialogCommon>()->ReflectRecord();
+        }
+        auto shows = [&](const std::string& text) {
+            const Look look = h.TakeLook();
+            return std::any_of(look.texts.begin(), look.texts.end(), [&](const LookText& t) { return t.text == text; });
+        };
+        for (const char* b : {"menuButton", "recordButton"}) {
+            ASSERT_EQ(h.Press(b), "") << b;
+            h.Step(0.4);
+        }
+        EXPECT_TRUE(shows("437"));
+        for (const char* b : {"resetButton", "yesButton"}) {
+            ASSERT_EQ(h.Press(b), "") << b;
+            h.Step(0.4);
+        }
+        EXPECT_FALSE(shows("437"));
+    }
 }
 
 }  // namespace

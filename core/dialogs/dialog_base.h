@@ -44,6 +44,8 @@ class DialogBase : public Engine::Component {
     void Make();
     // Whether the content waits for the first opening; it stays true once made.
     bool IsMadeOnOpen() const { return _madeOnOpen; }
+    // Whether the content is there: from the start, or since it was made.
+    bool IsMade() const { return _isMade; }
     Engine::Control& Root() { return _root; }
 
   private:

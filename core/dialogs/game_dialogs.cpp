@@ -64,18 +64,33 @@ void RecordDialogCommon::SetUp() {
     _table = RowTable(GetScene().Controls(), "recordRows", Root().Id());
     Bind("resetButton", [this] { OnClickResetButton(); });
     Bind("okButton", [this] { OnClickOKButton(); });
+    FillTable();
 }
 
 void RecordDialogCommon::ShowRows(const std::vector<std::pair<std::string, std::string>>& rows) {
-    _table.Clear();
+    std::vector<Row> shown;
     for (const auto& [name, value] : rows)
-        _table.Add({name, value});
+        shown.push_back({{name, value}, ""});
+    Show(std::move(shown));
 }
 
 void RecordDialogCommon::ShowRowsWithColumns(const std::vector<std::vector<std::string>>& rowsUnderHeader) {
-    _table.Clear();
+    std::vector<Row> shown;
     for (size_t i = 0; i < rowsUnderHeader.size(); ++i)
-        _table.Add(rowsUnderHeader[i], i == 0 ? "header" : "");
+        shown.push_back({rowsUnderHeader[i], i == 0 ? "header" : ""});
+    Show(std::move(shown));
+}
+
+void RecordDialogCommon::Show(std::vector<Row> rows) {
+    _rows = std::move(rows);
+    // Records change as games end; a table made only on the first opening shows them from then on.
+    if (IsMade()) FillTable();
+}
+
+void RecordDialogCommon::FillTable() {
+    _table.Clear();
+    for (const auto& row : _rows)
+        _table.Add(row.cells, row.style);
 }
 
 void RecordDialogCommon::OnClickResetButton() {

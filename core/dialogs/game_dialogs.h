@@ -60,11 +60,20 @@ class RecordDialogCommon : public DialogBase {
   protected:
     void SetUp() override;
     virtual void SaveRecord() = 0;
-    // The records as rows of a name and a value.
+    // The records as rows of a name and a value. They are kept, and shown in the table once it is made.
     void ShowRows(const std::vector<std::pair<std::string, std::string>>& rows);
     // The records as rows of a name and several values (one a level, say), under a header row.
     void ShowRowsWithColumns(const std::vector<std::vector<std::string>>& rowsUnderHeader);
     CommonYesNoDialog* _confirmDialog = nullptr;
+
+  private:
+    struct Row {
+        std::vector<std::string> cells;
+        std::string style;
+    };
+    void Show(std::vector<Row> rows);
+    void FillTable();
+    std::vector<Row> _rows;
     RowTable _table;
 };
 
