@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/catalogue.h"
-#include "core/flow/game_catalogue.h"
 #include "core/dialogs/game_dialogs.h"
+#include "core/flow/game_catalogue.h"
 #include "core/saves/save_data_base.h"
 #include "engine/app.h"
 #include "tests/harness.h"
