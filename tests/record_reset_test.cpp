@@ -1,5 +1,6 @@
-// The records dialog's reset, by touch, in every game against the computer: after "yes" the saved records are
-// back at zero, in the game's save data and in its preference store.
+// The records dialog by touch: in every game against the computer, after its reset's "yes" the saved records are
+// back at zero, in the game's save data and in its preference store; and the figures it shows are the last given,
+// although its table is made only when it first opens.
 
 #include <gtest/gtest.h>
 
