@@ -8,6 +8,7 @@
 #include "core/ads/adverts.h"
 #include "core/ads/house_adverts.h"
 #include "tests/play.h"
+#include "tests/table_look.h"
 
 namespace Tavirone::Store {
 namespace {
@@ -223,6 +224,31 @@ TEST_F(StoreFixture, TheDailyAdvertPaysAfterWatchingAndOnlyOnceADay) {
     h->App().Scenes().Load("Store");
     h->Step(0.1);
     EXPECT_TRUE(h->TakeLook().Control("rewardAdButton")->enabled);
+}
+
+// The full-screen advert's content is made when it first shows, after the provider has filled it in.
+TEST_F(StoreFixture, TheAdvertShowsWhatItAdvertisesWithItsPictureAndCountdown) {
+    Open(5);
+    ASSERT_TRUE(h->WaitUntil([&] {
+        Engine::App::Scope scope(h->App());
+        return AdvertsScript::Instance().IsRewardedReady();
+    }));
+    Press("rewardAdButton");
+    Press("yesButton");
+    const auto look = h->TakeLook();
+    for (const char* name : {"adTitleText", "adMessageText", "adCountdownText"}) {
+        const Testing::LookText* text = look.Text(name);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_NE(text->text, "") << name;
+    }
+    // Its picture, drawn.
+    const Engine::Scene* store = h->App().Scenes().Find("Store");
+    QQuickItem* art = Testing::FindItem(h->Host().SceneRoot(*store), "adArt");
+    ASSERT_NE(art, nullptr);
+    EXPECT_TRUE(art->isVisible());
+    EXPECT_NE(art->property("image").toString(), "");
+    EXPECT_EQ(art->property("status").toInt(), 1);  // Image.Ready
+    Press("adCloseButton");
 }
 
 TEST_F(StoreFixture, AnAdvertClosedBeforeItsTimePaysNothing) {

@@ -177,6 +177,7 @@ void HouseAdProvider::ShowFullScreen(AdKind kind, const Creative& creative) {
     auto view = FindView(FullScreenView, &scene);
     const Creative& shown = NotForScene(creative, scene);
     auto& texts = _app.Texts();
+    view.SetProperty("made", true);  // its content, made when first shown
     view.SetProperty("image", shown.image);
     view.SetProperty("portrait", shown.scene.empty());
     view.SetProperty("headline", shown.headline);
