@@ -31,6 +31,9 @@ Item {
     readonly property Item scroller: frame.item ? frame.item.scroller : null
     property Component body: null
     property url bodySource
+    // The buttons along the foot of a dialog whose body another file gives (a game's settings): a Component of an
+    // Item holding them, made with the frame.
+    property Component footerBody: null
     readonly property bool madeOnOpen: body !== null || bodySource.toString() !== ""
     property bool made: false
     onMadeChanged: if (made) makeFrame()
@@ -50,6 +53,7 @@ Item {
         const parts = frame.item
         moveChildren(heldRows, parts.column)
         moveChildren(heldFooter, parts.footerRow)
+        if (footerBody) moveChildren(footerBody.createObject(heldFooter), parts.footerRow)
         if (!madeOnOpen) return
         const component = body ? body : Qt.createComponent(bodySource)
         if (component.status === Component.Error) {

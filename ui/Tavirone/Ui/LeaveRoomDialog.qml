@@ -12,7 +12,7 @@ DialogFrame {
             Label { width: parent.width; height: implicitHeight; text: terms.t("10028"); wrapMode: Text.Wrap; elide: Text.ElideNone; horizontalAlignment: Text.AlignHCenter }
             AppButton { objectName: "leaveRoomButton"; width: parent.width; text: terms.t("10030") }
             AppButton { objectName: "backToRoomButton"; width: parent.width; text: terms.t("10029"); visible: false }
+            footer: [ SecondaryButton { objectName: "cancelButton"; width: 260; text: terms.t("Cancel") } ]
         }
     }
-    footer: [ SecondaryButton { objectName: "cancelButton"; width: 260; text: terms.t("Cancel") } ]
 }

@@ -34,10 +34,10 @@ DialogFrame {
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
+            footer: [
+                SecondaryButton { objectName: "backButton"; width: 200; text: terms.t("Close") },
+                SecondaryButton { objectName: "searchButton"; width: 200; text: terms.t("10005") }
+            ]
         }
     }
-    footer: [
-        SecondaryButton { objectName: "backButton"; width: 200; text: terms.t("Close") },
-        SecondaryButton { objectName: "searchButton"; width: 200; text: terms.t("10005") }
-    ]
 }

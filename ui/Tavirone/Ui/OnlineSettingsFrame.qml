@@ -54,10 +54,10 @@ DialogFrame {
                         rows.createObject(ruleColumn)
                 }
             }
+            footer: [
+                SecondaryButton { objectName: "backButton"; width: 240; text: terms.t("Cancel") },
+                AppButton { objectName: "settingsFinishedButton"; width: 240; text: terms.t("10017") }
+            ]
         }
     }
-    footer: [
-        SecondaryButton { objectName: "backButton"; width: 240; text: terms.t("Cancel") },
-        AppButton { objectName: "settingsFinishedButton"; width: 240; text: terms.t("10017") }
-    ]
 }

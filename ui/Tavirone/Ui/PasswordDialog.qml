@@ -10,10 +10,10 @@ DialogFrame {
         DialogBody {
             Label { width: parent.width; height: implicitHeight; text: terms.t("10016"); wrapMode: Text.Wrap; elide: Text.ElideNone }
             InputField { objectName: "joinPasswordField"; width: parent.width; echoMode: TextInput.Password; maximumLength: 64 }
+            footer: [
+                SecondaryButton { objectName: "cancelButton"; width: 220; text: terms.t("Cancel") },
+                AppButton { objectName: "okButton"; width: 220; text: terms.t("OK") }
+            ]
         }
     }
-    footer: [
-        SecondaryButton { objectName: "cancelButton"; width: 220; text: terms.t("Cancel") },
-        AppButton { objectName: "okButton"; width: 220; text: terms.t("OK") }
-    ]
 }

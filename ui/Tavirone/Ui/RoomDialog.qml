@@ -50,10 +50,10 @@ DialogFrame {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.action
             }
+            footer: [
+                SecondaryButton { objectName: "leaveButton"; width: 240; text: terms.t("10008") },
+                AppButton { objectName: "startButton"; width: 240; text: terms.t("10007") }
+            ]
         }
     }
-    footer: [
-        SecondaryButton { objectName: "leaveButton"; width: 240; text: terms.t("10008") },
-        AppButton { objectName: "startButton"; width: 240; text: terms.t("10007") }
-    ]
 }
