@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -184,6 +185,34 @@ TEST(DaifugoTable, EveryClassMarkLampAndBannerFitsInBothLanguages) {
         h.Step(0.05);
         EXPECT_EQ(Clipped(h), std::vector<std::string>{});
     }
+}
+
+// A seat's mark makes its band and word the first time it shows: each shown mark has its word drawn on it, at a
+// size that reads.
+TEST(DaifugoTable, EveryShownSeatMarkDrawsItsWordOnItsBand) {
+    Harness h({.scene = "Daifugo", .seed = 7});
+    ASSERT_TRUE(StartGame(h, 6));
+    const Scene s = Parts(h);
+    for (int d = 0; d < 6; ++d) {
+        s.gd->SetPassDisplay(d, true);
+        s.gd->SetResultDisplay(d, ResultType::Goal);
+    }
+    h.Step(0.05);
+    const Testing::Look look = h.TakeLook();
+    int marks = 0;
+    for (const auto& mark : look.texts) {
+        if (mark.name.rfind("passDisplay[", 0) != 0 && mark.name.rfind("resultDisplay[", 0) != 0) continue;
+        ++marks;
+        SCOPED_TRACE(mark.name);
+        ASSERT_NE(mark.text, "");
+        const bool drawn = std::any_of(look.texts.begin(), look.texts.end(), [&](const Testing::LookText& word) {
+            return word.name.empty() && word.text == mark.text && word.size >= 20 && word.rect[0] >= mark.rect[0] &&
+                   word.rect[1] >= mark.rect[1] && word.rect[0] + word.rect[2] <= mark.rect[0] + mark.rect[2] &&
+                   word.rect[1] + word.rect[3] <= mark.rect[1] + mark.rect[3];
+        });
+        EXPECT_TRUE(drawn) << mark.text;
+    }
+    EXPECT_EQ(marks, 12);
 }
 
 // Not a check: with --gtest_also_run_disabled_tests and DAIFUGO_SHOTS=DIR it writes the table with every banner,
